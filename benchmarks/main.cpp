@@ -1,0 +1,60 @@
+#include "Targets.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace {
+
+/// Prints as usual, and keeps the best of each benchmark's repetitions: noise only ever adds time.
+class CollectingReporter : public benchmark::ConsoleReporter
+{
+public:
+    CollectingReporter()
+        : ConsoleReporter(OO_None)
+    {
+    }
+
+    void ReportRuns(const std::vector<Run>& inRuns) override
+    {
+        std::vector<Run> measured;
+        std::ranges::copy_if(inRuns, std::back_inserter(measured),
+                             [](const Run& inRun) { return inRun.run_type == Run::RT_Iteration; });
+        if (measured.empty())
+            return;
+
+        const Run& best = *std::ranges::min_element(measured, {}, &Run::GetAdjustedRealTime);
+        ConsoleReporter::ReportRuns({best});
+        if (best.error_occurred)
+            return;
+
+        const std::string name =
+            best.run_name.function_name + (best.run_name.args.empty() ? "" : "/" + best.run_name.args);
+        mResults[name] = best.real_accumulated_time / double(best.iterations);
+        for (const auto& [counter, value] : best.counters)
+            mResults[name + ':' + counter] = value;
+    }
+
+    const Bench::Results& results() const { return mResults; }
+
+private:
+    Bench::Results mResults;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return EXIT_FAILURE;
+
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return Bench::reportTargets(reporter.results(), benchmark::GetBenchmarkFilter().empty()) ? EXIT_SUCCESS
+                                                                                             : EXIT_FAILURE;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Page.h"
+
+#include <QMainWindow>
+
+class QComboBox;
+class QListWidget;
+class QScrollArea;
+
+namespace Gallery {
+
+/// The list of pages and the theme chooser on the left, the current page on the right.
+class GalleryWindow : public QMainWindow
+{
+public:
+    GalleryWindow();
+
+    /// Makes a page the current one and returns its widget, which lives until the next page is shown.
+    QWidget* showPage(const Page* inPage);
+    void showTheme(const QString& inTheme);
+    /// Grows the window until the current page needs no scrolling.
+    void fitToPage();
+
+private:
+    QWidget* createSidebar();
+
+    const std::vector<const Page*> mPages = Page::all();
+    QListWidget* mPageList;
+    QComboBox* mThemeChooser;
+    QComboBox* mAccentChooser;
+    QScrollArea* mPageArea;
+};
+
+} // namespace Gallery

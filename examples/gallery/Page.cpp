@@ -1,0 +1,87 @@
+#include "Page.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace Gallery {
+
+namespace {
+
+constexpr int kMargin = 24;
+constexpr int kSpacing = 10;
+
+std::vector<const Page*>& registry()
+{
+    static std::vector<const Page*> sPages;
+    return sPages;
+}
+
+} // namespace
+
+Page::Page(Area inArea, const char* inTitle, Factory inCreate)
+    : area(inArea)
+    , title(inTitle)
+    , create(inCreate)
+{
+    registry().push_back(this);
+}
+
+std::vector<const Page*> Page::all()
+{
+    std::vector<const Page*> pages = registry();
+    std::ranges::sort(pages, {},
+                      [](const Page* inPage) { return std::pair(inPage->area, std::string_view(inPage->title)); });
+    return pages;
+}
+
+Sheet::Sheet()
+    : mForm(new QFormLayout(this))
+{
+    mForm->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    mForm->setHorizontalSpacing(kMargin);
+    mForm->setVerticalSpacing(kSpacing);
+}
+
+void Sheet::addSection(const QString& inHeading)
+{
+    auto* heading = new QLabel(QStringLiteral("<big><b>%1</b></big>").arg(inHeading.toHtmlEscaped()));
+    heading->setContentsMargins(0, mForm->rowCount() > 0 ? kSpacing * 2 : 0, 0, 0);
+    mForm->addRow(heading);
+}
+
+void Sheet::addRow(const QString& inCaption, const QList<QWidget*>& inWidgets)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(kSpacing);
+    for (QWidget* widget : inWidgets)
+        row->addWidget(widget, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    mForm->addRow(inCaption, row);
+}
+
+void Sheet::addGrid(const QList<std::pair<QString, QWidget*>>& inWidgets, int inColumns)
+{
+    auto* grid = new QGridLayout;
+    for (int index = 0; const auto& [caption, widget] : inWidgets) {
+        const int row = index / inColumns * 2;
+        const int column = index++ % inColumns;
+        auto* label = new QLabel(QStringLiteral("<small>%1</small>").arg(caption.toHtmlEscaped()));
+        label->setContentsMargins(0, 0, 0, kSpacing);
+        grid->addWidget(widget, row, column, Qt::AlignCenter);
+        grid->addWidget(label, row + 1, column, Qt::AlignHCenter | Qt::AlignTop);
+    }
+    for (int column = 0; column < inColumns; ++column)
+        grid->setColumnStretch(column, 1);
+    grid->setVerticalSpacing(2);
+    mForm->addRow(grid);
+}
+
+void Sheet::addWide(QWidget* inWidget)
+{
+    mForm->addRow(inWidget);
+}
+
+} // namespace Gallery

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+class QFormLayout;
+
+namespace Gallery {
+
+/// The areas of the library, in the order in which the gallery lists their pages.
+enum class Area { Theme, Controls, Panes, Services, Browser };
+
+/// One page of the gallery. Each file in pages/ defines one:
+///
+///     const Gallery::Page kPage(Gallery::Area::Controls, "Buttons", createPage);
+///
+/// A page that fills itself in the background keeps the dynamic property "busy" true until it is fit for a screenshot.
+struct Page
+{
+    using Factory = QWidget* (*)();
+
+    Page(Area inArea, const char* inTitle, Factory inCreate);
+
+    /// Every page, by area and title.
+    static std::vector<const Page*> all();
+
+    Area area;
+    const char* title;
+    Factory create;
+};
+
+/// The usual shape of a page: headed sections of captioned rows. It scrolls, and its screenshot shows all of it.
+class Sheet : public QWidget
+{
+public:
+    Sheet();
+
+    void addSection(const QString& inHeading);
+    /// Adds widgets side by side, each at its natural size.
+    void addRow(const QString& inCaption, const QList<QWidget*>& inWidgets);
+    /// Adds widgets in rows of inColumns, each above its caption.
+    void addGrid(const QList<std::pair<QString, QWidget*>>& inWidgets, int inColumns);
+    /// Adds a widget that takes the whole width.
+    void addWide(QWidget* inWidget);
+
+private:
+    QFormLayout* mForm;
+};
+
+/// Adjusts a new widget in passing: `with(new QCheckBox, [](auto* inBox) { inBox->setChecked(true); })`.
+template <typename Widget, typename Adjust>
+Widget* with(Widget* inWidget, Adjust inAdjust)
+{
+    inAdjust(inWidget);
+    return inWidget;
+}
+
+template <typename Widget>
+Widget* disabled(Widget* inWidget)
+{
+    inWidget->setEnabled(false);
+    return inWidget;
+}
+
+template <typename Button>
+Button* checked(Button* inButton)
+{
+    inButton->setCheckable(true);
+    inButton->setChecked(true);
+    return inButton;
+}
+
+template <typename Widget>
+Widget* sized(Widget* inWidget, int inWidth, int inHeight = 0)
+{
+    inWidget->setFixedWidth(inWidth);
+    if (inHeight > 0)
+        inWidget->setFixedHeight(inHeight);
+    return inWidget;
+}
+
+} // namespace Gallery

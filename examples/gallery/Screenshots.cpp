@@ -1,0 +1,99 @@
+#include "Screenshots.h"
+
+#include "GalleryWindow.h"
+#include "Theme.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+
+namespace Gallery {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::atomic<int> sWarnings = 0;
+QtMessageHandler sDefaultHandler = nullptr;
+
+void countWarning(QtMsgType inType, const QMessageLogContext& inContext, const QString& inMessage)
+{
+    // The offscreen platform warns whenever it is asked for something that takes a window manager.
+    if (inMessage.startsWith(u"This plugin does not support"))
+        return;
+    if (inType != QtDebugMsg && inType != QtInfoMsg)
+        ++sWarnings;
+    sDefaultHandler(inType, inContext, inMessage);
+}
+
+void waitUntilIdle(const QWidget* inPage)
+{
+    const QDeadlineTimer deadline(60s);
+    do {
+        QEventLoop loop;
+        QTimer::singleShot(50ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    } while (inPage->property("busy").toBool() && !deadline.hasExpired());
+
+    if (deadline.hasExpired())
+        qWarning("The page never finished loading");
+}
+
+/// The theme paints what it has no colour for in pure red. A gradient may pass through red, but never stays there.
+bool showsMissingColor(const QImage& inImage)
+{
+    constexpr int kRun = 8;
+    const QImage image = inImage.convertToFormat(QImage::Format_RGB32);
+    const auto* first = reinterpret_cast<const QRgb*>(image.constBits());
+    const auto* last = first + qsizetype(image.width()) * image.height();
+    return std::search_n(first, last, kRun, qRgb(255, 0, 0)) != last;
+}
+
+QString fileName(const Page* inPage, const QString& inTheme)
+{
+    static const QRegularExpression kSeparators(QStringLiteral("\\W+"));
+    return QStringLiteral("%1-%2.png")
+        .arg(QString::fromUtf8(inPage->title).toLower().replace(kSeparators, "-"), inTheme);
+}
+
+} // namespace
+
+void watchForWarnings()
+{
+    sDefaultHandler = qInstallMessageHandler(countWarning);
+}
+
+bool saveScreenshots(const QString& inFolder, const QRegularExpression& inTitles)
+{
+    const QDir folder(inFolder);
+    folder.mkpath(QStringLiteral("."));
+
+    GalleryWindow window;
+    window.show();
+    for (const Page* page : Page::all()) {
+        if (!inTitles.match(QString::fromUtf8(page->title)).hasMatch())
+            continue;
+        const QWidget* widget = window.showPage(page);
+        // The page outlives the switch of theme, so that the second picture shows any colour that went stale.
+        for (const QString& theme : kThemes) {
+            window.showTheme(theme);
+            QCoreApplication::processEvents();
+            window.fitToPage();
+            waitUntilIdle(widget);
+
+            const QString path = folder.filePath(fileName(page, theme));
+            const QImage picture = window.grab().toImage();
+            if (!picture.save(path))
+                qWarning("Cannot write %s", qPrintable(path));
+            if (showsMissingColor(picture))
+                qWarning("%s shows a colour that the theme lacks", qPrintable(path));
+        }
+    }
+    return sWarnings == 0;
+}
+
+} // namespace Gallery

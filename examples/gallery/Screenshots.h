@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QRegularExpression>
+
+namespace Gallery {
+
+/// From now on, any Qt warning makes saveScreenshots() fail.
+void watchForWarnings();
+
+/// Writes one PNG per theme for each page whose title matches. Fails if a page shows a missing theme colour.
+bool saveScreenshots(const QString& inFolder, const QRegularExpression& inTitles);
+
+} // namespace Gallery

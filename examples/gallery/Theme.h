@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+namespace Gallery {
+
+inline const QStringList kThemes{"dark", "light"};
+inline const QStringList kAccents{"blue"};
+
+/// Loads a theme and an accent, and brings every existing widget up to date.
+void applyTheme(const QString& inTheme, const QString& inAccent);
+
+} // namespace Gallery

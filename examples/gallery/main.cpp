@@ -1,0 +1,34 @@
+#include "GalleryWindow.h"
+#include "Screenshots.h"
+#include "Theme.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+
+    const QCommandLineOption screenshots("screenshots", "Write a picture of every page to <dir> and quit.", "dir");
+    const QCommandLineOption pages("pages", "Take pictures only of pages whose title matches <pattern>.", "pattern");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Shows everything that VXWidgets has.");
+    parser.addHelpOption();
+    parser.addOptions({screenshots, pages});
+    parser.addPositionalArgument("folder", "A folder of photos to browse.", "[folder]");
+    parser.process(application);
+
+    if (parser.isSet(screenshots))
+        Gallery::watchForWarnings();
+
+    Gallery::applyTheme(Gallery::kThemes.first(), Gallery::kAccents.first());
+
+    if (parser.isSet(screenshots)) {
+        const QRegularExpression titles(parser.value(pages), QRegularExpression::CaseInsensitiveOption);
+        return Gallery::saveScreenshots(parser.value(screenshots), titles) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+
+    Gallery::GalleryWindow window;
+    window.show();
+    return QApplication::exec();
+}

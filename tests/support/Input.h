@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+/// The input that Qt Test cannot send, or cannot send without a display.
+namespace Test {
+
+/// Shows a window and waits until it is exposed and active, so that focus works.
+[[nodiscard]] bool showAndActivate(QWidget& ioWindow);
+
+/// Moves the mouse inside a widget with the given buttons held.
+void moveMouse(QWidget* inWidget, QPoint inPosition, Qt::MouseButtons inButtons = {},
+               Qt::KeyboardModifiers inModifiers = {});
+
+/// Presses the left button, moves in a few steps and releases it.
+void dragMouse(QWidget* inWidget, QPoint inFrom, QPoint inTo, Qt::KeyboardModifiers inModifiers = {});
+
+/// Turns the wheel over a widget's centre; positive notches turn it away from the user.
+void turnWheel(QWidget* inWidget, int inNotches, Qt::KeyboardModifiers inModifiers = {});
+
+} // namespace Test

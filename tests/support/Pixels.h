@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+namespace Test {
+
+/// How many pixels have the given colour, give or take inTolerance in each channel.
+int countPixels(const QImage& inImage, const QColor& inColor, int inTolerance = 0);
+
+/// Whether the image shows the pure red with which the theme paints a colour that it lacks.
+bool showsMissingColor(const QImage& inImage);
+
+} // namespace Test

@@ -1,0 +1,29 @@
+#include <support/Suite.h>
+
+#include <QRegularExpression>
+
+namespace Test {
+
+void Suite::init()
+{
+    // The offscreen platform warns whenever it is asked for something that takes a window manager.
+    static const QRegularExpression kAnyWarningOfOurs(QStringLiteral("\\A(?!This plugin does not support)"));
+    QTest::failOnWarning(kAnyWarningOfOurs);
+    setUp();
+}
+
+void Suite::cleanup()
+{
+    tearDown();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::map<QString, SuiteFactory>& suites()
+{
+    static std::map<QString, SuiteFactory> sSuites;
+    return sSuites;
+}
+
+} // namespace Test
+
+#include "moc_Suite.cpp"
