@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vxwidgets/VXWidgetsExport.h>
+
+#include <QtGlobal>
+
+#include <vector>
+
+class QColor;
+class QWidget;
+
+/// Widget helpers that belong to no one class.
+///
+/// The `objc` functions take native window ids and reach for features of the macOS window server.
+/// They are inert in this build, so that callers need no conditional compilation.
+class VXWIDGETS_EXPORT VXWidgetUtils
+{
+public:
+    VXWidgetUtils() = delete;
+
+    /// The sizes, in pixels and ascending, that brush controls step through: from 1 to 5000, in
+    /// steps that widen as the brush grows.
+    static const std::vector<int> kStandardBrushSizeValues;
+
+    /// Unlike QWidget::isAncestorOf(), this looks across windows, and no widget is its own ancestor.
+    static bool isAncestorWidget(QWidget* inWidget, QWidget* inAncestor);
+
+    static bool displaysHaveSeparateSpaces() { return false; }
+    static void objcAddChildWindowToWindow(quint64 /*inParentWindow*/, quint64 /*inChildWindow*/) {}
+    static void objcRemoveChildWindow(quint64 /*inParentWindow*/, quint64 /*inChildWindow*/) {}
+    static int objcLevel(quint64 /*inWindow*/) { return 0; }
+    static void objcSetLevel(quint64 /*inWindow*/, int /*inLevel*/) {}
+    static void objcSetCollectionBehaviorFullScreenPrimary(quint64 /*inWindow*/) {}
+    static void objcSetTitleBarColor(quint64 /*inWindow*/, const QColor& /*inColor*/) {}
+};

@@ -1,0 +1,40 @@
+#include <vxwidgets/theme/VXWidgetsStrings.h>
+
+#include <QFile>
+#include <QMetaEnum>
+#include <QTextStream>
+
+#include <algorithm>
+
+QCollator VXWidgetsNaturalCollator()
+{
+    // In the C locale a collator compares code points and ignores its numeric mode.
+    const QLocale locale;
+    QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+void VXWidgetsSortStringList(QList<QString>& ioList)
+{
+    const QCollator collator = VXWidgetsNaturalCollator();
+    std::stable_sort(ioList.begin(), ioList.end(), std::cref(collator));
+}
+
+QString VXWidgetsGetString(const QString& inPath)
+{
+    QFile file(inPath);
+    return file.open(QIODevice::ReadOnly) ? QTextStream(&file).readAll() : QString();
+}
+
+QString VXWidgetsDumpStyleState(QStyle::State inState)
+{
+    const QMetaEnum flags = QMetaEnum::fromType<QStyle::StateFlag>();
+    QStringList names;
+    for (int i = 0; i < flags.keyCount(); ++i) {
+        if (inState.testFlag(QStyle::StateFlag(flags.value(i))))
+            names.append(QString::fromLatin1(flags.key(i)));
+    }
+    return names.join(u',');
+}
