@@ -1,5 +1,6 @@
 // Renders one kind of the manifest's entries into a folder and writes the resource list for rcc.
 
+#include "Animations.h"
 #include "Manifest.h"
 #include "Pictures.h"
 
@@ -68,6 +69,8 @@ void render(const ManifestEntry& inEntry, ResourceFolder& ioFolder)
 {
     if (inEntry.sourceKind == "file") {
         ResourceFolder::writeFile(ioFolder.add(inEntry.path), readFile(inEntry.source));
+    } else if (inEntry.sourceKind == "animation") {
+        saveAnimation(inEntry, ioFolder.add(inEntry.path));
     } else {
         savePicture(renderPicture(inEntry, 1), ioFolder.add(inEntry.path));
         savePicture(renderPicture(inEntry, 2), ioFolder.add(twinPath(inEntry.path)));

@@ -35,6 +35,21 @@ private Q_SLOTS:
             }
         }
     }
+
+    void everyAnimationMovesAndLoops()
+    {
+        const QStringList paths = resourcesOfFormat("gif");
+        QVERIFY(paths.contains(u":/VXWidgets/VeskProgressSpinner"));
+        for (const QString& path : paths) {
+            QImageReader reader(path);
+            QCOMPARE(reader.loopCount(), -1);
+            const QImage first = reader.read();
+            QImage later = first;
+            while (later == first && reader.canRead())
+                later = reader.read();
+            QVERIFY2(!later.isNull() && later != first, qPrintable(path));
+        }
+    }
 };
 
 } // namespace
