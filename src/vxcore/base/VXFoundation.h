@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vxcore/base/CBaseCore.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QVariantMap>
+
+#include <string>
+
+/// An immutable, counted value: the form in which strings, data and dictionaries cross the core's plain-function
+/// interface. Hold one in a VXSharedPtrC.
+template <typename Value>
+struct VXBoxedValue : CBaseCore
+{
+    explicit VXBoxedValue(Value inValue)
+        : value(std::move(inValue))
+    {
+    }
+
+    const Value value;
+};
+
+using __CFString = VXBoxedValue<QString>;
+using __CFData = VXBoxedValue<QByteArray>;
+using __CFDictionary = VXBoxedValue<QVariantMap>;
+
+using CFStringRef = const __CFString*;
+using CFDataRef = const __CFData*;
+using CFDictionaryRef = const __CFDictionary*;
+
+/// Both ignore null.
+VXCORE_EXPORT void CFRetain(const CBaseCore* inObject);
+VXCORE_EXPORT void CFRelease(const CBaseCore* inObject);
+
+/// A string that lives as long as the process; the same text gives the same object. The caller owns no reference.
+VXCORE_EXPORT CFStringRef __CFStringMakeConstantString(const char* inUtf8);
+/// Negative, zero or positive. Null counts as the empty string.
+VXCORE_EXPORT int CFStringCompare(CFStringRef inLeft, CFStringRef inRight);
+VXCORE_EXPORT std::string VXUtilsCFStringToStdString(CFStringRef inString);
+
+/// A copy of the bytes, with one reference for the caller.
+VXCORE_EXPORT CFDataRef CFDataCreate(const void* inBytes, qsizetype inLength);
+VXCORE_EXPORT const char* CFDataGetBytePtr(CFDataRef inData);
+VXCORE_EXPORT qsizetype CFDataGetLength(CFDataRef inData);

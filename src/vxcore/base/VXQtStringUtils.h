@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vxcore/base/VXFoundation.h>
+#include <vxcore/base/VXRef.h>
+
+/// Conversions between Qt's strings and the core's.
+namespace VXQtStringUtils {
+
+/// The caller owns one reference to the result.
+inline CFStringRef createCFStringRefFromQString(const QString& inText)
+{
+    return new __CFString(inText);
+}
+
+inline VXSharedPtrC<CFStringRef> createCFStringSharedFromQString(const QString& inText)
+{
+    return makeRef<const __CFString>(inText);
+}
+
+/// Null gives a null string.
+inline QString createQStringFromCFStringRef(CFStringRef inString)
+{
+    return inString ? inString->value : QString();
+}
+
+} // namespace VXQtStringUtils

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vxcore/VXCoreExport.h>
+
+/// What the widgets need to know about the system that they run on.
+namespace VXQtSysInfo {
+
+/// The two sets of conventions that the widgets follow. Every system but macOS gets those of Windows.
+enum class Platform { Windows, Mac };
+
+VXCORE_EXPORT bool isWinPlatform();
+VXCORE_EXPORT bool isMacPlatform();
+/// True on every macOS that Qt 6 runs on.
+VXCORE_EXPORT bool highSierraOrGreater();
+
+VXCORE_EXPORT bool isDebugBuild();
+VXCORE_EXPORT bool isReleaseBuild();
+
+/// Whether top-level windows can be translucent.
+VXCORE_EXPORT bool windowOpacitySupported();
+/// Whether the user has enlarged text beyond the screen's pixel ratio.
+VXCORE_EXPORT bool systemUsingLargeFonts();
+
+/// Makes the library follow a platform's conventions for as long as it lives, so that both can be tried anywhere.
+class VXCORE_EXPORT PlatformOverride
+{
+public:
+    explicit PlatformOverride(Platform inPlatform);
+    ~PlatformOverride();
+
+    PlatformOverride(const PlatformOverride&) = delete;
+    PlatformOverride& operator=(const PlatformOverride&) = delete;
+
+private:
+    Platform mPrevious;
+};
+
+} // namespace VXQtSysInfo
