@@ -1,0 +1,3 @@
+#include <vxwidgets/theme/VeskPalette.h>
+
+#include "moc_VeskPalette.cpp"
