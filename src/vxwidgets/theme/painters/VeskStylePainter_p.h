@@ -21,14 +21,15 @@ public:
     {
     }
 
+    /// The colour of a role in the option's palette, active or disabled as the option is.
+    static QColor paletteColor(const QStyleOption& inOption, QPalette::ColorRole inRole);
+
 protected:
     /// Draws the content into `inRect` in the option's state and palette. The painter's font must be the one that the
     /// option's metrics describe. Returns whether there was anything to draw.
     bool drawControlLabel(const VeskLabelContent& inContent, const QRect& inRect, const QStyleOption& inOption,
                           QPainter* inPainter) const;
 
-    /// The colour of a role in the option's palette, active or disabled as the option is.
-    static QColor paletteColor(const QStyleOption& inOption, QPalette::ColorRole inRole);
     /// Disabled, active under the mouse, or normal.
     static QIcon::Mode iconMode(QStyle::State inState);
     static QIcon::State iconState(QStyle::State inState);

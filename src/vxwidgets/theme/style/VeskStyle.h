@@ -2,11 +2,16 @@
 
 #include <vxwidgets/VXWidgetsExport.h>
 
+#include <QHash>
 #include <QProxyStyle>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
+class QStyleOptionButton;
+class VeskStyleOptionMenuItem;
 class VeskStyleTheme;
 
 /// The style that paints every control from the theme, stock Qt widgets included. What it has no look for is left to
@@ -23,6 +28,8 @@ class VXWIDGETS_EXPORT VeskStyle : public QProxyStyle
     Q_OBJECT
 
 public:
+    static constexpr int kToolButtonPopupDelayMs = 300;
+
     VeskStyle();
     ~VeskStyle() override;
 
@@ -57,9 +64,36 @@ public:
                   QStyleHintReturn* outData = nullptr) const override;
 
 protected:
+    bool eventFilter(QObject* inWatched, QEvent* inEvent) override;
     void onAnimationUpdate();
 
 private:
-    struct Private;
-    const std::unique_ptr<Private> d;
+    struct Painters;
+
+    struct Animation
+    {
+        std::chrono::steady_clock::time_point start;
+        std::chrono::steady_clock::time_point lastAccess;
+    };
+
+    /// What polishing the application replaced, kept for unpolish().
+    struct ApplicationSettings
+    {
+        int dragTime;
+        int dragDistance;
+        QPalette palette;
+    };
+
+    void drawArrowIndicator(Qt::ArrowType inDirection, const QStyleOption& inOption, QPainter* inPainter) const;
+    void drawToggleLabel(ControlElement inElement, const QStyleOptionButton& inOption, QPainter* inPainter,
+                         const QWidget* inWidget) const;
+    void drawItemOutsideMenu(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter,
+                             const QWidget* inWidget) const;
+    void stopAnimation(QObject* inWidget);
+
+    const std::unique_ptr<const Painters> mPainters;
+    mutable QTimer mAnimationTimer;
+    mutable QHash<QObject*, Animation> mAnimations;
+    std::optional<ApplicationSettings> mReplacedSettings;
+    QPalette mAppliedPalette;
 };

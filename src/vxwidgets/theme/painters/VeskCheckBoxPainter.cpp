@@ -1,0 +1,178 @@
+#include <vxwidgets/theme/painters/VeskCheckBoxPainter_p.h>
+
+#include <vxwidgets/theme/VeskStyleTheme.h>
+#include <vxwidgets/theme/painters/VeskDrawing.h>
+#include <vxwidgets/theme/style/VeskStyle.h>
+#include <vxwidgets/theme/style/VeskStyleOption.h>
+
+#include <QMenu>
+#include <QRadioButton>
+
+namespace {
+
+constexpr double kBoxRounding = 0.2;
+constexpr double kBarThickness = 2;
+// The bar of the partial state, as a share of the width of the box or the thumb.
+constexpr double kBoxBarLength = 0.5;
+constexpr double kThumbBarLength = 0.4;
+
+bool hasLabel(const QStyleOptionButton& inOption)
+{
+    return !inOption.text.isEmpty() || !inOption.icon.isNull();
+}
+
+QRectF squareAround(const QPointF& inCentre, double inSide)
+{
+    return {inCentre.x() - inSide / 2, inCentre.y() - inSide / 2, inSide, inSide};
+}
+
+void drawBar(QPainter* inPainter, const QPointF& inCentre, double inLength, const QColor& inColor)
+{
+    const QPointF half(inLength / 2, 0);
+    inPainter->setPen(QPen(inColor, kBarThickness, Qt::SolidLine, Qt::RoundCap));
+    inPainter->drawLine(inCentre - half, inCentre + half);
+}
+
+} // namespace
+
+void VeskCheckBoxPainter::drawCheckBox(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter,
+                                       const QWidget* inWidget) const
+{
+    VeskStyleOptionCheckbox piece = inOption;
+    piece.rect = subElementRect(QStyle::SE_CheckBoxIndicator, inOption);
+    drawIndicator(piece, inPainter, inWidget);
+
+    if (hasLabel(inOption)) {
+        piece.rect = subElementRect(QStyle::SE_CheckBoxContents, inOption);
+        mStyle->drawControl(QStyle::CE_CheckBoxLabel, &piece, inPainter, inWidget);
+    }
+}
+
+void VeskCheckBoxPainter::drawIndicator(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter,
+                                        const QWidget* inWidget) const
+{
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setRenderHint(QPainter::Antialiasing);
+
+    if (qobject_cast<const QMenu*>(inWidget)) {
+        if (inOption.state.testFlag(QStyle::State_On))
+            drawCheckMark(inPainter, inOption.rect, mTheme->checkboxColor(&inOption));
+    } else if (qobject_cast<const QRadioButton*>(inWidget)) {
+        drawRadio(inOption, inPainter);
+    } else if (inOption.presentationMode == VeskCheckBoxKinds::SwitchMode) {
+        drawSwitch(inOption, inPainter);
+    } else {
+        drawBox(inOption, inPainter);
+    }
+}
+
+QSize VeskCheckBoxPainter::indicatorSize(const VeskStyleOptionCheckbox& inOption) const
+{
+    if (inOption.presentationMode == VeskCheckBoxKinds::SwitchMode)
+        return {mTheme->switchTrackWidth(&inOption), mTheme->switchTrackHeight(&inOption)};
+    const int side = mTheme->checkboxOuterSize(&inOption);
+    return QSize(side, side).grownBy(mTheme->checkboxPadding(&inOption));
+}
+
+int VeskCheckBoxPainter::labelSpacing(const VeskStyleOptionCheckbox& inOption) const
+{
+    return mTheme->checkboxLabelSpacing(&inOption);
+}
+
+QSize VeskCheckBoxPainter::sizeFromContents(const VeskStyleOptionCheckbox& inOption, const QSize& inContents) const
+{
+    const QSize indicator = indicatorSize(inOption);
+    const int spacing = inContents.width() > 0 ? labelSpacing(inOption) : 0;
+    return {indicator.width() + spacing + inContents.width(), std::max(indicator.height(), inContents.height())};
+}
+
+QRect VeskCheckBoxPainter::subElementRect(QStyle::SubElement inElement, const VeskStyleOptionCheckbox& inOption) const
+{
+    const QRect& rect = inOption.rect;
+    const QSize indicator = indicatorSize(inOption);
+    switch (inElement) {
+    case QStyle::SE_CheckBoxIndicator: {
+        const QPoint corner(rect.left(), rect.top() + (rect.height() - indicator.height()) / 2);
+        return QStyle::visualRect(inOption.direction, rect, {corner, indicator});
+    }
+    case QStyle::SE_CheckBoxContents:
+    case QStyle::SE_CheckBoxFocusRect: {
+        const int indent = indicator.width() + (hasLabel(inOption) ? labelSpacing(inOption) : 0);
+        const QRect label(rect.left() + indent, rect.top(), std::max(rect.width() - indent, 0), rect.height());
+        return QStyle::visualRect(inOption.direction, rect, label);
+    }
+    default:
+        return rect;
+    }
+}
+
+void VeskCheckBoxPainter::drawBox(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter) const
+{
+    const QColor color = mTheme->checkboxColor(&inOption);
+    const bool filled = inOption.state.testAnyFlags(QStyle::State_On | QStyle::State_NoChange);
+    inPainter->setPen(QPen(color, mTheme->checkboxOuterBorderSize(&inOption)));
+    inPainter->setBrush(filled ? QBrush(color) : QBrush());
+    const QRectF box = insetByHalfPen(inOption.rect, inPainter->pen());
+    inPainter->drawRoundedRect(box, box.width() * kBoxRounding, box.height() * kBoxRounding);
+
+    if (inOption.state.testFlag(QStyle::State_On))
+        drawCheckMark(inPainter, inOption.rect, mTheme->checkMarkColor(inOption.state));
+    else if (inOption.state.testFlag(QStyle::State_NoChange))
+        drawBar(inPainter, box.center(), box.width() * kBoxBarLength, mTheme->checkMarkColor(inOption.state));
+}
+
+void VeskCheckBoxPainter::drawRadio(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter) const
+{
+    const QColor color = mTheme->checkboxColor(&inOption);
+    const double border = mTheme->checkboxOuterBorderSize(&inOption);
+    const QPointF centre = QRectF(inOption.rect).center();
+    inPainter->setPen(QPen(color, border));
+    inPainter->setBrush(Qt::NoBrush);
+    inPainter->drawEllipse(squareAround(centre, mTheme->checkboxOuterSize(&inOption) - 2 * border));
+
+    const QRectF dot = squareAround(centre, mTheme->checkboxInnerSize(&inOption));
+    constexpr int kHalfTurn = 180 * 16;
+    inPainter->setPen(Qt::NoPen);
+    inPainter->setBrush(color);
+    if (inOption.state.testFlag(QStyle::State_On))
+        inPainter->drawEllipse(dot);
+    else if (inOption.state.testFlag(QStyle::State_NoChange))
+        inPainter->drawChord(dot, kHalfTurn, kHalfTurn);
+}
+
+void VeskCheckBoxPainter::drawSwitch(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter) const
+{
+    const QRectF track = inOption.rect;
+    inPainter->setPen(Qt::NoPen);
+    inPainter->setBrush(mTheme->switchTrackColor(&inOption));
+    inPainter->drawRoundedRect(track, track.height() / 2, track.height() / 2);
+
+    const QRectF thumb = thumbRect(inOption);
+    inPainter->setBrush(mTheme->switchThumbColor(&inOption));
+    inPainter->drawEllipse(thumb);
+
+    if (inOption.state.testFlag(QStyle::State_On))
+        drawCheckMark(inPainter, thumb, mTheme->switchMarkColor(&inOption));
+    else if (inOption.state.testFlag(QStyle::State_NoChange))
+        drawBar(inPainter, thumb.center(), thumb.width() * kThumbBarLength, mTheme->switchMarkColor(&inOption));
+}
+
+/// A pressed thumb swells around its resting centre.
+QRectF VeskCheckBoxPainter::thumbRect(const VeskStyleOptionCheckbox& inOption) const
+{
+    const QRectF track = inOption.rect;
+    const double restingSize = mTheme->switchThumbSize(&inOption);
+    const double travel = (track.width() - restingSize) / 2 - mTheme->switchThumbInset(&inOption);
+
+    double offset = -travel;
+    if (inOption.state.testFlag(QStyle::State_On))
+        offset = travel;
+    else if (inOption.state.testFlag(QStyle::State_NoChange))
+        offset = 0;
+    if (inOption.direction == Qt::RightToLeft)
+        offset = -offset;
+
+    const bool pressed = inOption.state.testFlag(QStyle::State_Sunken);
+    return squareAround(track.center() + QPointF(offset, 0),
+                        pressed ? mTheme->switchPressedThumbSize(&inOption) : restingSize);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vxwidgets/theme/painters/VeskStylePainter_p.h>
+
+class VeskStyleOptionCheckbox;
+
+/// Paints and measures check boxes, radio buttons and switches. The widget decides the indicator's form: a radio
+/// button is always round, and a menu shows a bare check mark.
+class VeskCheckBoxPainter : public VeskStylePainter
+{
+public:
+    using VeskStylePainter::VeskStylePainter;
+
+    void drawCheckBox(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter, const QWidget* inWidget) const;
+    void drawIndicator(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter, const QWidget* inWidget) const;
+
+    QSize indicatorSize(const VeskStyleOptionCheckbox& inOption) const;
+    int labelSpacing(const VeskStyleOptionCheckbox& inOption) const;
+    QSize sizeFromContents(const VeskStyleOptionCheckbox& inOption, const QSize& inContents) const;
+    QRect subElementRect(QStyle::SubElement inElement, const VeskStyleOptionCheckbox& inOption) const;
+
+private:
+    void drawBox(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter) const;
+    void drawRadio(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter) const;
+    void drawSwitch(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter) const;
+    QRectF thumbRect(const VeskStyleOptionCheckbox& inOption) const;
+};

@@ -1,0 +1,151 @@
+#include <vxwidgets/theme/painters/VeskToolButtonPainter_p.h>
+
+#include <vxwidgets/theme/VeskStyleTheme.h>
+#include <vxwidgets/theme/painters/VeskDrawing.h>
+#include <vxwidgets/theme/style/VeskStyle.h>
+#include <vxwidgets/theme/style/VeskStyleOption.h>
+
+#include <QWidget>
+#include <QtMath>
+
+namespace {
+
+constexpr double kHighlightScale = 1.25;
+
+QSize highlightedSize(const QSize& inSize)
+{
+    const auto scale = [](int inLength) {
+        using Limits = std::numeric_limits<int>;
+        return int(std::clamp<double>(std::round(inLength * kHighlightScale), Limits::min(), Limits::max()));
+    };
+    return {scale(inSize.width()), scale(inSize.height())};
+}
+
+} // namespace
+
+void VeskToolButtonPainter::drawButton(const VeskStyleOptionToolButton& inOption, QPainter* inPainter,
+                                       const QWidget* inWidget) const
+{
+    if (!inOption.subControls.testFlag(QStyle::SC_ToolButton))
+        return;
+
+    VeskStyleOptionToolButton themed = inOption;
+    mTheme->adjustFontAndColor(&themed, inWidget, false);
+    if (themed.iconPunchout)
+        drawPunchedOut(themed, inPainter, inWidget);
+    else
+        drawPanelAndLabel(themed, inPainter, inWidget);
+}
+
+void VeskToolButtonPainter::drawPanel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter) const
+{
+    if (inOption.backgroundStyle == VeskToolButtonKinds::BackgroundStyleToolButton) {
+        const bool isIconButton = !inOption.icon.isNull() && inOption.buttonStyle == VeskToolButtonKinds::IconStyle;
+        if (isIconButton && inOption.state.testFlag(QStyle::State_On))
+            drawIconBackground(inOption, inOption.rect, inPainter);
+        return;
+    }
+
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setBrush(mTheme->toolButtonBackgroundBrush(&inOption));
+    inPainter->setPen(mTheme->toolButtonBorderPen(&inOption));
+    drawRoundedRectWithRadii(inPainter, inOption.rect, mTheme->toolButtonRadii(&inOption));
+}
+
+void VeskToolButtonPainter::drawLabel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter) const
+{
+    const QRect rect = labelRect(inOption.rect, mTheme->toolButtonPadding(&inOption), labelEnds(inOption));
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setFont(inOption.font);
+
+    if (inOption.iconPunchout)
+        inPainter->setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    const bool hovered = inOption.state.testFlag(QStyle::State_MouseOver);
+    const bool drewLabel = drawControlLabel(content(inOption, hovered), rect, inOption, inPainter);
+    if (inOption.iconPunchout)
+        inPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    // A button with nothing to show must still be seen.
+    if (!drewLabel)
+        drawIconBackground(inOption, rect, inPainter);
+}
+
+QSize VeskToolButtonPainter::sizeFromContents(const VeskStyleOptionToolButton& inOption, const QWidget* inWidget) const
+{
+    VeskStyleOptionToolButton themed = inOption;
+    mTheme->adjustFontAndColor(&themed, inWidget, true);
+
+    QSize contents = labelContentsSize(content(themed, true), themed.fontMetrics);
+    if (contents.width() <= 0)
+        contents.setWidth(themed.iconSize.width());
+    if (contents.height() <= 0)
+        contents.setHeight(themed.iconSize.height());
+
+    const QSize size = paddedLabelSize(contents, mTheme->toolButtonPadding(&themed), labelEnds(themed));
+    return {std::max(size.width(), size.height()), size.height()};
+}
+
+void VeskToolButtonPainter::drawPanelAndLabel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter,
+                                              const QWidget* inWidget) const
+{
+    mStyle->drawPrimitive(QStyle::PE_PanelButtonTool, &inOption, inPainter, inWidget);
+    mStyle->drawControl(QStyle::CE_ToolButtonLabel, &inOption, inPainter, inWidget);
+}
+
+/// The label erases what is under it, so the button gets a layer of its own and the holes show what lies behind.
+void VeskToolButtonPainter::drawPunchedOut(const VeskStyleOptionToolButton& inOption, QPainter* inPainter,
+                                           const QWidget* inWidget) const
+{
+    if (inOption.rect.isEmpty())
+        return;
+
+    const double pixelRatio = inWidget ? inWidget->devicePixelRatio() : inPainter->device()->devicePixelRatio();
+    QPixmap layer(qCeil(inOption.rect.width() * pixelRatio), qCeil(inOption.rect.height() * pixelRatio));
+    layer.setDevicePixelRatio(pixelRatio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter layerPainter(&layer);
+        layerPainter.translate(-inOption.rect.topLeft());
+        drawPanelAndLabel(inOption, &layerPainter, inWidget);
+    }
+    inPainter->drawPixmap(inOption.rect.topLeft(), layer);
+}
+
+/// Filled while the button is checked, and otherwise an outline.
+void VeskToolButtonPainter::drawIconBackground(const VeskStyleOptionToolButton& inOption, const QRect& inRect,
+                                               QPainter* inPainter) const
+{
+    const QBrush brush = mTheme->toolButtonIconBackgroundBrush(&inOption);
+    const int radius = mTheme->toolButtonIconBackgroundRadius(&inOption);
+    const bool checked = inOption.state.testFlag(QStyle::State_On);
+
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setRenderHint(QPainter::Antialiasing);
+    inPainter->setPen(checked ? QPen(Qt::NoPen) : QPen(brush.color()));
+    inPainter->setBrush(checked ? brush : QBrush());
+    inPainter->drawRoundedRect(insetByHalfPen(inRect, inPainter->pen()), radius, radius);
+}
+
+VeskLabelContent VeskToolButtonPainter::content(const VeskStyleOptionToolButton& inOption, bool inHighlighted) const
+{
+    return {
+        .icon = inOption.icon,
+        .tintings = inOption.iconTinting,
+        .iconSize =
+            inHighlighted && inOption.highlightedIconScaling ? highlightedSize(inOption.iconSize) : inOption.iconSize,
+        .text = inOption.text,
+        .arrow = inOption.arrowType,
+        .spacing = int(mTheme->toolButtonSpacing(&inOption)),
+        .hideText = inOption.toolButtonStyle == Qt::ToolButtonIconOnly,
+        .hideIcon = inOption.toolButtonStyle == Qt::ToolButtonTextOnly,
+        .textUnderIcon = inOption.toolButtonStyle == Qt::ToolButtonTextUnderIcon,
+        .wordWrap = mTheme->toolButtonWordWrap(&inOption),
+        .tintRole = inOption.alternateTintRole,
+    };
+}
+
+/// The rounded ends that the label keeps clear of. A lone icon may sit right in them.
+VeskCornerRadii VeskToolButtonPainter::labelEnds(const VeskStyleOptionToolButton& inOption) const
+{
+    return inOption.toolButtonStyle == Qt::ToolButtonIconOnly ? VeskCornerRadii() : mTheme->toolButtonRadii(&inOption);
+}

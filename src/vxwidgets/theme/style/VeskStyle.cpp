@@ -1,0 +1,185 @@
+#include <vxwidgets/theme/style/VeskStyle.h>
+
+#include <vxwidgets/theme/VeskStyleTheme.h>
+#include <vxwidgets/theme/style/VeskStyle_p.h>
+#include <vxwidgets/theme/style/VeskUpgradedOption_p.h>
+
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyleFactory>
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr milliseconds kFrameInterval(33);
+/// How long a widget is still repainted after its painter last asked for the time.
+constexpr milliseconds kAnimationGrace = 500 * kFrameInterval;
+
+constexpr int kSpinBoxFrameWidth = 16;
+constexpr int kShortestThumbInWidths = 4;
+constexpr int kSliderLength = 100;
+constexpr int kTabSpace = 10;
+constexpr int kProgressChunkWidth = 9;
+constexpr int kMenuVerticalMargin = 4;
+
+} // namespace
+
+VeskStyle::VeskStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    , mPainters(new Painters{this, &theme()})
+{
+    mAnimationTimer.setInterval(kFrameInterval);
+    connect(&mAnimationTimer, &QTimer::timeout, this, &VeskStyle::onAnimationUpdate);
+}
+
+VeskStyle::~VeskStyle() = default;
+
+const VeskStyleTheme& VeskStyle::theme() const
+{
+    return VeskStyleTheme::instance();
+}
+
+int VeskStyle::pixelMetric(PixelMetric inMetric, const QStyleOption* inOption, const QWidget* inWidget) const
+{
+    switch (inMetric) {
+    case PM_ButtonMargin:
+    case PM_ButtonShiftHorizontal:
+    case PM_ButtonShiftVertical:
+    case PM_DefaultFrameWidth:
+    case PM_TabBarBaseOverlap:
+    case PM_FocusFrameVMargin:
+    case PM_FocusFrameHMargin:
+    case PM_ScrollView_ScrollBarSpacing:
+        return 0;
+    case PM_SpinBoxFrameWidth:
+        return kSpinBoxFrameWidth;
+    case PM_TabBarTabHSpace:
+        return kTabSpace;
+    case PM_ProgressBarChunkWidth:
+        return kProgressChunkWidth;
+
+    case PM_ScrollBarExtent:
+        return theme().scrollBarHitSize(nullptr);
+    case PM_ScrollBarSliderMin:
+        return kShortestThumbInWidths * theme().scrollBarHitSize(nullptr);
+    case PM_ScrollView_ScrollBarOverlap:
+        return styleHint(SH_ScrollBar_Transient, inOption, inWidget)
+                   ? pixelMetric(PM_ScrollBarExtent, inOption, inWidget)
+                   : 0;
+
+    case PM_SliderThickness:
+        return theme().sliderThickness();
+    case PM_SliderControlThickness:
+        return theme().grooveThickness();
+    case PM_SliderLength:
+        return kSliderLength;
+
+    case PM_MenuHMargin:
+    case PM_MenuVMargin:
+    case PM_MenuPanelWidth:
+    case PM_MenuDesktopFrameWidth:
+    case PM_SubMenuOverlap:
+        if (qobject_cast<const QMenu*>(inWidget))
+            return inMetric == PM_MenuVMargin ? kMenuVerticalMargin : 0;
+        break;
+    case PM_MenuBarPanelWidth:
+    case PM_MenuBarItemSpacing:
+    case PM_MenuBarVMargin:
+    case PM_MenuBarHMargin:
+        if (qobject_cast<const QMenuBar*>(inWidget))
+            return 0;
+        break;
+
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+        if (const auto box = upgradeOption<VeskStyleOptionCheckbox>(inOption, inWidget)) {
+            const QSize size = mPainters->checkBox.indicatorSize(*box);
+            return inMetric == PM_IndicatorWidth ? size.width() : size.height();
+        }
+        break;
+    case PM_CheckBoxLabelSpacing:
+        if (const auto box = upgradeOption<VeskStyleOptionCheckbox>(inOption, inWidget))
+            return mPainters->checkBox.labelSpacing(*box);
+        break;
+    case PM_ExclusiveIndicatorWidth:
+        return mPainters->checkBox.indicatorSize({}).width();
+    case PM_ExclusiveIndicatorHeight:
+        return mPainters->checkBox.indicatorSize({}).height();
+
+    default:
+        break;
+    }
+    return QProxyStyle::pixelMetric(inMetric, inOption, inWidget);
+}
+
+int VeskStyle::styleHint(StyleHint inHint, const QStyleOption* inOption, const QWidget* inWidget,
+                         QStyleHintReturn* outData) const
+{
+    switch (inHint) {
+    case SH_EtchDisabledText:
+    case SH_DitherDisabledText:
+    case SH_MenuBar_AltKeyNavigation:
+    case SH_ComboBox_Popup:
+    case SH_ScrollBar_Transient:
+        return false;
+    case SH_MenuBar_MouseTracking:
+        return true;
+    case SH_ListViewExpand_SelectMouseType:
+        return QEvent::MouseButtonPress;
+    case SH_ToolButton_PopupDelay:
+        return kToolButtonPopupDelayMs;
+    default:
+        return QProxyStyle::styleHint(inHint, inOption, inWidget, outData);
+    }
+}
+
+milliseconds VeskStyle::animationTime(const QWidget* inWidget) const
+{
+    if (!inWidget)
+        return 0ms;
+
+    // QStyle paints through const pointers, yet an animated widget has to be watched and repainted.
+    auto* widget = const_cast<QWidget*>(inWidget);
+    const steady_clock::time_point now = steady_clock::now();
+    auto animation = mAnimations.find(widget);
+    if (animation == mAnimations.end()) {
+        animation = mAnimations.insert(widget, {now, now});
+        widget->installEventFilter(const_cast<VeskStyle*>(this));
+        if (!mAnimationTimer.isActive())
+            mAnimationTimer.start();
+    }
+    animation->lastAccess = now;
+    return duration_cast<milliseconds>(now - animation->start);
+}
+
+bool VeskStyle::eventFilter(QObject* inWatched, QEvent* inEvent)
+{
+    if (inEvent->type() == QEvent::Destroy)
+        stopAnimation(inWatched);
+    return QProxyStyle::eventFilter(inWatched, inEvent);
+}
+
+void VeskStyle::onAnimationUpdate()
+{
+    const steady_clock::time_point now = steady_clock::now();
+    const QList<QObject*> widgets = mAnimations.keys();
+    for (QObject* widget : widgets) {
+        if (now - mAnimations.value(widget).lastAccess <= kAnimationGrace)
+            static_cast<QWidget*>(widget)->update();
+        else
+            stopAnimation(widget);
+    }
+}
+
+void VeskStyle::stopAnimation(QObject* inWidget)
+{
+    if (!mAnimations.remove(inWidget))
+        return;
+    inWidget->removeEventFilter(this);
+    if (mAnimations.isEmpty())
+        mAnimationTimer.stop();
+}
+
+#include "moc_VeskStyle.cpp"

@@ -1,0 +1,193 @@
+#include <vxwidgets/theme/style/VeskStyle.h>
+
+#include <vxwidgets/theme/VeskStyleTheme.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSplitterHandle>
+
+namespace {
+
+constexpr int kStartDragTimeMs = 100;
+constexpr int kStartDragDistance = 20;
+constexpr Qt::WindowFlags kMenuWindowFlags = Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
+
+// What polishing has changed is noted on the widget, so that unpolishing takes back that and no more.
+constexpr char kChangedAttributesProperty[] = "_veskPolishedAttributes";
+constexpr char kAddedWindowFlagsProperty[] = "_veskPolishedWindowFlags";
+constexpr char kClearedFillProperty[] = "_veskPolishedAutoFill";
+
+QVariant takeProperty(QObject* inObject, const char* inName)
+{
+    const QVariant value = inObject->property(inName);
+    if (value.isValid())
+        inObject->setProperty(inName, {});
+    return value;
+}
+
+void changeAttribute(QWidget* inWidget, Qt::WidgetAttribute inAttribute, bool inOn)
+{
+    if (inWidget->testAttribute(inAttribute) == inOn)
+        return;
+    auto changes = inWidget->property(kChangedAttributesProperty).value<QMap<int, bool>>();
+    changes.insert(inAttribute, inOn);
+    inWidget->setProperty(kChangedAttributesProperty, QVariant::fromValue(changes));
+    inWidget->setAttribute(inAttribute, inOn);
+}
+
+void restoreAttributes(QWidget* inWidget)
+{
+    const auto changes = takeProperty(inWidget, kChangedAttributesProperty).value<QMap<int, bool>>();
+    for (const auto& [attribute, on] : changes.asKeyValueRange())
+        inWidget->setAttribute(Qt::WidgetAttribute(attribute), !on);
+}
+
+/// A menu's rounded panel is all that shows of its window.
+void removeWindowFrame(QMenu* inMenu)
+{
+    if (const Qt::WindowFlags missing = kMenuWindowFlags & ~inMenu->windowFlags()) {
+        inMenu->setProperty(kAddedWindowFlagsProperty, missing.toInt());
+        inMenu->setWindowFlags(inMenu->windowFlags() | missing);
+    }
+    changeAttribute(inMenu, Qt::WA_NoSystemBackground, true);
+    changeAttribute(inMenu, Qt::WA_TranslucentBackground, true);
+}
+
+void restoreWindowFrame(QMenu* inMenu)
+{
+    if (const auto added = Qt::WindowFlags::fromInt(takeProperty(inMenu, kAddedWindowFlagsProperty).toInt()))
+        inMenu->setWindowFlags(inMenu->windowFlags() & ~added);
+}
+
+template <typename... Classes>
+bool isAnyOf(const QWidget* inWidget)
+{
+    return (qobject_cast<const Classes*>(inWidget) || ...);
+}
+
+bool showsHover(const QWidget* inWidget)
+{
+    return isAnyOf<QMenuBar, QAbstractButton, QProgressBar, QSplitterHandle, QAbstractSlider, QAbstractSpinBox,
+                   QLineEdit, QComboBox>(inWidget)
+           || inWidget->inherits("QDockSeparator") || inWidget->inherits("QDockWidgetSeparator");
+}
+
+/// A scroll area's viewport and everything in it; nothing for any other widget.
+QWidgetList scrolledWidgets(const QWidget* inWidget)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(inWidget);
+    if (!area || !area->viewport())
+        return {};
+    return area->viewport()->findChildren<QWidget*>() << area->viewport();
+}
+
+void reapplyThemedText(QWidget* inWidget, const VeskStyleTheme& inTheme)
+{
+    const QVariant group = inWidget->property("_veskThemePaletteGroup");
+    const QVariant role = inWidget->property("_veskThemePaletteRole");
+    if (group.isValid() && role.isValid())
+        inTheme.adjustFontAndTextColor(VeskPalette::PaletteGroup(group.toInt()), VeskPalette::PaletteRole(role.toInt()),
+                                       inWidget);
+}
+
+/// A scene caches its layers, with the colours of the theme they were painted in.
+void repaintScene(QGraphicsView* inView)
+{
+    if (QGraphicsScene* scene = inView->scene())
+        scene->invalidate(inView->sceneRect(), QGraphicsScene::AllLayers);
+    inView->viewport()->update();
+}
+
+} // namespace
+
+void VeskStyle::polish(QWidget* inWidget)
+{
+    QProxyStyle::polish(inWidget);
+    reapplyThemedText(inWidget, theme());
+    if (auto* view = qobject_cast<QGraphicsView*>(inWidget))
+        repaintScene(view);
+
+    if (auto* menu = qobject_cast<QMenu*>(inWidget)) {
+        removeWindowFrame(menu);
+    } else if (showsHover(inWidget)) {
+        changeAttribute(inWidget, Qt::WA_Hover, true);
+        changeAttribute(inWidget, Qt::WA_OpaquePaintEvent, false);
+    } else if (isAnyOf<QAbstractItemView>(inWidget)) {
+        changeAttribute(inWidget, Qt::WA_MouseTracking, true);
+    }
+
+    // Scrolled contents lie on whatever is behind the scroll area, which may be a pane of any colour.
+    for (QWidget* scrolled : scrolledWidgets(inWidget)) {
+        if (scrolled->autoFillBackground()) {
+            scrolled->setProperty(kClearedFillProperty, true);
+            scrolled->setAutoFillBackground(false);
+        }
+    }
+}
+
+void VeskStyle::unpolish(QWidget* inWidget)
+{
+    QProxyStyle::unpolish(inWidget);
+    restoreAttributes(inWidget);
+    if (auto* menu = qobject_cast<QMenu*>(inWidget))
+        restoreWindowFrame(menu);
+    for (QWidget* scrolled : scrolledWidgets(inWidget)) {
+        if (takeProperty(scrolled, kClearedFillProperty).toBool())
+            scrolled->setAutoFillBackground(true);
+    }
+    stopAnimation(inWidget);
+}
+
+void VeskStyle::polish(QApplication* inApplication)
+{
+    if (!mReplacedSettings)
+        mReplacedSettings = {QApplication::startDragTime(), QApplication::startDragDistance(), QApplication::palette()};
+
+    QApplication::setStartDragTime(kStartDragTimeMs);
+    QApplication::setStartDragDistance(kStartDragDistance);
+    QProxyStyle::polish(inApplication);
+
+    QPalette palette = QApplication::palette();
+    polish(palette);
+    QApplication::setPalette(palette);
+    mAppliedPalette = QApplication::palette();
+}
+
+void VeskStyle::unpolish(QApplication* inApplication)
+{
+    QProxyStyle::unpolish(inApplication);
+    if (const std::optional replaced = std::exchange(mReplacedSettings, std::nullopt)) {
+        QApplication::setStartDragTime(replaced->dragTime);
+        QApplication::setStartDragDistance(replaced->dragDistance);
+        // A palette that the host has set in the meantime stays.
+        if (QApplication::palette() == mAppliedPalette)
+            QApplication::setPalette(replaced->palette);
+    }
+}
+
+void VeskStyle::polish(QPalette& outPalette)
+{
+    QProxyStyle::polish(outPalette);
+
+    const VeskStyleTheme& colors = theme();
+    for (const QPalette::ColorGroup group : {QPalette::Disabled, QPalette::Active, QPalette::Inactive}) {
+        outPalette.setColor(group, QPalette::Window, colors.windowBackgroundColor(group));
+        outPalette.setColor(group, QPalette::Base, colors.windowBackgroundColor(group));
+        outPalette.setColor(group, QPalette::Highlight, colors.highlightedTextBackgroundColor(group));
+        outPalette.setColor(group, QPalette::Text, colors.windowTextColor(group));
+        outPalette.setColor(group, QPalette::HighlightedText, colors.highlightedTextColor(group));
+        outPalette.setColor(group, QPalette::PlaceholderText, colors.windowTextColor(QPalette::Disabled));
+        outPalette.setColor(group, QPalette::WindowText, colors.windowTextColor(group));
+        outPalette.setColor(group, QPalette::Button, colors.buttonBackgroundColor(group));
+        outPalette.setColor(group, QPalette::ButtonText, colors.buttonTextColor(group));
+    }
+}

@@ -1,0 +1,225 @@
+#include <support/ThemedSuite.h>
+
+#include <vxwidgets/theme/VeskStyleTheme.h>
+#include <vxwidgets/theme/style/VeskProxyStyle.h>
+#include <vxwidgets/theme/style/VeskStyle.h>
+#include <vxwidgets/theme/style/VeskStyleOption.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMetaEnum>
+#include <QPainter>
+#include <QPointer>
+#include <QStyleFactory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+template <typename Enum>
+QList<Enum> allOf()
+{
+    const QMetaEnum metaEnum = QMetaEnum::fromType<Enum>();
+    QList<Enum> values;
+    for (int index = 0; index < metaEnum.keyCount(); ++index) {
+        if (!QByteArrayView(metaEnum.key(index)).endsWith("CustomBase"))
+            values << Enum(metaEnum.value(index));
+    }
+    return values;
+}
+
+/// Puts every question that a style can be asked, without a widget.
+void askEverything(const QStyle& inStyle, QStyleOption& inOption)
+{
+    QImage image(120, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const auto* complex = qstyleoption_cast<const QStyleOptionComplex*>(&inOption);
+
+    for (const QRect& rect : {QRect(), image.rect()}) {
+        inOption.rect = rect;
+        for (const auto element : allOf<QStyle::PrimitiveElement>())
+            inStyle.drawPrimitive(element, &inOption, &painter);
+        for (const auto element : allOf<QStyle::ControlElement>())
+            inStyle.drawControl(element, &inOption, &painter);
+        for (const auto element : allOf<QStyle::SubElement>())
+            inStyle.subElementRect(element, &inOption);
+        for (const auto type : allOf<QStyle::ContentsType>())
+            inStyle.sizeFromContents(type, &inOption, rect.size(), nullptr);
+        for (const auto metric : allOf<QStyle::PixelMetric>())
+            inStyle.pixelMetric(metric, &inOption);
+        for (const auto hint : allOf<QStyle::StyleHint>())
+            inStyle.styleHint(hint, &inOption);
+        if (!complex)
+            continue;
+        for (const auto control : allOf<QStyle::ComplexControl>()) {
+            inStyle.drawComplexControl(control, complex, &painter);
+            inStyle.hitTestComplexControl(control, complex, rect.center());
+            for (const auto subControl : allOf<QStyle::SubControl>())
+                inStyle.subControlRect(control, complex, subControl);
+        }
+    }
+}
+
+template <typename... Options>
+void askEverythingWith(const QStyle& inStyle)
+{
+    const auto ask = [&](auto inOption) { askEverything(inStyle, inOption); };
+    (ask(Options()), ...);
+}
+
+/// Asks the style for the time whenever it paints, as a busy indicator does.
+class AnimatedWidget : public QWidget
+{
+public:
+    std::chrono::milliseconds time = -1ms;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (const auto* themed = qobject_cast<VeskStyle*>(style()))
+            time = themed->animationTime(this);
+    }
+};
+
+class StyleTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+    void tearDown() override { Test::applyTheme(); }
+
+private Q_SLOTS:
+    void answersAnyOptionWithoutAWidget()
+    {
+        const QStyle& style = *QApplication::style();
+        askEverythingWith<QStyleOption, QStyleOptionComplex, QStyleOptionButton, QStyleOptionFrame,
+                          QStyleOptionToolButton>(style);
+        askEverythingWith<VeskStyleOptionButton, VeskStyleOptionCheckbox, VeskStyleOptionComboBox, VeskStyleOptionFrame,
+                          VeskStyleOptionFramePane, VeskStyleOptionGroupBox, VeskStyleOptionLineEdit,
+                          VeskStyleOptionMenuItem, VeskStyleOptionProgressBar, VeskStyleOptionSlider,
+                          VeskStyleOptionSpinBox, VeskStyleOptionTab, VeskStyleOptionTextEdit,
+                          VeskStyleOptionToolButton, VeskStyleOptionViewItem>(style);
+
+        for (const auto metric : allOf<QStyle::PixelMetric>())
+            style.pixelMetric(metric);
+        for (const auto hint : allOf<QStyle::StyleHint>())
+            style.styleHint(hint);
+    }
+
+    void metricsDependOnWhoAsks()
+    {
+        const QStyle& style = *QApplication::style();
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QMenu menu;
+        QCOMPARE(style.pixelMetric(QStyle::PM_MenuVMargin, nullptr, &menu), 4);
+        QCOMPARE(style.pixelMetric(QStyle::PM_SubMenuOverlap, nullptr, &menu), 0);
+        QCOMPARE(style.pixelMetric(QStyle::PM_SubMenuOverlap), fusion->pixelMetric(QStyle::PM_SubMenuOverlap));
+
+        VeskStyleOptionCheckbox option;
+        option.presentationMode = VeskCheckBoxKinds::SwitchMode;
+        option.extraInitialized = true;
+        QCOMPARE(style.pixelMetric(QStyle::PM_IndicatorWidth, &option), 34);
+        QCOMPARE(style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option), 16);
+
+        const QStyleOptionSpinBox spinBox;
+        QCOMPARE(style.subControlRect(QStyle::CC_SpinBox, &spinBox, QStyle::SC_SpinBoxUp).left(),
+                 fusion->subControlRect(QStyle::CC_SpinBox, &spinBox, QStyle::SC_SpinBoxUp).left() - 8);
+    }
+
+    void switchingAwayUndoesThePolish()
+    {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        const QPalette plainPalette = QApplication::palette();
+        const int plainDragDistance = QApplication::startDragDistance();
+        QWidget window;
+        QMenu menu(&window);
+        QListView list(&window);
+        QLineEdit edit(&window);
+        menu.ensurePolished();
+        window.show();
+        const auto themedTraits = [&] {
+            return QList({menu.windowFlags().testFlag(Qt::FramelessWindowHint),
+                          menu.testAttribute(Qt::WA_TranslucentBackground), list.hasMouseTracking(),
+                          !list.viewport()->autoFillBackground(), edit.testAttribute(Qt::WA_Hover),
+                          QApplication::startDragDistance() != plainDragDistance, window.palette() != plainPalette});
+        };
+        const QList<bool> before = themedTraits();
+
+        const QPointer style = new VeskStyle;
+        QApplication::setStyle(style);
+        QCOMPARE(themedTraits(), QList<bool>(before.size(), true));
+
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QVERIFY(style.isNull());
+        QCOMPARE(themedTraits(), before);
+    }
+
+    void anotherThemeReachesExistingWidgets()
+    {
+        const VeskStyleTheme& theme = VeskStyleTheme::instance();
+        QWidget window;
+        QLabel label(&window);
+        theme.adjustFontAndTextColor(VeskPalette::Normal, VeskPalette::PaneHeaderText, &label);
+        window.show();
+        const QColor darkText = label.palette().color(label.foregroundRole());
+
+        Test::applyTheme(QStringLiteral("light"));
+        QCoreApplication::processEvents();
+        QCOMPARE(window.palette().color(QPalette::Window), theme.windowBackgroundColor(QPalette::Active));
+        QCOMPARE(window.palette().color(QPalette::PlaceholderText), theme.windowTextColor(QPalette::Disabled));
+        QVERIFY(label.palette().color(label.foregroundRole()).lightness() < darkText.lightness());
+    }
+
+    void animationRunsUntilWidgetOrStyleGoes()
+    {
+        auto style = std::make_unique<VeskStyle>();
+        QCOMPARE(style->animationTime(nullptr), 0ms);
+
+        AnimatedWidget survivor;
+        auto doomed = std::make_unique<AnimatedWidget>();
+        QCOMPARE(style->animationTime(doomed.get()), 0ms);
+        survivor.setStyle(style.get());
+        survivor.show();
+        doomed.reset();
+        QTRY_VERIFY(survivor.time > 100ms);
+
+        style->unpolish(&survivor);
+        QCOMPARE(style->animationTime(&survivor), 0ms);
+
+        style.reset();
+        survivor.time = -1ms;
+        survivor.repaint();
+        QCOMPARE(survivor.time, 0ms);
+    }
+
+    void proxyStyleChangesMannersOnly()
+    {
+        VeskProxyStyle style(new VeskStyle);
+        QPalette palette(Qt::darkGreen);
+        style.polish(palette);
+        QCOMPARE(palette, QPalette(Qt::darkGreen));
+
+        const VeskProxyStyle overWindows(QStyleFactory::create(QStringLiteral("Windows")));
+        QCOMPARE(overWindows.styleHint(QStyle::SH_MenuBar_AltKeyNavigation), 0);
+        QCOMPARE(overWindows.styleHint(QStyle::SH_ToolButton_PopupDelay), 300);
+
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const QImage blank = image.copy();
+        QStyleOptionFocusRect focus;
+        focus.rect = image.rect();
+        focus.state = QStyle::State_KeyboardFocusChange;
+        QPainter painter(&image);
+        overWindows.drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter);
+        painter.end();
+        QCOMPARE(image, blank);
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(StyleTest)
+#include "StyleTest.moc"
