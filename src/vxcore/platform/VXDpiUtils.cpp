@@ -1,5 +1,7 @@
 #include <vxcore/platform/VXDpiUtils.h>
 
+#include <vxcore/platform/VXQtSysInfo.h>
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QtMath>
@@ -18,6 +20,13 @@ int VXDpiUtils::devicePixelRatio()
 bool VXDpiUtils::canUseHighDpiImages()
 {
     return devicePixelRatioF() > 1.0f;
+}
+
+int VXDpiUtils::scaleFontPointSize(int inPointSize)
+{
+    // A little over the exact three quarters, which keeps the smallest sizes legible.
+    constexpr double kScale = 0.8;
+    return VXQtSysInfo::isMacPlatform() ? inPointSize : qRound(inPointSize * kScale);
 }
 
 void VXDpiUtils::configureQPainterForDpi(QPainter* ioPainter)
