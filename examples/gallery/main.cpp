@@ -21,6 +21,7 @@ int main(int argc, char* argv[])
     if (parser.isSet(screenshots))
         Gallery::watchForWarnings();
 
+    Gallery::loadFonts();
     Gallery::applyTheme(Gallery::kThemes.first(), Gallery::kAccents.first());
 
     if (parser.isSet(screenshots)) {

@@ -61,9 +61,9 @@ int VeskStyle::pixelMetric(PixelMetric inMetric, const QStyleOption* inOption, c
         return kProgressChunkWidth;
 
     case PM_ScrollBarExtent:
-        return theme().scrollBarHitSize(nullptr);
+        return theme().scrollBarHitSize(inOption);
     case PM_ScrollBarSliderMin:
-        return kShortestThumbInWidths * theme().scrollBarHitSize(nullptr);
+        return kShortestThumbInWidths * theme().scrollBarHitSize(inOption);
     case PM_ScrollView_ScrollBarOverlap:
         return styleHint(SH_ScrollBar_Transient, inOption, inWidget)
                    ? pixelMetric(PM_ScrollBarExtent, inOption, inWidget)

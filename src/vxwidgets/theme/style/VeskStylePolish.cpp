@@ -1,5 +1,6 @@
 #include <vxwidgets/theme/style/VeskStyle.h>
 
+#include <vxwidgets/theme/VeskFont.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QAbstractButton>
@@ -92,8 +93,8 @@ QWidgetList scrolledWidgets(const QWidget* inWidget)
 
 void reapplyThemedText(QWidget* inWidget, const VeskStyleTheme& inTheme)
 {
-    const QVariant group = inWidget->property("_veskThemePaletteGroup");
-    const QVariant role = inWidget->property("_veskThemePaletteRole");
+    const QVariant group = inWidget->property(VeskFont::kThemeGroupProperty);
+    const QVariant role = inWidget->property(VeskFont::kThemeRoleProperty);
     if (group.isValid() && role.isValid())
         inTheme.adjustFontAndTextColor(VeskPalette::PaletteGroup(group.toInt()), VeskPalette::PaletteRole(role.toInt()),
                                        inWidget);
