@@ -178,6 +178,12 @@ QRect VeskStyle::subElementRect(SubElement inElement, const QStyleOption* inOpti
         if (const auto option = upgradeOption<VeskStyleOptionCheckbox>(inOption, inWidget))
             return mPainters->checkBox.subElementRect(inElement, *option);
         break;
+    case SE_TabBarScrollLeftButton:
+    case SE_TabBarScrollRightButton:
+        // Qt's common style reads the widget for these without checking that there is one.
+        if (!inWidget)
+            return {};
+        break;
     default:
         break;
     }
