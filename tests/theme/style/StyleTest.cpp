@@ -57,6 +57,8 @@ void askEverything(const QStyle& inStyle, QStyleOption& inOption)
             continue;
         for (const auto control : allOf<QStyle::ComplexControl>()) {
             inStyle.drawComplexControl(control, complex, &painter);
+            if (control == QStyle::CC_Dial)
+                continue; // Qt has no geometry for a dial, and warns when asked.
             inStyle.hitTestComplexControl(control, complex, rect.center());
             for (const auto subControl : allOf<QStyle::SubControl>())
                 inStyle.subControlRect(control, complex, subControl);
@@ -141,6 +143,7 @@ private Q_SLOTS:
         menu.ensurePolished();
         window.show();
         const auto themedTraits = [&] {
+            QCoreApplication::processEvents();
             return QList({menu.windowFlags().testFlag(Qt::FramelessWindowHint),
                           menu.testAttribute(Qt::WA_TranslucentBackground), list.hasMouseTracking(),
                           !list.viewport()->autoFillBackground(), edit.testAttribute(Qt::WA_Hover),
