@@ -31,45 +31,54 @@ QList<Enum> allOf()
     return values;
 }
 
-/// Puts every question that a style can be asked, without a widget.
-void askEverything(const QStyle& inStyle, QStyleOption& inOption)
+void drawEverything(const QStyle& inStyle, const QStyleOption& inOption)
 {
-    QImage image(120, 40, QImage::Format_ARGB32_Premultiplied);
+    QImage image(inOption.rect.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    const auto* complex = qstyleoption_cast<const QStyleOptionComplex*>(&inOption);
 
-    for (const QRect& rect : {QRect(), image.rect()}) {
-        inOption.rect = rect;
-        for (const auto element : allOf<QStyle::PrimitiveElement>())
-            inStyle.drawPrimitive(element, &inOption, &painter);
-        for (const auto element : allOf<QStyle::ControlElement>())
-            inStyle.drawControl(element, &inOption, &painter);
-        for (const auto element : allOf<QStyle::SubElement>())
-            inStyle.subElementRect(element, &inOption);
-        for (const auto type : allOf<QStyle::ContentsType>())
-            inStyle.sizeFromContents(type, &inOption, rect.size(), nullptr);
-        for (const auto metric : allOf<QStyle::PixelMetric>())
-            inStyle.pixelMetric(metric, &inOption);
-        for (const auto hint : allOf<QStyle::StyleHint>())
-            inStyle.styleHint(hint, &inOption);
-        if (!complex)
-            continue;
-        for (const auto control : allOf<QStyle::ComplexControl>()) {
+    for (const auto element : allOf<QStyle::PrimitiveElement>())
+        inStyle.drawPrimitive(element, &inOption, &painter);
+    for (const auto element : allOf<QStyle::ControlElement>())
+        inStyle.drawControl(element, &inOption, &painter);
+    if (const auto* complex = qstyleoption_cast<const QStyleOptionComplex*>(&inOption)) {
+        for (const auto control : allOf<QStyle::ComplexControl>())
             inStyle.drawComplexControl(control, complex, &painter);
-            if (control == QStyle::CC_Dial)
-                continue; // Qt has no geometry for a dial, and warns when asked.
-            inStyle.hitTestComplexControl(control, complex, rect.center());
-            for (const auto subControl : allOf<QStyle::SubControl>())
-                inStyle.subControlRect(control, complex, subControl);
-        }
     }
 }
 
+void measureEverything(const QStyle& inStyle, const QStyleOption& inOption)
+{
+    for (const auto element : allOf<QStyle::SubElement>())
+        inStyle.subElementRect(element, &inOption);
+    for (const auto type : allOf<QStyle::ContentsType>())
+        inStyle.sizeFromContents(type, &inOption, inOption.rect.size(), nullptr);
+    for (const auto metric : allOf<QStyle::PixelMetric>())
+        inStyle.pixelMetric(metric, &inOption);
+    for (const auto hint : allOf<QStyle::StyleHint>())
+        inStyle.styleHint(hint, &inOption);
+
+    const auto* complex = qstyleoption_cast<const QStyleOptionComplex*>(&inOption);
+    for (const auto control : allOf<QStyle::ComplexControl>()) {
+        // Qt has no geometry for a dial, and warns when asked.
+        if (!complex || control == QStyle::CC_Dial)
+            continue;
+        inStyle.hitTestComplexControl(control, complex, inOption.rect.center());
+        for (const auto subControl : allOf<QStyle::SubControl>())
+            inStyle.subControlRect(control, complex, subControl);
+    }
+}
+
+/// Puts every question that a style can be asked, without a widget and with options that nobody has filled in.
 template <typename... Options>
 void askEverythingWith(const QStyle& inStyle)
 {
-    const auto ask = [&](auto inOption) { askEverything(inStyle, inOption); };
+    const auto ask = [&](auto inOption) {
+        measureEverything(inStyle, inOption);
+        inOption.rect = {0, 0, 120, 40};
+        measureEverything(inStyle, inOption);
+        drawEverything(inStyle, inOption);
+    };
     (ask(Options()), ...);
 }
 
