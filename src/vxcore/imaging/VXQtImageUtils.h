@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vxcore/imaging/VXImage.h>
+#include <vxcore/platform/VXDpiUtils.h>
+
+namespace VXQtImageUtils {
+
+/// Shares the pixels, so it is cheap on any thread. Null for null.
+inline QImage createQImageFromVXImage(const __VXImage* inImage)
+{
+    return inImage ? inImage->pixels : QImage();
+}
+
+/// An image with one reference for the caller; null for a null image.
+[[nodiscard]] inline __VXImage* createVXImageFromQImage(const QImage& inImage)
+{
+    return inImage.isNull() ? nullptr : new __VXImage(inImage);
+}
+
+inline int getDevicePixelRatio()
+{
+    return VXDpiUtils::devicePixelRatio();
+}
+
+} // namespace VXQtImageUtils

@@ -1,0 +1,52 @@
+#include <vxcore/presets/VXNDPresetWrapper.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+
+void VXNDPresetWrapper::setData(CFDataRef inData, bool)
+{
+    mData.reset(inData);
+}
+
+bool VXNDPresetWrapper::isInCategory(const std::string& inCategoryUuid) const
+{
+    return std::ranges::find(mCategoryUuids, inCategoryUuid) != mCategoryUuids.end();
+}
+
+void VXNDPresetWrapper::addCategoryMembership(const std::string& inCategoryUuid)
+{
+    if (!isInCategory(inCategoryUuid))
+        mCategoryUuids.push_back(inCategoryUuid);
+}
+
+void VXNDPresetWrapper::removeCategoryMembership(const std::string& inCategoryUuid)
+{
+    std::erase(mCategoryUuids, inCategoryUuid);
+}
+
+QJsonObject VXNDPresetWrapper::toJson() const
+{
+    QJsonObject object = VXNDRecord::toJson();
+    object[u"categories"] = toJsonArray(mCategoryUuids);
+    object[u"factory"] = mFactory;
+    if (mData)
+        object[u"data"] = QString::fromLatin1(mData->value.toBase64());
+    return object;
+}
+
+bool VXNDPresetWrapper::fromJson(const QJsonObject& inObject)
+{
+    mCategoryUuids = toStrings(inObject[u"categories"].toArray());
+    mFactory = inObject[u"factory"].toBool();
+    mData.reset();
+    if (const QJsonValue data = inObject[u"data"]; !data.isUndefined()) {
+        const auto decoded =
+            QByteArray::fromBase64Encoding(data.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!data.isString() || !decoded)
+            return false;
+        mData = makeRef<__CFData>(*decoded);
+    }
+    return VXNDRecord::fromJson(inObject);
+}
