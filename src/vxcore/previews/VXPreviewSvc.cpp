@@ -1,0 +1,249 @@
+#include <vxcore/previews/VXPreviewSvc.h>
+
+#include <vxcore/previews/VXPreviewCache_p.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+struct RunningService
+{
+    std::mutex lock;
+    std::shared_ptr<VXPreviewSvc> service;
+};
+
+RunningService& running()
+{
+    static RunningService instance;
+    return instance;
+}
+
+} // namespace
+
+struct VXPreviewSvc::Client
+{
+    VXPreviewCallback callback;
+    /// Held around each call. Recursive, so that a callback may close its own subscription.
+    std::recursive_mutex callLock;
+};
+
+void VXPreviewSvc::startup()
+{
+    const std::scoped_lock lock(running().lock);
+    if (running().service)
+        return;
+    running().service.reset(new VXPreviewSvc);
+    qRemovePostRoutine(shutdown);
+    qAddPostRoutine(shutdown);
+}
+
+void VXPreviewSvc::shutdown()
+{
+    std::unique_lock lock(running().lock);
+    const std::shared_ptr<VXPreviewSvc> service = std::move(running().service);
+    lock.unlock();
+    if (service)
+        service->stop();
+}
+
+std::shared_ptr<VXPreviewSvc> VXPreviewSvc::instance()
+{
+    const std::scoped_lock lock(running().lock);
+    return running().service;
+}
+
+VXPreviewSvc::VXPreviewSvc()
+    : mCache(std::make_unique<VXPreviewCache>())
+{
+    mPool.setObjectName(QStringLiteral("VXPreviewSvc"));
+}
+
+VXPreviewSvc::~VXPreviewSvc()
+{
+    stop();
+}
+
+void VXPreviewSvc::stop()
+{
+    {
+        const std::scoped_lock lock(mLock);
+        mStopped = true;
+        mJobs.clear();
+    }
+    mPool.waitForDone();
+}
+
+VXPreviewSubscription VXPreviewSvc::subscribeInline(VXPreviewCallback inCallback)
+{
+    VXPreviewSubscription subscription;
+    if (!inCallback)
+        return subscription;
+
+    const auto client = std::make_shared<Client>();
+    client->callback = std::move(inCallback);
+    const std::scoped_lock lock(mLock);
+    subscription.mService = weak_from_this();
+    subscription.mClientID = ++mLastID;
+    mClients.emplace(subscription.mClientID, client);
+    return subscription;
+}
+
+void VXPreviewSvc::unsubscribe(VXPreviewClientID inClient)
+{
+    std::unique_lock lock(mLock);
+    const std::shared_ptr<Client> client = mClients.extract(inClient).mapped();
+    lock.unlock();
+
+    clearProcessingByClient(inClient);
+    const std::scoped_lock waitForCall(client->callLock);
+}
+
+VXErrorStatus VXPreviewSvc::queueJob(VXPreviewSvcParams* ioParams)
+{
+    if (!ioParams || !ioParams->key.isValid() || ioParams->path.isEmpty() || ioParams->targetSize.isEmpty())
+        return kVXErrorBadArgument;
+    VXRef<VXPreviewSvcEntry> entry = mCache->entry(ioParams->key);
+
+    const std::scoped_lock lock(mLock);
+    if (mStopped)
+        return kVXErrorServiceUnavailable;
+    if (!mClients.contains(ioParams->clientID))
+        return kVXErrorBadArgument;
+    ioParams->jobID = ++mLastID;
+    mJobs.emplace(ioParams->jobID, Job{*ioParams, std::move(entry)});
+    startWorkers();
+    return kVXSuccess;
+}
+
+bool VXPreviewSvc::jobActive(VXPreviewJobID inJob) const
+{
+    const std::scoped_lock lock(mLock);
+    return mJobs.contains(inJob);
+}
+
+void VXPreviewSvc::cancelJob(VXPreviewJobID inJob)
+{
+    const std::scoped_lock lock(mLock);
+    mJobs.erase(inJob);
+}
+
+void VXPreviewSvc::clearProcessingByClient(VXPreviewClientID inClient)
+{
+    const std::scoped_lock lock(mLock);
+    std::erase_if(mJobs, [&](const auto& inEntry) { return inEntry.second.request.clientID == inClient; });
+}
+
+void VXPreviewSvc::pause()
+{
+    const std::scoped_lock lock(mLock);
+    ++mPauseCount;
+}
+
+void VXPreviewSvc::resume()
+{
+    const std::scoped_lock lock(mLock);
+    mPauseCount = std::max(0, mPauseCount - 1);
+    startWorkers();
+}
+
+VXPreviewSvcEntry* VXPreviewSvc::makeCacheCopy(const VXQtPath& inPath, const VXExploreKey& inKey)
+{
+    return !inPath.isEmpty() && inKey.isValid() ? mCache->entry(inKey).detach() : nullptr;
+}
+
+void VXPreviewSvc::setCacheLimit(qint64 inBytes)
+{
+    mCache->setLimit(inBytes);
+}
+
+qint64 VXPreviewSvc::memoryFootprint() const
+{
+    return mCache->footprint();
+}
+
+void VXPreviewSvc::setThreadCount(int inCount)
+{
+    const std::scoped_lock lock(mLock);
+    mPool.setMaxThreadCount(std::max(1, inCount));
+    startWorkers();
+}
+
+void VXPreviewSvc::startWorkers()
+{
+    if (mPauseCount > 0)
+        return;
+    // A worker may be busy with a job that was cancelled, so any job at all is reason to start the idle ones.
+    for (; !mJobs.empty() && mWorkerCount < mPool.maxThreadCount(); ++mWorkerCount)
+        mPool.start([this] { work(); });
+}
+
+void VXPreviewSvc::work()
+{
+    while (const std::optional<VXPreviewSvcParams> request = takeJobOrRetire())
+        deliver(mCache->preview(*request));
+}
+
+std::optional<VXPreviewSvcParams> VXPreviewSvc::takeJobOrRetire()
+{
+    // Visibility changes while jobs wait, so the queue is searched each time. That is little beside a decode.
+    const auto urgency = [](const Job& inJob) {
+        return std::pair(inJob.entry->cachePriority(), inJob.request.priority);
+    };
+    const std::scoped_lock lock(mLock);
+    Job* next = nullptr;
+    for (auto& [id, job] : mJobs) {
+        if (!job.isRunning && (!next || urgency(job) > urgency(*next)))
+            next = &job;
+    }
+    if (!next || mPauseCount > 0 || mWorkerCount > mPool.maxThreadCount()) {
+        --mWorkerCount;
+        return std::nullopt;
+    }
+    next->isRunning = true;
+    return next->request;
+}
+
+void VXPreviewSvc::deliver(const VXPreviewResult& inResult)
+{
+    std::unique_lock lock(mLock);
+    const auto found = mClients.find(inResult.request.clientID);
+    if (found == mClients.end())
+        return;
+    const std::shared_ptr<Client> client = found->second;
+    lock.unlock();
+
+    // The job stays cancellable until it is this call's turn.
+    const std::scoped_lock call(client->callLock);
+    lock.lock();
+    const bool isWanted = mJobs.erase(inResult.request.jobID) > 0;
+    lock.unlock();
+    if (isWanted)
+        client->callback(inResult);
+}
+
+VXPreviewSubscription::VXPreviewSubscription(VXPreviewSubscription&& ioOther) noexcept
+{
+    *this = std::move(ioOther);
+}
+
+VXPreviewSubscription& VXPreviewSubscription::operator=(VXPreviewSubscription&& ioOther) noexcept
+{
+    if (this != &ioOther) {
+        close();
+        mService = std::move(ioOther.mService);
+        mClientID = std::exchange(ioOther.mClientID, 0);
+    }
+    return *this;
+}
+
+VXPreviewSubscription::~VXPreviewSubscription()
+{
+    close();
+}
+
+void VXPreviewSubscription::close()
+{
+    if (const std::shared_ptr<VXPreviewSvc> service = std::exchange(mService, {}).lock())
+        service->unsubscribe(mClientID);
+    mClientID = 0;
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <vxcore/base/VXRef.h>
+#include <vxcore/previews/VXPreviewJob.h>
+#include <vxcore/previews/VXPreviewSvcEntry.h>
+
+#include <QThreadPool>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+class VXPreviewCache;
+class VXPreviewSubscription;
+
+/// Makes previews of photo files on all cores. Photos that a browser shows go first (see VXPreviewSvcEntry), then the
+/// higher priority, then the older job. It may be used from any thread.
+///
+///     mSubscription = service->subscribeInline([this](const VXPreviewResult& inResult) { ... });
+///     VXPreviewSvcParams params{mSubscription.clientID(), key, path, size, displayProfile};
+///     service->queueJob(&params);
+class VXCORE_EXPORT VXPreviewSvc : public std::enable_shared_from_this<VXPreviewSvc>
+{
+public:
+    /// Starts the service, unless it is running. It shuts down with the application at the latest.
+    static void startup();
+    /// Drops the waiting jobs and waits for the running ones, so a callback must not call it.
+    static void shutdown();
+    /// Empty while the service is not running.
+    static std::shared_ptr<VXPreviewSvc> instance();
+
+    ~VXPreviewSvc();
+
+    /// The callback runs on the service's threads, one call at a time, and never inside queueJob().
+    [[nodiscard]] VXPreviewSubscription subscribeInline(VXPreviewCallback inCallback);
+
+    /// Copies the request and writes the job's id into it. Every job that isn't cancelled gets one result.
+    VXErrorStatus queueJob(VXPreviewSvcParams* ioParams);
+    /// Whether the job is waiting or being decoded.
+    bool jobActive(VXPreviewJobID inJob) const;
+    /// Cancels an active job, or all those of a client. A cancelled job has no result.
+    void cancelJob(VXPreviewJobID inJob);
+    void clearProcessingByClient(VXPreviewClientID inClient);
+
+    /// No job starts until every pause has had its resume.
+    void pause();
+    void resume();
+
+    /// The photo's entry, with one reference for the caller; null for an empty path or an invalid key.
+    [[nodiscard]] VXPreviewSvcEntry* makeCacheCopy(const VXQtPath& inPath, const VXExploreKey& inKey);
+    /// The memory for finished previews: 256 MB at first.
+    void setCacheLimit(qint64 inBytes);
+    qint64 memoryFootprint() const;
+
+    /// One for each core at first.
+    void setThreadCount(int inCount);
+
+private:
+    friend class VXPreviewSubscription;
+    struct Client;
+    struct Job
+    {
+        VXPreviewSvcParams request;
+        VXRef<VXPreviewSvcEntry> entry;
+        bool isRunning = false;
+    };
+
+    VXPreviewSvc();
+
+    void stop();
+    void unsubscribe(VXPreviewClientID inClient);
+    /// Expects mLock to be held.
+    void startWorkers();
+    void work();
+    std::optional<VXPreviewSvcParams> takeJobOrRetire();
+    void deliver(const VXPreviewResult& inResult);
+
+    const std::unique_ptr<VXPreviewCache> mCache;
+    mutable std::mutex mLock;
+    std::map<VXPreviewJobID, Job> mJobs;
+    std::map<VXPreviewClientID, std::shared_ptr<Client>> mClients;
+    quint64 mLastID = 0;
+    int mPauseCount = 0;
+    int mWorkerCount = 0;
+    bool mStopped = false;
+    QThreadPool mPool;
+};
+
+/// A client's line to the preview service, open until it is closed or destroyed.
+class VXCORE_EXPORT VXPreviewSubscription
+{
+public:
+    VXPreviewSubscription() = default;
+    VXPreviewSubscription(VXPreviewSubscription&& ioOther) noexcept;
+    VXPreviewSubscription& operator=(VXPreviewSubscription&& ioOther) noexcept;
+    ~VXPreviewSubscription();
+
+    /// 0 when closed.
+    VXPreviewClientID clientID() const { return mClientID; }
+
+    /// Cancels the client's jobs. On return its callback is not running on another thread, and won't run again.
+    void close();
+
+private:
+    friend class VXPreviewSvc;
+
+    std::weak_ptr<VXPreviewSvc> mService;
+    VXPreviewClientID mClientID = 0;
+};
