@@ -1,0 +1,5 @@
+#include <vxwidgets/browser/model/VeskBrowserPreviewParams.h>
+
+VeskBrowserPreviewParams::VeskBrowserPreviewParams() = default;
+
+VeskBrowserPreviewParams::~VeskBrowserPreviewParams() = default;
