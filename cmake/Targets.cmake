@@ -28,7 +28,9 @@ target_precompile_headers(vxprecompiled PRIVATE
 
 function(vx_configure_target target)
     vx_set_options(${target})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    # CMake 3.25 would not run moc again when a sub-folder adds a file to the target.
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
     target_link_libraries(${target} PRIVATE Qt6::Widgets)
     target_precompile_headers(${target} REUSE_FROM vxprecompiled)
 endfunction()
