@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vxwidgets/controls/buttons/VeskButton.h>
+
+/// A 12 by 12 pixel button that shows one glyph and never takes the focus, for the corner of a preview.
+class VXWIDGETS_EXPORT VeskIconButton : public VeskButton
+{
+    Q_OBJECT
+
+public:
+    explicit VeskIconButton(QWidget* inParent = nullptr);
+
+    /// Chooses the glyph by name. "preview_toggle" is the only name so far; any other changes nothing.
+    void setIconStyle(const QString& inStyle, const QString& inToolTip);
+
+    /// A flag for the owner's use, which each click flips. It does not change the look.
+    bool isActivated() const { return mActivated; }
+    void setActivated(bool inActivated) { mActivated = inActivated; }
+
+protected Q_SLOTS:
+    void onClicked();
+
+private:
+    bool mActivated = false;
+};

@@ -1,0 +1,11 @@
+#include <vxwidgets/controls/fields/VeskLineEdit.h>
+
+#include <vxwidgets/theme/VeskFont.h>
+
+VeskLineEdit::VeskLineEdit(QWidget* inParent)
+    : VeskLineEditBase(inParent)
+{
+    setFont(VeskFont::mainFont());
+}
+
+#include "moc_VeskLineEdit.cpp"

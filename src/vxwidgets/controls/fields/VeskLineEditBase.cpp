@@ -1,0 +1,117 @@
+#include <vxwidgets/controls/fields/VeskLineEditBase.h>
+
+#include <vxcore/platform/VXQtLocale.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
+#include <vxwidgets/theme/style/VeskStyleOption.h>
+
+#include <QKeyEvent>
+#include <QStylePainter>
+#include <QTimer>
+
+namespace {
+
+QColor textColor(bool inHighlighted, bool inDisabled)
+{
+    const VeskPalette::PaletteGroup enabledGroup = inHighlighted ? VeskPalette::Highlighted : VeskPalette::Normal;
+    return VeskStyleTheme::instance().colorPalette().color(inDisabled ? VeskPalette::Disabled : enabledGroup,
+                                                           VeskPalette::LineEditText);
+}
+
+bool endsEditing(const QKeyEvent& inKey)
+{
+    return !inKey.isAutoRepeat() && (inKey.key() == Qt::Key_Tab || inKey.key() == Qt::Key_Return);
+}
+
+bool isGroupSeparator(const QKeyEvent& inKey)
+{
+    return !inKey.text().isEmpty() && inKey.text() == VXQtLocale().groupSeparator();
+}
+
+} // namespace
+
+VeskLineEditBase::VeskLineEditBase(QWidget* inParent)
+    : QLineEdit(inParent)
+{
+}
+
+void VeskLineEditBase::setBorderStyle(BorderStyle inStyle)
+{
+    if (mBorderStyle == inStyle)
+        return;
+    mBorderStyle = inStyle;
+    update();
+}
+
+QSize VeskLineEditBase::sizeHint() const
+{
+    return fontMetrics().tightBoundingRect(QStringLiteral("99999.9")).size();
+}
+
+void VeskLineEditBase::initStyleOption(QStyleOptionFrame* outOption) const
+{
+    QLineEdit::initStyleOption(outOption);
+    // QLineEdit asks for a panel too, after ours; were it sunken, the style would draw a second border.
+    outOption->state.setFlag(QStyle::State_Sunken, false);
+    const bool hovered = outOption->state.testFlag(QStyle::State_MouseOver);
+    outOption->palette.setColor(QPalette::Text, textColor(hovered, !outOption->state.testFlag(QStyle::State_Enabled)));
+}
+
+bool VeskLineEditBase::event(QEvent* inEvent)
+{
+    switch (inEvent->type()) {
+    case QEvent::ShortcutOverride:
+        if (endsEditing(*static_cast<QKeyEvent*>(inEvent)))
+            inEvent->accept();
+        break;
+    case QEvent::KeyPress:
+        if (mExcludeLocaleGroupSeparator && isGroupSeparator(*static_cast<QKeyEvent*>(inEvent)))
+            return true;
+        break;
+    case QEvent::Polish:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+        setPaletteTextColor(underMouse(), !isEnabled());
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(inEvent);
+}
+
+void VeskLineEditBase::paintEvent(QPaintEvent* inEvent)
+{
+    VeskStyleOptionLineEdit option;
+    initStyleOption(&option);
+    option.borderStyle = mBorderStyle;
+    QStylePainter(this).drawPrimitive(QStyle::PE_PanelLineEdit, option);
+    QLineEdit::paintEvent(inEvent);
+}
+
+void VeskLineEditBase::focusInEvent(QFocusEvent* inEvent)
+{
+    QLineEdit::focusInEvent(inEvent);
+    // Queued, or the click that brought the focus would undo the selection.
+    if (mSelectAllOnFocus)
+        QTimer::singleShot(0, this, &QLineEdit::selectAll);
+}
+
+void VeskLineEditBase::enterEvent(QEnterEvent* inEvent)
+{
+    QLineEdit::enterEvent(inEvent);
+    setPaletteTextColor(true, !isEnabled());
+}
+
+void VeskLineEditBase::leaveEvent(QEvent* inEvent)
+{
+    setPaletteTextColor(false, !isEnabled());
+    QLineEdit::leaveEvent(inEvent);
+}
+
+void VeskLineEditBase::setPaletteTextColor(bool isHighlighted, bool isDisabled)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Text, textColor(isHighlighted, isDisabled));
+    setPalette(colors);
+}
+
+#include "moc_VeskLineEditBase.cpp"

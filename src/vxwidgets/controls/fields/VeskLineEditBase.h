@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vxwidgets/VXWidgetsExport.h>
+#include <vxwidgets/theme/VeskTextFieldKinds.h>
+
+#include <QLineEdit>
+
+/// What the library's text and number fields share: a themed panel, text that brightens under the mouse, and first
+/// claim on Tab and Return, which a host may also use as shortcuts. Forms use VeskLineEdit.
+class VXWIDGETS_EXPORT VeskLineEditBase : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(VeskTextFieldKinds::BorderStyle borderStyle READ borderStyle WRITE setBorderStyle)
+    Q_PROPERTY(bool excludeLocaleGroupSeparator MEMBER mExcludeLocaleGroupSeparator)
+
+public:
+    using BorderStyle = VeskTextFieldKinds::BorderStyle;
+    using enum VeskTextFieldKinds::BorderStyle;
+
+    explicit VeskLineEditBase(QWidget* inParent = nullptr);
+
+    BorderStyle borderStyle() const { return mBorderStyle; }
+    void setBorderStyle(BorderStyle inStyle);
+
+    void setSelectAllOnFocus(bool inSelectAll) { mSelectAllOnFocus = inSelectAll; }
+
+    /// Sets excludeLocaleGroupSeparator. While it is on, as it is at first, the key that groups digits in the user's
+    /// locale (the comma in English) types nothing. Turn it off in a field for prose.
+    void setIgnoreLocaleSeparator(bool inIgnore) { mExcludeLocaleGroupSeparator = inIgnore; }
+
+    /// Just the room that a number of six digits needs.
+    QSize sizeHint() const override;
+
+protected:
+    void initStyleOption(QStyleOptionFrame* outOption) const override;
+    bool event(QEvent* inEvent) override;
+    void paintEvent(QPaintEvent* inEvent) override;
+    void focusInEvent(QFocusEvent* inEvent) override;
+    void enterEvent(QEnterEvent* inEvent) override;
+    void leaveEvent(QEvent* inEvent) override;
+
+private Q_SLOTS:
+    void setPaletteTextColor(bool isHighlighted, bool isDisabled);
+
+private:
+    BorderStyle mBorderStyle = BorderNone;
+    bool mExcludeLocaleGroupSeparator = true;
+    bool mSelectAllOnFocus = false;
+};
