@@ -1,0 +1,47 @@
+#include <support/ThemedSuite.h>
+
+#include <vxwidgets/controls/windows/VeskPictureWidget.h>
+#include <vxwidgets/controls/windows/VeskToolTipContentFrame.h>
+
+#include <QPainter>
+
+namespace {
+
+class WindowContentsTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aPictureIsStretchedOverTheWholeWidget()
+    {
+        QPixmap picture(100, 50);
+        picture.fill(Qt::blue);
+        QPainter(&picture).fillRect(0, 25, 100, 25, Qt::green);
+        picture.setDevicePixelRatio(2);
+        VeskPictureWidget widget;
+        widget.resize(200, 200);
+        widget.setPixmap(picture);
+
+        const QImage shown = widget.grab().toImage();
+        QCOMPARE(shown.pixelColor(1, 90), Qt::blue);
+        QCOMPARE(shown.pixelColor(198, 110), Qt::green);
+        QCOMPARE(shown.pixelColor(198, 198), Qt::green);
+    }
+
+    void aTipIsACardWithAFadingShadow()
+    {
+        VeskToolTipContentFrame frame;
+        const QImage shown = frame.grab().toImage();
+        QCOMPARE(QRect(frame.body()->mapTo(&frame, QPoint()), frame.body()->size()), QRect(10, 10, 180, 180));
+
+        const auto alphaAt = [&](int inX, int inY) { return shown.pixelColor(inX, inY).alpha(); };
+        QCOMPARE(alphaAt(0, 0), 0);
+        QVERIFY(0 < alphaAt(2, 100) && alphaAt(2, 100) < alphaAt(6, 100));
+        QVERIFY(alphaAt(100, 100) > 240);
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(WindowContentsTest)
+#include "WindowContentsTest.moc"
