@@ -90,3 +90,9 @@ QIcon::State VeskStylePainter::iconState(QStyle::State inState)
 {
     return inState.testFlag(QStyle::State_On) ? QIcon::On : QIcon::Off;
 }
+
+int VeskStylePainter::mnemonicFlags(const QStyleOption& inOption, const QWidget* inWidget) const
+{
+    const bool underlines = mStyle->styleHint(QStyle::SH_UnderlineShortcut, &inOption, inWidget);
+    return Qt::TextShowMnemonic | (underlines ? 0 : Qt::TextHideMnemonic);
+}

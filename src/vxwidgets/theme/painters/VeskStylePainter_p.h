@@ -33,6 +33,8 @@ protected:
     /// Disabled, active under the mouse, or normal.
     static QIcon::Mode iconMode(QStyle::State inState);
     static QIcon::State iconState(QStyle::State inState);
+    /// The text flags that take out a mnemonic's ampersand, and underline its letter where the style does that.
+    int mnemonicFlags(const QStyleOption& inOption, const QWidget* inWidget) const;
 
     const VeskStyle* const mStyle;
     const VeskStyleTheme* const mTheme;

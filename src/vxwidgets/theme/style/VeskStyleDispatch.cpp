@@ -37,6 +37,28 @@ VeskStyleOptionCheckbox checkBoxOption(const QStyleOption& inOption, const QWidg
     return option;
 }
 
+/// A menu bar describes itself with a bare option at times.
+QStyleOptionMenuItem menuBarOption(const QStyleOption& inOption)
+{
+    if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(&inOption))
+        return *item;
+    QStyleOptionMenuItem option;
+    option.QStyleOption::operator=(inOption);
+    return option;
+}
+
+/// Whether the option comes from one of Qt's own widgets, which know nothing of the extended type.
+template <typename Extended>
+bool isStock(const QStyleOption* inOption)
+{
+    return !qstyleoption_cast<const Extended*>(inOption);
+}
+
+bool isMenu(const QWidget* inWidget)
+{
+    return qobject_cast<const QMenu*>(inWidget) != nullptr;
+}
+
 } // namespace
 
 void VeskStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* inOption, QPainter* inPainter,
@@ -46,13 +68,41 @@ void VeskStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* in
     case PE_FrameFocusRect:
     case PE_FrameTabWidget:
         return;
+    case PE_FrameTabBarBase:
+        // Tabs overlap no base here, and Fusion would rule the line of an empty one across their tops.
+        if (inOption && inOption->rect.isEmpty())
+            return;
+        break;
     case PE_Frame:
         if (const auto option = upgradeOption<VeskStyleOptionFrame>(inOption, inWidget))
             return mPainters->frame.drawPanel(*option, inPainter);
         break;
+    case PE_FrameGroupBox:
+        if (const auto option = upgradeOption<VeskStyleOptionFrame>(inOption, inWidget))
+            return mPainters->groupBox.drawFrame(*option, inPainter);
+        break;
     case PE_PanelButtonTool:
         if (const auto option = upgradeOption<VeskStyleOptionToolButton>(inOption, inWidget))
             return mPainters->toolButton.drawPanel(*option, inPainter);
+        if (const auto option = upgradeOption<VeskStyleOptionComboBox>(inOption, inWidget))
+            return mPainters->comboBox.drawPanel(*option, inPainter);
+        break;
+    case PE_PanelLineEdit:
+        if (const auto option = upgradeOption<VeskStyleOptionLineEdit>(inOption, inWidget))
+            mPainters->lineEdit.drawPanel(*option, inPainter, inWidget);
+        return;
+
+    case PE_FrameMenu:
+        if (qstyleoption_cast<const QStyleOptionMenuItem*>(inOption))
+            return;
+        break;
+    case PE_PanelMenu:
+        if (const auto option = upgradeOption<VeskStyleOptionMenuItem>(inOption, inWidget))
+            return mPainters->menu.drawPanel(*option, inPainter);
+        break;
+    case PE_IndicatorMenuCheckMark:
+        if (const auto option = upgradeOption<VeskStyleOptionMenuItem>(inOption, inWidget))
+            return mPainters->menu.drawCheckMark(*option, inPainter);
         break;
 
     case PE_IndicatorArrowUp:
@@ -72,6 +122,20 @@ void VeskStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* in
             return mPainters->checkBox.drawIndicator(checkBoxOption(*inOption, inWidget), inPainter, inWidget);
         break;
 
+    case PE_IndicatorBranch:
+        if (const auto option = upgradeOption<VeskStyleOptionViewItem>(inOption, inWidget))
+            return mPainters->itemView.drawBranch(*option, inPainter, inWidget);
+        break;
+    case PE_PanelItemViewItem:
+    case PE_PanelItemViewRow:
+        if (const auto option = upgradeOption<VeskStyleOptionViewItem>(inOption, inWidget))
+            return mPainters->itemView.drawPanel(*option, inPainter);
+        break;
+    case PE_IndicatorItemViewItemDrop:
+        if (inOption)
+            return mPainters->itemView.drawDropIndicator(*inOption, inPainter);
+        break;
+
     default:
         break;
     }
@@ -82,9 +146,25 @@ void VeskStyle::drawControl(ControlElement inElement, const QStyleOption* inOpti
                             const QWidget* inWidget) const
 {
     switch (inElement) {
+    case CE_PushButton:
+        if (const auto option = upgradeOption<VeskStyleOptionButton>(inOption, inWidget))
+            return mPainters->pushButton.drawButton(*option, inPainter, inWidget);
+        break;
+    case CE_PushButtonBevel:
+        if (const auto option = upgradeOption<VeskStyleOptionButton>(inOption, inWidget))
+            return mPainters->pushButton.drawBevel(*option, inPainter);
+        break;
+    case CE_PushButtonLabel:
+        if (const auto option = upgradeOption<VeskStyleOptionButton>(inOption, inWidget))
+            return mPainters->pushButton.drawLabel(*option, inPainter);
+        break;
     case CE_ToolButtonLabel:
         if (const auto option = upgradeOption<VeskStyleOptionToolButton>(inOption, inWidget))
             return mPainters->toolButton.drawLabel(*option, inPainter);
+        break;
+    case CE_ComboBoxLabel:
+        if (const auto option = upgradeOption<VeskStyleOptionComboBox>(inOption, inWidget))
+            return mPainters->comboBox.drawLabel(*option, inPainter, inWidget);
         break;
 
     case CE_CheckBox:
@@ -100,6 +180,80 @@ void VeskStyle::drawControl(ControlElement inElement, const QStyleOption* inOpti
         // The common style only lays the button out, and comes back here for its indicator and label.
         return QCommonStyle::drawControl(inElement, inOption, inPainter, inWidget);
 
+    case CE_TabBarTab:
+        if (const auto option = upgradeOption<VeskStyleOptionTab>(inOption, inWidget))
+            return mPainters->tabBar.drawTab(*option, inPainter, inWidget);
+        break;
+    case CE_TabBarTabShape:
+        if (const auto option = upgradeOption<VeskStyleOptionTab>(inOption, inWidget))
+            return mPainters->tabBar.drawShape(*option, inPainter);
+        break;
+    case CE_TabBarTabLabel:
+        if (const auto option = upgradeOption<VeskStyleOptionTab>(inOption, inWidget))
+            return mPainters->tabBar.drawLabel(*option, inPainter);
+        break;
+
+    case CE_ProgressBar:
+        if (const auto option = upgradeOption<VeskStyleOptionProgressBar>(inOption, inWidget))
+            return mPainters->progressBar.drawProgressBar(*option, inPainter, inWidget);
+        break;
+    case CE_ProgressBarGroove:
+        if (const auto option = upgradeOption<VeskStyleOptionProgressBar>(inOption, inWidget))
+            return mPainters->progressBar.drawGroove(*option, inPainter);
+        break;
+    case CE_ProgressBarContents:
+        if (const auto option = upgradeOption<VeskStyleOptionProgressBar>(inOption, inWidget))
+            return mPainters->progressBar.drawContents(*option, inPainter, inWidget);
+        break;
+    case CE_ProgressBarLabel:
+        if (qstyleoption_cast<const QStyleOptionProgressBar*>(inOption))
+            return;
+        break;
+
+    case CE_MenuItem:
+        if (const auto option = upgradeOption<VeskStyleOptionMenuItem>(inOption, inWidget))
+            return isMenu(inWidget) ? mPainters->menu.drawItem(*option, inPainter, inWidget)
+                                    : drawItemOutsideMenu(*option, inPainter, inWidget);
+        break;
+    case CE_MenuScroller:
+    case CE_MenuVMargin:
+    case CE_MenuHMargin:
+    case CE_MenuTearoff:
+    case CE_MenuEmptyArea:
+        if (isMenu(inWidget) && qstyleoption_cast<const QStyleOptionMenuItem*>(inOption))
+            return;
+        break;
+    case CE_MenuBarItem:
+        if (inOption)
+            return mPainters->menuBar.drawItem(menuBarOption(*inOption), inPainter, inWidget);
+        break;
+    case CE_MenuBarEmptyArea:
+        if (inOption)
+            return mPainters->menuBar.drawEmptyArea(menuBarOption(*inOption), inPainter);
+        break;
+
+    case CE_ScrollBarSlider:
+        if (const auto* option = qstyleoption_cast<const QStyleOptionSlider*>(inOption))
+            return mPainters->scrollBar.drawThumb(*option, inPainter);
+        break;
+    case CE_ScrollBarAddLine:
+    case CE_ScrollBarSubLine:
+    case CE_ScrollBarAddPage:
+    case CE_ScrollBarSubPage:
+    case CE_ScrollBarFirst:
+    case CE_ScrollBarLast:
+        if (qstyleoption_cast<const QStyleOptionSlider*>(inOption))
+            return;
+        break;
+
+    case CE_Splitter:
+        if (inOption)
+            return mPainters->splitter.drawHandle(*inOption, inPainter);
+        break;
+    case CE_ItemViewItem:
+        if (const auto option = upgradeOption<VeskStyleOptionViewItem>(inOption, inWidget))
+            return mPainters->itemView.drawItem(*option, inPainter, inWidget);
+        break;
     case CE_ShapedFrame:
         if (const auto option = upgradeOption<VeskStyleOptionFramePane>(inOption, inWidget))
             return mPainters->frame.drawPane(*option, inPainter);
@@ -117,9 +271,31 @@ void VeskStyle::drawComplexControl(ComplexControl inControl, const QStyleOptionC
                                    const QWidget* inWidget) const
 {
     switch (inControl) {
+    case CC_SpinBox:
+        if (const auto option = upgradeOption<VeskStyleOptionSpinBox>(inOption, inWidget))
+            return isStock<VeskStyleOptionSpinBox>(inOption)
+                       ? mPainters->spinBox.drawStockSpinBox(*option, inPainter, inWidget)
+                       : mPainters->spinBox.drawSpinBox(*option, inPainter);
+        break;
+    case CC_ComboBox:
+        if (const auto option = upgradeOption<VeskStyleOptionComboBox>(inOption, inWidget))
+            return mPainters->comboBox.drawComboBox(*option, inPainter, inWidget);
+        break;
+    case CC_ScrollBar:
+        if (const auto* option = qstyleoption_cast<const QStyleOptionSlider*>(inOption))
+            return mPainters->scrollBar.drawScrollBar(*option, inPainter, inWidget);
+        break;
+    case CC_Slider:
+        if (const auto option = upgradeOption<VeskStyleOptionSlider>(inOption, inWidget))
+            return mPainters->slider.drawSlider(*option, inPainter);
+        break;
     case CC_ToolButton:
         if (const auto option = upgradeOption<VeskStyleOptionToolButton>(inOption, inWidget))
             return mPainters->toolButton.drawButton(*option, inPainter, inWidget);
+        break;
+    case CC_GroupBox:
+        if (const auto option = upgradeOption<VeskStyleOptionGroupBox>(inOption, inWidget))
+            return mPainters->groupBox.drawGroupBox(*option, inPainter, inWidget);
         break;
     default:
         break;
@@ -131,6 +307,10 @@ QSize VeskStyle::sizeFromContents(ContentsType inType, const QStyleOption* inOpt
                                   const QWidget* inWidget) const
 {
     switch (inType) {
+    case CT_PushButton:
+        if (const auto option = upgradeOption<VeskStyleOptionButton>(inOption, inWidget))
+            return mPainters->pushButton.sizeFromContents(*option, inWidget);
+        break;
     case CT_CheckBox:
         if (const auto option = upgradeOption<VeskStyleOptionCheckbox>(inOption, inWidget))
             return mPainters->checkBox.sizeFromContents(*option, inContents);
@@ -140,6 +320,33 @@ QSize VeskStyle::sizeFromContents(ContentsType inType, const QStyleOption* inOpt
     case CT_ToolButton:
         if (const auto option = upgradeOption<VeskStyleOptionToolButton>(inOption, inWidget))
             return mPainters->toolButton.sizeFromContents(*option, inWidget);
+        break;
+    case CT_ComboBox:
+        if (const auto option = upgradeOption<VeskStyleOptionComboBox>(inOption, inWidget))
+            return mPainters->comboBox.sizeFromContents(*option, inWidget);
+        break;
+    case CT_MenuItem:
+        if (const auto option = upgradeOption<VeskStyleOptionMenuItem>(inOption, inWidget); option && isMenu(inWidget))
+            return mPainters->menu.sizeFromContents(*option, inWidget);
+        break;
+    case CT_MenuBarItem:
+    case CT_MenuBar:
+        if (inOption)
+            return mPainters->menuBar.sizeFromContents(inType, menuBarOption(*inOption), inContents, inWidget);
+        break;
+    case CT_TabBarTab:
+        if (const auto option = upgradeOption<VeskStyleOptionTab>(inOption, inWidget))
+            return mPainters->tabBar.sizeFromContents(*option, inWidget);
+        break;
+    case CT_SpinBox:
+        if (const auto option = upgradeOption<VeskStyleOptionSpinBox>(inOption, inWidget))
+            return isStock<VeskStyleOptionSpinBox>(inOption)
+                       ? mPainters->spinBox.stockSizeFromContents(*option, inContents, inWidget)
+                       : mPainters->spinBox.sizeFromContents(*option, inWidget);
+        break;
+    case CT_ItemViewItem:
+        if (const auto option = upgradeOption<VeskStyleOptionViewItem>(inOption, inWidget))
+            return mPainters->itemView.sizeFromContents(*option, inWidget);
         break;
     default:
         break;
@@ -156,10 +363,32 @@ QRect VeskStyle::subControlRect(ComplexControl inControl, const QStyleOptionComp
             && (inSubControl == SC_SpinBoxUp || inSubControl == SC_SpinBoxDown))
             return QProxyStyle::subControlRect(inControl, inOption, inSubControl, inWidget)
                 .translated(-kSpinBoxArrowInset, 0);
+        if (const auto option = upgradeOption<VeskStyleOptionSpinBox>(inOption, inWidget);
+            option && inSubControl == SC_SpinBoxEditField && isStock<VeskStyleOptionSpinBox>(inOption))
+            return mPainters->spinBox.stockEditField(*option);
+        break;
+    case CC_ComboBox:
+        if (const auto option = upgradeOption<VeskStyleOptionComboBox>(inOption, inWidget)) {
+            using enum VeskComboBoxPainter::Extent;
+            const auto extent = isStock<VeskStyleOptionComboBox>(inOption) ? Whole : Measured;
+            return mPainters->comboBox.subControlRect(*option, inSubControl, extent, inWidget);
+        }
+        break;
+    case CC_ScrollBar:
+        if (const auto* option = qstyleoption_cast<const QStyleOptionSlider*>(inOption))
+            return mPainters->scrollBar.subControlRect(*option, inSubControl, inWidget);
+        break;
+    case CC_Slider:
+        if (const auto option = upgradeOption<VeskStyleOptionSlider>(inOption, inWidget))
+            return mPainters->slider.subControlRect(*option, inSubControl);
         break;
     case CC_ToolButton:
         if (const auto* option = qstyleoption_cast<const QStyleOptionToolButton*>(inOption))
             return option->rect;
+        break;
+    case CC_GroupBox:
+        if (const auto option = upgradeOption<VeskStyleOptionGroupBox>(inOption, inWidget))
+            return mPainters->groupBox.subControlRect(*option, inSubControl, inWidget);
         break;
     default:
         break;
@@ -170,6 +399,13 @@ QRect VeskStyle::subControlRect(ComplexControl inControl, const QStyleOptionComp
 QRect VeskStyle::subElementRect(SubElement inElement, const QStyleOption* inOption, const QWidget* inWidget) const
 {
     switch (inElement) {
+    case SE_PushButtonContents:
+    case SE_PushButtonFocusRect:
+    case SE_PushButtonLayoutItem:
+    case SE_PushButtonBevel:
+        if (const auto* option = qstyleoption_cast<const QStyleOptionButton*>(inOption))
+            return option->rect;
+        break;
     case SE_CheckBoxIndicator:
     case SE_CheckBoxContents:
     case SE_CheckBoxFocusRect:
@@ -183,6 +419,27 @@ QRect VeskStyle::subElementRect(SubElement inElement, const QStyleOption* inOpti
         // Qt's common style reads the widget for these without checking that there is one.
         if (!inWidget)
             return {};
+        break;
+    case SE_SliderFocusRect:
+    case SE_SliderLayoutItem:
+        if (const auto* option = qstyleoption_cast<const QStyleOptionSlider*>(inOption))
+            return option->rect;
+        break;
+    case SE_ProgressBarGroove:
+    case SE_ProgressBarContents:
+    case SE_ProgressBarLabel:
+        if (const auto option = upgradeOption<VeskStyleOptionProgressBar>(inOption, inWidget))
+            return mPainters->progressBar.subElementRect(inElement, *option, inWidget);
+        break;
+    case SE_ItemViewItemCheckIndicator:
+    case SE_ItemViewItemDecoration:
+    case SE_ItemViewItemText:
+        if (const auto option = upgradeOption<VeskStyleOptionViewItem>(inOption, inWidget))
+            return mPainters->itemView.subElementRect(inElement, *option, inWidget);
+        break;
+    case SE_GroupBoxLayoutItem:
+        if (const auto* option = qstyleoption_cast<const QStyleOptionGroupBox*>(inOption))
+            return option->rect;
         break;
     default:
         break;

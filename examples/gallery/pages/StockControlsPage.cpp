@@ -1,0 +1,138 @@
+#include "Page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+using namespace Gallery;
+
+constexpr int kFieldWidth = 150;
+
+template <typename Widget>
+Widget* hovered(Widget* inWidget)
+{
+    inWidget->setAttribute(Qt::WA_UnderMouse);
+    return inWidget;
+}
+
+template <typename Button>
+Button* pressed(Button* inButton)
+{
+    inButton->setDown(true);
+    return hovered(inButton);
+}
+
+QCheckBox* checkBox(const QString& inText, Qt::CheckState inState)
+{
+    return with(new QCheckBox(inText), [=](auto* inBox) { inBox->setCheckState(inState); });
+}
+
+QRadioButton* radio(const QString& inText)
+{
+    return with(new QRadioButton(inText), [](auto* inButton) { inButton->setAutoExclusive(false); });
+}
+
+QToolButton* toolButton(const QString& inText)
+{
+    return with(new QToolButton, [&](auto* inButton) { inButton->setText(inText); });
+}
+
+QComboBox* combo(const QString& inFirst)
+{
+    auto* box = new QComboBox;
+    box->addItems({inFirst, "Daylight", "Cloudy", "Shade", "Tungsten", "Fluorescent"});
+    return sized(box, kFieldWidth);
+}
+
+QLineEdit* lineEdit(const QString& inText)
+{
+    return with(sized(new QLineEdit(inText), kFieldWidth), [](auto* inEdit) { inEdit->setPlaceholderText("Caption"); });
+}
+
+QSpinBox* spinBox(int inValue)
+{
+    auto* box = new QSpinBox;
+    box->setRange(0, 100);
+    box->setSuffix(" %");
+    box->setValue(inValue);
+    return box;
+}
+
+template <typename Ranged>
+Ranged* ranged(Ranged* inWidget, int inMinimum, int inMaximum, int inValue)
+{
+    inWidget->setRange(inMinimum, inMaximum);
+    inWidget->setValue(inValue);
+    return sized(inWidget, kFieldWidth);
+}
+
+void addButtons(Sheet& ioSheet)
+{
+    ioSheet.addSection("Buttons");
+    const auto byDefault = [](QPushButton* inButton) { inButton->setDefault(true); };
+    const auto checkable = [](QPushButton* inButton) { inButton->setCheckable(true); };
+    ioSheet.addRow("Push", {new QPushButton("Normal"), hovered(new QPushButton("Hovered")),
+                            pressed(new QPushButton("Pressed")), disabled(new QPushButton("Disabled"))});
+    ioSheet.addRow("Default",
+                   {with(new QPushButton("Normal"), byDefault), hovered(with(new QPushButton("Hovered"), byDefault)),
+                    pressed(with(new QPushButton("Pressed"), byDefault)),
+                    disabled(with(new QPushButton("Disabled"), byDefault))});
+    ioSheet.addRow("Toggle",
+                   {with(new QPushButton("Off"), checkable), hovered(with(new QPushButton("Hovered"), checkable)),
+                    checked(new QPushButton("On")), disabled(checked(new QPushButton("Disabled")))});
+    ioSheet.addRow("Tool", {toolButton("Normal"), hovered(toolButton("Hovered")), checked(toolButton("On")),
+                            disabled(toolButton("Disabled"))});
+    ioSheet.addRow("Check box", {checkBox("Off", Qt::Unchecked), hovered(checkBox("Hovered", Qt::Unchecked)),
+                                 checkBox("On", Qt::Checked), checkBox("Mixed", Qt::PartiallyChecked),
+                                 disabled(checkBox("Disabled", Qt::Checked))});
+    ioSheet.addRow(
+        "Radio", {radio("Off"), hovered(radio("Hovered")), checked(radio("On")), disabled(checked(radio("Disabled")))});
+}
+
+void addFields(Sheet& ioSheet)
+{
+    ioSheet.addSection("Fields");
+    ioSheet.addRow("Line edit", {lineEdit("Harbour at dawn"), hovered(lineEdit("Hovered")), lineEdit({}),
+                                 disabled(lineEdit("Disabled"))});
+    ioSheet.addRow("Combo box", {combo("As Shot"), hovered(combo("Hovered")),
+                                 with(combo("Editable"), [](auto* inBox) { inBox->setEditable(true); }),
+                                 disabled(combo("Disabled"))});
+    ioSheet.addRow("Spin box", {spinBox(35), hovered(spinBox(60)), spinBox(100), disabled(spinBox(35)),
+                                new QDateEdit(QDate(2024, 10, 28))});
+}
+
+void addRanges(Sheet& ioSheet)
+{
+    ioSheet.addSection("Ranges");
+    const auto slider = [](int inMinimum, int inValue) {
+        return ranged(new QSlider(Qt::Horizontal), inMinimum, 100, inValue);
+    };
+    const auto progress = [](int inMaximum, int inValue) { return ranged(new QProgressBar, 0, inMaximum, inValue); };
+    const auto scrollBar = [](int inValue) { return ranged(new QScrollBar(Qt::Horizontal), 0, 20, inValue); };
+    ioSheet.addRow("Slider", {slider(0, 30), slider(-100, -50), slider(0, 100), disabled(slider(0, 60))});
+    ioSheet.addRow("Progress", {progress(100, 30), progress(100, 100), progress(0, 0), disabled(progress(100, 60))});
+    ioSheet.addRow("Scroll bar", {scrollBar(0), hovered(scrollBar(10)), scrollBar(20), disabled(scrollBar(10))});
+}
+
+QWidget* createPage()
+{
+    auto* sheet = new Sheet;
+    addButtons(*sheet);
+    addFields(*sheet);
+    addRanges(*sheet);
+    return sheet;
+}
+
+const Page kPage(Area::Theme, "Stock controls", createPage);
+
+} // namespace

@@ -1,0 +1,100 @@
+#include <vxwidgets/theme/painters/VeskComboBoxPainter_p.h>
+
+#include <vxwidgets/theme/VeskStyleTheme.h>
+#include <vxwidgets/theme/painters/VeskComboListWidth_p.h>
+#include <vxwidgets/theme/painters/VeskDrawing.h>
+#include <vxwidgets/theme/painters/VeskMeasuring_p.h>
+#include <vxwidgets/theme/style/VeskStyle.h>
+#include <vxwidgets/theme/style/VeskStyleOption.h>
+
+#include <QComboBox>
+
+namespace {
+
+VeskLabelContent labelOf(const VeskStyleOptionComboBox& inOption, double inSpacing)
+{
+    return {.icon = inOption.currentIcon,
+            .iconSize = inOption.iconSize,
+            .text = inOption.currentText,
+            .arrow = Qt::DownArrow,
+            .spacing = int(inSpacing)};
+}
+
+QRect popupRect(QRect inRect, const QWidget* inWidget)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(inWidget))
+        inRect.setWidth(std::max(inRect.width(), cacheOf<VeskComboListWidth>(*combo).width()));
+    return inRect;
+}
+
+} // namespace
+
+void VeskComboBoxPainter::drawComboBox(const VeskStyleOptionComboBox& inOption, QPainter* inPainter,
+                                       const QWidget* inWidget) const
+{
+    VeskStyleOptionComboBox option = inOption;
+    mTheme->adjustFontAndColor(&option, inWidget, false);
+    mStyle->drawPrimitive(QStyle::PE_PanelButtonTool, &option, inPainter, inWidget);
+}
+
+void VeskComboBoxPainter::drawPanel(const VeskStyleOptionComboBox& inOption, QPainter* inPainter) const
+{
+    if (inOption.backgroundStyle == VeskComboBoxKinds::BackgroundStyleNone)
+        return;
+
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setPen(Qt::NoPen);
+    inPainter->setBrush(mTheme->comboBoxBrush(&inOption));
+    drawRoundedRectWithRadii(inPainter, inOption.rect, mTheme->comboBoxRadii(&inOption));
+}
+
+void VeskComboBoxPainter::drawLabel(const VeskStyleOptionComboBox& inOption, QPainter* inPainter,
+                                    const QWidget* inWidget) const
+{
+    VeskStyleOptionComboBox option = inOption;
+    mTheme->adjustFontAndColor(&option, inWidget, false);
+    VeskLabelContent label = labelOf(option, mTheme->comboBoxSpacing(&option));
+    // The editor shows the text itself. A blank holds its place, so that the icon stays at the left.
+    if (option.editable)
+        label.text = QStringLiteral(" ");
+
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setFont(option.font);
+    drawControlLabel(label, labelRect(option.rect, mTheme->comboBoxPadding(&option), mTheme->comboBoxRadii(&option)),
+                     option, inPainter);
+}
+
+QSize VeskComboBoxPainter::sizeFromContents(const VeskStyleOptionComboBox& inOption, const QWidget* inWidget) const
+{
+    VeskStyleOptionComboBox option = inOption;
+    mTheme->adjustFontAndColor(&option, inWidget, true);
+    const QSize contents = labelContentsSize(labelOf(option, mTheme->comboBoxSpacing(&option)), option.fontMetrics);
+    const QMargins padding = mTheme->comboBoxPadding(&option);
+    option.rect = pillRectForMeasuring(option.rect, contents.grownBy(padding).height(), inWidget);
+    return paddedLabelSize(contents, padding, mTheme->comboBoxRadii(&option));
+}
+
+QRect VeskComboBoxPainter::subControlRect(const VeskStyleOptionComboBox& inOption, QStyle::SubControl inSubControl,
+                                          Extent inExtent, const QWidget* inWidget) const
+{
+    if (inSubControl == QStyle::SC_ComboBoxListBoxPopup)
+        return popupRect(inOption.rect, inWidget);
+    if (inSubControl != QStyle::SC_ComboBoxFrame && inSubControl != QStyle::SC_ComboBoxEditField
+        && inSubControl != QStyle::SC_ComboBoxArrow)
+        return inOption.rect;
+
+    VeskStyleOptionComboBox face = inOption;
+    if (inExtent == Extent::Measured)
+        face.rect.setSize(sizeFromContents(inOption, inWidget));
+    QRect rect = face.rect;
+    if (!inOption.editable)
+        return rect;
+
+    const VeskCornerRadii radii = mTheme->comboBoxRadii(&face);
+    const int arrowStrip = VeskLabelContent::kArrowWidth + radii.maxRight();
+    if (inSubControl == QStyle::SC_ComboBoxEditField)
+        rect.adjust(radii.maxLeft(), 0, -arrowStrip, 0);
+    else if (inSubControl == QStyle::SC_ComboBoxArrow)
+        rect.setLeft(rect.right() - arrowStrip);
+    return rect;
+}

@@ -1,0 +1,105 @@
+#include <vxwidgets/theme/painters/VeskGroupBoxPainter_p.h>
+
+#include <vxwidgets/theme/VeskStyleTheme.h>
+#include <vxwidgets/theme/painters/VeskDrawing.h>
+#include <vxwidgets/theme/style/VeskStyle.h>
+#include <vxwidgets/theme/style/VeskStyleOption.h>
+
+namespace {
+
+constexpr int kTitleStripHeight = 39;
+constexpr int kTitleGap = 2;
+/// Keeps a check box off the frame's outline and off the title.
+constexpr QMargins kCheckBoxMargins(9, 0, 5, 0);
+constexpr QSize kCheckBoxIconSize(16, 16);
+
+QRect titleStrip(const QStyleOptionGroupBox& inOption)
+{
+    if (inOption.text.isEmpty() && !(inOption.subControls & QStyle::SC_GroupBoxCheckBox))
+        return {};
+    QRect strip = inOption.rect;
+    strip.setHeight(std::min(kTitleStripHeight, strip.height()));
+    return strip;
+}
+
+} // namespace
+
+void VeskGroupBoxPainter::drawGroupBox(const VeskStyleOptionGroupBox& inOption, QPainter* inPainter,
+                                       const QWidget* inWidget) const
+{
+    VeskStyleOptionGroupBox option = inOption;
+    mTheme->adjustFontAndColor(&option, inWidget, false);
+
+    if (option.subControls & QStyle::SC_GroupBoxFrame) {
+        VeskStyleOptionFrame frame;
+        frame.QStyleOption::operator=(option);
+        frame.features = option.features;
+        frame.lineWidth = option.lineWidth;
+        frame.midLineWidth = option.midLineWidth;
+        frame.rect = mStyle->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, inWidget);
+        mStyle->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, inPainter, inWidget);
+    }
+    if (option.subControls & QStyle::SC_GroupBoxCheckBox) {
+        VeskStyleOptionGroupBox box = option;
+        const QRect slot = mStyle->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, inWidget);
+        // The slot is as tall as the strip, and an indicator stretches to whatever it is given.
+        const int side = std::min(slot.width(), slot.height());
+        box.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {side, side}, slot);
+        mStyle->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, inPainter, inWidget);
+    }
+    if ((option.subControls & QStyle::SC_GroupBoxLabel) && !option.text.isEmpty())
+        drawTitle(option, inPainter, inWidget);
+}
+
+void VeskGroupBoxPainter::drawFrame(const VeskStyleOptionFrame& inOption, QPainter* inPainter) const
+{
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setBrush(mTheme->groupBoxFrameBrush(&inOption));
+    inPainter->setPen(mTheme->groupBoxFramePen(&inOption));
+    drawRoundedRectWithRadii(inPainter, inOption.rect, mTheme->groupBoxRadii(&inOption));
+}
+
+QRect VeskGroupBoxPainter::subControlRect(const VeskStyleOptionGroupBox& inOption, QStyle::SubControl inSubControl,
+                                          const QWidget* inWidget) const
+{
+    const QMargins margins = inOption.subControls & QStyle::SC_GroupBoxCheckBox ? kCheckBoxMargins : QMargins();
+    QRect strip = titleStrip(inOption);
+    switch (inSubControl) {
+    case QStyle::SC_GroupBoxCheckBox:
+        if (strip.isValid())
+            strip.setRight(strip.left() + checkBoxWidth(inOption, inWidget));
+        return strip.translated(margins.left(), 0);
+    case QStyle::SC_GroupBoxLabel:
+        if (strip.isValid())
+            strip.setLeft(strip.left() + margins.left() + checkBoxWidth(inOption, inWidget) + margins.right()
+                          + kTitleGap);
+        return strip;
+    case QStyle::SC_GroupBoxContents:
+        return strip.isValid() ? QRect(strip.bottomLeft(), inOption.rect.bottomRight()) : inOption.rect;
+    default:
+        return inOption.rect;
+    }
+}
+
+void VeskGroupBoxPainter::drawTitle(const VeskStyleOptionGroupBox& inOption, QPainter* inPainter,
+                                    const QWidget* inWidget) const
+{
+    const QRect rect = mStyle->subControlRect(QStyle::CC_GroupBox, &inOption, QStyle::SC_GroupBoxLabel, inWidget);
+    const int flags =
+        (inOption.textAlignment | Qt::AlignLeft | Qt::AlignVCenter).toInt() | mnemonicFlags(inOption, inWidget);
+
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setFont(inOption.font);
+    mStyle->drawItemText(inPainter, rect, flags, inOption.palette, inOption.state.testFlag(QStyle::State_Enabled),
+                         inOption.text, QPalette::Text);
+}
+
+int VeskGroupBoxPainter::checkBoxWidth(const VeskStyleOptionGroupBox& inOption, const QWidget* inWidget) const
+{
+    QStyleOptionButton box;
+    box.QStyleOption::operator=(inOption);
+    box.rect = titleStrip(inOption);
+    box.iconSize = kCheckBoxIconSize;
+    box.text = inOption.text;
+    return mStyle->sizeFromContents(QStyle::CT_CheckBox, &box, QSize(), inWidget).width();
+}

@@ -1,0 +1,196 @@
+#include <vxwidgets/theme/painters/VeskItemViewPainter_p.h>
+
+#include <vxwidgets/theme/VeskStyleTheme.h>
+#include <vxwidgets/theme/painters/VeskDrawing.h>
+#include <vxwidgets/theme/style/VeskStyle.h>
+#include <vxwidgets/theme/style/VeskStyleOption.h>
+
+#include <QListView>
+
+namespace {
+
+/// Room beside an icon, which keeps it off the edge of the row's highlight.
+constexpr QSize kDecorationMargin(6, 0);
+
+bool hasIcon(const QStyleOptionViewItem& inOption)
+{
+    return (inOption.features & QStyleOptionViewItem::HasDecoration) && !inOption.icon.isNull();
+}
+
+bool hasCheck(const QStyleOptionViewItem& inOption)
+{
+    return inOption.features.testFlag(QStyleOptionViewItem::HasCheckIndicator);
+}
+
+/// A selected item stays legible on its highlight even when it is disabled.
+bool isDimmed(const QStyleOptionViewItem& inOption)
+{
+    return !(inOption.state & (QStyle::State_Enabled | QStyle::State_Selected));
+}
+
+QStyle::StateFlag stateFor(Qt::CheckState inCheckState)
+{
+    if (inCheckState == Qt::PartiallyChecked)
+        return QStyle::State_NoChange;
+    return inCheckState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+}
+
+/// Places a box at the left of what remains of the row, centred vertically, and takes it off.
+QRect takeFromLeft(QRect& ioRow, const QSize& inSize, int inGap)
+{
+    const QRect box(QPoint(ioRow.left() + inGap, ioRow.top() + (ioRow.height() - inSize.height()) / 2), inSize);
+    ioRow.setLeft(box.right());
+    return box;
+}
+
+} // namespace
+
+void VeskItemViewPainter::drawItem(const VeskStyleOptionViewItem& inOption, QPainter* inPainter,
+                                   const QWidget* inWidget) const
+{
+    VeskStyleOptionViewItem option = inOption;
+    mTheme->adjustFontAndColor(&option, inWidget, false);
+
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setFont(option.font);
+    inPainter->setClipRect(option.rect);
+    mStyle->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, inPainter, inWidget);
+    if (hasCheck(option))
+        drawCheck(option, inPainter, inWidget);
+    if (hasIcon(option))
+        drawIcon(option, inPainter, inWidget);
+    if (!option.text.isEmpty())
+        drawText(option, inPainter, inWidget);
+}
+
+void VeskItemViewPainter::drawPanel(const VeskStyleOptionViewItem& inOption, QPainter* inPainter) const
+{
+    if (inOption.backgroundBrush.style() != Qt::NoBrush)
+        inPainter->fillRect(inOption.rect, inOption.backgroundBrush);
+    else if (inOption.state & QStyle::State_Selected)
+        inPainter->fillRect(inOption.rect, mTheme->viewItemBrush(&inOption));
+}
+
+void VeskItemViewPainter::drawBranch(const VeskStyleOptionViewItem& inOption, QPainter* inPainter,
+                                     const QWidget* inWidget) const
+{
+    if (!(inOption.state & QStyle::State_Children))
+        return;
+    const bool isOpen = inOption.state.testFlag(QStyle::State_Open);
+    mStyle->drawPrimitive(isOpen ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowRight, &inOption, inPainter,
+                          inWidget);
+}
+
+void VeskItemViewPainter::drawDropIndicator(const QStyleOption& inOption, QPainter* inPainter) const
+{
+    drawBottomLine(inPainter, inOption.rect, mTheme->viewItemDropLineColor(&inOption),
+                   mTheme->viewItemDropLineWidth(&inOption));
+}
+
+QSize VeskItemViewPainter::sizeFromContents(const VeskStyleOptionViewItem& inOption, const QWidget* inWidget) const
+{
+    VeskStyleOptionViewItem option = inOption;
+    mTheme->adjustFontAndColor(&option, inWidget, true);
+    const QSize decoration = option.decorationSize + kDecorationMargin;
+
+    QSize size(0, 0);
+    const auto append = [&size, spacing = mTheme->viewItemSpacing(&option)](const QSize& inPiece) {
+        size = {addWithSpacing(size.width(), inPiece.width(), spacing), std::max(size.height(), inPiece.height())};
+    };
+    if (hasIcon(option))
+        append(decoration);
+    if (hasCheck(option))
+        append(checkSize(option, inWidget));
+    if (!option.text.isEmpty())
+        append(option.fontMetrics.size(option.displayAlignment.toInt(), option.text)
+               + QSize(VeskLabelContent::kTextSlack, 0));
+
+    size = size.grownBy(mTheme->viewItemPadding(&option));
+    return {size.width() > 0 ? size.width() : decoration.width(),
+            size.height() > 0 ? size.height() : decoration.height()};
+}
+
+QRect VeskItemViewPainter::subElementRect(QStyle::SubElement inElement, const VeskStyleOptionViewItem& inOption,
+                                          const QWidget* inWidget) const
+{
+    const QMargins padding = mTheme->viewItemPadding(&inOption);
+    const int spacing = mTheme->viewItemSpacing(&inOption);
+    const bool withIcon = hasIcon(inOption);
+    const bool withCheck = hasCheck(inOption);
+
+    QRect row = inOption.rect.adjusted(padding.left(), 0, -padding.right(), 0);
+    const QRect icon = withIcon ? takeFromLeft(row, inOption.decorationSize + kDecorationMargin, 0) : QRect();
+    const QRect check = withCheck ? takeFromLeft(row, checkSize(inOption, inWidget), withIcon ? spacing : 0) : QRect();
+    switch (inElement) {
+    case QStyle::SE_ItemViewItemDecoration:
+        return icon;
+    case QStyle::SE_ItemViewItemCheckIndicator:
+        return check;
+    case QStyle::SE_ItemViewItemText:
+        return row.adjusted(withIcon || withCheck ? spacing : mTheme->viewItemIndent(&inOption), 0, 0, 0);
+    default:
+        return inOption.rect;
+    }
+}
+
+void VeskItemViewPainter::drawCheck(const VeskStyleOptionViewItem& inOption, QPainter* inPainter,
+                                    const QWidget* inWidget) const
+{
+    const QRect rect = mStyle->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &inOption, inWidget);
+
+    // A list is ticked like a menu, without boxes.
+    if (qobject_cast<const QListView*>(inWidget)) {
+        if (inOption.checkState == Qt::Checked)
+            drawCheckMark(inPainter, rect, mTheme->checkMarkColor(QStyle::State_Enabled));
+        return;
+    }
+
+    VeskStyleOptionViewItem box = inOption;
+    box.rect = rect;
+    box.state = (box.state & ~QStyle::State_HasFocus) | stateFor(box.checkState);
+    mStyle->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, inPainter, inWidget);
+}
+
+void VeskItemViewPainter::drawIcon(const VeskStyleOptionViewItem& inOption, QPainter* inPainter,
+                                   const QWidget* inWidget) const
+{
+    QIcon::Mode mode = QIcon::Disabled;
+    if (inOption.state & QStyle::State_Enabled)
+        mode = inOption.state & QStyle::State_Selected ? QIcon::Selected : QIcon::Normal;
+    const QIcon::State state = inOption.state & QStyle::State_Open ? QIcon::On : QIcon::Off;
+    const QColor foreground =
+        inOption.palette.color(isDimmed(inOption) ? QPalette::Disabled : QPalette::Active, QPalette::Text);
+
+    const QRect rect = mStyle->subElementRect(QStyle::SE_ItemViewItemDecoration, &inOption, inWidget);
+    const QPixmap pixmap =
+        mTheme->tintedPixmap(inOption.icon, rect.size(), inPainter->device()->devicePixelRatio(), mode, state,
+                             inOption.iconTinting, foreground, mTheme->accentColor(QPalette::Active));
+    inPainter->setRenderHint(QPainter::SmoothPixmapTransform);
+    mStyle->drawItemPixmap(inPainter, rect, inOption.decorationAlignment.toInt(), pixmap);
+}
+
+void VeskItemViewPainter::drawText(const VeskStyleOptionViewItem& inOption, QPainter* inPainter,
+                                   const QWidget* inWidget) const
+{
+    const QRect rect = mStyle->subElementRect(QStyle::SE_ItemViewItemText, &inOption, inWidget);
+    if (inOption.state & QStyle::State_Editing) {
+        const QPalette::ColorGroup liveGroup =
+            inOption.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        inPainter->setPen(inOption.palette.color(isDimmed(inOption) ? QPalette::Disabled : liveGroup, QPalette::Text));
+        inPainter->setBrush(Qt::NoBrush);
+        inPainter->drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+
+    const int flags = inOption.displayAlignment.toInt();
+    const QString text =
+        inOption.fontMetrics.elidedText(inOption.text, inOption.textElideMode,
+                                        rect.width() + VeskLabelContent::kTextSlack, flags | Qt::TextShowMnemonic);
+    mStyle->drawItemText(inPainter, rect, flags, inOption.palette, inOption.state.testFlag(QStyle::State_Enabled), text,
+                         QPalette::Text);
+}
+
+QSize VeskItemViewPainter::checkSize(const VeskStyleOptionViewItem& inOption, const QWidget* inWidget) const
+{
+    return {mStyle->pixelMetric(QStyle::PM_IndicatorWidth, &inOption, inWidget),
+            mStyle->pixelMetric(QStyle::PM_IndicatorHeight, &inOption, inWidget)};
+}

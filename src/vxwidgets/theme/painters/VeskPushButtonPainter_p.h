@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vxwidgets/theme/painters/VeskStylePainter_p.h>
+
+class VeskStyleOptionButton;
+
+/// Paints and measures push buttons in all their guises: plain, accent, link, tab and segment.
+/// Every sub-element of a button covers its whole rectangle.
+class VeskPushButtonPainter : public VeskStylePainter
+{
+public:
+    using VeskStylePainter::VeskStylePainter;
+
+    void drawButton(const VeskStyleOptionButton& inOption, QPainter* inPainter, const QWidget* inWidget) const;
+    void drawBevel(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
+    void drawLabel(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
+    QSize sizeFromContents(const VeskStyleOptionButton& inOption, const QWidget* inWidget) const;
+
+private:
+    void drawFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
+    void drawTabFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
+    void drawSegmentFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
+};

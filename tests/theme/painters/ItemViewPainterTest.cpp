@@ -1,0 +1,139 @@
+#include "PainterSuite.h"
+
+#include <vxwidgets/theme/painters/VeskComboBoxStyleItemDelegate.h>
+
+#include <QComboBox>
+#include <QListView>
+#include <QStringListModel>
+#include <QTreeView>
+
+namespace {
+
+class ItemViewPainterTest : public PainterSuite
+{
+    Q_OBJECT
+
+    static VeskStyleOptionViewItem row(int inWidth = 200)
+    {
+        auto option = enabledOption<VeskStyleOptionViewItem>(inWidth, 24);
+        option.decorationSize = {16, 16};
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        return option;
+    }
+
+    static QImage paintRow(const QAbstractItemDelegate& inDelegate, const QStyleOptionViewItem& inOption,
+                           const QModelIndex& inIndex)
+    {
+        QImage image(inOption.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        inDelegate.paint(&painter, inOption, inIndex);
+        painter.end();
+        return image;
+    }
+
+private Q_SLOTS:
+    void piecesRunFromLeftToRight()
+    {
+        auto option = row();
+        const auto rectOf = [&](QStyle::SubElement inPiece) { return style().subElementRect(inPiece, &option); };
+        const auto width = [&] {
+            return style().sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, nullptr).width();
+        };
+        option.text = "Lisbon";
+        const int textAlone = width();
+        const int padding = theme().viewItemPadding().left();
+        QCOMPARE(rectOf(QStyle::SE_ItemViewItemText).left(), padding);
+        QVERIFY(!rectOf(QStyle::SE_ItemViewItemDecoration).isValid());
+
+        option.icon = QPixmap(16, 16);
+        option.features = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
+        const QRect check = rectOf(QStyle::SE_ItemViewItemCheckIndicator);
+        QCOMPARE(rectOf(QStyle::SE_ItemViewItemDecoration), QRect(padding, 4, 22, 16));
+        QCOMPARE(check.left(), padding + 25);
+        QCOMPARE(rectOf(QStyle::SE_ItemViewItemText).left(), check.right() + 4);
+        QCOMPARE(width(), 22 + 4 + check.width() + 4 + textAlone);
+    }
+
+    void theModelsBackgroundWinsOverTheSelection()
+    {
+        auto option = row();
+        QCOMPARE(inkBounds(paint(QStyle::CE_ItemViewItem, option)), QRect());
+        option.state |= QStyle::State_Selected;
+        QCOMPARE(inkBounds(paint(QStyle::CE_ItemViewItem, option)), option.rect);
+        option.backgroundBrush = Qt::green;
+        QCOMPARE(boundsOf(paint(QStyle::CE_ItemViewItem, option), Qt::green), option.rect);
+    }
+
+    void aListIsTickedWithoutBoxes()
+    {
+        QListView list;
+        QTreeView tree;
+        auto option = row();
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        QVERIFY(inkBounds(paint(QStyle::CE_ItemViewItem, option, &list)).isEmpty());
+        QVERIFY(!inkBounds(paint(QStyle::CE_ItemViewItem, option, &tree)).isEmpty());
+        option.checkState = Qt::Checked;
+        QVERIFY(!inkBounds(paint(QStyle::CE_ItemViewItem, option, &list)).isEmpty());
+    }
+
+    void aBranchPointsAtItsChildren()
+    {
+        auto option = row(24);
+        QVERIFY(inkBounds(paint(QStyle::PE_IndicatorBranch, option)).isEmpty());
+        option.state |= QStyle::State_Children;
+        QCOMPARE(paint(QStyle::PE_IndicatorBranch, option), paint(QStyle::PE_IndicatorArrowRight, option));
+        option.state |= QStyle::State_Open;
+        QCOMPARE(paint(QStyle::PE_IndicatorBranch, option), paint(QStyle::PE_IndicatorArrowDown, option));
+    }
+
+    void delegatesChooseTheElision()
+    {
+        const QStringListModel model({"A caption that is far too long for its row"});
+        auto option = row(100);
+        const auto elided = [&](Qt::TextElideMode inMode) {
+            VeskStyleOptionViewItem direct = option;
+            direct.text = model.stringList().first();
+            direct.textElideMode = inMode;
+            return paint(QStyle::CE_ItemViewItem, direct);
+        };
+        QVERIFY(elided(Qt::ElideNone) != elided(Qt::ElideRight));
+
+        VeskStyledItemDelegate delegate;
+        QCOMPARE(paintRow(delegate, option, model.index(0)), elided(Qt::ElideNone));
+        delegate.setElideModeOverride(Qt::ElideRight);
+        QCOMPARE(paintRow(delegate, option, model.index(0)), elided(Qt::ElideRight));
+        QCOMPARE(paintRow(VeskComboBoxStyleItemDelegate(), option, model.index(0)), elided(Qt::ElideMiddle));
+    }
+
+    void theDelegateCarriesExtendedFieldsToTheStyle()
+    {
+        const QStringListModel model({"Landscapes"});
+        auto category = row();
+        category.categoryRow = true;
+        const QStyleOptionViewItem sliced = category;
+
+        const VeskStyledItemDelegate delegate;
+        QCOMPARE(inkBounds(paintRow(delegate, category, model.index(0))).left(),
+                 inkBounds(paintRow(delegate, sliced, model.index(0))).left() + theme().viewItemIndent(&category));
+    }
+
+    void aComboBoxSeparatorIsALine()
+    {
+        QComboBox combo;
+        combo.addItems({"Above", "Below"});
+        combo.insertSeparator(1);
+        const QModelIndex separator = combo.model()->index(1, 0);
+
+        const VeskComboBoxStyleItemDelegate delegate;
+        QCOMPARE(delegate.sizeHint(row(), separator).height(), 5);
+        QVERIFY(delegate.sizeHint(row(), separator.siblingAtRow(0)).height() > 5);
+        const QRect line = inkBounds(paintRow(delegate, row(), separator));
+        QVERIFY(line.width() > 190 && line.height() <= 2);
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(ItemViewPainterTest)
+#include "ItemViewPainterTest.moc"
