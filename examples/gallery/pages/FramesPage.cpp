@@ -26,7 +26,7 @@ Container* holding(Container* inContainer, QWidget* inContents)
 VeskFrame* frame(const QString& inText, VeskFrame::CornerShapes inShapes)
 {
     auto* frame = holding(new VeskFrame, new VeskLabel(inText));
-    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setCornerShapes(inShapes);
     frame->setCornerRadius(10);
     return frame;
@@ -113,8 +113,8 @@ QWidget* createPage()
          with(frame("Overlay", VeskFrame::CornerShapeRoundFull), [](auto* inFrame) { inFrame->setHudOverlay(true); })});
     sheet->addRow("Lines", {sized(new VeskHThinLine, 200), sized(new VeskHThickLine, 200)});
     sheet->addRow("Splitter", {splitter()});
-    sheet->addRow("Picture", {with(sized(new VeskPictureWidget, 150, 90), [](auto* inPicture) {
-                      inPicture->setPixmap(QString(":/VXWidgets/LearnMore/LearnMoreTessenBackground.png"));
+    sheet->addRow("Stretched", {with(sized(new VeskPictureWidget, 86, 50), [](auto* inPicture) {
+                      inPicture->setPixmap(QString(":/VXWidgets/GettingStarted/GS_Single.png"));
                   })});
 
     sheet->addSection("Frame panes");

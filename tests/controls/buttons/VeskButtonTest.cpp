@@ -1,0 +1,151 @@
+#include <support/Pixels.h>
+#include <support/ThemedSuite.h>
+
+#include <vxwidgets/controls/buttons/VeskCheckBox.h>
+#include <vxwidgets/controls/buttons/VeskIconButton.h>
+#include <vxwidgets/controls/labels/VeskLabel.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
+
+#include <QSignalSpy>
+
+namespace {
+
+class VeskButtonTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void paintsItsStyleAndBackgroundRole()
+    {
+        VeskButton button("Export");
+        button.resize(120, 28);
+        const auto faceShows = [&](VeskPalette::PaletteRole inRole) {
+            const QColor color = VeskStyleTheme::instance().colorPalette().color(VeskPalette::Normal, inRole);
+            return Test::countPixels(button.getDragPixmap().toImage(), color) > 1000;
+        };
+
+        QVERIFY(!faceShows(VeskPalette::AccentButtonBackground));
+        button.setButtonStyle(VeskButton::LeftAndRightCapButtonAccentStyle);
+        QVERIFY(faceShows(VeskPalette::AccentButtonBackground));
+        button.setBackgroundButtonRole(VeskPalette::GreenAccentButtonBackground);
+        QVERIFY(faceShows(VeskPalette::GreenAccentButtonBackground));
+    }
+
+    void showsAnAmpersandAsItIs()
+    {
+        QVERIFY(VeskButton("Save && Close").sizeHint().width() > VeskButton("Save & Close").sizeHint().width());
+        QVERIFY(VeskButton("Save & Close").sizeHint().width() > VeskButton("Save  Close").sizeHint().width());
+    }
+
+    void joinsTheShownButtonsOfARow()
+    {
+        QWidget strip;
+        QList<VeskButton*> buttons(4);
+        std::ranges::generate(buttons, [&] { return new VeskButton(&strip); });
+
+        buttons[1]->hide();
+        VeskButton::updateTabButtonStyles(buttons, VeskButton::TabButtonStyle);
+        QCOMPARE(buttons[0]->buttonStyle(), VeskButton::LeftCapTabButtonStyle);
+        QCOMPARE(buttons[1]->buttonStyle(), VeskButton::LeftAndRightCapTabButtonStyle);
+        QCOMPARE(buttons[2]->buttonStyle(), VeskButton::NoCapTabButtonStyle);
+        QCOMPARE(buttons[3]->buttonStyle(), VeskButton::RightCapTabButtonStyle);
+
+        buttons[2]->hide();
+        buttons[3]->hide();
+        VeskButton::updateTabButtonStyles(buttons, VeskButton::TabButtonStyle);
+        QCOMPARE(buttons[0]->buttonStyle(), VeskButton::LeftAndRightCapTabButtonStyle);
+    }
+
+    void theBadgeFollowsTheCountAndTheButton()
+    {
+        QWidget window;
+        window.resize(300, 100);
+        VeskButton button("Inbox", &window);
+        window.show();
+        const QSignalSpy counts(&button, &VeskButton::notificationBadgeCountChanged);
+
+        button.setNotificationBadgeCount(5);
+        button.setNotificationBadgeEnabled(true);
+        const QPointer<VeskLabel> badge = window.findChild<VeskLabel*>();
+        QCOMPARE(button.notificationBadgeCount(), 0);
+        QVERIFY(!badge->isVisible());
+
+        button.setNotificationBadgeCount(12);
+        button.move(40, 30);
+        QCOMPARE(counts.size(), 1);
+        QCOMPARE(badge->text(), "12");
+        QVERIFY(badge->isVisible());
+        QVERIFY(badge->geometry().contains(button.geometry().topRight()));
+        QCOMPARE(window.childAt(button.geometry().topRight()), &button);
+
+        button.hide();
+        QVERIFY(!badge->isVisible());
+        button.show();
+        QVERIFY(badge->isVisible());
+
+        button.setNotificationBadgeEnabled(false);
+        QVERIFY(!badge);
+        QCOMPARE(button.notificationBadgeCount(), 0);
+    }
+
+    void theBadgeNeedsAParentAndEndsWithTheButton()
+    {
+        QWidget window;
+        auto button = std::make_unique<VeskButton>("Inbox");
+        button->setNotificationBadgeEnabled(true);
+        button->setNotificationBadgeCount(3);
+        QVERIFY(!button->grab().isNull());
+
+        button->setParent(&window);
+        window.show();
+        QVERIFY(window.findChild<VeskLabel*>()->isVisible());
+
+        delete window.findChild<VeskLabel*>();
+        button->setNotificationBadgeCount(4);
+        QCOMPARE(window.findChild<VeskLabel*>()->text(), "4");
+
+        button.reset();
+        QVERIFY(!window.findChild<VeskLabel*>());
+    }
+
+    void reportsADoubleClick()
+    {
+        VeskButton button;
+        const QSignalSpy doubleClicks(&button, &VeskButton::buttonDoubleClicked);
+        QTest::mouseDClick(&button, Qt::LeftButton);
+        QCOMPARE(doubleClicks.size(), 1);
+        QVERIFY(button.isDown());
+    }
+
+    void disabledControlsLetTheMouseThrough()
+    {
+        QWidget window;
+        const QList<QWidget*> controls{new VeskButton("Button"), new VeskCheckBox("Box"), new VeskLabel("Label")};
+        for (QWidget* control : controls) {
+            control->setParent(&window);
+            control->setEnabled(false);
+            QCOMPARE(window.childAt(4, 4), nullptr);
+            control->setEnabled(true);
+            QCOMPARE(window.childAt(4, 4), control);
+            control->hide();
+        }
+    }
+
+    void anIconButtonKnowsOneGlyphAndFlipsOnClick()
+    {
+        VeskIconButton button;
+        button.setIconStyle("Preview_Toggle", "Info");
+        QVERIFY(button.text().isEmpty());
+        button.setIconStyle("preview_toggle", "Info");
+        QCOMPARE(button.text(), "i");
+        QCOMPARE(button.toolTip(), "Info");
+
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QVERIFY(button.isActivated());
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(VeskButtonTest)
+#include "VeskButtonTest.moc"

@@ -1,0 +1,126 @@
+#include <support/Input.h>
+#include <support/ThemedSuite.h>
+
+#include <vxwidgets/controls/fields/VeskNewFolderNameEdit.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QScopeGuard>
+#include <QShortcut>
+#include <QSignalSpy>
+
+namespace {
+
+QColor themeTextColor(VeskPalette::PaletteGroup inGroup)
+{
+    return VeskStyleTheme::instance().colorPalette().color(inGroup, VeskPalette::LineEditText);
+}
+
+class VeskLineEditTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void refusesTheTypedGroupSeparator_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("exclude");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English") << "en_US" << true << "12.3";
+        QTest::newRow("German") << "de_DE" << true << "1,23";
+        QTest::newRow("allowed") << "en_US" << false << "1,2.3";
+    }
+
+    void refusesTheTypedGroupSeparator()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, exclude);
+        QFETCH(QString, expected);
+        const auto restoreLocale = qScopeGuard([previous = QLocale()] { QLocale::setDefault(previous); });
+        QLocale::setDefault(QLocale(locale));
+        VeskLineEdit edit;
+        edit.setIgnoreLocaleSeparator(exclude);
+
+        QTest::keyClicks(&edit, "1,2.3");
+        QCOMPARE(edit.text(), expected);
+        edit.insert(",.");
+        QCOMPARE(edit.text(), expected + ",.");
+    }
+
+    void keepsTabAndReturnFromShortcuts()
+    {
+        VeskLineEdit edit;
+        QVERIFY(Test::showAndActivate(edit));
+        QShortcut shortcut(&edit);
+        shortcut.setKeys({Qt::Key_Tab, Qt::Key_Return, Qt::Key_F5});
+        const QSignalSpy activations(&shortcut, &QShortcut::activated);
+        const QSignalSpy returns(&edit, &QLineEdit::returnPressed);
+
+        QTest::keyClick(&edit, Qt::Key_Tab);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QCOMPARE(activations.size(), 0);
+        QCOMPARE(returns.size(), 1);
+        QTest::keyClick(&edit, Qt::Key_F5);
+        QCOMPARE(activations.size(), 1);
+    }
+
+    void theClickThatGivesFocusSelectsAll()
+    {
+        QWidget window;
+        QVBoxLayout layout(&window);
+        VeskLineEdit other, edit;
+        layout.addWidget(&other);
+        layout.addWidget(&edit);
+        edit.setText("125");
+        edit.setSelectAllOnFocus(true);
+        QVERIFY(Test::showAndActivate(window));
+
+        QTest::mouseClick(&edit, Qt::LeftButton);
+        QTRY_COMPARE(edit.selectedText(), "125");
+    }
+
+    void theTextColourFollowsHoveringAndEnabling()
+    {
+        VeskLineEdit edit;
+        const auto textColor = [&] { return edit.palette().text().color(); };
+        edit.ensurePolished();
+        QCOMPARE(textColor(), themeTextColor(VeskPalette::Normal));
+
+        QEnterEvent enter({}, {}, {});
+        QApplication::sendEvent(&edit, &enter);
+        QCOMPARE(textColor(), themeTextColor(VeskPalette::Highlighted));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&edit, &leave);
+        QCOMPARE(textColor(), themeTextColor(VeskPalette::Normal));
+
+        edit.setEnabled(false);
+        QCOMPARE(textColor(), themeTextColor(VeskPalette::Disabled));
+    }
+
+    void paintsItsBorderStyle()
+    {
+        VeskLineEdit edit;
+        edit.resize(120, 24);
+        const QImage plain = edit.grab().toImage();
+        edit.setBorderStyle(VeskLineEdit::BorderStandard);
+        QVERIFY(edit.grab().toImage() != plain);
+    }
+
+    void theDuplicateBadgeStandsAtTheRightEnd()
+    {
+        VeskNewFolderNameEdit edit;
+        edit.resize(200, 24);
+        const QImage plain = edit.grab().toImage();
+        edit.setShowDuplicateBadge(true);
+        const QImage badged = edit.grab().toImage();
+
+        QVERIFY(badged != plain);
+        QCOMPARE(badged.copy(0, 0, 170, 24), plain.copy(0, 0, 170, 24));
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(VeskLineEditTest)
+#include "VeskLineEditTest.moc"
