@@ -212,7 +212,7 @@ private Q_SLOTS:
         };
 
         const QSize oneLine = sizeAt(500);
-        QCOMPARE(oneLine, QSize(500, option.fontMetrics.height() + 2));
+        QCOMPARE(oneLine, QSize(500, option.fontMetrics.size(0, option.text).height() + 2));
         const QSize narrowest = sizeAt(-1);
         QCOMPARE(narrowest.width(),
                  6 + 8 + 5 + 4 + option.fontMetrics.horizontalAdvance(QStringLiteral("replacement")));

@@ -1,5 +1,7 @@
 #include <support/Suite.h>
 
+#include <vxwidgets/controls/buttons/VeskCheckBox.h>
+#include <vxwidgets/controls/frames/VeskFramePane.h>
 #include <vxwidgets/theme/style/VeskUpgradedOption_p.h>
 
 #include <QMenu>
@@ -78,6 +80,37 @@ private Q_SLOTS:
 
         extended.extraInitialized = true;
         QCOMPARE(&*upgradeOption<VeskStyleOptionButton>(&extended, &widget), &extended);
+    }
+
+    void switchIsRecognisedFromAPlainOption()
+    {
+        VeskCheckBox box;
+        box.setPresentationMode(VeskCheckBoxKinds::SwitchMode);
+        const QStyleOptionButton plain;
+        QCOMPARE((*upgradeOption<VeskStyleOptionCheckbox>(&plain, &box)).presentationMode,
+                 VeskCheckBoxKinds::SwitchMode);
+    }
+
+    void paneInheritsTheStrongestGroupAroundIt()
+    {
+        VeskFramePane outer;
+        VeskFramePane inner(&outer);
+        QWidget between(&inner);
+        VeskFramePane pane(&between);
+        const auto group = [&pane] {
+            VeskStyleOptionFramePane option;
+            option.initExtraFrom(&pane);
+            return option.paneGroup;
+        };
+
+        pane.setPaneSelected(true);
+        QCOMPARE(group(), VeskPalette::Normal);
+        inner.setPaneTargeted(true);
+        QCOMPARE(group(), VeskPalette::Targeted);
+        outer.setPaneSelected(true);
+        QCOMPARE(group(), VeskPalette::Highlighted);
+        inner.setEnabled(false);
+        QCOMPARE(group(), VeskPalette::Disabled);
     }
 
     void sunkenFrameBecomesHighlightedLineEdit()
