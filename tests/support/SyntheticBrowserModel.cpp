@@ -97,7 +97,8 @@ VXExploreKey SyntheticBrowserModel::addStack(int inFirstPhoto, int inCount, bool
 
 void SyntheticBrowserModel::setStackExpanded(const VXExploreKey& inStack, bool inExpanded)
 {
-    mStacksByKey.value(inStack)->setVisualState(inExpanded ? VXExploreStack::kExpanded : VXExploreStack::kCollapsed);
+    if (const VXRef<VXExploreStack> stack = mStacksByKey.value(inStack))
+        stack->setVisualState(inExpanded ? VXExploreStack::kExpanded : VXExploreStack::kCollapsed);
 }
 
 void SyntheticBrowserModel::addBanner(int inIndex, int inHeight)

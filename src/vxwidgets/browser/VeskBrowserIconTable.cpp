@@ -55,12 +55,19 @@ constexpr Artwork kArtwork[] = {
     {EmbeddedPreview, ":/VXWidgets/Browse/Badges/BrowseThumbEmbedBadge.png"},
 };
 
+QImage loadArtwork(const QString& inPath)
+{
+    // The loader finds a high-density twin only by the extension, which the overlays lack.
+    const bool needsTwin = !inPath.endsWith(u".png") && VXWidgetsGetDevicePixelRatio() > 1;
+    return VXWidgetsLoadImage(needsTwin ? inPath + QStringLiteral("@2x") : inPath);
+}
+
 } // namespace
 
 void VeskBrowserIconTable::load()
 {
     for (const auto& [code, path] : kArtwork)
-        mImages.insert(code, VXWidgetsLoadImage(QString::fromLatin1(path)));
+        mImages.insert(code, loadArtwork(QString::fromLatin1(path)));
 }
 
 QImage VeskBrowserIconTable::image(BrowserIconCode inCode) const
