@@ -3,6 +3,8 @@
 #include <vxcore/base/VXErrorStatus.h>
 #include <vxwidgets/browser/model/VeskBrowserFlatModel.h>
 
+#include <QHash>
+
 #include <functional>
 #include <list>
 #include <memory>

@@ -1,6 +1,10 @@
 #include <vxwidgets/browser/model/VeskBrowserFlatModel.h>
 
+#include <bit>
+
 namespace {
+
+constexpr int kFreeSlot = -1;
 
 bool isIrregular(const VeskBrowserModelItem& inItem)
 {
@@ -18,7 +22,7 @@ VeskBrowserFlatModel::VeskBrowserFlatModel(std::vector<VeskBrowserModelItem*> in
     for (int index = 0; index < count(); ++index) {
         VeskBrowserModelItem* item = mItems[index];
         mReferences.emplace_back(item);
-        if (item->key().isValid())
+        if (item->mKey.isValid())
             ++mKeyCount;
         if (isIrregular(*item))
             mIrregularIndices.push_back(index);
@@ -39,10 +43,19 @@ VXExploreKey VeskBrowserFlatModel::keyAt(int inIndex) const
 int VeskBrowserFlatModel::indexOf(const VXExploreKey& inKey) const
 {
     std::call_once(mIndexBuilt, [this] {
-        mIndexByKey.reserve(count());
+        mSlots.assign(std::bit_ceil(2 * mItems.size() + 1), kFreeSlot);
         // Backwards, so that the first of several equal keys is the one that stays.
         for (int index = count() - 1; index >= 0; --index)
-            mIndexByKey.insert(mItems[index]->key(), index);
+            slotFor(mItems[index]->mKey) = index;
     });
-    return mIndexByKey.value(inKey, -1);
+    return slotFor(inKey);
+}
+
+int& VeskBrowserFlatModel::slotFor(const VXExploreKey& inKey) const
+{
+    const std::size_t mask = mSlots.size() - 1;
+    std::size_t slot = inKey.hash() & mask;
+    while (mSlots[slot] != kFreeSlot && mItems[mSlots[slot]]->mKey != inKey)
+        slot = (slot + 1) & mask;
+    return mSlots[slot];
 }

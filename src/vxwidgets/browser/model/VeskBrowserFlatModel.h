@@ -2,8 +2,6 @@
 
 #include <vxwidgets/browser/model/VeskBrowserModelItem.h>
 
-#include <QHash>
-
 #include <mutex>
 #include <vector>
 
@@ -37,11 +35,15 @@ public:
     const std::vector<int>& irregularIndices() const { return mIrregularIndices; }
 
 private:
+    /// The slot that holds the key's position, or the free one that would.
+    int& slotFor(const VXExploreKey& inKey) const;
+
     std::vector<VeskBrowserModelItem*> mItems;
     std::vector<VXRef<VeskBrowserModelItem>> mReferences;
     std::vector<int> mIrregularIndices;
     quint64 mRevision = 0;
     int mKeyCount = 0;
     mutable std::once_flag mIndexBuilt;
-    mutable QHash<VXExploreKey, int> mIndexByKey;
+    /// Positions, hashed by their items' keys. Without copies of the keys it fills much faster than a QHash.
+    mutable std::vector<int> mSlots;
 };

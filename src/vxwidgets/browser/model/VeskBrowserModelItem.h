@@ -118,6 +118,7 @@ protected:
 
 private:
     friend class VeskBrowserControllerScene;
+    friend class VeskBrowserFlatModel;
 
     VeskBrowserModelItem* findDescendant(const VXExploreKey& inKey) const;
     /// Calls the function with every scene that holds this item or one of its ancestors.

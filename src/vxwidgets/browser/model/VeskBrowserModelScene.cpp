@@ -118,6 +118,7 @@ private:
 
 VXErrorStatus readItems(VXExploreResultView& inResult, Items& outItems)
 {
+    outItems.reserve(std::max(inResult.count(), 0));
     // A result can grow or shrink while we read it.
     for (int index = 0; index < inResult.count(); ++index) {
         VXRef<VXExploreBaseItem> item;
