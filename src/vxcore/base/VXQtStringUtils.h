@@ -23,4 +23,10 @@ inline QString createQStringFromCFStringRef(CFStringRef inString)
     return inString ? inString->value : QString();
 }
 
+template <typename String>
+QString createQStringFromCFStringRef(const VXRef<String>& inString)
+{
+    return createQStringFromCFStringRef(inString.get());
+}
+
 } // namespace VXQtStringUtils
