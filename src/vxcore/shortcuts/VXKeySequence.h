@@ -39,3 +39,6 @@ public:
     /// Held while a pane's header is clicked, it expands or collapses related panes as well.
     static constexpr Qt::KeyboardModifiers kPaneHeaderExpandSiblingModifier = Qt::AltModifier;
 };
+
+/// The dynamic property in which a tool button keeps its shortcut while something else answers to it.
+inline constexpr char kToolButtonKeySequenceProperty[] = "toolButtonKeySequence";

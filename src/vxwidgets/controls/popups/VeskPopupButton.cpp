@@ -1,0 +1,9 @@
+#include <vxwidgets/controls/popups/VeskPopupButton.h>
+
+VeskPopupButton::VeskPopupButton(QWidget* inParent)
+    : VeskOverflowToolButtonBase(inParent)
+{
+    setCheckable(true);
+}
+
+#include "moc_VeskPopupButton.cpp"
