@@ -116,7 +116,7 @@ struct VXWIDGETS_EXPORT VeskStyleMetrics
 
     struct
     {
-        QMargins padding{0, 2, 0, 2};
+        QMargins padding{4, 2, 4, 2};
         int spacing = 4;
         int indent = 10;
         int dropLineWidth = 1;
