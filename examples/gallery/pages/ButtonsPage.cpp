@@ -25,9 +25,7 @@ Button* titled(const QString& inText)
 
 QList<QWidget*> inEveryState(VeskButton::ButtonStyle inStyle)
 {
-    return {button("Export", inStyle),
-            with(button("Pressed", inStyle), [](auto* inButton) { inButton->setDown(true); }),
-            checked(button("Checked", inStyle)), disabled(button("Disabled", inStyle))};
+    return {button("Export", inStyle), checked(button("Checked", inStyle)), disabled(button("Disabled", inStyle))};
 }
 
 QWidget* joinedRow(VeskButton::ButtonStyle inStyle)

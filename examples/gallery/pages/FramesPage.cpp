@@ -7,10 +7,12 @@
 #include <vxwidgets/controls/frames/VeskLines.h>
 #include <vxwidgets/controls/labels/VeskLabel.h>
 #include <vxwidgets/controls/menus/VeskMenu.h>
+#include <vxwidgets/controls/toolbuttons/VeskToolButtons.h>
+#include <vxwidgets/controls/windows/VeskDialog.h>
 #include <vxwidgets/controls/windows/VeskPictureWidget.h>
 #include <vxwidgets/controls/windows/VeskToolTipContentFrame.h>
 
-#include <QVBoxLayout>
+#include <QBoxLayout>
 
 namespace {
 
@@ -89,6 +91,28 @@ QWidget* toolTipFrame()
     return tip;
 }
 
+template <typename Object>
+Object* named(const char* inName, QWidget* inParent)
+{
+    return with(new Object(inParent), [=](auto* inObject) { inObject->setObjectName(inName); });
+}
+
+QWidget* embeddedDialog()
+{
+    auto* dialog = sized(new VeskDialog, 280, 110);
+    dialog->setWindowFlags(Qt::Widget);
+    dialog->setWindowTitle("A frameless dialog");
+
+    auto* central = holding(named<VeskFramePane>("vesk_dialog_centralWidget", dialog), new VeskLabel("Contents"));
+    named<QVBoxLayout>("vesk_dialog_layout", dialog)->addWidget(central);
+    auto* titleBar = named<QWidget>("vesk_dialog_titleBarWidget", dialog);
+    auto* titleRow = named<QHBoxLayout>("vesk_dialog_titleBarLayout", titleBar);
+    titleRow->setContentsMargins({});
+    titleRow->addWidget(named<VeskLabel>("vesk_dialog_windowTitle", titleBar));
+    named<VeskCloseButton>("vesk_dialog_closeButton", titleBar);
+    return dialog;
+}
+
 QWidget* menuButton(const QString& inText, bool inHudOverlay)
 {
     auto* button = new VeskButton(inText);
@@ -126,6 +150,7 @@ QWidget* createPage()
     sheet->addSection("Bodies of pop-ups");
     sheet->addRow("Cards", {arrowPane("Above its button", VeskArrowPane::ArrowLocationBottom),
                             arrowPane("Below its button", VeskArrowPane::ArrowLocationTop), toolTipFrame()});
+    sheet->addRow("Dialog", {embeddedDialog()});
     sheet->addRow("Menus", {menuButton("Move to", false), menuButton("Overlay", true)});
     return sheet;
 }

@@ -136,8 +136,9 @@ private Q_SLOTS:
         VeskIconButton button;
         button.setIconStyle("Preview_Toggle", "Info");
         QVERIFY(button.text().isEmpty());
+        const QImage blank = button.grab().toImage();
         button.setIconStyle("preview_toggle", "Info");
-        QCOMPARE(button.text(), "i");
+        QVERIFY(button.grab().toImage() != blank);
         QCOMPARE(button.toolTip(), "Info");
 
         QTest::mouseClick(&button, Qt::LeftButton);

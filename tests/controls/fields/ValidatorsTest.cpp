@@ -1,6 +1,7 @@
 #include <support/Suite.h>
 
 #include <vxwidgets/controls/fields/VeskFilePathValidator.h>
+#include <vxwidgets/controls/fields/VeskGPSValidator.h>
 
 namespace {
 
@@ -33,6 +34,12 @@ private Q_SLOTS:
         int position = 0;
         for (QString& name : names)
             QVERIFY2(validator.validate(name, position) == expected, qPrintable(name));
+    }
+
+    void judgesCoordinates()
+    {
+        QVERIFY(VeskGPSValidator().validate("45.52, -122.68"));
+        QVERIFY(!VeskGPSValidator().validate("north of here"));
     }
 };
 

@@ -1,6 +1,10 @@
 #include <vxwidgets/controls/buttons/VeskIconButton.h>
 
+#include <vxcore/platform/VXDpiUtils.h>
 #include <vxwidgets/theme/VeskFont.h>
+#include <vxwidgets/theme/style/VeskStyleOption.h>
+
+#include <QStylePainter>
 
 namespace {
 
@@ -29,8 +33,19 @@ void VeskIconButton::setIconStyle(const QString& inStyle, const QString& inToolT
     QFont glyphFont = VeskFont::mainFont();
     glyphFont.setFamily(QStringLiteral("Courier New"));
     glyphFont.setWeight(QFont::Bold);
-    glyphFont.setPointSize(kGlyphPointSize);
+    glyphFont.setPointSize(VXDpiUtils::scaleFontPointSize(kGlyphPointSize));
     setFont(glyphFont);
+}
+
+void VeskIconButton::paintEvent(QPaintEvent*)
+{
+    VeskStyleOptionButton option;
+    initStyleOption(&option);
+    // The style keeps text out of a button's rounded ends, and this button is nothing but ends.
+    option.text.clear();
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.drawItemText(rect(), Qt::AlignCenter, palette(), isEnabled(), text(), QPalette::ButtonText);
 }
 
 void VeskIconButton::onClicked()

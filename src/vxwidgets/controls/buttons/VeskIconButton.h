@@ -17,6 +17,9 @@ public:
     bool isActivated() const { return mActivated; }
     void setActivated(bool inActivated) { mActivated = inActivated; }
 
+protected:
+    void paintEvent(QPaintEvent* inEvent) override;
+
 protected Q_SLOTS:
     void onClicked();
 
