@@ -245,14 +245,23 @@ VXErrorStatus VXExploreService::moveInCustomOrder(const VXExploreKey& inContaine
     if (!container)
         return kVXErrorCancelled;
     std::vector<VXExploreKey>& order = container->children;
-    auto place = std::ranges::find(order, inTarget);
+    const auto cellOf = [this](const VXExploreKey& inKey) {
+        const Record* record = find(inKey);
+        return record && record->stack ? record->stack->id() : inKey;
+    };
+    VXExploreKey target = inTarget;
+    if (const Record* record = find(inTarget); record && record->item->type() == kExploreItemStack)
+        target = VXExploreKey(static_cast<const VXExploreStack&>(*record->item).getTop().toStdString());
+    auto place = std::ranges::find(order, target);
     if (place == order.end())
         return kVXErrorBadArgument;
     if (!inBefore)
         ++place;
 
     const std::unordered_set<VXExploreKey> moved(inKeys.begin(), inKeys.end());
-    const auto isMoved = [&](const VXExploreKey& inKey) { return moved.contains(inKey); };
+    const auto isMoved = [&](const VXExploreKey& inKey) {
+        return moved.contains(inKey) || moved.contains(cellOf(inKey));
+    };
     std::stable_partition(order.begin(), place, std::not_fn(isMoved));
     std::stable_partition(place, order.end(), isMoved);
     return kVXSuccess;

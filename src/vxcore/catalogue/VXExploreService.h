@@ -53,7 +53,7 @@ public:
 
     /// Reads a folder, and its subfolders down to inDepth levels, adding what is new and dropping what is gone. Given a
     /// file, it reads the file's folder and reports the file's key. A subfolder that cannot be read, or that links back
-    /// to one above it, is logged and left empty. inProgress may be null.
+    /// to one already read, is logged and left empty. inProgress may be null.
     VXErrorStatus scan(const VXQtPath& inPath, const VXQtPathFilter& inFilter, int inDepth, __VXProgress* inProgress,
                        VXExploreKey& outKey);
 
@@ -79,7 +79,7 @@ public:
     /// Stacks two or more photos that are in no stack yet, collapsed and with the first on top.
     VXErrorStatus createStack(const std::vector<VXExploreKey>& inPhotos, VXExploreKey& outStack);
     VXErrorStatus setStackExpanded(const VXExploreKey& inStack, bool inExpanded);
-    /// Moves items of a folder or an album before or after another in its custom order.
+    /// Moves items of a folder or an album before or after another in its custom order. A stack moves as its members.
     VXErrorStatus moveInCustomOrder(const VXExploreKey& inContainer, const std::vector<VXExploreKey>& inKeys,
                                     const VXExploreKey& inTarget, bool inBefore);
 

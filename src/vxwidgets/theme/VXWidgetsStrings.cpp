@@ -1,5 +1,7 @@
 #include <vxwidgets/theme/VXWidgetsStrings.h>
 
+#include <vxcore/catalogue/VXNaturalOrder.h>
+
 #include <QFile>
 #include <QMetaEnum>
 #include <QTextStream>
@@ -8,12 +10,7 @@
 
 QCollator VXWidgetsNaturalCollator()
 {
-    // In the C locale a collator compares code points and ignores its numeric mode.
-    const QLocale locale;
-    QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
+    return VXNaturalCollator();
 }
 
 void VXWidgetsSortStringList(QList<QString>& ioList)

@@ -1,0 +1,180 @@
+#include <support/PhotoFolder.h>
+#include <support/Suite.h>
+
+#include <vxcore/catalogue/VXExplorePhotoHistogram.h>
+#include <vxcore/catalogue/VXExploreResultView.h>
+#include <vxcore/catalogue/VXExploreService.h>
+#include <vxcore/catalogue/VXQtPathFilter.h>
+#include <vxcore/progress/VXProgress.h>
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+using Sort = VXExploreSortParams;
+
+VXExploreService& service()
+{
+    return *VXExploreService::sharedInstance();
+}
+
+/// The names in a container, with "[]" for a stack.
+QString listing(const VXExploreKey& inContainer, const Sort& inSort = {})
+{
+    VXRef<VXExploreResultView> view;
+    service().queryCopy(inContainer, inSort, *view.out());
+    QStringList names;
+    for (int i = 0; view && i < view->count(); ++i) {
+        VXRef<VXExploreBaseItem> item;
+        view->itemAtCopy(i, *item.out());
+        names << (item->type() == kExploreItemStack ? "[]" : item->path().baseName());
+    }
+    return names.join(' ');
+}
+
+class CatalogueTest : public Test::Suite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsAFolderInOrder()
+    {
+        const Test::PhotoServices services;
+        const Test::PhotoFolder folder;
+        const VXQtPath first = folder.addFile("p2.png", "xx");
+        const VXQtPath second = folder.addFile("P10.jpg", "xxx");
+        const VXQtPath third = folder.addFile("q.jpg", "x");
+        folder.addFile("q.xmp");
+        folder.addFile("z/deep.jpg");
+        const VXExploreKey key = services.scan(folder.path());
+
+        QCOMPARE(listing(key), "z p2 P10 q");
+        QCOMPARE(listing(key, Sort(Sort::kSortByFileName, false)), "z q P10 p2");
+        QCOMPARE(listing(key, Sort(Sort::kSortByFileSize)), "z q p2 P10");
+        QCOMPARE(listing(key, Sort(Sort::kSortByFileType)), "z P10 q p2");
+
+        QCOMPARE(service().moveInCustomOrder(key, {services.scan(first)}, services.scan(third), false), kVXSuccess);
+        folder.addFile("a.jpg");
+        QFile::remove(second.text());
+        services.scan(folder.path());
+        QCOMPARE(listing(key, Sort(Sort::kSortCustom)), "z q p2 a");
+
+        VXExploreKey gone = key;
+        QCOMPARE(service().keyFromPath(second, gone), kVXErrorCancelled);
+        QVERIFY(!gone.isSet());
+    }
+
+    void stacksAndAlbumsFollowTheirPhotos()
+    {
+        const Test::PhotoServices services;
+        const Test::PhotoFolder folder;
+        const VXExploreKey a = services.scan(folder.addFile("a.jpg"));
+        const VXExploreKey b = services.scan(folder.addFile("b.jpg"));
+        const VXExploreKey c = services.scan(folder.addFile("c.jpg"));
+        VXExploreKey stackKey, album, other;
+        QCOMPARE(service().createStack({c, a, b}, stackKey), kVXSuccess);
+        QCOMPARE(service().createStack({a, b}, other), kVXErrorBadArgument);
+        QCOMPARE(service().createAlbum("Best", {b, c}, album), kVXSuccess);
+        QCOMPARE(listing(album), "b [] c");
+
+        const VXExploreKey loose = services.scan(folder.addFile("d.jpg"));
+        const VXExploreKey folderKey = services.scan(folder.path());
+        service().moveInCustomOrder(folderKey, {stackKey}, loose, false);
+        QCOMPARE(listing(folderKey, Sort(Sort::kSortCustom)), "d a b [] c");
+        service().moveInCustomOrder(folderKey, {loose}, stackKey, false);
+        QCOMPARE(listing(folderKey, Sort(Sort::kSortCustom)), "a b [] c d");
+        QFile::remove(folder.path("d.jpg").text());
+
+        VXRef<VXExploreBaseItem> item;
+        QCOMPARE(service().readCopy(stackKey, 0, *item.out()), kVXSuccess);
+        const auto& stack = dynamic_cast<const VXExploreStack&>(*item);
+        service().setStackExpanded(stackKey, true);
+        QCOMPARE(stack.visualState(), VXExploreStack::kExpanded);
+        service().keyForGuid(stack.getTop(), other);
+        QCOMPARE(other, c);
+
+        QFile::remove(folder.path("c.jpg").text());
+        QCOMPARE(listing(services.scan(folder.path())), "[] a b");
+        QCOMPARE(listing(album), "b");
+        service().getTopPhotoInStack(stackKey, other);
+        QCOMPARE(other, a);
+        QMap<VXExploreKey, int> indexes;
+        stack.getComputedIndexes(indexes);
+        QCOMPARE(indexes, (QMap<VXExploreKey, int>{{a, 0}, {b, 1}}));
+
+        QFile::remove(folder.path("a.jpg").text());
+        QCOMPARE(listing(services.scan(folder.path())), "b");
+        QCOMPARE(service().getTopPhotoInStack(stackKey, other), kVXErrorCancelled);
+    }
+
+    void survivesBadFolders()
+    {
+        const Test::PhotoServices services;
+        const Test::PhotoFolder folder;
+        const VXQtPath deep = folder.addFile("sub/deep.jpg");
+        QVERIFY(QFile::link(folder.path().text(), folder.path("sub/up").text()));
+        QVERIFY(QFile::link(folder.path("self").text(), folder.path("self").text()));
+
+        VXExploreKey key;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sub/up.*leads back"));
+        QCOMPARE(service().scan(folder.path(), {}, 1000, nullptr, key), kVXSuccess);
+        QCOMPARE(service().keyFromPath(deep, key), kVXSuccess);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("self.*no such folder"));
+        QCOMPARE(service().scan(folder.path("self"), {}, 0, nullptr, key), kVXErrorNotFound);
+        QVERIFY(!key.isSet());
+    }
+
+    void refusesAnUnreadableFolder()
+    {
+        const Test::PhotoServices services;
+        const Test::PhotoFolder folder;
+        const VXQtPath locked = folder.addFile("locked/a.jpg").pathOnly();
+        QFile::setPermissions(locked.text(), {});
+        const auto unlock = qScopeGuard(
+            [&] { QFile::setPermissions(locked.text(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        if (QFileInfo(locked.text()).isReadable())
+            QSKIP("This user may read everything");
+
+        VXExploreKey key;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read"));
+        QCOMPARE(service().scan(locked, {}, 0, nullptr, key), kVXErrorNoAccess);
+    }
+
+    void aCancelledScanChangesNothing()
+    {
+        const Test::PhotoServices services;
+        const Test::PhotoFolder folder;
+        const VXQtPath photo = folder.addFile("a.jpg");
+        const auto progress = VXRef<__VXProgress>::adopt(VXProgressCreate());
+        VXProgressSetCancel(progress.get(), true);
+        VXExploreKey key;
+        QCOMPARE(service().scan(folder.path(), {}, 0, progress.get(), key), kVXErrorCancelled);
+        QCOMPARE(service().keyFromPath(photo, key), kVXErrorCancelled);
+    }
+
+    void aSessionOutlivesShutdown()
+    {
+        const Test::PhotoServices services;
+        const Test::PhotoFolder folder;
+        const VXExploreKey key = services.scan(folder.addPhoto("a.png", QColor(10, 20, 30), {4, 4}));
+        const auto session = VXRef<VXExploreServiceSession>::adopt(service().makeSession());
+        VXExploreService::shutdown();
+        QVERIFY(VXExploreService::isShutdown() && !VXExploreService::sharedInstanceAddRef());
+        QVERIFY(!session->service()->makeSession());
+
+        VXRef<VXExploreBaseItem> item;
+        QCOMPARE(session->service()->readCopy(key, 0, *item.out(), session.get()), kVXSuccess);
+        VXExplorePhotoHistogram histogram;
+        QCOMPARE(dynamic_cast<VXExplorePhoto&>(*item).getHistogram(histogram), kVXSuccess);
+        QCOMPARE(histogram.count(VXExplorePhotoHistogram::kGreen, 20), 16);
+        const QRgb bar = histogram.makeImage().pixel(20, 0);
+        QVERIFY(qGreen(bar) > qRed(bar));
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(CatalogueTest)
+#include "CatalogueTest.moc"

@@ -1,0 +1,137 @@
+#include <support/PhotoFolder.h>
+#include <support/Pixels.h>
+#include <support/Suite.h>
+
+#include <vxcore/base/VXRef.h>
+#include <vxcore/imaging/VXColorProfile.h>
+#include <vxcore/imaging/VXPhotoDecoder.h>
+
+#include <QColorSpace>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
+
+namespace {
+
+constexpr QColor kOrange(200, 110, 60);
+
+QImage filled(const QColor& inColor, const QSize& inSize, QImage::Format inFormat = QImage::Format_RGB32)
+{
+    QImage image(inSize, inFormat);
+    image.fill(inColor);
+    return image;
+}
+
+QColor converted(const QColor& inColor, const QColorSpace& inFrom, const QColorSpace& inTo)
+{
+    return inFrom.transformationToColorSpace(inTo).map(inColor.rgba());
+}
+
+bool isAll(const QImage& inImage, const QColor& inColor)
+{
+    return !inImage.isNull() && Test::countPixels(inImage, inColor, 3) == inImage.width() * inImage.height();
+}
+
+class ImagingTest : public Test::Suite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void decodesSmallAndUpright()
+    {
+        const Test::PhotoFolder folder;
+        QImage stored = filled(Qt::blue, {800, 400});
+        QPainter(&stored).fillRect(0, 0, 400, 400, Qt::green);
+        const VXQtPath turned = folder.addImage("turned.jpg", stored, QImageIOHandler::TransformationRotate90);
+
+        QImage image;
+        QCOMPARE(VXDecodePhoto(turned.text(), {200, 100}, {}, image), kVXSuccess);
+        QCOMPARE(image.size(), QSize(50, 100));
+        QVERIFY(isAll(image.copy(0, 0, 50, 40), Qt::green) && isAll(image.copy(0, 60, 50, 40), Qt::blue));
+
+        VXDecodePhoto(turned.text(), {2000, 2000}, {}, image);
+        QCOMPARE(image.size(), QSize(400, 800));
+
+        folder.addImage("a.png", stored);
+        VXDecodePhoto(folder.addFile("mislabelled.jpg", folder.read("a.png")).text(), {100, 100}, {}, image);
+        QCOMPARE(image.size(), QSize(100, 50));
+    }
+
+    void honoursEmbeddedAndScreenProfiles()
+    {
+        const Test::PhotoFolder folder;
+        const QColorSpace wide(QColorSpace::DisplayP3);
+        QImage tagged = filled(kOrange, {64, 64});
+        tagged.setColorSpace(wide);
+        QImage image;
+        for (const char* name : {"wide.jpg", "wide.png"}) {
+            VXDecodePhoto(folder.addImage(name, tagged).text(), {16, 16}, {}, image);
+            QVERIFY2(isAll(image, converted(kOrange, wide, QColorSpace::SRgb)), name);
+        }
+
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const auto restore = qScopeGuard([&] { VXColorSetScreenProfileFile(screen->name(), {}); });
+        QCOMPARE(VXColorProfileNameForScreen(screen), kVXColorProfileDisplayNameSRGB);
+        VXColorSetScreenProfileFile(screen->name(), folder.addFile("wide.icc", wide.iccProfile()).text());
+        VXDecodePhoto(folder.addPhoto("plain.png", kOrange).text(), {}, VXColorProfileNameForScreen(screen), image);
+        QVERIFY(isAll(image, converted(kOrange, QColorSpace::SRgb, wide)));
+
+        VXColorSetScreenProfileFile(screen->name(), folder.addFile("cut.icc", wide.iccProfile().left(200)).text());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cut.icc"));
+        QCOMPARE(VXColorProfileNameForScreen(screen), kVXColorProfileDisplayNameSRGB);
+    }
+
+    void conversionChangesDepthAndKeepsAlpha()
+    {
+        const auto sRgb =
+            VXRef<__VXColorProfile>::adopt(VXColorProfileCreateDeviceNamed(kVXColorProfileDisplayNameSRGB));
+        const __VXImage deep(filled(QColor(200, 110, 60, 128), {4, 4}, QImage::Format_RGBA64));
+        VXImageCreateParams params = VXImageGetCreateParams(&deep);
+        params.bytesPerChannel = 1;
+        VXRef<__VXImage> target;
+        QCOMPARE(VXImageCreateWithParams3(params, *target.out()), kVXSuccess);
+
+        QCOMPARE(VXColorProfileConvertProfile2(sRgb.get(), sRgb.get(), &deep, target.get(), {2, 0, 2, 4}), kVXSuccess);
+        QCOMPARE(target->pixels.pixel(2, 0), qRgba(200, 110, 60, 128));
+        QCOMPARE(target->pixels.pixel(1, 0), qRgba(0, 0, 0, 0));
+        QCOMPARE(VXColorProfileConvertProfile2(sRgb.get(), sRgb.get(), &deep, target.get(), {2, 0, 3, 4}),
+                 kVXErrorBadArgument);
+    }
+
+    void refusesBadFiles_data()
+    {
+        const Test::PhotoFolder folder;
+        folder.addPhoto("whole.jpg", kOrange, {640, 480});
+        const QByteArray whole = folder.read("whole.jpg");
+        QByteArray huge = whole;
+        huge.replace(huge.indexOf("\xFF\xC0") + 5, 4, "\xF0\xF0\xF0\xF0");
+
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty") << QByteArray() << "known format";
+        QTest::newRow("text") << QByteArray("Dear diary") << "known format";
+        QTest::newRow("cut in the header") << whole.left(100) << "cut short";
+        QTest::newRow("cut in the pixels") << whole.chopped(1000) << "cut short";
+        QTest::newRow("cut, with a thumbnail")
+            << whole.chopped(1000).insert(2, QByteArray::fromHex("ffe1 0008 ffda 0000 ffd9")) << "cut short";
+        QTest::newRow("huge JPEG") << huge << "too large";
+        QTest::newRow("huge bitmap") << QByteArray("P6 30000 30000 255 ") << "too large";
+    }
+
+    void refusesBadFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const Test::PhotoFolder folder;
+        QImage image = filled(kOrange, {1, 1});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("bad.jpg.*" + reason));
+        QCOMPARE(VXDecodePhoto(folder.addFile("bad.jpg", bytes).text(), {64, 64}, {}, image), kVXErrorBadData);
+        QVERIFY(image.isNull());
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(ImagingTest)
+#include "ImagingTest.moc"
