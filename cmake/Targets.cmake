@@ -38,7 +38,6 @@ endfunction()
 # A shared library whose headers are included as <name/...>, with its export header <name/NameExport.h>.
 function(vx_add_library target)
     add_library(${target} SHARED)
-    set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
     add_library(VXWidgets::${target} ALIAS ${target})
     vx_configure_target(${target})
     set_target_properties(${target} PROPERTIES

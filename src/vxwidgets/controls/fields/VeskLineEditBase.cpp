@@ -1,7 +1,7 @@
 #include <vxwidgets/controls/fields/VeskLineEditBase.h>
 
 #include <vxcore/platform/VXQtLocale.h>
-#include <vxwidgets/theme/VeskStyleTheme.h>
+#include <vxwidgets/controls/fields/TextFieldLook_p.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
 #include <QKeyEvent>
@@ -9,13 +9,6 @@
 #include <QTimer>
 
 namespace {
-
-QColor textColor(bool inHighlighted, bool inDisabled)
-{
-    const VeskPalette::PaletteGroup enabledGroup = inHighlighted ? VeskPalette::Highlighted : VeskPalette::Normal;
-    return VeskStyleTheme::instance().colorPalette().color(inDisabled ? VeskPalette::Disabled : enabledGroup,
-                                                           VeskPalette::LineEditText);
-}
 
 bool endsEditing(const QKeyEvent& inKey)
 {
@@ -52,8 +45,7 @@ void VeskLineEditBase::initStyleOption(QStyleOptionFrame* outOption) const
     QLineEdit::initStyleOption(outOption);
     // QLineEdit asks for a panel too, after ours; were it sunken, the style would draw a second border.
     outOption->state.setFlag(QStyle::State_Sunken, false);
-    const bool hovered = outOption->state.testFlag(QStyle::State_MouseOver);
-    outOption->palette.setColor(QPalette::Text, textColor(hovered, !outOption->state.testFlag(QStyle::State_Enabled)));
+    TextFieldLook::setTextColor(*outOption);
 }
 
 bool VeskLineEditBase::event(QEvent* inEvent)
@@ -67,12 +59,9 @@ bool VeskLineEditBase::event(QEvent* inEvent)
         if (mExcludeLocaleGroupSeparator && isGroupSeparator(*static_cast<QKeyEvent*>(inEvent)))
             return true;
         break;
-    case QEvent::Polish:
-    case QEvent::StyleChange:
-    case QEvent::EnabledChange:
-        setPaletteTextColor(underMouse(), !isEnabled());
-        break;
     default:
+        if (TextFieldLook::changesTextColor(*inEvent))
+            setPaletteTextColor(underMouse(), !isEnabled());
         break;
     }
     return QLineEdit::event(inEvent);
@@ -109,9 +98,7 @@ void VeskLineEditBase::leaveEvent(QEvent* inEvent)
 
 void VeskLineEditBase::setPaletteTextColor(bool isHighlighted, bool isDisabled)
 {
-    QPalette colors = palette();
-    colors.setColor(QPalette::Text, textColor(isHighlighted, isDisabled));
-    setPalette(colors);
+    setPalette(TextFieldLook::withTextColor(palette(), isHighlighted, isDisabled));
 }
 
 #include "moc_VeskLineEditBase.cpp"

@@ -25,4 +25,20 @@ VeskHThinLine::VeskHThinLine(QWidget* inParent)
     setFixedHeight(kThinLineHeight);
 }
 
+VeskVLineBase::VeskVLineBase(QWidget* inParent)
+    : QFrame(inParent)
+{
+    setFrameShape(QFrame::VLine);
+}
+
+VeskVThinLine::VeskVThinLine(QWidget* inParent)
+    : VeskVLineBase(inParent)
+{
+    setLineWidth(2);
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+    hide();
+}
+
 #include "moc_VeskLines.cpp"

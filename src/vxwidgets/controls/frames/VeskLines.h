@@ -30,3 +30,21 @@ class VXWIDGETS_EXPORT VeskHThinLine : public VeskHLineBase
 public:
     explicit VeskHThinLine(QWidget* inParent = nullptr);
 };
+
+/// A vertical separator.
+class VXWIDGETS_EXPORT VeskVLineBase : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit VeskVLineBase(QWidget* inParent = nullptr);
+};
+
+/// A vertical separator that starts hidden. A layout keeps its room, so nothing moves when it is shown.
+class VXWIDGETS_EXPORT VeskVThinLine : public VeskVLineBase
+{
+    Q_OBJECT
+
+public:
+    explicit VeskVThinLine(QWidget* inParent = nullptr);
+};

@@ -1,0 +1,114 @@
+#include <support/Input.h>
+#include <support/ThemedSuite.h>
+#include <vxwidgets/controls/text/VeskPlainTextEdit.h>
+#include <vxwidgets/controls/text/VeskTokenBox.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+namespace {
+
+class TextEditsTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void returnFinishesEditing()
+    {
+        VeskTextEdit edit;
+        edit.setPlainText("Harbour");
+        edit.setAcceptEnterKey(true);
+        QVERIFY(Test::showAndActivate(edit));
+        QSignalSpy finished(&edit, &VeskTextEdit::editingFinished);
+
+        QTest::keyClick(&edit, Qt::Key_Home);
+        QTest::keyClick(&edit, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(edit.toPlainText(), "Harbour\n");
+        QCOMPARE(finished.size(), 0);
+
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QCOMPARE(edit.toPlainText(), "Harbour\n");
+        QCOMPARE(finished.size(), 1);
+    }
+
+    void plainEditReportsReturnButNotEnter()
+    {
+        VeskPlainTextEdit edit;
+        QSignalSpy returns(&edit, &VeskPlainTextEdit::returnKeyPressedSignal);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QTest::keyClick(&edit, Qt::Key_Enter);
+        edit.setReturnsPartOfText(true);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QCOMPARE(returns.size(), 1);
+        QCOMPARE(edit.blockCount(), 4);
+    }
+
+    void tokensAreParsedAndSurviveUndo()
+    {
+        VeskTokenBox box;
+        QVERIFY(Test::showAndActivate(box));
+        QTest::keyClicks(&box, "A");
+        box.addTokenToEnd("Date", "k", {}, false);
+        box.addTokenToEnd("Number", "m", {}, false);
+        QCOMPARE(box.getParsedText(), "A{k}{m}");
+
+        box.moveCursor(QTextCursor::End);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QCOMPARE(box.getParsedText(), "A{k}");
+        box.undo();
+        QCOMPARE(box.getParsedText(), "A{k}{m}");
+
+        box.clearTokens();
+        box.undo();
+        QCOMPARE(box.getParsedText(), "");
+    }
+
+    void fileNameFilterHoldsForEveryWayIn()
+    {
+        VeskTokenBox box;
+        QVERIFY(Test::showAndActivate(box));
+        QTest::keyClicks(&box, "a:?b");
+        QTest::keyClick(&box, Qt::Key_Return);
+
+        QGuiApplication::clipboard()->setText("../c\nd");
+        box.paste();
+
+        QInputMethodEvent composed;
+        composed.setCommitString("e\\f");
+        QCoreApplication::sendEvent(&box, &composed);
+        QCOMPARE(box.getParsedText(), "ab..cdef");
+
+        QGuiApplication::clipboard()->setText(QString(1000, 'x'));
+        box.paste();
+        QTest::keyClicks(&box, "y");
+        QCOMPARE(box.getParsedText().size(), 256);
+    }
+
+    void iconsAnswerOnlyWhileTheirTokenIsInTheText()
+    {
+        VeskTokenBox box;
+        box.setRightIcon(1, false);
+        box.addTokenToEnd("Date", "date", {}, false);
+        QVERIFY(Test::showAndActivate(box));
+        QStringList clicked;
+        connect(&box, &VeskTokenBox::rightIconClicked, this,
+                [&](QPoint, VeskTokenBoxUserData* inToken) { clicked << inToken->tokenKey; });
+
+        box.moveCursor(QTextCursor::End);
+        const auto* token =
+            box.textCursor().charFormat().property(VeskTokenBox::kTokenUserDataPtr).value<VeskTokenBoxUserData*>();
+        QTRY_VERIFY(token->rightIconRect.isValid());
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, token->rightIconRect.center());
+        QCOMPARE(clicked, QStringList{"date"});
+
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, token->rightIconRect.center());
+        QCOMPARE(clicked.size(), 1);
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(TextEditsTest)
+#include "TextEditsTest.moc"
