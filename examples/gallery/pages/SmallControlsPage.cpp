@@ -3,6 +3,7 @@
 #include <vxwidgets/controls/buttons/VeskGroupButtonsWidget.h>
 #include <vxwidgets/controls/buttons/VeskOnOffCheckBox.h>
 #include <vxwidgets/controls/buttons/VeskWacomCheckBox.h>
+#include <vxwidgets/controls/choices/VeskWacomComboBox.h>
 #include <vxwidgets/controls/frames/VeskLines.h>
 #include <vxwidgets/controls/indicators/VeskProgressBar.h>
 #include <vxwidgets/controls/labels/VeskMouseHoverLabel.h>
@@ -49,7 +50,7 @@ QWidget* createPage()
     sheet->addRow("Panel groups", {groupButtons()});
     sheet->addRow("On and off",
                   {with(checked(new VeskOnOffCheckBox), [](auto* inBox) { inBox->setText("Vignette"); })});
-    sheet->addRow("Pen pressure", {new VeskWacomCheckBox, checked(new VeskWacomCheckBox)});
+    sheet->addRow("Pen pressure", {new VeskWacomCheckBox, checked(new VeskWacomCheckBox), new VeskWacomComboBox});
     sheet->addRow("Shutter", {new VeskTakePictureButton,
                               with(new VeskTakePictureButton, [](auto* inButton) { inButton->setDown(true); }),
                               disabled(new VeskTakePictureButton)});

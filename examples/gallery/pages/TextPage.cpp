@@ -37,6 +37,7 @@ QList<QWidget*> textEdits()
 QWidget* tokenBox(int inLeftIcon, int inRightIcon)
 {
     auto* box = sized(new VeskTokenBox, 420, 40);
+    box->setBorderStyle(VeskTokenBox::BorderHighlight);
     box->setLeftIcon(inLeftIcon, false);
     box->setRightIcon(inRightIcon, false);
     box->insertPlainText("IMG_");

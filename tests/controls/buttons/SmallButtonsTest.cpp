@@ -2,6 +2,7 @@
 #include <support/ThemedSuite.h>
 #include <vxwidgets/controls/buttons/VeskGroupButtonsWidget.h>
 #include <vxwidgets/controls/buttons/VeskWacomCheckBox.h>
+#include <vxwidgets/controls/choices/VeskWacomComboBox.h>
 #include <vxwidgets/controls/toolbuttons/VeskTakePictureButton.h>
 
 namespace {
@@ -31,6 +32,20 @@ private Q_SLOTS:
         VeskWacomCheckBox box;
         QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().bottomRight());
         QVERIFY(box.isChecked());
+    }
+
+    void pressureComboSpeaksInOptions()
+    {
+        using enum VeskWacomComboBox::WacomOption;
+        VeskWacomComboBox combo;
+        QList<int> changes;
+        connect(&combo, &VeskWacomComboBox::wacomOptionChanged, this, [&](int inOption) { changes << inOption; });
+
+        combo.setValueAndBlockSignals(WacomOptionBoth);
+        QCOMPARE(combo.currentValue(), WacomOptionBoth);
+        QTest::keyClick(&combo, Qt::Key_Up);
+        QCOMPARE(combo.currentText(), "Brush Size");
+        QCOMPARE(changes, QList<int>{WacomOptionBrushSize});
     }
 
     void shutterShowsItsState()

@@ -67,6 +67,7 @@ private Q_SLOTS:
         QStandardItemModel model(40, 1);
         model.setItem(0, new QStandardItem(3, 1));
         VeskTreeView tree;
+        tree.resize(200, 100);
         tree.setModel(&model);
         QVERIFY(Test::showAndActivate(tree));
         QCOMPARE(tree.visibleRowCount({}), 40);
@@ -74,6 +75,7 @@ private Q_SLOTS:
         QCOMPARE(tree.visibleRowCount({}), 43);
         QCOMPARE(tree.visibleRowHeight({}), 43 * tree.visualRect(model.index(0, 0)).height());
 
+        QTRY_VERIFY(tree.verticalScrollBar()->maximum() > 0);
         tree.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         Test::turnWheel(tree.viewport(), -1);
         QCOMPARE(tree.verticalScrollBar()->value(), 0);

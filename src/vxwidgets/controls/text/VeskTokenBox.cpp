@@ -50,9 +50,8 @@ void VeskTokenBox::addTokenToEnd(const QString& inDisplayText, const QString& in
 {
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    placeToken(end,
-               {inDisplayText, inTokenKey, inUserString, {}, {}, !mLeftIconHoverOnly, !mRightIconHoverOnly, inUserFlag},
-               QTextCharFormat::AlignNormal);
+    placeToken(
+        end, {inDisplayText, inTokenKey, inUserString, {}, {}, !mLeftIconHoverOnly, !mRightIconHoverOnly, inUserFlag});
 }
 
 void VeskTokenBox::insertToken(QTextCursor& ioCursor, const QString& inDisplayText, const QString& inTokenKey)
@@ -61,19 +60,17 @@ void VeskTokenBox::insertToken(QTextCursor& ioCursor, const QString& inDisplayTe
     if (ioCursor.isNull())
         ioCursor = textCursor();
     setTextCursor(ioCursor);
-    placeToken(ioCursor, {inDisplayText, inTokenKey, {}, {}, {}, !mLeftIconHoverOnly, !mRightIconHoverOnly, true},
-               QTextCharFormat::AlignTop);
+    placeToken(ioCursor, {inDisplayText, inTokenKey, {}, {}, {}, !mLeftIconHoverOnly, !mRightIconHoverOnly, true});
 }
 
-void VeskTokenBox::placeToken(QTextCursor& ioCursor, VeskTokenBoxUserData inToken,
-                              QTextCharFormat::VerticalAlignment inAlignment)
+void VeskTokenBox::placeToken(QTextCursor& ioCursor, VeskTokenBoxUserData inToken)
 {
     mTokens.push_back(std::make_unique<VeskTokenBoxUserData>(std::move(inToken)));
 
     QTextCharFormat format;
     format.setObjectType(kTokenBoxType);
     format.setProperty(kTokenUserDataPtr, QVariant::fromValue(mTokens.back().get()));
-    format.setVerticalAlignment(inAlignment);
+    format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
 
     ioCursor.beginEditBlock();
     ioCursor.insertText(QString(QChar::ObjectReplacementCharacter), format);

@@ -84,8 +84,7 @@ private Q_SLOTS:
     void onCurrentCharFormatChanged(const QTextCharFormat& inFormat);
 
 private:
-    void placeToken(QTextCursor& ioCursor, VeskTokenBoxUserData inToken,
-                    QTextCharFormat::VerticalAlignment inAlignment);
+    void placeToken(QTextCursor& ioCursor, VeskTokenBoxUserData inToken);
     QPoint toDocument(QPoint inViewportPosition) const;
     VeskTokenBoxUserData* tokenAt(QPoint inViewportPosition) const;
     VeskTokenBoxUserData* tokenWithIconAt(QPoint inDocumentPosition) const;

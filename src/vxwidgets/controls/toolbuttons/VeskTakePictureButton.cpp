@@ -43,7 +43,9 @@ void VeskTakePictureButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), mShutter.pixmap(size(), devicePixelRatio(), iconMode(option.state), state));
-    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    // The style would mark a button that has no label with a square.
+    if (!text().isEmpty())
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
 #include "moc_VeskTakePictureButton.cpp"

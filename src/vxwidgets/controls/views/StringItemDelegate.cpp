@@ -13,13 +13,13 @@ QWidget* StringItemDelegate::createEditor(QWidget* inParent, const QStyleOptionV
     auto* editor = new QLineEdit(inParent);
     editor->setMaxLength(mMaxLength);
     editor->setFrame(false);
-    connect(editor, &QLineEdit::editingFinished, this, &StringItemDelegate::commitAndCloseEditor);
+    // Queued, for Qt too closes the editor after Return, and complains if that has been done before its turn.
+    connect(editor, &QLineEdit::editingFinished, this, &StringItemDelegate::commitAndCloseEditor, Qt::QueuedConnection);
     return editor;
 }
 
 void StringItemDelegate::commitAndCloseEditor()
 {
-    // A closed editor loses the focus, and with that finishes editing once more.
     if (auto* editor = qobject_cast<QLineEdit*>(sender()); editor && !editor->isHidden()) {
         Q_EMIT commitData(editor);
         Q_EMIT closeEditor(editor, NoHint);
