@@ -62,17 +62,19 @@ private:
     void tearDown();
     void append(QGraphicsWidget* inControl);
     void setTextColor(const BItemColor& inColor);
-    void setFont(const QFont& inGlyphFont, const QFont& inTextFont);
+    void setFonts(const QFont& inGlyphFont, const QFont& inTextFont);
+    void showValues(int inRating, int inUserFlag, const QVariant& inLabel);
 
     bool hasValue() const;
     bool isCellActive() const;
-    bool showsTextAtRest() const;
+    bool showsText() const;
 
     BrowserItem* mItem = nullptr;
     QGraphicsLinearLayout* mLayout;
     VeskBrowserTheme::VisibleType mVisibleType{};
     VeskBrowserLabelType mLabelType = VeskBrowserLabelType::Name;
     int mAlignOptions = 0;
+    BItemLabelOptions mLabelOptions;
     bool mBuilt = false;
 
     BItemRatingControl* mRating = nullptr;

@@ -27,7 +27,6 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* inEvent) override;
 
 private:
-    QColor colorOf(const QString& inLabel) const;
     void showSwatch(bool inFilled, const QColor& inColor);
     void fillMenu(QMenu* ioMenu);
 

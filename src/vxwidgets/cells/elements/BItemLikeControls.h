@@ -92,6 +92,8 @@ protected:
     void showState() override;
 
 private:
+    void applyFont();
+
     QFont mBaseFont;
 };
 

@@ -32,7 +32,7 @@ public:
 
     /// Where the picture was last painted, selection frame included; null until then.
     QRectF pixmapRect() const { return mPixmapRect; }
-    void clearPixmapRect() { mPixmapRect = {}; }
+    void clearPixmapRect();
     /// The callback runs at the end of a paint that has moved or resized pixmapRect().
     void setPixRectChangedCallback(std::function<void()> inCallback)
     {
@@ -74,6 +74,7 @@ protected:
 
 private:
     QSize requestedSize(int inBorder) const;
+    QRect emptyFrame(const QSize& inRequest) const;
     QImage fitted(const QImage& inImage, int inBorder);
     void paintPicture(QPainter* ioPainter, const QImage& inImage, bool inInset);
     void paintPresetOverlay(QPainter* ioPainter, const QPoint& inOrigin, int inImageWidth) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vxwidgets/browser/VeskBrowserKinds.h>
 #include <vxwidgets/cells/elements/BItem.h>
 #include <vxwidgets/cells/elements/BItemColor.h>
 
@@ -17,6 +18,8 @@ public:
     QString text(bool inFull) const { return inFull ? mText : mDisplayText; }
     /// Unless \a inElideNow, eliding is put off until the next paint and \a inElide has no effect.
     void setText(const QString& inText, bool inElideNow, bool inElide);
+    /// Sets the text that the model has for the cell's key, if there are both.
+    void showLabel(VeskBrowserLabelType inType, bool inElideNow);
 
     /// Whether the text was shortened and deserves a tool tip, which it never does without setElideToolTip().
     bool isElided() const { return mElided; }
@@ -49,6 +52,7 @@ protected:
 
 private:
     void elide();
+    void putOffEliding();
     int lineHeight() const;
     void fitToCell();
     bool isMutedContainer() const;

@@ -67,4 +67,5 @@ private:
     BItemColor mColor;
     QVariant mValue;
     QSize mTextSize;
+    bool mIsGlyph = false;
 };
