@@ -1,0 +1,694 @@
+#pragma once
+
+#include <vxcore/base/VXErrorStatus.h>
+#include <vxcore/base/VXRef.h>
+#include <vxcore/catalogue/VXQtPathFilter.h>
+#include <vxwidgets/browser/VeskBrowserIconTable.h>
+#include <vxwidgets/browser/VeskBrowserKinds.h>
+#include <vxwidgets/browser/controller/IVxSelectionIteratorForClient.h>
+#include <vxwidgets/browser/controller/VeskBrowserInfo.h>
+#include <vxwidgets/browser/controller/VeskBrowserTimer.h>
+#include <vxwidgets/browser/model/VeskBrowserModel.h>
+#include <vxwidgets/browser/model/VeskFileOpMsg.h>
+#include <vxwidgets/services/selection/IVXSelection.h>
+
+#include <QBrush>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QMutex>
+#include <QSet>
+#include <QTransform>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <shared_mutex>
+#include <vector>
+
+class BItemPixmap;
+class BrowserItem;
+class QDragMoveEvent;
+class QDropEvent;
+class QEnterEvent;
+class QGraphicsScene;
+class QKeyEvent;
+class QMouseEvent;
+class QResizeEvent;
+class QScrollBar;
+class VeskBrowserCellPool;
+class VeskBrowserFlatModel;
+class VeskBrowserGridRows;
+class VeskBrowserItemEditHandler;
+class VeskBrowserMetadataDelegate;
+class VeskBrowserModelItem;
+class VeskBrowserTheme;
+class VeskGraphicsView;
+class VeskLabel;
+class VxBasicSelectionIteratorForControllers;
+struct VeskBrowserOpenParams_t;
+
+/// Runs one grid or strip of thumbnails. It asks a VeskBrowserModel for the items of a container, shows the few that
+/// fit into a VeskGraphicsView with cells that it recycles, keeps the selection, answers keyboard, mouse and drops, and
+/// tells the host through signals. Scrolling, hovering and stepping cost the same however many photos there are.
+///
+/// Derive from it to say how a new cell is prepared (finishItemInit()) and, for more than one selected photo, which
+/// selection is used (getSelection()). Then:
+///
+///     view->setGridMode(GridMode::VerticalGrid);
+///     auto* browser = new MyBrowser(VKGVMode::Photos, 6, view, model, parent);
+///     browser->setCellStyle(style);
+///     browser->activate();
+///     browser->makeViewCurrent();
+///     browser->reinitialize(folderKey, nullptr);
+///
+/// Two things are called a scene here. The controller scene is the model's tree of items; the graphics scene holds the
+/// cells. The controller lives on the GUI thread, and only its schedule functions and displayProfile() may be called
+/// from others. Its Qt parent or its last Release() destroys it; it owns neither the view nor the model.
+///
+/// Each topic below has a source file of its own.
+class VXWIDGETS_EXPORT VeskBrowserController : public QObject,
+                                               public IVxSelectionIteratorForClient,
+                                               public virtual CBaseCore
+{
+    Q_OBJECT
+
+public:
+    /// Whether gestures may select several items. ByMode allows it for photo grids, and in mode Presets for anything
+    /// but presets.
+    enum class Multimode : int { ByMode = 0, On = 1, Off = 2 };
+
+    /// The view is required; the model may follow with setModel().
+    VeskBrowserController(VKGVMode inMode, int inNumColumns, VeskGraphicsView* inView, VeskBrowserModel* inModel,
+                          QObject* inParent = nullptr);
+    ~VeskBrowserController() override;
+
+Q_SIGNALS:
+    // Selection and activation.
+    void browseItemSelectionChanged();
+    void itemSelectedSignal(VXExploreKey key);
+    void updateMetaDataInfo(VXExploreKey inKey);
+    void activateItemSignal(VXExploreKey inKey);
+    void doubleClickPreviewSignal(VXExploreKey inKey);
+    void rightClickSignal(QPoint inViewPosn);
+    void rightClickedItemKey(VXExploreKey inKey);
+    void insertPreset(VXExploreKey inKey);
+
+    // The pointer.
+    void hoverItemSignal(VXExploreKey inKey);
+    void enterBrowserSignal();
+    void leaveBrowserSignal();
+    void mouseOverBrowsePixMap(VXExploreKey inItemKey, QPointF inPositionRelativeToPixMap);
+
+    // Drops, which the host carries out.
+    void keywordDropped(QString inKeyword, VXExploreKey inKey);
+    void browserItemOrderChange(std::vector<VXExploreKey> inKeys, VXExploreKey inTarget, bool inBefore);
+    void browserDropSignal(VeskFileOpMsg inMessage);
+
+    // Navigation, for a breadcrumb bar and a back button.
+    void folderOpenedSignal(VXExploreKey inKey);
+    void addJumpItemSignal(bool inStartsPath, VXExploreKey inKey, QString inLabel);
+    void replaceLastJumpItemSignal(VXExploreKey inKey, QString inLabel);
+    void setBackButtonStateSignal(bool inEnabled);
+    void presetBrowserTrackContainer(VXExploreKey inKey);
+
+    // The grid.
+    void itemsInitialized(int inKeyCount);
+    void updateNumColsSignal(int curNumCols, int maxNumCols);
+
+    // Emitted only by subclasses.
+    void activateContainerSignal(VXExploreKey inKey);
+    void openMultipleSelectedSignal(std::vector<VXExploreKey> inKeys);
+    void clearMetaDataPanelSignal();
+    void updateLastBrowsedTabSignal(QString inTab);
+    void changePathSignal(int inKind, VXQtPath inPath);
+    void updateLastBrowsedPathSignal(VXQtPath inPath);
+    void clickedQVBIconSignal(VXExploreKey inKey);
+    void deleteSelectedKeys(std::vector<VXExploreKey> inKeys);
+
+    // These carry the schedule functions' requests through the event queue.
+    void scheduleRefreshGridSignal(int inDelay);
+    void updateForModelChangesSignal();
+    void browserItemUpdate(VXExploreKey inItemKey);
+    void browserItemMetaDataUpdate(VXExploreKey inItemKey);
+    void browserItemUpdateControlVisibility(VXExploreKey inItemKey);
+
+    // ---- Model, view and scenes ------------------------------------------------------------------------------------
+public:
+    /// Switches to another model and takes the application's shared single selection. Refused for null and in mode
+    /// Photos. The grid is filled by reinitialize() or reinitGrid().
+    bool setModel(VeskBrowserModel* inModel, bool, const VXExploreKey& inTopContainer);
+    VeskBrowserModel* model() const { return mModel; }
+    VeskGraphicsView* view() const;
+    QGraphicsScene* scene() const { return mGraphicsScene.get(); }
+    VeskBrowserRenderContext* renderContext() const { return mRenderContext.get(); }
+
+    /// Takes a reference. Lays nothing out.
+    virtual void setScene(VeskBrowserControllerScene* inScene);
+
+    /// Several controllers may share a view; this makes it show this one's cells.
+    bool makeViewCurrent();
+    /// Only an active controller follows scroll-bar moves, shows tool tips and refreshes metadata.
+    virtual void activate();
+    virtual void deactivate();
+
+    /// A value that names no mode is ignored.
+    void setMode(VKGVMode inMode);
+    VKGVMode mode() const { return mMode; }
+    bool isQVBMode() const { return mMode == VKGVMode::QuickView; }
+    bool isPresetMode() const { return mIsPresetMode; }
+
+    bool isHorizontalScroll() const;
+    bool isVerticalScroll() const { return !isHorizontalScroll(); }
+    /// The bar that moves the grid.
+    QScrollBar* scrollbar() const;
+
+    // These ask the model, and are harmless without one.
+    bool isContainer(const VXExploreKey& inKey) const;
+    ExploreItemType getTypeByID(const VXExploreKey& inKey) const;
+    bool isChecked(const VXExploreKey& inKey) const;
+    virtual VXErrorStatus updateModelMapPath(const VXQtPath& inOld, const VXQtPath& inNew);
+    void clearLocalResizedCache();
+    void clearThumbnailCache();
+    void clearThumbnailProcessing();
+
+    // These ask the controller scene, and are harmless without one.
+    int itemCount() const;
+    bool sceneEmpty() const;
+    /// The item, with a reference for the caller, or null.
+    VeskBrowserModelItem* getItemCopy(const VXExploreKey& inKey) const;
+    /// A deep copy for the caller to release, or null.
+    void getSceneCopy(VeskBrowserControllerScene*& outScene) const;
+    /// Makes a scene of files and folders, for the caller to release.
+    VXErrorStatus createSceneHelper(const std::vector<VXExploreKey>& inKeys, VeskBrowserControllerScene*& outScene);
+
+    /// From level 1 on, dump() prints the navigation state and has the model print its own.
+    void setLogLevel(int inLevel) { mLogLevel = inLevel; }
+    virtual void dump();
+
+protected:
+    /// Null until a scene is set. The scene does its own locking.
+    VXRef<VeskBrowserControllerScene> controllerScene() const;
+    /// The grid's items in order, with an index of their keys. Never null, and cheap to ask for.
+    std::shared_ptr<const VeskBrowserFlatModel> flatModel() const;
+
+    // ---- What cells draw with --------------------------------------------------------------------------------------
+public:
+    /// Takes a reference, and hands the style to every cell.
+    virtual void setCellStyle(VeskBrowserTheme* inTheme);
+    virtual VeskBrowserTheme* getCellStyle() const;
+
+    /// The name of the colour profile that thumbnails are converted to.
+    QString displayProfile() const;
+    virtual void setDisplayProfile(const QString& inProfile);
+
+    QImage getIconByCode(BrowserIconCode inCode) const { return mIcons.image(inCode); }
+    /// The artwork to draw for a code: light ink, whether the cell is selected or not.
+    BrowserIconCode iconCodeForState(BrowserIconCode inCode, bool inSelected) const;
+
+    QBrush getNormalBrush() const { return QColor(40, 40, 40); }
+    QBrush getSelectedBrush() const { return QColor(175, 175, 175); }
+    QBrush getClickBrush() const { return QColor(203, 203, 203); }
+    QFont getDirFont(bool inLarge) const { return inLarge ? mLargeDirFont : mDirFont; }
+    bool isLargeFont() const;
+    /// Stands for the part of a label that was left out.
+    QString separator() const { return QStringLiteral("..."); }
+    /// A quarter turn.
+    QTransform transform() const { return QTransform().rotate(90); }
+    int getMinimumDimension() const { return 48; }
+
+    void setShowCellID(bool inShow) { mShowCellID = inShow; }
+    bool showCellID() const { return mShowCellID; }
+
+protected:
+    void initArtwork() { mIcons.load(); }
+
+    // ---- Grid geometry ---------------------------------------------------------------------------------------------
+public:
+    /// Both lay the grid out again, and keep a selected cell, or else the first one, in view.
+    virtual void setNumColumns(int inColumns);
+    virtual void setNumRows(int inRows);
+    int getNumColumns() const { return mNumColumns; }
+
+    /// Gives up columns when the cells would be narrower than they can be drawn.
+    void setAutoAdjustNumCols(bool inAdjust) { mAutoAdjustNumCols = inAdjust; }
+    virtual bool isAutoAdjustNumCols() { return mAutoAdjustNumCols; }
+
+    /// A reminder for the host, which the next updateGrid() clears.
+    void setGridNeedsResize(bool inNeedsResize) { mGridNeedsResize = inNeedsResize; }
+    bool gridNeedsResize() const { return mGridNeedsResize; }
+
+    /// Measures the cells and places them. Snapping puts the first row flush with the top.
+    void updateGrid(bool inSnapToRow);
+    /// The same, and back to the start.
+    void updateView();
+
+    const VeskBrowserInfo& gridInfo() const { return mInfo; }
+    /// The viewport, in scene coordinates.
+    QRectF sceneRect() const;
+    /// How many cells the viewport has room for: with the last, cut row, and without it.
+    int visibleCells() const;
+    int estimateVisibleItems() const;
+    /// The width of a column beside a scroll bar; -1 without columns.
+    int getGridCellWidth() const;
+    /// Counts from 1; 0 for a key that is not in the grid.
+    int getGridItemPosition(const VXExploreKey& inKey) const;
+
+protected:
+    int viewportWidth() const;
+    int viewportHeight() const;
+    int getColumnSpanForItem(const VXExploreKey&) const { return 1; }
+
+    /// Counts the rows of a grid or the columns of a strip, and emits itemsInitialized().
+    void computeRowCols();
+    void updateNumRows();
+    void updateNumCols();
+
+    /// Works out cell size and extent, and sets the scroll range.
+    virtual void computeGridExtents();
+    virtual int calculateVerticalCellWidth(const VeskBrowserInfo& inInfo);
+    virtual int calculateVerticalCellHeight(const VeskBrowserInfo& inInfo);
+    virtual int calculateVerticalScrollRange(const VeskBrowserInfo& inInfo,
+                                             const std::vector<VeskBrowserModelItem*>& inItems);
+    virtual void autoAdjustNumCols();
+
+    // ---- Cells -----------------------------------------------------------------------------------------------------
+public:
+    /// Prepares a cell that is placed for the first time. A subclass calls BrowserItem::finishInit() here.
+    virtual void finishItemInit(BrowserItem* inCell, VeskBrowserModelItem* inItem);
+
+    /// The keys of the cells on screen, in order.
+    Q_INVOKABLE const std::vector<VXExploreKey>& visibleKeys() const { return mVisibleKeys; }
+    /// The visible cell of a key, or null.
+    BrowserItem* getBrowserItemByID(const VXExploreKey& inKey) const;
+    /// Whether the key has a cell whose top edge is in view.
+    bool browserItemCompletelyVisible(const VXExploreKey& inKey) const;
+    bool browserItemViewportPosition(const VXExploreKey& inKey, QPointF& outPos) const;
+    /// The picture under a point of the viewport, and the point as a fraction of that picture.
+    std::pair<BItemPixmap*, QPointF> getPixMapAtPosition(QPoint inViewPos) const;
+
+protected:
+    /// Places the cells of the rows in view. A cell that keeps its key is only moved.
+    virtual void updatePositions(bool inSnapToRow);
+    /// Called for every cell of every layout pass, just before the cell gets its place.
+    virtual void configureBrowserItem(BrowserItem* inCell, VeskBrowserModelItem* inItem);
+
+    /// Makes a large stock of cells now, rather than while the user scrolls.
+    void initGV2();
+    void readyMoreItems();
+    /// Takes every cell off the screen.
+    void clearAllItems();
+    void refreshGeometry();
+
+    /// The cells of the last layout pass, in order. A copy, because a call into a cell may start the next pass.
+    std::vector<BrowserItem*> usedCells() const;
+    /// Those and the idle ones.
+    std::vector<BrowserItem*> allCells() const;
+    /// Looks among the used cells.
+    BrowserItem* getItemByKey(const VXExploreKey& inKey) const;
+    /// These look among the cells that the view shows, which may be another controller's.
+    BrowserItem* getItemByID(const VXExploreKey& inKey) const;
+    BrowserItem* getItem(VeskBrowserModelItem* inItem) const;
+    bool itemInViewport(BrowserItem* inCell) const;
+
+    // ---- Refreshing cells ------------------------------------------------------------------------------------------
+public:
+    virtual void scheduleBrowserItemUpdate(const VXExploreKey& inKey);
+    void scheduleUpdateControlVisibility(const VXExploreKey& inKey);
+    /// Has every cell on screen fetch its picture again.
+    void updateViewportItems();
+    /// Raises or lowers the priority of the visible photos in the preview cache. Pair the calls.
+    virtual VXErrorStatus updatePreviewCacheHints(bool inIncrease);
+
+public Q_SLOTS:
+    /// A picture has arrived. Arrivals are collected, so that a burst costs one repaint.
+    virtual void itemUpdateAvailableSlot(const VXExploreKey& inKey);
+    virtual void onBrowserItemUpdate(const VXExploreKey& inKey);
+    void onBrowserItemUpdateControlVisibility(const VXExploreKey& inKey);
+    void modelCacheChangedSlot();
+
+protected Q_SLOTS:
+    virtual void notifyItemsOfUpdate();
+
+    // ---- Reloading -------------------------------------------------------------------------------------------------
+public:
+    /// Shows a container from its top, with nothing selected. A null model means the present one; passing the present
+    /// one itself only resets scroll position and selection.
+    VXErrorStatus reinitialize(const VXExploreKey& inKey, VeskBrowserModel* inModel);
+    /// Asks the model for the shown container again.
+    void reinitGrid();
+    /// Asks the model for its current contents, keeping the scroll position.
+    virtual VXErrorStatus updateForModelChanges();
+    /// Queues updateForModelChanges().
+    virtual void scheduleReinitGrid();
+    /// Calls performSearch() once the requests pause for that many milliseconds, but keeps none waiting for much more
+    /// than four seconds, unless a progress is running.
+    virtual void scheduleRefreshGrid(int inDelay);
+
+    /// How long the model's changes are collected before the grid is reloaded, in milliseconds.
+    void setUpdateTimer(int inInterval);
+    /// Lets the model's next change through at once.
+    void setBypassUpdateTimer(bool inBypass) { mBypassUpdateTimer = inBypass; }
+
+    void stopAllTimers();
+    /// Ends all deferred work for good.
+    void shutdownTimers();
+
+public Q_SLOTS:
+    void modelUpdatedSlot();
+    void updateForModelChangesSlot();
+
+protected:
+    /// Marks the replacement of the scene. A model change that arrives meanwhile, by a nested event loop, has to wait.
+    class VXWIDGETS_EXPORT BusyScope
+    {
+    public:
+        explicit BusyScope(VeskBrowserController& ioController);
+        ~BusyScope();
+        Q_DISABLE_COPY_MOVE(BusyScope)
+
+    private:
+        int& mCount;
+    };
+
+    /// Gives a scene for the caller to release, or a message to show in its place. Logs its failures.
+    virtual VXErrorStatus createScene(const VXExploreKey& inKey, VeskBrowserControllerScene*& outScene,
+                                      QString& outMessage);
+    VXErrorStatus updateForModelChangesImpl(const VXExploreKey& inKey);
+    /// Replaces the scene with the container's, without laying it out.
+    void updateGV2(const VXExploreKey& inKey);
+
+    void initTimers();
+    void onRefreshGridTimer();
+
+protected Q_SLOTS:
+    void onScheduleRefreshGrid(int inDelay);
+    void doModelUpdates();
+
+    // ---- Scrolling and resizing ------------------------------------------------------------------------------------
+public:
+    virtual void ensureItemVisible(const VXExploreKey& inKey);
+    /// Puts the item's row at the top. Use it for items without a key.
+    virtual void ensureItemVisible(VeskBrowserModelItem* inItem);
+    /// Unless all keys are in view, scrolls to the primary one, as far as the most-selected one stays in view.
+    void ensureItemsVisible(const std::vector<VXExploreKey>& inKeys, const VXExploreKey& inPrimaryKey);
+    void scrollItemToTopOffset(const VXExploreKey& inKey, int inOffset);
+    /// Called after a resize, for a subclass to bring what matters back into view.
+    virtual void ensureVisibleAfterReinit(bool, bool);
+
+    /// Cells put off expensive work while this is true.
+    bool isUserScrolling() const { return mUserScrolling; }
+
+protected:
+    /// False while the scrolling of a long grid speeds up or slows down sharply.
+    bool slowScrolling() const { return mSlowScrolling; }
+    void updateScrollRate(int dx, int dy);
+    void resetScrollBarValue();
+
+    /// For subclasses: a scroll bar has moved, and the scrolling has come to rest.
+    virtual void scrollBarMovedSelf(int inVal);
+    virtual void updateItemState();
+
+protected Q_SLOTS:
+    void scrollContents(int dx, int dy);
+    void scrollBarMoved(int inVal);
+    void scrollBarReleased();
+    void recentScrollingDoneSlot();
+    virtual void postScrollingSlot();
+    void updateEdgeScrolling();
+    void onResizeViewportEvent(QResizeEvent* event);
+    virtual void onResizeFinished();
+
+    // ---- Grid keys -------------------------------------------------------------------------------------------------
+public:
+    virtual bool gridKeysContains(const VXExploreKey& inKey, bool) const;
+    virtual bool canMoveKeyToLeft(const std::vector<VXExploreKey>& inKeys, const VXExploreKey& inTarget);
+    virtual bool canMoveKeyToRight(const std::vector<VXExploreKey>& inKeys, const VXExploreKey& inTarget);
+    std::vector<VXExploreKey> sortSelectionKeys(IVXSelection* inSelection) const;
+
+    // ---- Reading the selection -------------------------------------------------------------------------------------
+public:
+    virtual IVXSelection* getSelection();
+    virtual IVXSelection* getSelection(const VXExploreKey& inKey);
+    virtual const IVXSelection* getConstSelection() const;
+    virtual const IVXSelection* getConstSelection(const VXExploreKey& inKey) const;
+
+    virtual EVXSelectionState getSelectedStateByKey(const VXExploreKey& inKey) const;
+    virtual bool selectable(const VXExploreKey& inKey) const;
+    Q_INVOKABLE int browserSelectionCount();
+    virtual VXExploreKey mostSelectedKey();
+    virtual std::vector<VXExploreKey> selectionKeys();
+    virtual void selectionKeys(VXExploreKey& outMostSelectedKey, std::vector<VXExploreKey>& outKeys);
+    virtual std::vector<VXExploreKey> allGroupedKeysForPrimaryKey(const VXExploreKey& inKey);
+    virtual std::vector<VXExploreKey> allSelectedAndGroupedKeys();
+
+    // ---- Changing the selection ------------------------------------------------------------------------------------
+public:
+    void setMultimode(Multimode inMode) { mMultimode = inMode; }
+    /// The policy is asked whether the selection may grow, or shrink, by a number of photos.
+    void setSelectionChangePolicy(std::function<bool(int)> inPolicy) { mSelectionChangePolicy = std::move(inPolicy); }
+
+    bool clearSelectedBrowseItems(bool inEmit) override;
+    virtual void setSelectionChanges(const QList<VXSelectionKeyStatePair>& inChanges, bool);
+    virtual void clearAndSetBrowserSelection(const QList<VXSelectionKeyStatePair>& inSelection);
+    Q_INVOKABLE int setBrowserItemSelectedByPath(const VXQtPath& inPath, EVXSelectionState inSelection,
+                                                 bool inUpdate = false, bool inEmit = true);
+
+public Q_SLOTS:
+    void selectBrowerItem(const VXExploreKey& newSelection);
+
+    // ---- Keyboard --------------------------------------------------------------------------------------------------
+public:
+    /// The function sees every key press first, and returns true to keep it from the browser.
+    void setKeyOverride(std::function<bool(QKeyEvent*)> inOverride) { mKeyOverride = std::move(inOverride); }
+
+public Q_SLOTS:
+    virtual void keyPressed(QKeyEvent* inEvent);
+    virtual void keyReleased(QKeyEvent* inEvent);
+    virtual void handleLeftArrowKeyDown();
+    virtual void handleRightArrowKeyDown();
+
+protected:
+    virtual void handleUpArrowKeyDown();
+    virtual void handleDownArrowKeyDown();
+
+    // ---- Mouse -----------------------------------------------------------------------------------------------------
+public:
+    virtual void stackClicked(const VXExploreKey& inKey);
+    virtual void cullRejectClicked(const VXExploreKey& inKey);
+
+public Q_SLOTS:
+    void setEnableHoverItem(bool inState);
+
+protected:
+    virtual void setShiftClickedSelection(const VXExploreKey& inAnchor, const VXExploreKey& inClicked);
+
+protected Q_SLOTS:
+    virtual void singleClickedItemPosSlot(QPoint inViewPosn);
+    void shiftClickedItemPosSlot(QPoint inViewPosn);
+    void doubleClickedItemPosSlot(QPoint inViewPosn);
+    virtual void rightClickSlot(QPoint inViewPosn);
+    virtual void shiftRightClickSlot(QPoint inViewPosn);
+    virtual void clickTimerSlot();
+    void mouseMoveSlot(QMouseEvent* inMouseEvent);
+    void onHoverItemTimerSlot();
+    void enterSlot(QEnterEvent* inEvent);
+    void leaveSlot(QEvent* inEvent);
+
+    // ---- Drops -----------------------------------------------------------------------------------------------------
+public:
+    /// Lets the user drop photos between cells to change their order.
+    void setEnableCustomSortOrder(bool inEnable) { mCustomSortOrder = inEnable; }
+
+protected:
+    virtual bool canDropOnKey(const VXExploreKey& inKey);
+    virtual void payloadDrop(QDropEvent* inEvent);
+
+protected Q_SLOTS:
+    virtual void dragHoveringSlot(QDragMoveEvent* inEvent);
+    virtual void dragLeavingSlot();
+    virtual void urlsDroppedSlot(QDropEvent* inEvent);
+
+    // ---- Navigation and search -------------------------------------------------------------------------------------
+public:
+    virtual VXErrorStatus openContainer(const VeskBrowserOpenParams_t& inParams);
+    virtual void showMultiSearchResults(const std::vector<VXExploreKey>& inKeys);
+
+public Q_SLOTS:
+    void backSlot(const VXExploreKey& inKey);
+    void browserBackSlot(const VXExploreKey& inKey);
+    void browserBackClick();
+    void resetJump(const VXExploreKey& inKey, const QString& inTopLevelStr);
+    virtual VXErrorStatus performSearch();
+
+protected:
+    void clearInfo();
+
+protected Q_SLOTS:
+    void updatePresetBrowserContainer();
+
+    // ---- Tool tips, messages, metadata and key changes -------------------------------------------------------------
+public:
+    VeskBrowserItemEditHandler* editHandler() const { return mEditHandler.get(); }
+    VeskBrowserMetadataDelegate* metadateDelegate() const { return mMetadataDelegate.get(); }
+    void setMetadataDelegate(VeskBrowserMetadataDelegate* inDelegate);
+    virtual void loadMetadataOptions();
+    virtual void setBrowserItemMetaData(BrowserItem* inCell, bool inNotify);
+    virtual void getMetadataActionSelection(const VXExploreKey& inKey, std::vector<VXExploreKey>& outKeys);
+
+    virtual VXErrorStatus rename(const VXExploreKey& inOldKey, const VXExploreKey& inNewKey, bool inReinit);
+    virtual void rekey(const VXExploreKey& inOldKey, const VXExploreKey& inNewKey);
+    virtual void removeKeysFromView(const std::vector<VXExploreKey>& inKeys);
+
+    void hideMessage();
+
+public Q_SLOTS:
+    virtual void onBrowserItemMetaDataUpdate(const VXExploreKey& inKey);
+    void setKeysVisible(const std::vector<VXExploreKey>& inKeys, bool inVisible);
+
+protected Q_SLOTS:
+    void showItemTooltip();
+
+    // ---- State that subclasses share -------------------------------------------------------------------------------
+protected:
+    /// The container that is shown, and the outermost one that was opened.
+    VXExploreKey mContainerKey;
+    VXExploreKey mTopOpenContainer;
+    /// The way back, most recent last. Subclasses push; browserBackClick() pops.
+    QList<VXExploreKey> mDescendedContainers;
+    /// For each container, the one that was last opened from it.
+    std::map<VXExploreKey, VXExploreKey> map_DescendedChildByParent;
+    QString mSearchText;
+    VXQtPathFilter mPathFilter;
+    VeskBrowserModel::t_SceneParams mSceneParams{.mIncludeContainers = true, .mIncludeType7Items = true};
+
+    VXRef<IVXSelection> mSelection;
+
+    VeskBrowserInfo mInfo;
+    /// The gap after every cell and every row.
+    int mCellSpacing = 1;
+    int mFirstVisibleColumn = 0;
+    /// Where the scroll bar stood before the last reload.
+    int mSavedScrollPosition = 0;
+
+    bool mActive = false;
+    bool mIsPresetMode = false;
+    /// The click timer was started by a double click.
+    bool mDoubleClicked = false;
+
+    VeskBrowserTimer mClickTimer;
+    VeskBrowserTimer mModelUpdateTimer;
+    VeskBrowserTimer mTooltipTimer;
+    VeskBrowserTimer mSearchTimer;
+    VeskBrowserTimer mRecentScrollingTimer;
+    VeskBrowserTimer mItemUpdateTimer;
+    /// Scrolls while a drag rests near an edge.
+    VeskBrowserTimer mScrollTimer;
+    VeskBrowserTimer mPostScrollingTimer;
+    VeskBrowserTimer mResizeTimer;
+    VeskBrowserTimer mHoverItemTimer;
+    QTimer mRefreshGridTimer;
+    /// A refresh waits while this is held.
+    QMutex mRefreshMutex;
+
+private:
+    struct LayoutPass;
+
+    void connectOwnRequests();
+    void connectView();
+    void attachModel(VeskBrowserModel* inModel, Qt::ConnectionType inType);
+    /// Empties the grid and gives it a new graphics scene, which a view that showed the old one shows in its place.
+    void replaceGraphicsScene();
+    QString shownPath() const;
+    QString localizedFolderLabel(const QString& inLabel, const QString& inFolder) const;
+
+    /// Where the rows lie, for the present items, columns and cell height.
+    const VeskBrowserGridRows& gridRows() const;
+    void computeStripExtents();
+    VXExploreKey anchorKey() const;
+
+    void addCells(int inCount);
+    void placeRows(LayoutPass& ioPass, bool inSnapToRow);
+    void placeStrip(LayoutPass& ioPass, bool inSnapToRow);
+    void placeCell(LayoutPass& ioPass, VeskBrowserModelItem* inItem, const QRect& inRect);
+
+    /// The scroll value at which an item is the first in view.
+    int scrollValueOf(int inIndex) const;
+    /// The scroll value at which the last item comes fully into view. The bar's range can reach further.
+    int lastUsefulScrollValue() const;
+    void skipIdleScrollRange(QScrollBar* ioBar);
+
+    VXErrorStatus reopenInPresentModel(const VXExploreKey& inKey);
+    VXErrorStatus openInNewModel(const VXExploreKey& inKey);
+    void showFromTop(VeskBrowserControllerScene* inScene);
+
+    // Collaborators.
+    const QPointer<VeskGraphicsView> mView;
+    QPointer<VeskBrowserModel> mModel;
+    std::vector<QMetaObject::Connection> mModelConnections;
+    VXRef<VeskBrowserTheme> mCellStyle;
+    VXRef<VeskBrowserRenderContext> mRenderContext;
+    VXRef<VeskBrowserItemEditHandler> mEditHandler;
+    VXRef<VeskBrowserMetadataDelegate> mMetadataDelegate;
+    VXRef<VxBasicSelectionIteratorForControllers> mSelectionIterator;
+    VKGVMode mMode = VKGVMode::Plain;
+
+    /// Guards the pointer alone, and only setScene() and controllerScene() take it.
+    mutable std::shared_mutex mSceneLock;
+    VXRef<VeskBrowserControllerScene> mScene;
+
+    // Layout.
+    std::unique_ptr<QGraphicsScene> mGraphicsScene;
+    const std::unique_ptr<VeskBrowserCellPool> mCells;
+    mutable std::unique_ptr<VeskBrowserGridRows> mGridRows;
+    std::vector<VXExploreKey> mVisibleKeys;
+    QSize mLastViewportSize;
+    /// What the host asked for; mInfo has what came of it.
+    int mNumColumns = 0;
+    int mNumRows = 0;
+    bool mLayoutInProgress = false;
+    bool mGridNeedsResize = false;
+    bool mAutoAdjustNumCols = false;
+
+    // Scrolling.
+    std::optional<int> mLastScrollStep;
+    bool mSlowScrolling = true;
+    bool mUserScrolling = false;
+    bool mEdgeScrollsDown = true;
+
+    // Deferred work.
+    /// Runs from the oldest refresh request that is still waiting.
+    QElapsedTimer mRefreshAge;
+    std::atomic<bool> mShuttingDown = false;
+    int mModelUpdateInterval = 2000;
+    int mBusyCount = 0;
+    bool mModelChangePending = false;
+    bool mBypassUpdateTimer = false;
+    QMutex mPendingKeysMutex;
+    QSet<VXExploreKey> mPendingKeys;
+
+    // Look.
+    VeskBrowserIconTable mIcons;
+    QFont mDirFont;
+    QFont mLargeDirFont;
+    mutable QMutex mDisplayProfileMutex;
+    QString mDisplayProfile;
+    QPointer<VeskLabel> mMessageLabel;
+    int mLogLevel = 0;
+    bool mShowCellID = false;
+
+    // Input.
+    std::function<bool(int)> mSelectionChangePolicy;
+    std::function<bool(QKeyEvent*)> mKeyOverride;
+    Multimode mMultimode = Multimode::ByMode;
+    QPoint mHoverPosition;
+    /// The cell that shows where a drag would land.
+    VXExploreKey mDragHoverKey;
+    /// The container that the quick view opened last.
+    VXExploreKey mQuickViewTrackKey;
+    QList<VXQtPath> mExcludedPaths;
+    bool mCanSelectContainers = true;
+    bool mHoverEnabled = false;
+    bool mCustomSortOrder = false;
+};
