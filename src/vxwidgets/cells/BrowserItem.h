@@ -8,7 +8,7 @@
 #include <vxwidgets/cells/VeskBadgeDecorator.h>
 #include <vxwidgets/cells/elements/BItemLabelOptions.h>
 #include <vxwidgets/cells/elements/BItemMetadataParams.h>
-#include <vxwidgets/services/selection/EVXSelectionState.h>
+#include <vxwidgets/services/selection/IVXSelection.h>
 
 #include <QGraphicsWidget>
 

@@ -6,6 +6,7 @@
 #include <vxwidgets/browser/VeskBrowserIconTable.h>
 #include <vxwidgets/browser/VeskBrowserKinds.h>
 #include <vxwidgets/browser/controller/IVxSelectionIteratorForClient.h>
+#include <vxwidgets/browser/controller/VeskBrowserGridKeyList.h>
 #include <vxwidgets/browser/controller/VeskBrowserInfo.h>
 #include <vxwidgets/browser/controller/VeskBrowserTimer.h>
 #include <vxwidgets/browser/model/VeskBrowserModel.h>
@@ -34,6 +35,7 @@ class QDropEvent;
 class QEnterEvent;
 class QGraphicsScene;
 class QKeyEvent;
+class QMimeData;
 class QMouseEvent;
 class QResizeEvent;
 class QScrollBar;
@@ -47,7 +49,12 @@ class VeskBrowserTheme;
 class VeskGraphicsView;
 class VeskLabel;
 class VxBasicSelectionIteratorForControllers;
-struct VeskBrowserOpenParams_t;
+
+/// What VeskBrowserController::openContainer() opens.
+struct VeskBrowserOpenParams_t
+{
+    VXExploreKey key;
+};
 
 /// Runs one grid or strip of thumbnails. It asks a VeskBrowserModel for the items of a container, shows the few that
 /// fit into a VeskGraphicsView with cells that it recycles, keeps the selection, answers keyboard, mouse and drops, and
@@ -422,13 +429,35 @@ protected Q_SLOTS:
 
     // ---- Grid keys -------------------------------------------------------------------------------------------------
 public:
+    VeskBrowserGridKeyList keys();
+    /// The valid keys in grid order.
+    std::vector<VXExploreKey> sortedKeys();
+    int gridKeysCount() const;
+    /// A photo inside a collapsed stack counts for as long as its stack does.
     virtual bool gridKeysContains(const VXExploreKey& inKey, bool) const;
+    /// -1 for a key that is not in the grid.
+    int indexOfGridKey(const VXExploreKey& inKey) const;
+    VXExploreKey firstKey() const;
+    VXExploreKey firstPhotoKey() const;
+    /// Whether the key has a cell at present.
+    bool activeListContains(const VXExploreKey& inKey) const;
+
+    /// Adds a file or a folder to the scene, until the next reload. Lays nothing out.
+    void addKey(const VXExploreKey& inKey, int inIndex);
+
+    /// Whether the keys may be dropped beside the target. By default they must all be of one stack, or of none.
     virtual bool canMoveKeyToLeft(const std::vector<VXExploreKey>& inKeys, const VXExploreKey& inTarget);
     virtual bool canMoveKeyToRight(const std::vector<VXExploreKey>& inKeys, const VXExploreKey& inTarget);
-    std::vector<VXExploreKey> sortSelectionKeys(IVXSelection* inSelection) const;
+
+protected:
+    /// Both sort by name, in natural order. The first drops the keys that have none.
+    std::vector<VXExploreKey> sortByKeys(const std::vector<VXExploreKey>& inKeys) const;
+    std::vector<VXExploreKey> multiSortByKeys(const std::vector<VXExploreKey>& inKeys) const;
 
     // ---- Reading the selection -------------------------------------------------------------------------------------
 public:
+    /// Every read and every change goes through these four: override them all to supply another selection. Those with
+    /// a key answer null for an invalid one. Without a selection, the controller behaves as if nothing were selected.
     virtual IVXSelection* getSelection();
     virtual IVXSelection* getSelection(const VXExploreKey& inKey);
     virtual const IVXSelection* getConstSelection() const;
@@ -436,53 +465,163 @@ public:
 
     virtual EVXSelectionState getSelectedStateByKey(const VXExploreKey& inKey) const;
     virtual bool selectable(const VXExploreKey& inKey) const;
+    bool canSelectContainers() const { return mCanSelectContainers; }
     Q_INVOKABLE int browserSelectionCount();
+    /// Whether the selection has a most-selected key exactly when it has keys.
+    bool isSelectionValid(IVXSelection* inSelection) const;
+
     virtual VXExploreKey mostSelectedKey();
+    /// The selection's most-selected key, whatever a subclass makes of mostSelectedKey().
+    VXExploreKey getCurrentItemKey() const;
+    /// Where arrow keys and range selection go on from. It need not be selected.
+    VXExploreKey lastSelectedKey();
+    void setLastSelectedKey(const VXExploreKey& inKey);
+    void clearLastSelectedKey();
+
+    // These are in the selection's own order.
     virtual std::vector<VXExploreKey> selectionKeys();
+    /// outKeys gets the selected keys other than the most-selected one.
     virtual void selectionKeys(VXExploreKey& outMostSelectedKey, std::vector<VXExploreKey>& outKeys);
+    VXSelectionChanges getBrowserSelection();
+    /// The selected keys that are not containers.
+    std::vector<VXExploreKey> getCurrentItemList();
+    /// For a subclass that shows several files, such as a raw file and its JPEG, as one.
     virtual std::vector<VXExploreKey> allGroupedKeysForPrimaryKey(const VXExploreKey& inKey);
     virtual std::vector<VXExploreKey> allSelectedAndGroupedKeys();
+    /// One key to a line, for logs.
+    QString showSelection();
+
+    // These are in grid order, after the selected keys that are not in the grid.
+    std::vector<VXExploreKey> sortSelectionKeys(IVXSelection* inSelection) const;
+    std::vector<VXExploreKey> sortedSelectionKeys();
+    QList<VXQtPath> selectedPaths();
+
+    /// What a file or metadata command acts on: the selected photos, and with the flag the videos, in grid order and
+    /// then those that are not shown. A stack gives its top photo.
+    std::vector<VXExploreKey> supportedSelectionKeys(bool inIncludeType7);
+
+protected:
+    /// What a gesture would change; see IVxSelectionIteratorForControllers.
+    VXSelectionChanges findSelectFromSelection(const VXSelectionKeyStatePair& inPair);
+    VXSelectionChanges findDeselectFromSelection(const VXExploreKey& inKey);
+    VXSelectionChanges findNextFromSelection();
+    VXSelectionChanges findPrevFromSelection();
+    bool findUpFromSelection(const VXExploreKey& inKey, VXSelectionChanges& outChanges);
+    bool findDownFromSelection(const VXExploreKey& inKey, VXSelectionChanges& outChanges);
+    bool findUpDownFromSelection(const VXExploreKey& inKey, VXSelectionChanges& outChanges);
+
+    /// Asks the policy, if the changes alter the number of the grid's selected photos.
+    bool canChangeSelection(const VXSelectionChanges& inChanges);
+    /// False when the list only restates the whole selection.
+    bool needToChangeBrowseItemSelection(const VXSelectionChanges& inChanges) const;
+    bool needToChangeBrowseItemSelection(const QList<BrowserItem*>&) const { return true; }
 
     // ---- Changing the selection ------------------------------------------------------------------------------------
 public:
     void setMultimode(Multimode inMode) { mMultimode = inMode; }
+    bool isMultiModeSupported() const;
     /// The policy is asked whether the selection may grow, or shrink, by a number of photos.
     void setSelectionChangePolicy(std::function<bool(int)> inPolicy) { mSelectionChangePolicy = std::move(inPolicy); }
 
-    bool clearSelectedBrowseItems(bool inEmit) override;
-    virtual void setSelectionChanges(const QList<VXSelectionKeyStatePair>& inChanges, bool);
-    virtual void clearAndSetBrowserSelection(const QList<VXSelectionKeyStatePair>& inSelection);
+    /// Returns whether anything changed. Without multi-selection it is refused while any key is selected: use
+    /// selectBrowerItem() to replace that key.
+    bool selectBrowseItem(const VXExploreKey& inKey, bool inEmit, EVXSelectionState inState) override;
+    /// Returns the answer for the last key.
+    bool selectBrowseItems(const std::vector<VXExploreKey>& inKeys, bool inEmit, EVXSelectionState inState) override;
+    /// These return 0 when the model knows the path, or the last one, and -1 otherwise. inUpdate repaints the cell.
     Q_INVOKABLE int setBrowserItemSelectedByPath(const VXQtPath& inPath, EVXSelectionState inSelection,
                                                  bool inUpdate = false, bool inEmit = true);
+    int setBrowserItemsSelectedByPath(const QList<VXQtPath>& inPaths, EVXSelectionState inSelection, bool inUpdate);
+    bool selectAllBrowseItems() override;
+    /// Selects the first item on screen.
+    void setInitialSelection();
+    /// Returns whether the key is selected now.
+    bool browserItemInvertSelection(const VXExploreKey& inKey);
+
+    /// Emits no signal; inNotify is for the listeners of a shared selection.
+    bool deselectBrowseItem(const VXExploreKey& inKey, bool inNotify) override;
+    void deselectMostSelected();
+    bool clearSelectedBrowseItems(bool inEmit) override;
+
+    /// These don't ask the policy.
+    virtual void setSelectionChanges(const VXSelectionChanges& inChanges, bool);
+    virtual void clearAndSetBrowserSelection(const VXSelectionChanges& inChanges);
+
+    /// Moves the selection on to a neighbour. Call it while the keys are still in the grid.
+    void advanceSelectionAfterItemRemoval(const std::vector<VXExploreKey>& inRemovedKeys, bool inPhotosOnly);
+
+    void activateBrowserItem(const VXExploreKey& inKey);
+    void emitSelectionChanged();
 
 public Q_SLOTS:
+    /// Selects as a click does, so a modifier key that is held toggles the item.
     void selectBrowerItem(const VXExploreKey& newSelection);
+
+protected:
+    bool setBrowserItemSelectedByKey(const VXExploreKey& inKey, EVXSelectionState inState);
+    bool setBrowserItemSelectedByKeyNoEmit(const VXExploreKey& inKey, EVXSelectionState inState);
+    void clearBrowserItemSelectionCheckPolicyFirst();
 
     // ---- Keyboard --------------------------------------------------------------------------------------------------
 public:
     /// The function sees every key press first, and returns true to keep it from the browser.
     void setKeyOverride(std::function<bool(QKeyEvent*)> inOverride) { mKeyOverride = std::move(inOverride); }
 
+    /// The right and left arrow keys, without modifiers. Among several selected keys they move the most-selected one.
+    bool selectNextBrowseItem() override;
+    bool selectPreviousBrowseItem() override;
+    /// Only the cells on screen count.
+    bool hasNextBrowseItem() override;
+    bool hasPreviousBrowseItem() override;
+
+    /// Up to inCount keys, the nearest first.
+    std::vector<VXExploreKey> nextSelectableItemKeys(const VXExploreKey& inKey, int inCount) const;
+    std::vector<VXExploreKey> previousSelectableItemKeys(const VXExploreKey& inKey, int inCount) const;
+
 public Q_SLOTS:
     virtual void keyPressed(QKeyEvent* inEvent);
-    virtual void keyReleased(QKeyEvent* inEvent);
+    virtual void keyReleased(QKeyEvent*) {}
     virtual void handleLeftArrowKeyDown();
     virtual void handleRightArrowKeyDown();
 
 protected:
     virtual void handleUpArrowKeyDown();
     virtual void handleDownArrowKeyDown();
+    /// Shift extends the selection, and Ctrl with the step forward opens a container. Both return true.
+    bool selectNextWithKeyboardModifiers(bool inUseModifiers);
+    bool selectPrevWithKeyboardModifiers(bool inUseModifiers);
+
+    /// Whether there is no item a row above, or below, the key.
+    bool isOnFirstRow(const VXExploreKey& inKey) const;
+    bool isOnLastRow(const VXExploreKey& inKey) const;
+
+    /// The neighbours of the most-selected key.
+    VXExploreKey nextSelectableItemKey() const;
+    VXExploreKey previousSelectableItemKey() const;
+    /// The same walks over the cells on screen.
+    BrowserItem* nextSelectableItem() const;
+    BrowserItem* previousSelectableItem() const;
+    QList<BrowserItem*> nextSelectableItem(const VXExploreKey& inKey, int inCount) const;
+    QList<BrowserItem*> previousSelectableItem(const VXExploreKey& inKey, int inCount) const;
 
     // ---- Mouse -----------------------------------------------------------------------------------------------------
 public:
-    virtual void stackClicked(const VXExploreKey& inKey);
-    virtual void cullRejectClicked(const VXExploreKey& inKey);
+    BrowserItem* getItemAtPosition(QPoint inViewPosn) const;
+    /// In mode Plain, a cell of the point's row that lies to its left; in the others, the cell under it.
+    BrowserItem* getItemLeftOfPosition(QPoint inViewPosn) const;
+
+    /// For subclasses: a cell's stack badge, or its reject badge, was clicked.
+    virtual void stackClicked(const VXExploreKey&) {}
+    virtual void cullRejectClicked(const VXExploreKey&) {}
 
 public Q_SLOTS:
+    /// Turns on hoverItemSignal(), enterBrowserSignal() and leaveBrowserSignal().
     void setEnableHoverItem(bool inState);
 
 protected:
+    /// Adds the items between the two keys to the selection.
     virtual void setShiftClickedSelection(const VXExploreKey& inAnchor, const VXExploreKey& inClicked);
+    VXExploreKey hoverItemKey() const;
 
 protected Q_SLOTS:
     virtual void singleClickedItemPosSlot(QPoint inViewPosn);
@@ -490,6 +629,7 @@ protected Q_SLOTS:
     void doubleClickedItemPosSlot(QPoint inViewPosn);
     virtual void rightClickSlot(QPoint inViewPosn);
     virtual void shiftRightClickSlot(QPoint inViewPosn);
+    /// Previews after a double click. Activates when a subclass has started the timer for a single one.
     virtual void clickTimerSlot();
     void mouseMoveSlot(QMouseEvent* inMouseEvent);
     void onHoverItemTimerSlot();
@@ -502,8 +642,16 @@ public:
     void setEnableCustomSortOrder(bool inEnable) { mCustomSortOrder = inEnable; }
 
 protected:
+    /// Whether files may be dropped onto the key's cell. By default only folders take them.
     virtual bool canDropOnKey(const VXExploreKey& inKey);
+    /// Handles every drop that is not a change of order.
     virtual void payloadDrop(QDropEvent* inEvent);
+    std::vector<VXExploreKey> keysFromDrop(QDropEvent* inEvent) const;
+
+    /// The BrowserItemInsertHoverType that the cell under the drag shows. getDropType() also takes the marker away.
+    int peekDropType() const;
+    int getDropType();
+    void clearDragHover();
 
 protected Q_SLOTS:
     virtual void dragHoveringSlot(QDragMoveEvent* inEvent);
@@ -512,43 +660,104 @@ protected Q_SLOTS:
 
     // ---- Navigation and search -------------------------------------------------------------------------------------
 public:
+    /// Shows a container from its top, with nothing selected. After a failure the grid shows what it showed.
     virtual VXErrorStatus openContainer(const VeskBrowserOpenParams_t& inParams);
-    virtual void showMultiSearchResults(const std::vector<VXExploreKey>& inKeys);
+    void setContainerKey(const VXExploreKey& inKey) { mContainerKey = inKey; }
+    VXExploreKey getTopOpenContainer() const { return mTopOpenContainer; }
+    /// Forgets which container was opened from which. The way back stays.
+    void clearNavHistory() { map_DescendedChildByParent.clear(); }
+    /// Does nothing: the preset browser's controllers open categories by themselves.
+    void enterPresetCategory(int, const VXExploreKey&) {}
+    void setFilter(VXQtPathFilter inFilter) { mPathFilter = std::move(inFilter); }
+
+    /// Calls performSearch() once the typing pauses, from two characters on. An empty text ends the search at once.
+    void searchFor(const QString& inText);
+    QString getSearchText() const { return mSearchText; }
+    virtual void showMultiSearchResults(const std::vector<VXExploreKey>&) {}
 
 public Q_SLOTS:
+    /// Shows a container and leaves the selection alone.
     void backSlot(const VXExploreKey& inKey);
+    /// Shows a container and clears the selection. An empty key stands for the top.
     void browserBackSlot(const VXExploreKey& inKey);
+    /// The back button.
     void browserBackClick();
+    /// Starts the breadcrumb path anew. The names of the standard top levels are translated.
     void resetJump(const VXExploreKey& inKey, const QString& inTopLevelStr);
+    /// For a subclass to fill the grid with the matches of getSearchText(). Here it is not supported.
     virtual VXErrorStatus performSearch();
 
 protected:
+    /// Opens the last-selected container, or activates the last-selected item.
+    void handleOpenAction();
+    void addJumpItem(const VXExploreKey& inKey, const QString& inLabel);
+    /// Adds the key's ancestors, the outermost first, and then the key.
+    void addJumpsToKey(const VXExploreKey& inKey);
+    void replaceLastJumpItem(const VXExploreKey& inKey, const QString& inLabel);
+    /// Starts afresh with no container and an empty graphics scene. The way back stays.
     void clearInfo();
 
 protected Q_SLOTS:
     void updatePresetBrowserContainer();
 
-    // ---- Tool tips, messages, metadata and key changes -------------------------------------------------------------
+    // ---- Tool tips and messages ------------------------------------------------------------------------------------
 public:
-    VeskBrowserItemEditHandler* editHandler() const { return mEditHandler.get(); }
-    VeskBrowserMetadataDelegate* metadateDelegate() const { return mMetadataDelegate.get(); }
-    void setMetadataDelegate(VeskBrowserMetadataDelegate* inDelegate);
-    virtual void loadMetadataOptions();
-    virtual void setBrowserItemMetaData(BrowserItem* inCell, bool inNotify);
-    virtual void getMetadataActionSelection(const VXExploreKey& inKey, std::vector<VXExploreKey>& outKeys);
-
-    virtual VXErrorStatus rename(const VXExploreKey& inOldKey, const VXExploreKey& inNewKey, bool inReinit);
-    virtual void rekey(const VXExploreKey& inOldKey, const VXExploreKey& inNewKey);
-    virtual void removeKeysFromView(const std::vector<VXExploreKey>& inKeys);
-
+    /// Shows plain text after a delay; an empty text or a null point calls it off. While a tool tip with inHold is up,
+    /// the next request only hides it. inForce is for a controller that is not active.
+    void setTooltipItem(const QString& inText, QPoint inGlobalPosition, bool inHold, bool inForce);
+    /// Covers the grid with a line of text. An empty text removes it.
+    void setMessage(const QString& inText);
     void hideMessage();
 
-public Q_SLOTS:
-    virtual void onBrowserItemMetaDataUpdate(const VXExploreKey& inKey);
-    void setKeysVisible(const std::vector<VXExploreKey>& inKeys, bool inVisible);
+protected:
+    /// Has the tool tip that is pending show the histogram of the photo under the pointer instead.
+    void showTooltipHistogram();
 
 protected Q_SLOTS:
     void showItemTooltip();
+
+    // ---- Metadata, keys and paths of items -------------------------------------------------------------------------
+public:
+    /// Both setters take a reference.
+    VeskBrowserItemEditHandler* editHandler() const { return mEditHandler.get(); }
+    void setEditHandler(VeskBrowserItemEditHandler* inHandler);
+    VeskBrowserMetadataDelegate* metadateDelegate() const { return mMetadataDelegate.get(); }
+    void setMetadataDelegate(VeskBrowserMetadataDelegate* inDelegate);
+
+    virtual void loadMetadataOptions() {}
+    /// Has the delegate fill the cell, and adds what the model knows of its stack. inNotify refreshes the cell.
+    virtual void setBrowserItemMetaData(BrowserItem* inCell, bool inNotify);
+    /// Fills the key's cell now, or that of the stack which hides it.
+    void updateItemMetaData(const VXExploreKey& inKey);
+    void scheduleBrowserItemMetaDataUpdate(const VXExploreKey& inKey);
+    /// What an edit on the key's cell applies to: the selected photos if it is selected, or else the key alone.
+    virtual void getMetadataActionSelection(const VXExploreKey& inKey, std::vector<VXExploreKey>& outKeys);
+
+    /// Gives an item, its cell and its place in the selection a new key, without a reload.
+    virtual void rekey(const VXExploreKey& inOldKey, const VXExploreKey& inNewKey);
+    virtual VXErrorStatus rename(const VXExploreKey& inOldKey, const VXExploreKey& inNewKey, bool inReinit);
+    /// Takes items out of the scene. Their cells go with the next updateGrid().
+    virtual void removeKeysFromView(const std::vector<VXExploreKey>& inKeys);
+    /// Shows or hides the cells on screen, until the next layout pass.
+    void setItemsVisible(bool inVisible);
+
+    VXQtPath getObjectPathByKey(const VXExploreKey& inKey) const;
+    /// True also for a path that the model doesn't know.
+    bool isImageFileValid(const VXQtPath& inPath) const;
+    /// Adds to a list that is kept for the host. Whatever lies below an excluded path is excluded too.
+    void setExcludedPath(const VXQtPath& inPath);
+    bool isExcludedPath(const VXQtPath& inPath) const;
+    bool hasExcludedPaths(const QList<VXQtPath>& inPaths) const;
+
+    void emitInsertPreset(const VXExploreKey& inKey);
+
+public Q_SLOTS:
+    virtual void onBrowserItemMetaDataUpdate(const VXExploreKey& inKey);
+    /// Leaves items out of the grid, or brings them back, from the next updateGrid() on.
+    void setKeysVisible(const std::vector<VXExploreKey>& inKeys, bool inVisible);
+
+protected:
+    QString getItemLabelByKey(const VXExploreKey& inKey) const;
 
     // ---- State that subclasses share -------------------------------------------------------------------------------
 protected:
@@ -593,7 +802,30 @@ protected:
     QMutex mRefreshMutex;
 
 private:
+    friend class VeskBrowserGridKeyList;
+
     struct LayoutPass;
+
+    /// Along the grid's order; the values are steps of an index.
+    enum class Direction : int { Backward = -1, Forward = 1 };
+
+    /// The drag that is over the view.
+    struct Drag
+    {
+        /// The cell with the marker, and its key at the time: scrolling hands cells on to other keys.
+        QPointer<BrowserItem> cell;
+        VXExploreKey hoverKey;
+        /// The keys are parsed once from this.
+        QPointer<const QMimeData> data;
+        std::vector<VXExploreKey> keys;
+    };
+
+    struct PendingToolTip
+    {
+        QString text;
+        QPoint position;
+        bool holds = false;
+    };
 
     void connectOwnRequests();
     void connectView();
@@ -622,6 +854,45 @@ private:
     VXErrorStatus reopenInPresentModel(const VXExploreKey& inKey);
     VXErrorStatus openInNewModel(const VXExploreKey& inKey);
     void showFromTop(VeskBrowserControllerScene* inScene);
+
+    size_t senderID() const { return reinterpret_cast<size_t>(this); }
+    bool isKeySelected(const VXExploreKey& inKey) const;
+    bool isItemSelectable(const VeskBrowserModelItem& inItem) const;
+    /// The iterator's short cut. Empty where sorting the selection is the quicker way, and at the grid's ends.
+    VXExploreKey adjacentSelectedKey(IVXSelection* inSelection, const VXExploreKey& inKey, int inStep) const;
+    bool policyAllows(int inAddedCount) const;
+    bool canAddToSelection();
+    void moveSelectionTo(const VXExploreKey& inKey);
+    void extendSelectionTo(const VXExploreKey& inKey);
+    void selectOneByOne(const VXSelectionChanges& inChanges);
+    /// Whether this is a mode in which the host is asked to show each item that the selection moves to.
+    bool hostFollowsSelection() const;
+    void requestMetaDataInfo(const VXExploreKey& inKey);
+    void activateAnchor();
+
+    void stepByItem(Direction inDirection, bool inExtend);
+    void stepByRow(Direction inDirection);
+    // These four return the key to scroll to, if any.
+    VXExploreKey moveByItem(const VXExploreKey& inAnchor, Direction inDirection);
+    VXExploreKey extendByItem(const VXExploreKey& inAnchor, Direction inDirection);
+    VXExploreKey moveByRow(const VXExploreKey& inTarget, Direction inDirection);
+    VXExploreKey extendByRow(std::vector<VXExploreKey> inRow, Direction inDirection);
+    std::vector<VXExploreKey> selectableKeysFrom(const VXExploreKey& inKey, Direction inDirection, int inCount) const;
+    QList<BrowserItem*> selectableCellsFrom(const VXExploreKey& inKey, Direction inDirection, int inCount) const;
+
+    // These two ignore the event where nothing may be dropped, and return whether the drag may scroll the grid.
+    bool dragOverCell(QDragMoveEvent& ioEvent, BrowserItem& ioCell);
+    bool dragOverBackground(QDragMoveEvent& ioEvent);
+    const std::vector<VXExploreKey>& draggedKeys(QDropEvent* inEvent);
+    void setDragHoverCell(BrowserItem* inCell);
+    void endDrag();
+    /// Whether a file is one that the model knows but the grid doesn't show.
+    bool bringsNewItems(const QMimeData& inData) const;
+    QList<VXQtPath> droppedFiles(QDropEvent* inEvent) const;
+    VXQtPath dropTargetAt(QPoint inViewPosn) const;
+
+    /// Sets the key's scene. On failure the old scene stays, and mContainerKey goes back to inPrevious.
+    VXErrorStatus loadContainer(const VXExploreKey& inKey, const VXExploreKey& inPrevious);
 
     // Collaborators.
     const QPointer<VeskGraphicsView> mView;
@@ -683,8 +954,8 @@ private:
     std::function<bool(QKeyEvent*)> mKeyOverride;
     Multimode mMultimode = Multimode::ByMode;
     QPoint mHoverPosition;
-    /// The cell that shows where a drag would land.
-    VXExploreKey mDragHoverKey;
+    Drag mDrag;
+    PendingToolTip mToolTip;
     /// The container that the quick view opened last.
     VXExploreKey mQuickViewTrackKey;
     QList<VXQtPath> mExcludedPaths;
