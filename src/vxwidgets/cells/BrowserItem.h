@@ -183,14 +183,20 @@ private:
 
     void updateMinimumSize();
     void resetLayout();
+    bool canKeepKind(VeskBrowserModelItem* inItem, VKGVMode inMode, ExploreItemType inType) const;
     void discardKind();
+    void styleKind();
+    void fillKind();
     void showKeyInKind();
     VXErrorStatus requestChange(const BItemMetadataParams& inChange);
 
+    bool isInPresetQuickView() const;
+    void activatePreset();
     std::vector<VXExploreKey> keysToDrag() const;
     void startDrag();
 
-    QBrush backgroundBrush(bool inSelected) const;
+    /// Invalid when there is no background.
+    QColor backgroundColor(bool inSelected) const;
     void paintDropMarker(QPainter* ioPainter) const;
     void paintSelectionFrame(QPainter* ioPainter, const QPen& inPen) const;
     void paintCellID(QPainter* ioPainter) const;
