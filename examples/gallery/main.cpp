@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -20,6 +21,10 @@ int main(int argc, char* argv[])
 
     if (parser.isSet(screenshots))
         Gallery::watchForWarnings();
+
+    QIcon icon(":/Gallery/Icon64.png");
+    icon.addFile(":/Gallery/Icon256.png");
+    QApplication::setWindowIcon(icon);
 
     Gallery::loadFonts();
     Gallery::applyTheme(Gallery::kThemes.first(), Gallery::kAccents.first());

@@ -17,6 +17,10 @@ inline QImage createQImageFromVXImage(const __VXImage* inImage)
     return inImage.isNull() ? nullptr : new __VXImage(inImage);
 }
 
+/// Between the working space, which is sRGB, and that of the primary screen. An invalid colour stays invalid.
+VXCORE_EXPORT QColor displayColorFromWorkingColor(const QColor& inColor);
+VXCORE_EXPORT QColor workingColorFromDisplayColor(const QColor& inColor);
+
 inline int getDevicePixelRatio()
 {
     return VXDpiUtils::devicePixelRatio();

@@ -27,6 +27,7 @@ public:
     /// Sets excludeLocaleGroupSeparator. While it is on, as it is at first, the key that groups digits in the user's
     /// locale (the comma in English) types nothing. Turn it off in a field for prose.
     void setIgnoreLocaleSeparator(bool inIgnore) { mExcludeLocaleGroupSeparator = inIgnore; }
+    bool excludeLocaleGroupSeparator() const { return mExcludeLocaleGroupSeparator; }
 
     /// Just the room that a number of six digits needs.
     QSize sizeHint() const override;

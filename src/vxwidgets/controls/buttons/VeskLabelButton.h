@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
+
+/// A text button that can be clicked anywhere, such as one step of a breadcrumb trail. It is as wide as its text in the
+/// large font, which is also the font it shows unless the theme gives the text of tool buttons a size.
+class VXWIDGETS_EXPORT VeskLabelButton : public VeskToolButton
+{
+    Q_OBJECT
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment RESET resetAlignment)
+
+public:
+    explicit VeskLabelButton(QWidget* inParent = nullptr);
+
+    /// Counts only in measuring the text; the style places it as it does any tool button's.
+    Qt::Alignment alignment() const { return mAlignment; }
+    void setAlignment(Qt::Alignment inAlignment) { mAlignment = inAlignment; }
+    void resetAlignment() { mAlignment = kDefaultAlignment; }
+
+    QSize sizeHint() const override;
+
+protected:
+    bool hitButton(const QPoint& inPos) const override;
+
+private:
+    static constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+    Qt::Alignment mAlignment = kDefaultAlignment;
+};

@@ -1,0 +1,135 @@
+#include <vxwidgets/controls/dates/VeskCalendarDialog.h>
+
+#include <vxcore/platform/VXQtSysInfo.h>
+#include <vxwidgets/controls/toolbuttons/VeskToolButtons.h>
+#include <vxwidgets/theme/Forms_p.h>
+#include <vxwidgets/theme/VXWidgetsImages.h>
+#include <vxwidgets/theme/VeskFont.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextCharFormat>
+
+#include <algorithm>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr QSize kBodySize(278, 235);
+constexpr int kMaximumCancelWidth = 100;
+
+/// A pop-up cannot be dragged, so whatever hangs over the edge of the screen would be out of reach.
+QPoint keptOnScreen(const QPoint& inTopLeft, const QSize& inSize)
+{
+    const QScreen* screen = QGuiApplication::screenAt(inTopLeft);
+    if (!screen)
+        return inTopLeft;
+    const QRect room = screen->availableGeometry();
+    return {std::min(inTopLeft.x(), room.right() + 1 - inSize.width()),
+            std::min(inTopLeft.y(), room.bottom() + 1 - inSize.height())};
+}
+
+} // namespace
+
+VeskCalendarDialog::VeskCalendarDialog(QWidget* inParent)
+    : QDialog(inParent, Qt::Popup | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_AlwaysStackOnTop);
+    buildForm();
+    applyThemeColors();
+    connect(mCalendar, &QCalendarWidget::selectionChanged, this, &VeskCalendarDialog::markSelectedDay);
+    connect(mCalendar, &QCalendarWidget::clicked, this, &VeskCalendarDialog::choose);
+    connect(mCalendar, &QCalendarWidget::activated, this, &VeskCalendarDialog::choose);
+}
+
+bool VeskCalendarDialog::run(QWidget*, QDate& ioDate, const QPoint& inPosition)
+{
+    VeskCalendarDialog popup;
+    if (ioDate.isValid())
+        popup.setDate(ioDate);
+    if (!inPosition.isNull())
+        popup.move(keptOnScreen(inPosition, popup.size()));
+    if (popup.exec() != Accepted)
+        return false;
+    ioDate = popup.getDate();
+    return true;
+}
+
+void VeskCalendarDialog::setDate(const QDate& inDate)
+{
+    mCalendar->setSelectedDate(inDate);
+}
+
+void VeskCalendarDialog::changeEvent(QEvent* inEvent)
+{
+    QDialog::changeEvent(inEvent);
+    if (inEvent->type() == QEvent::StyleChange)
+        applyThemeColors();
+}
+
+void VeskCalendarDialog::buildForm()
+{
+    using namespace Forms;
+    auto* body = new QWidget(this);
+    body->setObjectName(u"widget"_s);
+    body->setGeometry(QRect(QPoint(), kBodySize));
+    setFixedSize(kBodySize);
+    QLayout* column = Column{name("verticalLayout"), margins(0), make(mCalendar, "calendarWidget")}.attachTo(body);
+
+    mCalendar->setFont(VeskFont::mainFont());
+    mCalendar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    mCalendar->setFocus();
+
+    if (VXQtSysInfo::isMacPlatform()) {
+        auto* cancel = new VeskCloseCancelButton;
+        cancel->setObjectName(u"cancel"_s);
+        cancel->setMaximumWidth(kMaximumCancelWidth);
+        cancel->setText(tr("Cancel"));
+        column->addWidget(cancel);
+        connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+    }
+}
+
+void VeskCalendarDialog::applyThemeColors()
+{
+    const VeskStyleTheme& theme = VeskStyleTheme::instance();
+    QTextCharFormat format;
+    format.setForeground(theme.buttonTextColor(QPalette::Active));
+    format.setBackground(theme.paneBackgroundColor(VeskPalette::Normal));
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        mCalendar->setWeekdayTextFormat(Qt::DayOfWeek(day), format);
+
+    format.setBackground(theme.buttonBackgroundColor(QPalette::Active));
+    mCalendar->setHeaderTextFormat(format);
+    markSelectedDay();
+
+    const auto setArrow = [&](const QString& inButtonName, const QString& inPath) {
+        if (auto* button = mCalendar->findChild<QToolButton*>(inButtonName))
+            button->setIcon(VXWidgetsGenerateColorIcon(VXWidgetsLoadIcon(inPath), format.foreground().color()));
+    };
+    setArrow(u"qt_calendar_prevmonth"_s, u":/VXWidgets/ToolButtons/BackwardArrow.png"_s);
+    setArrow(u"qt_calendar_nextmonth"_s, u":/VXWidgets/ToolButtons/ForwardArrow.png"_s);
+}
+
+/// The style lets a cell's own background hide its selection, and here every day has one.
+void VeskCalendarDialog::markSelectedDay()
+{
+    const VeskStyleTheme& theme = VeskStyleTheme::instance();
+    QTextCharFormat format;
+    format.setForeground(theme.highlightedTextColor());
+    format.setBackground(theme.highlightedTextBackgroundColor());
+    mCalendar->setDateTextFormat({}, {});
+    mCalendar->setDateTextFormat(mCalendar->selectedDate(), format);
+}
+
+void VeskCalendarDialog::choose(QDate inDate)
+{
+    mChosenDate = inDate;
+    accept();
+}
+
+#include "moc_VeskCalendarDialog.cpp"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vxwidgets/VXWidgetsExport.h>
+
+#include <QDate>
+#include <QDialog>
+
+class QCalendarWidget;
+
+/// The calendar that pops up from a VeskDateEditor. Choosing a day accepts it; a click outside dismisses it.
+class VXWIDGETS_EXPORT VeskCalendarDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit VeskCalendarDialog(QWidget* inParent = nullptr);
+
+    /// Opens a calendar on ioDate, or on today if that is invalid, and returns whether a day was chosen; only then is
+    /// ioDate changed. It appears at the global position inPosition unless that is (0, 0), and never has a parent.
+    static bool run(QWidget* inParent, QDate& ioDate, const QPoint& inPosition);
+
+    /// Invalid until the user has chosen a day.
+    QDate getDate() const { return mChosenDate; }
+    void setDate(const QDate& inDate);
+
+protected:
+    void changeEvent(QEvent* inEvent) override;
+
+private:
+    void buildForm();
+    void applyThemeColors();
+    void markSelectedDay();
+    void choose(QDate inDate);
+
+    QDate mChosenDate;
+    QCalendarWidget* mCalendar = nullptr;
+};

@@ -1,0 +1,139 @@
+#include <vxwidgets/controls/dates/VeskDateTimeEdit.h>
+
+#include <vxcore/platform/VXDpiUtils.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
+#include <vxwidgets/theme/painters/VeskLabelLayout.h>
+#include <vxwidgets/theme/style/VeskStyleOption.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+/// How far QLineEdit sets its text in from its margin.
+constexpr int kLineEditInset = 2;
+
+/// Holds the text and takes the input, but stays unseen: the style paints the text.
+class DateTimeEditLineEdit : public QLineEdit
+{
+protected:
+    void mousePressEvent(QMouseEvent* inEvent) override
+    {
+        if (inEvent->flags().testFlag(Qt::MouseEventCreatedDoubleClick))
+            return;
+        // A double click selects a word, and here each section is one.
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, inEvent->position(), inEvent->globalPosition(),
+                                inEvent->button(), inEvent->buttons(), inEvent->modifiers());
+        QCoreApplication::sendEvent(this, &doubleClick);
+    }
+
+    void paintEvent(QPaintEvent*) override {}
+};
+
+bool isSeparator(QChar inCharacter)
+{
+    return QStringView(u"/: ").contains(inCharacter);
+}
+
+} // namespace
+
+VeskDateTimeEdit::VeskDateTimeEdit(QWidget* inParent)
+    : QDateTimeEdit(inParent)
+{
+    auto* editor = new DateTimeEditLineEdit;
+    setLineEdit(editor);
+    connect(editor, &QLineEdit::selectionChanged, this, &VeskDateTimeEdit::handleSelectionChanged);
+}
+
+QSize VeskDateTimeEdit::sizeHint() const
+{
+    return sizeFromContents(QDateTimeEdit::sizeHint());
+}
+
+QSize VeskDateTimeEdit::minimumSizeHint() const
+{
+    return sizeFromContents(QAbstractSpinBox::minimumSizeHint());
+}
+
+void VeskDateTimeEdit::handleSelectionChanged()
+{
+    if (std::ranges::none_of(lineEdit()->selectedText(), isSeparator))
+        return;
+
+    const QString shown = lineEdit()->text();
+    int start = lineEdit()->selectionEnd();
+    if (start < shown.size() && isSeparator(shown.at(start)))
+        ++start;
+    int end = start;
+    while (end < shown.size() && shown.at(end).isNumber())
+        ++end;
+    if (end > start)
+        lineEdit()->setSelection(start, end - start);
+}
+
+void VeskDateTimeEdit::initStyleOption(QStyleOptionSpinBox* outOption) const
+{
+    QDateTimeEdit::initStyleOption(outOption);
+    auto* option = qstyleoption_cast<VeskStyleOptionSpinBox*>(outOption);
+    if (!option)
+        return;
+
+    option->text = text();
+    // A selection of everything marks no section.
+    const bool marked = lineEdit()->hasSelectedText() && lineEdit()->selectionLength() < option->text.size();
+    option->selectionStart = marked ? lineEdit()->selectionStart() : -1;
+    option->selectionEnd = marked ? lineEdit()->selectionEnd() : -1;
+}
+
+void VeskDateTimeEdit::resizeEvent(QResizeEvent* inEvent)
+{
+    QDateTimeEdit::resizeEvent(inEvent);
+
+    // The unseen text must lie under the painted one, or a click would select the wrong section.
+    VeskStyleOptionSpinBox option;
+    initStyleOption(&option);
+    const VeskStyleTheme& theme = VeskStyleTheme::instance();
+    QMargins margins = theme.spinBoxPadding(&option);
+    const int textLeft = labelRect(option.rect, margins, theme.spinBoxRadii(&option)).left();
+    margins.setLeft(std::max(0, textLeft - lineEdit()->x() - kLineEditInset));
+    lineEdit()->setContentsMargins(margins);
+}
+
+void VeskDateTimeEdit::paintEvent(QPaintEvent*)
+{
+    // The hint follows the text, and Qt does not expect a spin box's to.
+    if (const QSize hint = sizeHint(); std::exchange(mLastSizeHint, hint) != hint)
+        updateGeometry();
+
+    QStylePainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    VXDpiUtils::configureQPainterForDpi(&painter);
+    painter.setPen(palette().color(QPalette::Text));
+
+    VeskStyleOptionSpinBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_SpinBox, option);
+
+    const auto drawArrow = [&](QStyle::SubControl inButton, QStyle::PrimitiveElement inArrow) {
+        VeskStyleOptionSpinBox arrow = option;
+        arrow.rect = style()->subControlRect(QStyle::CC_SpinBox, &option, inButton, this);
+        painter.drawPrimitive(inArrow, arrow);
+    };
+    drawArrow(QStyle::SC_SpinBoxUp, QStyle::PE_IndicatorSpinUp);
+    drawArrow(QStyle::SC_SpinBoxDown, QStyle::PE_IndicatorSpinDown);
+}
+
+QSize VeskDateTimeEdit::sizeFromContents(const QSize& inContents) const
+{
+    ensurePolished();
+    VeskStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, inContents, this);
+}
+
+#include "moc_VeskDateTimeEdit.cpp"

@@ -1,0 +1,287 @@
+#include <support/Input.h>
+#include <support/ThemedSuite.h>
+
+#include <vxcore/platform/VXQtSysInfo.h>
+#include <vxwidgets/controls/dates/VeskCalendarDialog.h>
+#include <vxwidgets/controls/dates/VeskDateEditor.h>
+#include <vxwidgets/controls/dates/VeskDateTimeEdit.h>
+#include <vxwidgets/theme/style/VeskStyleOption.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QLineEdit* fieldOf(const QWidget& inEditor)
+{
+    return inEditor.findChild<QLineEdit*>();
+}
+
+void paste(QLineEdit* ioField, const QString& inText)
+{
+    QGuiApplication::clipboard()->setText(inText);
+    QTest::keySequence(ioField, QKeySequence::Paste);
+}
+
+void whenCalendarOpens(const std::function<void(VeskCalendarDialog&)>& inAct)
+{
+    QTimer::singleShot(0, [inAct] { inAct(*qobject_cast<VeskCalendarDialog*>(QApplication::activePopupWidget())); });
+}
+
+class OpenDateTimeEdit : public VeskDateTimeEdit
+{
+public:
+    /// The text that the style is told to mark.
+    QString marked() const
+    {
+        VeskStyleOptionSpinBox option;
+        initStyleOption(&option);
+        return option.text.mid(option.selectionStart, option.selectionEnd - option.selectionStart);
+    }
+};
+
+class DateEditorsTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+    void tearDown() override { QLocale::setDefault(mLocale); }
+
+    const QLocale mLocale;
+
+private Q_SLOTS:
+    void followsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("withYear");
+        QTest::addColumn<QString>("withoutYear");
+        QTest::newRow("English") << "en"
+                                 << "mm/dd/yyyy"
+                                 << "mm/dd";
+        QTest::newRow("German") << "de"
+                                << "dd.MM.yyyy"
+                                << "dd.MM";
+        QTest::newRow("Swedish") << "sv"
+                                 << "yyyy-MM-dd"
+                                 << "MM-dd";
+    }
+
+    void followsTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        VeskDateEditor editor;
+        QTEST(fieldOf(editor)->placeholderText(), "withYear");
+        editor.setAcceptYears(false);
+        QTEST(fieldOf(editor)->placeholderText(), "withoutYear");
+    }
+
+    void takesTyping_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("years");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("digits alone") << "en" << true << "12312024"
+                                      << "12/31/2024" << QDate(2024, 12, 31);
+        QTest::newRow("own separators") << "de" << true << "29.02.2024"
+                                        << "29.02.2024" << QDate(2024, 2, 29);
+        QTest::newRow("short fields") << "en" << true << "1/5/2024"
+                                      << "1/5/2024" << QDate(2024, 1, 5);
+        QTest::newRow("day last") << "ja" << true << "20240115"
+                                  << "2024/01/15" << QDate(2024, 1, 15);
+        QTest::newRow("month last") << "de" << false << "1510"
+                                    << "15.10" << QDate(1900, 10, 15);
+        QTest::newRow("leap day") << "de" << false << "2902"
+                                  << "29.02" << QDate(1904, 2, 29);
+        QTest::newRow("impossible, en") << "en" << true << "2/31/2024"
+                                        << "2/31/202" << QDate();
+        QTest::newRow("impossible, de") << "de" << true << "31022024"
+                                        << "31.02.202" << QDate();
+        QTest::newRow("garbage, en") << "en" << true << "x1,2.-3 1e20+24!9"
+                                     << "12/31/2024" << QDate(2024, 12, 31);
+        QTest::newRow("garbage, de") << "de" << true << "-2/4,1x2 92024.9"
+                                     << "24.12.2024" << QDate(2024, 12, 24);
+        QTest::newRow("backspace") << "de" << true << "24\b"
+                                   << "24" << QDate();
+    }
+
+    void takesTyping()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, years);
+        QFETCH(QString, keys);
+        QFETCH(QDate, date);
+        QLocale::setDefault(QLocale(locale));
+        VeskDateEditor editor;
+        editor.setAcceptYears(years);
+        QList<QDate> reported;
+        connect(&editor, &VeskDateEditor::dateChanged, this, [&](QDate inDate) { reported << inDate; });
+
+        QTest::keyClicks(fieldOf(editor), keys);
+        QTEST(fieldOf(editor)->text(), "text");
+        QCOMPARE(editor.date(), date);
+        QCOMPARE(reported, date.isValid() ? QList{date} : QList<QDate>());
+    }
+
+    void keepsItsDateThroughGarbage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("good");
+        QTest::addColumn<QString>("foreign");
+        QTest::addColumn<QString>("impossible");
+        QTest::newRow("English") << "en"
+                                 << "7/14/2023"
+                                 << "14.07.2023"
+                                 << "2/29/2023";
+        QTest::newRow("German") << "de"
+                                << "14.07.2023"
+                                << "14/07/2023"
+                                << "29.02.2023";
+    }
+
+    void keepsItsDateThroughGarbage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, good);
+        QFETCH(QString, foreign);
+        QFETCH(QString, impossible);
+        QLocale::setDefault(QLocale(locale));
+        VeskDateEditor editor;
+        QLineEdit* field = fieldOf(editor);
+        const QDate held(2024, 12, 31);
+        editor.setDate(held);
+
+        const QStringList garbage{foreign, impossible, good + "\n", "soon", "-1", "1,200", "٣", QString(999, u'1')};
+        for (const QString& text : garbage) {
+            field->selectAll();
+            paste(field, text);
+            QCOMPARE(editor.date(), held);
+        }
+        field->selectAll();
+        QTest::keyClicks(field, "x, ");
+        QCOMPARE(editor.date(), held);
+
+        field->selectAll();
+        paste(field, good);
+        QCOMPARE(editor.date(), QDate(2023, 7, 14));
+    }
+
+    void letsADigitBeCorrectedInTheMiddle()
+    {
+        QLocale::setDefault(QLocale::German);
+        VeskDateEditor editor;
+        editor.setDate({2024, 3, 15});
+        fieldOf(editor)->setCursorPosition(2);
+        QTest::keyClicks(fieldOf(editor), "\b7");
+        QCOMPARE(editor.date(), QDate(2024, 3, 17));
+    }
+
+    void reportsClearingOnce()
+    {
+        VeskDateEditor editor;
+        editor.setDate({2024, 3, 15});
+        QSignalSpy changed(&editor, &VeskDateEditor::dateChanged);
+        editor.clear();
+        editor.clear();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!changed.first().first().toDate().isValid());
+    }
+
+    void takesTheDayChosenInTheCalendar()
+    {
+        VeskDateEditor editor;
+        editor.setDate({2024, 3, 15});
+        whenCalendarOpens([](VeskCalendarDialog& ioPopup) {
+            QTest::keyClick(ioPopup.focusWidget(), Qt::Key_Right);
+            QTest::keyClick(ioPopup.focusWidget(), Qt::Key_Return);
+        });
+        editor.findChild<QToolButton*>("mCalendarBtn")->click();
+        QCOMPARE(editor.date(), QDate(2024, 3, 16));
+    }
+
+    void dismissedCalendarChangesNothing()
+    {
+        const VXQtSysInfo::PlatformOverride mac(VXQtSysInfo::Platform::Mac);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QRect shownAt;
+        whenCalendarOpens([&](VeskCalendarDialog& ioPopup) {
+            shownAt = ioPopup.geometry();
+            ioPopup.findChild<QToolButton*>("cancel")->click();
+        });
+        QDate date(2024, 3, 15);
+        QVERIFY(!VeskCalendarDialog::run(nullptr, date, screen.bottomRight()));
+        QCOMPARE(date, QDate(2024, 3, 15));
+        QVERIFY(screen.contains(shownAt));
+    }
+
+    void oneClickSelectsTheSectionPaintedThere_data()
+    {
+        QTest::addColumn<QString>("section");
+        for (const char* section : {"12", "28", "2024", "09", "45"})
+            QTest::newRow(section) << section;
+    }
+
+    void oneClickSelectsTheSectionPaintedThere()
+    {
+        QFETCH(QString, section);
+        OpenDateTimeEdit edit;
+        edit.setDisplayFormat("MM/dd/yyyy hh:mm");
+        edit.setDateTime({{2024, 12, 28}, {9, 45}});
+        QVERIFY(Test::showAndActivate(edit));
+
+        // The text starts where the round end of the face stops.
+        const QFontMetrics metrics = edit.fontMetrics();
+        const int x = edit.height() / 2 + metrics.horizontalAdvance(edit.text(), int(edit.text().indexOf(section)))
+                      + metrics.horizontalAdvance(section) / 2;
+        QTest::mouseClick(edit.windowHandle(), Qt::LeftButton, {}, {x, edit.height() / 2});
+        QCOMPARE(edit.marked(), section);
+
+        const QString before = edit.text();
+        QTest::keyClick(&edit, Qt::Key_Down);
+        QCOMPARE(edit.text(),
+                 QString(before).replace(section, QString("%1").arg(section.toInt() - 1, 2, 10, QChar('0'))));
+    }
+
+    void selectionAcrossASeparatorMovesOn()
+    {
+        OpenDateTimeEdit edit;
+        edit.setDisplayFormat("MM/dd/yyyy");
+        edit.setDate({2024, 12, 31});
+        fieldOf(edit)->setSelection(2, 1);
+        QCOMPARE(edit.marked(), "31");
+        fieldOf(edit)->setSelection(0, 5);
+        QCOMPARE(edit.marked(), "2024");
+    }
+
+    void dateTimeEditKeepsItsValueThroughGarbage_data() { keepsItsDateThroughGarbage_data(); }
+
+    void dateTimeEditKeepsItsValueThroughGarbage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, foreign);
+        QLocale::setDefault(QLocale(locale));
+        const QDateTime held({2024, 12, 31}, {9, 45});
+        VeskDateTimeEdit edit;
+        edit.setDateTime(held);
+
+        edit.setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(&edit, "x,");
+        for (const QString& text : {foreign, QString("soon"), QString(999, u'1')}) {
+            edit.selectAll();
+            paste(fieldOf(edit), text);
+        }
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QCOMPARE(edit.dateTime(), held);
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(DateEditorsTest)
+#include "DateEditorsTest.moc"
