@@ -1,7 +1,12 @@
 #include <vxwidgets/cells/kinds/VeskCellKindTable_p.h>
 
 #include <vxwidgets/browser/model/VeskBrowserModelItem.h>
+#include <vxwidgets/cells/kinds/VeskBannerBrowserItem.h>
 #include <vxwidgets/cells/kinds/VeskKVRBrowserItem.h>
+#include <vxwidgets/cells/kinds/VeskListBrowserItem.h>
+#include <vxwidgets/cells/kinds/VeskRecentBrowserItem.h>
+#include <vxwidgets/cells/kinds/VeskRectBrowserItem.h>
+#include <vxwidgets/cells/kinds/VeskSimilarGroupBrowserItem.h>
 #include <vxwidgets/cells/kinds/VeskSquareFolderBrowserItem.h>
 #include <vxwidgets/cells/kinds/VeskSquarePhotoBrowserItem.h>
 
@@ -28,10 +33,15 @@ const std::vector<Row>& rows()
 {
     using Style = VeskBrowserCellStyle;
     static const std::vector<Row> sRows{
+        row<VeskBannerBrowserItem>(Subject::Banner),
+        row<VeskSimilarGroupBrowserItem>(Subject::SimilarGroup),
         row<VeskSquareFolderBrowserItem>(Subject::Folder),
 
         row<VeskSquarePhotoBrowserItem>(Subject::Photo, Style::Square),
+        row<VeskRecentBrowserItem>(Subject::Photo, Style::Recent),
+        row<VeskRectBrowserItem>(Subject::Photo),
 
+        row<VeskListBrowserItem>(Subject::Preset, Style::PresetList),
         row<VeskKVRBrowserItem>(Subject::PlainItem),
     };
     return sRows;
