@@ -12,6 +12,12 @@ enum class VKGVMode : int {
     Presets = 3,
 };
 
+/// A stored value may be anything.
+constexpr bool isKnownMode(VKGVMode inMode)
+{
+    return inMode >= VKGVMode::Plain && inMode <= VKGVMode::Presets;
+}
+
 /// How a browser view scrolls.
 enum class GridMode : int {
     /// Like any QGraphicsView. In the other modes the contents never move, and the controller places the cells anew.

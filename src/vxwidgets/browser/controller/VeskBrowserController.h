@@ -283,7 +283,7 @@ protected:
     // ---- Cells -----------------------------------------------------------------------------------------------------
 public:
     /// Prepares a cell that is placed for the first time. A subclass calls BrowserItem::finishInit() here.
-    virtual void finishItemInit(BrowserItem* inCell, VeskBrowserModelItem* inItem);
+    virtual void finishItemInit(BrowserItem*, VeskBrowserModelItem*) {}
 
     /// The keys of the cells on screen, in order.
     Q_INVOKABLE const std::vector<VXExploreKey>& visibleKeys() const { return mVisibleKeys; }
@@ -299,7 +299,7 @@ protected:
     /// Places the cells of the rows in view. A cell that keeps its key is only moved.
     virtual void updatePositions(bool inSnapToRow);
     /// Called for every cell of every layout pass, just before the cell gets its place.
-    virtual void configureBrowserItem(BrowserItem* inCell, VeskBrowserModelItem* inItem);
+    virtual void configureBrowserItem(BrowserItem*, VeskBrowserModelItem*) {}
 
     /// Makes a large stock of cells now, rather than while the user scrolls.
     void initGV2();
@@ -402,7 +402,7 @@ public:
     void ensureItemsVisible(const std::vector<VXExploreKey>& inKeys, const VXExploreKey& inPrimaryKey);
     void scrollItemToTopOffset(const VXExploreKey& inKey, int inOffset);
     /// Called after a resize, for a subclass to bring what matters back into view.
-    virtual void ensureVisibleAfterReinit(bool, bool);
+    virtual void ensureVisibleAfterReinit(bool, bool) {}
 
     /// Cells put off expensive work while this is true.
     bool isUserScrolling() const { return mUserScrolling; }
@@ -414,8 +414,8 @@ protected:
     void resetScrollBarValue();
 
     /// For subclasses: a scroll bar has moved, and the scrolling has come to rest.
-    virtual void scrollBarMovedSelf(int inVal);
-    virtual void updateItemState();
+    virtual void scrollBarMovedSelf(int) {}
+    virtual void updateItemState() {}
 
 protected Q_SLOTS:
     void scrollContents(int dx, int dy);
@@ -804,6 +804,9 @@ protected:
 private:
     friend class VeskBrowserGridKeyList;
 
+    /// A narrower viewport is taken for one that has not been given its size yet.
+    static constexpr int kMinimumViewportWidth = 200;
+
     struct LayoutPass;
 
     /// Along the grid's order; the values are steps of an index.
@@ -833,7 +836,8 @@ private:
     /// Empties the grid and gives it a new graphics scene, which a view that showed the old one shows in its place.
     void replaceGraphicsScene();
     QString shownPath() const;
-    QString localizedFolderLabel(const QString& inLabel, const QString& inFolder) const;
+    /// What the breadcrumb bar calls the folder at which a path starts.
+    QString topJumpLabel(const QString& inLabel, const QString& inFolder) const;
 
     /// Where the rows lie, for the present items, columns and cell height.
     const VeskBrowserGridRows& gridRows() const;
@@ -841,9 +845,9 @@ private:
     VXExploreKey anchorKey() const;
 
     void addCells(int inCount);
-    void placeRows(LayoutPass& ioPass, bool inSnapToRow);
-    void placeStrip(LayoutPass& ioPass, bool inSnapToRow);
-    void placeCell(LayoutPass& ioPass, VeskBrowserModelItem* inItem, const QRect& inRect);
+    void placeRows(const LayoutPass& inPass);
+    void placeStrip(const LayoutPass& inPass);
+    void placeCell(const LayoutPass& inPass, VeskBrowserModelItem* inItem, const QRect& inRect);
 
     /// The scroll value at which an item is the first in view.
     int scrollValueOf(int inIndex) const;
@@ -851,6 +855,8 @@ private:
     int lastUsefulScrollValue() const;
     void skipIdleScrollRange(QScrollBar* ioBar);
 
+    std::vector<VeskBrowserTimer> timersExceptResize() const;
+    void showModelMessage(const QString& inMessage);
     VXErrorStatus reopenInPresentModel(const VXExploreKey& inKey);
     VXErrorStatus openInNewModel(const VXExploreKey& inKey);
     void showFromTop(VeskBrowserControllerScene* inScene);

@@ -39,9 +39,9 @@ void VeskBrowserController::keyPressed(QKeyEvent* inEvent)
     case Qt::Key_End:
         return bar->setValue(bar->maximum());
     case Qt::Key_PageUp:
-        return bar->setValue(bar->value() - bar->pageStep());
+        return bar->triggerAction(QScrollBar::SliderPageStepSub);
     case Qt::Key_PageDown:
-        return bar->setValue(bar->value() + bar->pageStep());
+        return bar->triggerAction(QScrollBar::SliderPageStepAdd);
     case Qt::Key_Left:
         return handleLeftArrowKeyDown();
     case Qt::Key_Right:

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+class BrowserItem;
+class VeskBrowserModelItem;
+class VXExploreKey;
+
+/// Owns a controller's cells. Each is either in use, or idle: hidden, outside the graphics scene and without an item.
+///
+/// A layout pass takes a cell for each item between beginPass() and endPass(). An item gets the cell that showed it in
+/// the pass before, so that scrolling only has to set up the cells that come into view.
+class VeskBrowserCellPool
+{
+public:
+    VeskBrowserCellPool();
+    ~VeskBrowserCellPool();
+
+    void add(std::unique_ptr<BrowserItem> inCell);
+    /// Destroys all cells.
+    void clear();
+
+    int size() const { return int(mCells.size()); }
+    int idleCount() const { return int(mIdle.size()); }
+    std::vector<BrowserItem*> all() const;
+    /// In the order in which they were taken.
+    const std::vector<BrowserItem*>& used() const { return mUsed; }
+    BrowserItem* findUsed(const VXExploreKey& inKey) const;
+
+    void beginPass();
+    /// The cell that showed the item in the pass before, or null.
+    BrowserItem* takeAgain(const VeskBrowserModelItem& inItem);
+    /// The cell that has been idle longest. There must be one.
+    BrowserItem* takeIdle();
+    /// The cells that were not taken again become idle.
+    void endPass();
+
+    void releaseAll();
+
+private:
+    std::vector<std::unique_ptr<BrowserItem>> mCells;
+    std::vector<BrowserItem*> mUsed;
+    std::deque<BrowserItem*> mIdle;
+    /// During a pass: the cells of the one before that no item has claimed yet.
+    std::deque<BrowserItem*> mUnclaimed;
+};
