@@ -20,6 +20,9 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 using Self = VeskBrowserController;
@@ -74,7 +77,8 @@ void VeskBrowserController::connectOwnRequests()
     constexpr auto kQueued = Qt::QueuedConnection;
     connect(this, &Self::browserItemUpdate, this, &Self::onBrowserItemUpdate, kQueued);
     connect(this, &Self::browserItemMetaDataUpdate, this, &Self::onBrowserItemMetaDataUpdate, kQueued);
-    connect(this, &Self::browserItemUpdateControlVisibility, this, &Self::onBrowserItemUpdateControlVisibility, kQueued);
+    connect(this, &Self::browserItemUpdateControlVisibility, this, &Self::onBrowserItemUpdateControlVisibility,
+            kQueued);
     connect(this, &Self::updateForModelChangesSignal, this, &Self::updateForModelChangesSlot, kQueued);
     connect(this, &Self::scheduleRefreshGridSignal, this, &Self::onScheduleRefreshGrid, kQueued);
 

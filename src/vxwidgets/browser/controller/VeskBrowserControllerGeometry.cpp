@@ -7,8 +7,8 @@
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/browser/model/VeskBrowserFlatModel.h>
 #include <vxwidgets/cells/BrowserItem.h>
-#include <vxwidgets/cells/kinds/VeskListBrowserItem.h>
 #include <vxwidgets/cells/theme/VeskBrowserTheme.h>
+#include <vxwidgets/theme/VeskFont.h>
 
 #include <QScrollBar>
 
@@ -20,6 +20,12 @@ constexpr int kScrollBarAllowance = 28;
 int divideRoundingUp(int inValue, int inDivisor)
 {
     return (inValue + inDivisor - 1) / inDivisor;
+}
+
+int listRowHeight()
+{
+    const QFontMetrics metrics(VeskFont::largeFont());
+    return 3 * metrics.descent() + metrics.ascent() + metrics.capHeight();
 }
 
 /// Whether square cells need a scroll bar, yet would fit without one once they have shrunk to make room for it. The bar
@@ -120,13 +126,13 @@ int VeskBrowserController::calculateVerticalCellHeight(const VeskBrowserInfo& in
 
     switch (mCellStyle->implementation()) {
     case VeskBrowserCellStyle::PresetList:
-        return VeskListBrowserItem::listRowHeight() - mCellSpacing;
+        return listRowHeight() - mCellSpacing;
     case VeskBrowserCellStyle::Rectangle:
     case VeskBrowserCellStyle::Square:
     case VeskBrowserCellStyle::Import:
     case VeskBrowserCellStyle::PresetTile:
-        if (scrollBarWouldFlicker(mView->width(), mView->verticalScrollBar()->sizeHint().width(), std::max(inInfo.columns, 1),
-                                  inInfo.rows, viewportHeight()))
+        if (scrollBarWouldFlicker(mView->width(), mView->verticalScrollBar()->sizeHint().width(),
+                                  std::max(inInfo.columns, 1), inInfo.rows, viewportHeight()))
             return viewportHeight() / inInfo.rows - mCellSpacing;
         return inInfo.cellWidth - mCellSpacing;
     default:
@@ -181,8 +187,8 @@ void VeskBrowserController::computeStripExtents()
     if (mInfo.rows < 1)
         return;
 
-    const bool squeeze = scrollBarWouldFlicker(mView->height(), mView->horizontalScrollBar()->sizeHint().height(), mInfo.rows,
-                                               mInfo.columns, viewportWidth());
+    const bool squeeze = scrollBarWouldFlicker(mView->height(), mView->horizontalScrollBar()->sizeHint().height(),
+                                               mInfo.rows, mInfo.columns, viewportWidth());
     mInfo.cellHeight = viewportHeight() / mInfo.rows;
     mInfo.cellWidth = squeeze ? viewportWidth() / mInfo.columns : mInfo.cellHeight;
     mInfo.extent = (mInfo.cellWidth + mCellSpacing) * mInfo.columns;

@@ -5,7 +5,6 @@
 #include <vxcore/base/VXLog.h>
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
-#include <vxwidgets/services/progress/VeskProgressMgr.h>
 
 #include <QDir>
 #include <QScrollBar>
@@ -110,7 +109,7 @@ void VeskBrowserController::onRefreshGridTimer()
         return;
 
     std::unique_lock lock(mRefreshMutex, std::defer_lock);
-    if (VeskProgressMgr::sharedInstance()->progressRunning() || !lock.try_lock()) {
+    if (!lock.try_lock()) {
         mRefreshGridTimer.start();
         return;
     }
@@ -262,7 +261,8 @@ void VeskBrowserController::updateGV2(const VXExploreKey& inKey)
         return;
 
     const bool isTop = !inKey.isSet() || ((mIsPresetMode || mModel->isHidePathSet()) && inKey == mModel->rootKey());
-    const VXExploreKey key = isTop && mMode == VKGVMode::Presets && mTopOpenContainer.isSet() ? mTopOpenContainer : inKey;
+    const VXExploreKey key =
+        isTop && mMode == VKGVMode::Presets && mTopOpenContainer.isSet() ? mTopOpenContainer : inKey;
 
     VXRef<VeskBrowserControllerScene> created;
     QString message;

@@ -66,8 +66,8 @@ void VeskBrowserController::ensureItemVisible(const VXExploreKey& inKey)
     }
 
     const int start = int(isHorizontalScroll() ? cell->scenePos().x() : cell->scenePos().y());
-    const int overhang = isHorizontalScroll() ? start + mInfo.cellWidth - viewportWidth()
-                                              : start + mInfo.cellHeight - viewportHeight();
+    const int overhang =
+        isHorizontalScroll() ? start + mInfo.cellWidth - viewportWidth() : start + mInfo.cellHeight - viewportHeight();
     if (start >= 0) {
         if (overhang > 0)
             bar->setValue(bar->value() + overhang);
