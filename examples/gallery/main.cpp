@@ -2,13 +2,14 @@
 #include "Screenshots.h"
 #include "Theme.h"
 
-#include <QApplication>
+#include <vxwidgets/services/application/VeskApplication.h>
+
 #include <QCommandLineParser>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    VeskApplication application(argc, argv);
 
     const QCommandLineOption screenshots("screenshots", "Write a picture of every page to <dir> and quit.", "dir");
     const QCommandLineOption pages("pages", "Take pictures only of pages whose title matches <pattern>.", "pattern");
@@ -36,5 +37,6 @@ int main(int argc, char* argv[])
 
     Gallery::GalleryWindow window;
     window.show();
+    application.setFileOpenReceiverReady(true);
     return QApplication::exec();
 }

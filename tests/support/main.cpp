@@ -2,13 +2,13 @@
 
 #include <support/Suite.h>
 
-#include <QApplication>
+#include <vxwidgets/services/application/VeskApplication.h>
 
 int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    VeskApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     QStringList arguments = QCoreApplication::arguments();

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QMetaEnum>
+#include <QTextDocument>
 #include <QTextStream>
 
 #include <algorithm>
@@ -23,6 +24,11 @@ QString VXWidgetsGetString(const QString& inPath)
 {
     QFile file(inPath);
     return file.open(QIODevice::ReadOnly) ? QTextStream(&file).readAll() : QString();
+}
+
+QString VXWidgetsPlainToolTip(const QString& inText)
+{
+    return Qt::mightBeRichText(inText) ? Qt::convertFromPlainText(inText) : inText;
 }
 
 QString VXWidgetsDumpStyleState(QStyle::State inState)

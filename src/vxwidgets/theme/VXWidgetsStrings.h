@@ -16,5 +16,8 @@ VXWIDGETS_EXPORT void VXWidgetsSortStringList(QList<QString>& ioList);
 /// The whole text of a file or resource, or an empty string if it can't be read.
 VXWIDGETS_EXPORT QString VXWidgetsGetString(const QString& inPath);
 
+/// Makes outside text safe for a tool tip, which guesses whether its text is markup.
+VXWIDGETS_EXPORT QString VXWidgetsPlainToolTip(const QString& inText);
+
 /// The names of the state's flags, as in "State_Enabled,State_HasFocus", for diagnostics.
 VXWIDGETS_EXPORT QString VXWidgetsDumpStyleState(QStyle::State inState);

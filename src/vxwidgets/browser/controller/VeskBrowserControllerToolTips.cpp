@@ -7,22 +7,16 @@
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/cells/BrowserItem.h>
 #include <vxwidgets/controls/labels/VeskLabel.h>
+#include <vxwidgets/theme/VXWidgetsStrings.h>
 #include <vxwidgets/theme/VeskFont.h>
 
 #include <QBuffer>
-#include <QTextDocument>
 #include <QToolTip>
 
 namespace {
 
 constexpr int kToolTipDelay = 800;
 constexpr int kPngQuality = 100;
-
-/// A tool tip guesses whether its text is markup, and a file can have any name.
-QString asPlainToolTip(const QString& inText)
-{
-    return Qt::mightBeRichText(inText) ? Qt::convertFromPlainText(inText) : inText;
-}
 
 /// Null for anything but a readable photo of the catalogue.
 QImage histogramOf(const VXExploreKey& inKey)
@@ -61,7 +55,7 @@ void VeskBrowserController::setTooltipItem(const QString& inText, QPoint inGloba
         return;
     }
 
-    PendingToolTip request{asPlainToolTip(inText), inGlobalPosition, inHold};
+    PendingToolTip request{VXWidgetsPlainToolTip(inText), inGlobalPosition, inHold};
     if (QToolTip::isVisible()) {
         QToolTip::hideText();
         if (mToolTip.holds)

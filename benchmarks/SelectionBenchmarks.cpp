@@ -1,0 +1,97 @@
+#include "Targets.h"
+
+#include <vxwidgets/services/selection/VXSelectionFactory.h>
+#include <vxwidgets/services/selection/VxBasicSelectionIteratorForControllers.h>
+
+#include <QEventLoop>
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+VXRef<IVXSelection> newSelection()
+{
+    const auto factory = VXRef<VXSelectionFactory>::adopt(VXSelectionFactory::sharedInstanceAddRef());
+    return VXRef<IVXSelection>::adopt(factory->getSelection({kVXSelectionTypePrivate, 0}));
+}
+
+VXSelectionChanges selectingAll(qint64 inCount)
+{
+    VXSelectionChanges changes;
+    for (qint64 index = 0; index < inCount; ++index) {
+        changes.emplaceBack(VXExploreKey("/photos/IMG_" + std::to_string(index) + ".jpg"),
+                            index == 0 ? kVXMostSelected : kVXSelected);
+    }
+    return changes;
+}
+
+void selectKeys(benchmark::State& ioState)
+{
+    const VXSelectionChanges changes = selectingAll(ioState.range(0));
+    const auto selection = newSelection();
+    for (auto _ : ioState) {
+        selection->select(changes, 0, true);
+
+        ioState.PauseTiming();
+        selection->clearAll(0);
+        ioState.ResumeTiming();
+    }
+}
+BENCHMARK(selectKeys)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+/// An arrow key while everything is selected.
+void stepInSelection(benchmark::State& ioState)
+{
+    const VXSelectionChanges all = selectingAll(ioState.range(0));
+    const auto selection = newSelection();
+    selection->select(all, 0, false);
+
+    VxBasicSelectionIteratorForControllers iterator;
+    qsizetype position = 0;
+    iterator.mAdjacentKeyFunction = [&](IVXSelection*, const VXExploreKey&, int) {
+        return all[++position % all.size()].key;
+    };
+    for (auto _ : ioState)
+        selection->select(iterator.findNextFromSelection(selection.get()), 0, true);
+}
+BENCHMARK(stepInSelection)->Arg(1'000)->Arg(100'000);
+
+const Bench::Target kSelecting{"Selecting 100,000 keys against 10,000", "selectKeys/100000", "selectKeys/10000", 15};
+const Bench::Target kStepping{"A step among 100,000 selected keys against 1,000", "stepInSelection/100000",
+                              "stepInSelection/1000", 3};
+
+#ifdef Q_OS_UNIX
+/// How often the threads of the process have gone to sleep, which they do once after every wake-up.
+long sleepCount()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw;
+}
+
+void idleWithSelection(benchmark::State& ioState)
+{
+    const auto selection = newSelection();
+    selection->select(selectingAll(100), 0, true);
+    const auto idleFor = [](std::chrono::milliseconds inTime) {
+        QEventLoop loop;
+        QTimer::singleShot(inTime, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    idleFor(std::chrono::milliseconds(200));
+
+    const long before = sleepCount();
+    for (auto _ : ioState)
+        idleFor(std::chrono::seconds(2));
+    ioState.counters["wakeUps"] = double(sleepCount() - before);
+}
+BENCHMARK(idleWithSelection)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The timer that ends the measurement accounts for one.
+const Bench::Target kIdling{"Wake-ups in two idle seconds with a shared selection", "idleWithSelection:wakeUps", "", 3};
+#endif
+
+} // namespace

@@ -1,0 +1,372 @@
+#include "SelectionSupport.h"
+
+#include <support/Suite.h>
+
+#include <vxwidgets/services/selection/VXSelectionUtils.h>
+#include <vxwidgets/services/selection/VxBasicSelectionIteratorForControllers.h>
+
+#include <QRegularExpression>
+
+#include <random>
+#include <thread>
+
+namespace {
+
+using namespace Test;
+using SelectionListener = Listener<VXSelectionChangeMsg>;
+
+/// The keys with their states, the most-selected key and the last-selected key, as in "a1 b2|a|a".
+QString describe(IVXSelection& inSelection)
+{
+    VXExploreKey mostSelected;
+    std::vector<VXExploreKey> keys;
+    inSelection.selectedKeys(mostSelected, keys);
+    VXSelectionChanges states;
+    for (const VXExploreKey& key : keys)
+        states.emplaceBack(key, inSelection.selectedState(key));
+    return text(states)
+           + QString::fromStdString('|' + mostSelected.value() + '|' + inSelection.lastSelectedKey().value());
+}
+
+std::vector<VXExploreKey> keysOf(const QString& inLetters)
+{
+    std::vector<VXExploreKey> keys;
+    for (const QChar letter : inLetters)
+        keys.push_back(key(letter));
+    return keys;
+}
+
+class SelectionTest : public Suite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void appliesChanges_data()
+    {
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<QString>("applied");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain keys, sorted") << false << "c2 a2 b2"
+                                            << "a2 b2 c2||";
+        QTest::newRow("a new primary demotes nobody") << false << "a1 b1"
+                                                      << "a1 b1|b|b";
+        QTest::newRow("a demoted primary keeps its role") << false << "a1 a2"
+                                                          << "a2|a|a";
+        QTest::newRow("the primary leaves") << false << "a1 b2 a0"
+                                            << "b2||a";
+        QTest::newRow("nothing to do") << false << "a1 b3 a3 c0"
+                                       << "a1|a|a";
+        QTest::newRow("single") << true << "a1 b2"
+                                << "b1|b|b";
+    }
+    void appliesChanges()
+    {
+        QFETCH(bool, single);
+        QFETCH(QString, applied);
+        const auto selection = single ? selectionFor({kVXSelectionTypeSingle, 0, 99}) : privateSelection();
+        // Reading after every change would show a stale list of keys.
+        for (const auto& [key, state] : changes(applied)) {
+            selection->select(key, state, 0, false);
+            describe(*selection);
+        }
+        QTEST(describe(*selection), "expected");
+
+        std::vector<VXExploreKey> list;
+        std::unordered_set<VXExploreKey> set{key("stale")};
+        selection->selectedKeys(list);
+        selection->selectedKeys(set);
+        QVERIFY(set == std::unordered_set(list.begin(), list.end()));
+        QCOMPARE(selection->countOfSelected(), int(list.size()));
+    }
+
+    void rekeysAndClears()
+    {
+        const auto selection = privateSelection("a1 b2");
+        selection->rekey(key("a"), key("a"));
+        QCOMPARE(describe(*selection), "a1 b2|a|a");
+        selection->rekey(key("a"), key("z"));
+        QCOMPARE(describe(*selection), "b2 z1|z|z");
+        selection->clearAll(0);
+        selection->rekey(key("z"), key("y"));
+        QCOMPARE(describe(*selection), "||z");
+    }
+
+    void tellsListenersAfterEachChange()
+    {
+        const auto selection = selectionFor({kVXSelectionTypeSecondary, 0, 4});
+        QStringList log;
+        const auto listener = makeRef<SelectionListener>([&](const auto& inMessages) {
+            for (const auto& [type, sender, instance] : inMessages)
+                log << QString("%1/%2/%3 %4").arg(type).arg(sender).arg(instance).arg(describe(*selection));
+        });
+        auto& shared = dynamic_cast<IVXSharedSelection&>(*selection);
+        shared.addListener(listener.get());
+
+        selection->select(changes("a1"), 1, false);
+        selection->select(key("b"), kVXSelected, 2, false);
+        selection->rekey(key("b"), key("c"));
+        selection->select(changes("d2 d0"), 3, true);
+        selection->select(key("c"), 4);
+        selection->deselect(key("x"), 5);
+        selection->setLastSelectedKey(key("x"), 6);
+        selection->clearAll(7);
+        selection->clearLastSelectedKey(8);
+        shared.removedListener(listener.get());
+        selection->select(key("a"), 9);
+
+        QCOMPARE(log, QStringList({"3/3/4 a1 c2|a|a", "3/4/4 a1 c1|c|c", "3/5/4 a1 c1|c|c", "3/6/4 a1 c1|c|x",
+                                   "1/7/4 ||x", "3/8/4 ||"}));
+        QCOMPARE(listener->RefCount(), 1);
+    }
+
+    void sharesByTypeAndInstance()
+    {
+        const auto primary = selectionFor({kVXSelectionTypePrimary, 3, 12});
+        QCOMPARE(selectionFor({kVXSelectionTypePrimary, 77, 12}), primary);
+        QCOMPARE(primary->RefCount(), 2);
+        QVERIFY(!factory()->createSelection({kVXSelectionTypePrimary, 3, 12}));
+
+        // Its digits run together just as the first one's do.
+        const auto lookalike = selectionFor({kVXSelectionTypePrimary, 23, 1});
+        QVERIFY(lookalike && lookalike != primary);
+
+        QVERIFY(!dynamic_cast<IVXSharedSelection*>(selectionFor({kVXSelectionTypeSingle, 0}).get()));
+        QVERIFY(privateSelection() != privateSelection());
+        QCOMPARE(privateSelection()->RefCount(), 1);
+        QVERIFY(!selectionFor({VXSelectionTypeID(6), 0}));
+    }
+
+    void registersAHostsOwnSelection()
+    {
+        const auto first = privateSelection();
+        const auto second = privateSelection();
+        factory()->addSharedSelection(kVXSelectionTypeTertiary, VXRef(first).detach());
+        factory()->addSharedSelection(kVXSelectionTypeTertiary, VXRef(second).detach());
+        QCOMPARE(first->RefCount(), 1);
+        QCOMPARE(selectionFor({kVXSelectionTypeTertiary, 5}), second);
+
+        factory()->removeSharedSelection(kVXSelectionTypeTertiary, nullptr);
+        QCOMPARE(second->Release(), 1);
+        QVERIFY(selectionFor({kVXSelectionTypeTertiary, 5}) != second);
+    }
+
+    void looksAheadAtChanges()
+    {
+        const auto all = [](const VXExploreKey&) { return true; };
+        const auto notC = [](const VXExploreKey& inKey) { return inKey != key("c"); };
+        int count = 7;
+        VXSelectionUtils::countChanges(keysOf("ab"), changes("a0 c2 b1"), all, count);
+        QCOMPARE(count, 0);
+        VXSelectionUtils::countChanges(keysOf("ab"), changes("a0 c2 b1"), notC, count);
+        QCOMPARE(count, -1);
+        QCOMPARE(VXSelectionUtils::countChanges(*privateSelection("a1"), changes("a0 a2 b2 b1 c2 c0 d0"), all), 1);
+        QCOMPARE(VXSelectionUtils::mostSelected(changes("a2 b1 c1")), key("b"));
+        QVERIFY(!VXSelectionUtils::mostSelected(changes("a2")).isSet());
+    }
+
+    void stepsInDisplayOrder_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("barred");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("previous");
+        QTest::newRow("middle") << "a2 b1 c2"
+                                << "cba"
+                                << ""
+                                << "a1 b2"
+                                << "c1 b2";
+        QTest::newRow("wraps") << "a2 b2 c1"
+                               << "abc"
+                               << ""
+                               << "a1 c2"
+                               << "b1 c2";
+        QTest::newRow("skips") << "a1 b2 c2 d2"
+                               << "abcd"
+                               << "bd"
+                               << "c1 a2"
+                               << "c1 a2";
+        QTest::newRow("all barred") << "a1 b2 c2"
+                                    << "abc"
+                                    << "bc"
+                                    << ""
+                                    << "";
+        QTest::newRow("alone") << "a1"
+                               << "a"
+                               << ""
+                               << ""
+                               << "";
+        QTest::newRow("no primary") << "a2 b2"
+                                    << "ab"
+                                    << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("primary not on display") << "a2 b2 c2 x1"
+                                                << "abc"
+                                                << ""
+                                                << "a1 x2"
+                                                << "c1 x2";
+        QTest::newRow("and the far end is not tried") << "a2 b2 c2 x1"
+                                                      << "abc"
+                                                      << "ab"
+                                                      << ""
+                                                      << "c1 x2";
+    }
+    void stepsInDisplayOrder()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QString, order);
+        QFETCH(QString, barred);
+        const auto selection = privateSelection(selected);
+        int orderings = 0;
+        VxBasicSelectionIteratorForControllers iterator;
+        iterator.mCanSelectFunction = [&](const VXExploreKey& inKey) { return !barred.contains(inKey.show()); };
+        iterator.mOrderedKeysFunction = [&](IVXSelection*) {
+            ++orderings;
+            return keysOf(order);
+        };
+        QTEST(text(iterator.findNextFromSelection(selection.get())), "next");
+        QTEST(text(iterator.findPrevFromSelection(selection.get())), "previous");
+
+        orderings = 0;
+        iterator.mAdjacentKeyFunction = [&](IVXSelection*, const VXExploreKey& inKey, int inStep) {
+            const qsizetype index = order.indexOf(inKey.show());
+            return index < 0 ? VXExploreKey() : key(order[(index + inStep + order.size()) % order.size()]);
+        };
+        QTEST(text(iterator.findNextFromSelection(selection.get())), "next");
+        QTEST(text(iterator.findPrevFromSelection(selection.get())), "previous");
+        QCOMPARE(orderings > 0, selected.contains('x'));
+    }
+
+    void turnsAClickIntoChanges_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the first key is primary") << ""
+                                                  << "x2"
+                                                  << "x1";
+        QTest::newRow("replaces") << "a1 b2"
+                                  << "x1"
+                                  << "x1 a0 b0";
+        QTest::newRow("without a primary nothing is replaced") << "a2 b2"
+                                                               << "x1"
+                                                               << "x1";
+        QTest::newRow("joins") << "a1 b2"
+                               << "x2"
+                               << "x2";
+        QTest::newRow("promotes") << "a1 b2"
+                                  << "b2"
+                                  << "b1 a2";
+        QTest::newRow("promotes a demoted primary") << "a1 b2 a2"
+                                                    << "a1"
+                                                    << "a1";
+        QTest::newRow("already primary") << "a1 b2"
+                                         << "a1"
+                                         << "";
+        QTest::newRow("the primary hands over") << "a2 b1 c2"
+                                                << "b0"
+                                                << "c1 b0";
+        QTest::newRow("a plain key leaves") << "a2 b1"
+                                            << "a0"
+                                            << "a0";
+        QTest::newRow("the only key leaves") << "a1"
+                                             << "a0"
+                                             << "a0";
+        QTest::newRow("not selected") << "a1"
+                                      << "x0"
+                                      << "";
+    }
+    void turnsAClickIntoChanges()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QString, wanted);
+        VxBasicSelectionIteratorForControllers iterator;
+        iterator.mOrderedKeysFunction = [](IVXSelection*) { return keysOf("abc"); };
+        QTEST(text(iterator.findSelectFromSelection(privateSelection(selected).get(), changes(wanted)[0])), "expected");
+    }
+
+    void movesVerticallyInsideTheSelection()
+    {
+        VxBasicSelectionIteratorForControllers iterator;
+        const auto moveTo = [&](const QString& inSelected, const QString& inKey) {
+            VXSelectionChanges list = changes("z1");
+            const bool isHandled = iterator.findDownFromSelection(privateSelection(inSelected).get(), key(inKey), list);
+            return (isHandled ? "inside:" : "outside:") + text(list);
+        };
+        QCOMPARE(moveTo("a1 b2", "b"), "inside:a2 b1");
+        QCOMPARE(moveTo("a2 b2", "b"), "inside:b1");
+        QCOMPARE(moveTo("a1 b2", "x"), "outside:");
+        QCOMPARE(moveTo("a1", "x"), "inside:");
+    }
+
+    void iteratorRefusesWhatIsInvalid()
+    {
+        VxBasicSelectionIteratorForControllers iterator;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error 1005"));
+        QVERIFY(iterator.findSelectFromSelection(privateSelection().get(), {}).isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error 1016"));
+        QVERIFY(iterator.findDeselectFromSelection(nullptr, key("a")).isEmpty());
+        QVERIFY(iterator.findNextFromSelection(nullptr).isEmpty());
+
+        QVERIFY(iterator.isSelectionValid(privateSelection().get()));
+        QVERIFY(iterator.isSelectionValid(privateSelection("a1 b2").get()));
+        QVERIFY(!iterator.isSelectionValid(privateSelection("a2").get()));
+        QVERIFY(!iterator.isSelectionValid(nullptr));
+    }
+
+    void staysWholeWhileThreadsChangeItAndListenersComeAndGo()
+    {
+        constexpr int kWriters = 4;
+        constexpr int kRounds = 1000;
+        const auto selection = privateSelection();
+        auto& shared = dynamic_cast<IVXSharedSelection&>(*selection);
+
+        // Keys come and go in twos, so an odd count is a change seen half done.
+        std::atomic<int> faults = 0;
+        int messages = 0;
+        const auto resident = makeRef<SelectionListener>([&](const auto&) {
+            ++messages;
+            std::vector<VXExploreKey> keys;
+            selection->selectedKeys(keys);
+            faults += int(keys.size() % 2) + selection->countOfSelected() % 2;
+        });
+        shared.addListener(resident.get());
+
+        const auto write = [&](unsigned inSeed) {
+            std::minstd_rand random(inSeed + 1);
+            for (int round = 0; round < kRounds; ++round) {
+                if (random() % 50 == 0)
+                    selection->clearAll(inSeed);
+                else
+                    selection->select(changes(QString("a%1_%2 b%1_%2").arg(random() % 20).arg(random() % 3)), inSeed,
+                                      true);
+            }
+        };
+        const auto visit = [&] {
+            for (int round = 0; round < kRounds; ++round) {
+                std::atomic<bool> isRemoved = false;
+                const auto visitor = makeRef<SelectionListener>([&](const auto&) { faults += isRemoved; });
+                shared.addListener(visitor.get());
+                std::this_thread::yield();
+                shared.removedListener(visitor.get());
+                isRemoved = true;
+                faults += visitor->RefCount() != 1;
+            }
+        };
+        {
+            std::vector<std::jthread> threads;
+            for (int writer = 0; writer < kWriters; ++writer)
+                threads.emplace_back(write, writer);
+            threads.emplace_back(visit);
+            threads.emplace_back(visit);
+        }
+        QCOMPARE(faults.load(), 0);
+        QCOMPARE(messages, kWriters * kRounds);
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(SelectionTest)
+#include "SelectionTest.moc"
