@@ -107,11 +107,12 @@ void VeskBrowserController::rekey(const VXExploreKey& inOldKey, const VXExploreK
 
     // The argument may be one of the keys that are about to change.
     const VXExploreKey oldKey = inOldKey;
-    BrowserItem* cell = getBrowserItemByID(oldKey);
+    BrowserItem* cell = getItemByKey(oldKey);
     if (cell)
         cell->rekey(inNewKey);
     if (const auto item = VXRef<VeskBrowserModelItem>::adopt(getItemCopy(oldKey)))
         item->setKey(inNewKey);
+    std::ranges::replace(mVisibleKeys, oldKey, inNewKey);
     if (mContainerKey == oldKey)
         mContainerKey = inNewKey;
     if (IVXSelection* selection = getSelection())

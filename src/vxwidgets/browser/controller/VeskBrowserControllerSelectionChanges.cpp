@@ -65,8 +65,13 @@ void VeskBrowserController::setSelectionChanges(const VXSelectionChanges& inChan
         return;
 
     selection->select(inChanges, senderID(), true);
+
+    // The list may name every photo of a large folder, and only a few of them have a cell.
+    QHash<VXExploreKey, BrowserItem*> cells;
+    for (BrowserItem* cell : usedCells())
+        cells.insert(cell->getCacheKey(), cell);
     for (const auto& [key, state] : inChanges) {
-        if (BrowserItem* cell = getItemByKey(key)) {
+        if (BrowserItem* cell = cells.value(key)) {
             cell->updateBadges(state == kVXMostSelected);
             scheduleBrowserItemUpdate(key);
         }
@@ -300,9 +305,8 @@ void VeskBrowserController::advanceSelectionAfterItemRemoval(const std::vector<V
 
     if (leaving.size() > 1) {
         // The most-selected key goes last, or it would hand its role from one leaving key to the next.
-        std::ranges::partition(leaving,
-                               [most = mostSelectedKey()](const VXExploreKey& inKey) { return inKey != most; });
-        for (const VXExploreKey& key : std::exchange(leaving, {}))
+        std::ranges::partition(leaving, std::bind_front(std::not_equal_to(), mostSelectedKey()));
+        for (const VXExploreKey& key : leaving)
             deselectBrowseItem(key, false);
         if (const VXExploreKey remaining = mostSelectedKey(); remaining.isValid()) {
             ensureItemVisible(remaining);
@@ -314,14 +318,17 @@ void VeskBrowserController::advanceSelectionAfterItemRemoval(const std::vector<V
     const auto items = flatModel();
     const int index = items->indexOf(inRemovedKeys.front());
     const VXExploreKey successor = index >= 0 ? successorOf(*items, index, removed, inPhotosOnly) : VXExploreKey();
-    if (!successor.isValid())
-        return;
-
-    VXSelectionChanges changes = findSelectFromSelection({successor, kVXMostSelected});
-    // A successor that is selected already only takes the lead, which alone would leave the removed key selected.
-    if (!leaving.empty() && isKeySelected(successor))
-        changes.emplaceBack(leaving.front(), kVXNotSelected);
-    setSelectionChanges(changes, true);
-    requestMetaDataInfo(successor);
-    ensureItemVisible(successor);
+    if (successor.isValid()) {
+        VXSelectionChanges changes = findSelectFromSelection({successor, kVXMostSelected});
+        // A successor that is selected already only takes the lead, which alone would leave the removed key selected.
+        if (leaving.size() == 1 && isKeySelected(successor))
+            changes.emplaceBack(leaving.front(), kVXNotSelected);
+        setSelectionChanges(changes, true);
+        requestMetaDataInfo(successor);
+        ensureItemVisible(successor);
+    } else if (!leaving.empty()) {
+        if (leaving.size() == 1)
+            deselectBrowseItem(leaving.front(), false);
+        Q_EMIT browseItemSelectionChanged();
+    }
 }
