@@ -122,8 +122,9 @@ VXErrorStatus VeskProcessDirCmd::promptForAccess(const VXQtPath& inPath, const V
     const QString caption =
         inPath.isFolder() ? tr("Locate the folder: %1").arg(name) : tr("Locate the file: %1").arg(inPath.text());
     while (true) {
-        const QString picked = QFileDialog::getExistingDirectory(VXWidgetsActiveMainWindow(), caption, inStartFolder.text(),
-                                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        const QString picked =
+            QFileDialog::getExistingDirectory(VXWidgetsActiveMainWindow(), caption, inStartFolder.text(),
+                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
         if (picked.isEmpty())
             return kVXErrorCancelled;
         if (picked == inPath.text())

@@ -18,20 +18,22 @@ struct DropRig : Test::InputRig
     explicit DropRig(int inPhotoCount)
         : InputRig(inPhotoCount)
     {
-        QObject::connect(&controller, &VeskBrowserController::browserDropSignal, [this](const VeskFileOpMsg& inMessage) {
-            QStringList sources;
-            for (const VXQtPath& path : inMessage.sourcePaths())
-                sources.append(path.text());
-            const char* verb = inMessage.fileOpCode() == VeskFileOpCode::Copy ? "copy " : "move ";
-            requests += verb + sources.join(u',') + " to " + inMessage.targetPath().text();
-        });
+        QObject::connect(&controller, &VeskBrowserController::browserDropSignal,
+                         [this](const VeskFileOpMsg& inMessage) {
+                             QStringList sources;
+                             for (const VXQtPath& path : inMessage.sourcePaths())
+                                 sources.append(path.text());
+                             const char* verb = inMessage.fileOpCode() == VeskFileOpCode::Copy ? "copy " : "move ";
+                             requests += verb + sources.join(u',') + " to " + inMessage.targetPath().text();
+                         });
         QObject::connect(&controller, &VeskBrowserController::browserItemOrderChange,
                          [this](const std::vector<VXExploreKey>& inKeys, const VXExploreKey& inTarget, bool inBefore) {
                              requests += inKeys.at(0).show() + (inBefore ? " before " : " after ") + inTarget.show();
                          });
-        QObject::connect(&controller, &VeskBrowserController::keywordDropped, [this](const QString& inKeyword, const VXExploreKey& inKey) {
-            requests += inKeyword + " on " + inKey.show();
-        });
+        QObject::connect(&controller, &VeskBrowserController::keywordDropped,
+                         [this](const QString& inKeyword, const VXExploreKey& inKey) {
+                             requests += inKeyword + " on " + inKey.show();
+                         });
     }
 
     void carry(const std::vector<VXExploreKey>& inKeys, const QStringList& inFiles = {})
@@ -59,8 +61,14 @@ struct DropRig : Test::InputRig
         return std::exchange(requests, {});
     }
 
-    QPoint leftEdgeOf(int inPhoto) const { return {rectOf(photo(inPhoto)).left() + 10, rectOf(photo(inPhoto)).center().y()}; }
-    QPoint rightEdgeOf(int inPhoto) const { return leftEdgeOf(inPhoto) + QPoint(rectOf(photo(inPhoto)).width() - 20, 0); }
+    QPoint leftEdgeOf(int inPhoto) const
+    {
+        return {rectOf(photo(inPhoto)).left() + 10, rectOf(photo(inPhoto)).center().y()};
+    }
+    QPoint rightEdgeOf(int inPhoto) const
+    {
+        return leftEdgeOf(inPhoto) + QPoint(rectOf(photo(inPhoto)).width() - 20, 0);
+    }
 
     QList<Marker> markers() const
     {

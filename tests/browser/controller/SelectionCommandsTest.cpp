@@ -78,7 +78,8 @@ private Q_SLOTS:
         rig.show();
         VeskBrowserController& controller = rig.controller;
         QString signalled;
-        connect(&controller, &VeskBrowserController::browseItemSelectionChanged, this, [&] { signalled += "changed "; });
+        connect(&controller, &VeskBrowserController::browseItemSelectionChanged, this,
+                [&] { signalled += "changed "; });
         connect(&controller, &VeskBrowserController::updateMetaDataInfo, this, [&] { signalled += "info "; });
         const auto pathOf = [&](int inPhoto) { return rig.model.getObjectPathByID(photo(inPhoto)); };
 
@@ -141,7 +142,8 @@ private Q_SLOTS:
         QFETCH(QString, steps);
         QFETCH(QList<int>, removed);
         InputRig rig(6);
-        rig.controller.setMultimode(multi ? VeskBrowserController::Multimode::On : VeskBrowserController::Multimode::Off);
+        rig.controller.setMultimode(multi ? VeskBrowserController::Multimode::On
+                                          : VeskBrowserController::Multimode::Off);
         rig.show();
         rig.play(steps);
         const QSignalSpy changed(&rig.controller, &VeskBrowserController::browseItemSelectionChanged);

@@ -72,7 +72,8 @@ private Q_SLOTS:
         QFETCH(bool, multi);
         QFETCH(QString, steps);
         InputRig rig(10);
-        rig.controller.setMultimode(multi ? VeskBrowserController::Multimode::On : VeskBrowserController::Multimode::Off);
+        rig.controller.setMultimode(multi ? VeskBrowserController::Multimode::On
+                                          : VeskBrowserController::Multimode::Off);
         rig.show();
 
         rig.play(steps);
@@ -171,7 +172,8 @@ private Q_SLOTS:
         InputRig rig(10);
         rig.show();
         QString selectedAtMenu;
-        connect(&rig.controller, &VeskBrowserController::rightClickSignal, this, [&] { selectedAtMenu = rig.selected(); });
+        connect(&rig.controller, &VeskBrowserController::rightClickSignal, this,
+                [&] { selectedAtMenu = rig.selected(); });
         const auto rightClick = [&](int inPhoto) {
             QTest::mouseClick(rig.view.viewport(), Qt::RightButton, {}, rig.rectOf(photo(inPhoto)).center());
             QCoreApplication::sendPostedEvents();
