@@ -17,8 +17,7 @@ VeskMessageBox* createNotice()
 VeskMessageBox* createQuestion()
 {
     auto* box = new VeskMessageBox("Delete preset", "Delete the preset “Warm evening”?",
-                                   "Photos that use it keep their look, but it cannot be applied again.",
-                                   QMessageBox::Cancel, nullptr, true);
+                                   "Photos that use it keep their look.", QMessageBox::Cancel, nullptr, true);
     box->setDefaultButton(box->addButton("Delete", QMessageBox::AcceptRole));
     return box;
 }

@@ -170,6 +170,8 @@ void VeskMessageBox::showEvent(QShowEvent* inEvent)
 {
     wrapInformativeLabel();
     QMessageBox::showEvent(inEvent);
+    if (!isWindow())
+        return;
 
     const QWidget* parent = parentWidget();
     const QPoint centre = parent && parent->isVisible()
