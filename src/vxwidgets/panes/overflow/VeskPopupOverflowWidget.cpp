@@ -100,7 +100,7 @@ void VeskPopupOverflowWidget::moveEvent(QMoveEvent* inEvent)
 
 void VeskPopupOverflowWidget::limitHeightToScreen()
 {
-    if (!screen())
+    if (!isWindow() || !screen())
         return;
     // Measured from the top, for the scroll area obeys a new limit before the panel has shrunk to match. The room for
     // the arrow is the same below the card as above it.

@@ -52,6 +52,8 @@ HeaderForm::HeaderForm(VeskFramePane& ioHeader)
     onOffCheckBox->setMinimumHeight(22);
     label->setTextFormat(Qt::PlainText);
     label->setElideMode(Qt::ElideMiddle);
+    // After a check box, this starts the title where the indented controls below it start.
+    label->setContentsMargins(6, 0, 0, 0);
     // In a narrow panel it is the title that gives way, not the controls.
     label->setMinimumWidth(1);
 }
