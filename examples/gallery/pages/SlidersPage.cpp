@@ -36,6 +36,7 @@ Field* field(VeskLineEditBase::BorderStyle inBorder, Number inValue)
 {
     auto* field = sized(new Field, 70);
     field->setBorderStyle(inBorder);
+    field->setAlignment(Qt::AlignCenter);
     field->setValue(inValue);
     return field;
 }

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QValidator>
 
 using NumberSupport::stepDirection;
 
@@ -79,9 +80,21 @@ void VeskNumberLineEditBase::focusInEvent(QFocusEvent* inEvent)
 void VeskNumberLineEditBase::focusOutEvent(QFocusEvent* inEvent)
 {
     stopKeyPressElapsedTimer();
+    if (holdsForeignNotation())
+        setText(mTextBeforeEdit);
     VeskLineEditBase::focusOutEvent(inEvent);
     if (!hasAcceptableInput())
         repairText();
+}
+
+bool VeskNumberLineEditBase::holdsForeignNotation() const
+{
+    // Qt's validators drop a group separator that is out of place. That is right once a digit of "1,200" has been
+    // deleted, but would make 725 of a pasted "7,25".
+    const QLocale notation = validator() ? validator()->locale() : locale();
+    bool isNumber = false;
+    notation.toDouble(text(), &isNumber);
+    return !isNumber && text().count(notation.groupSeparator()) > mTextBeforeEdit.count(notation.groupSeparator());
 }
 
 #include "moc_VeskNumberLineEditBase.cpp"

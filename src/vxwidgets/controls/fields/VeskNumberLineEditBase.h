@@ -41,6 +41,7 @@ private:
     virtual void repairText() = 0;
 
     qint64 halfSecondsHeld() const;
+    bool holdsForeignNotation() const;
 
     QElapsedTimer mKeyHeld;
     QString mTextBeforeEdit;

@@ -38,7 +38,7 @@ void VeskCheckboxHSliderEditWidget::buildForm()
             make(mOnOffCheckBox, "mOnOffCheckBox"),
             spacer(20, 23, QSizePolicy::Minimum, QSizePolicy::Expanding),
         }),
-        make(mHSliderEditWidget, "mHSliderEditWidget"),
+        make(mHSliderEditWidget, "mHSliderEditWidget").aligned(Qt::AlignTop),
     }.attachTo(this);
     // clang-format on
     mOnOffCheckBox->setMaximumWidth(50);

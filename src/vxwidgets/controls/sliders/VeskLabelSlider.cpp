@@ -74,11 +74,17 @@ void VeskLabelSlider::centerSliderHandleAtPoint(QPoint inGlobalPosition)
     mSlider->move(topLeft.x(), VXQtSysInfo::isWinPlatform() ? 0 : topLeft.y());
 }
 
-void VeskLabelSlider::beginDrag()
+void VeskLabelSlider::beginDrag(const QMouseEvent& inPress)
 {
+    centerSliderHandleAtPoint(inPress.globalPosition().toPoint());
     mPressed = true;
     mValueAtPress = value();
     Q_EMIT sliderPressed();
+
+    // The handle is not as tall as the caption, and a press that missed it would move the value by a page.
+    QMouseEvent onHandle(QEvent::MouseButtonPress, mSlider->handleRect().center(), inPress.globalPosition(),
+                         inPress.button(), inPress.buttons(), inPress.modifiers());
+    mSlider->event(&onHandle);
 }
 
 void VeskLabelSlider::endDrag()
@@ -97,8 +103,8 @@ bool VeskLabelSlider::eventFilter(QObject* inWatched, QEvent* inEvent)
     switch (inEvent->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        beginDrag();
-        return false;
+        beginDrag(*static_cast<QMouseEvent*>(inEvent));
+        return true;
     case QEvent::MouseButtonRelease:
         endDrag();
         return false;

@@ -39,7 +39,7 @@ protected:
 
 private:
     void centerSliderHandleAtPoint(QPoint inGlobalPosition);
-    void beginDrag();
+    void beginDrag(const QMouseEvent& inPress);
     void endDrag();
 
     VeskSliderBase* mSlider;

@@ -57,6 +57,7 @@ void VeskZoomSliderWidget::buildForm()
     }
     mZoomStopMenuButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     mZoomLineEdit->setLayoutDirection(Qt::LeftToRight);
+    mZoomLineEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     mZoomLineEdit->setFrame(false);
     mZoomLineEdit->setAlignment(Qt::AlignCenter);
     mZoomLineEdit->setText(QStringLiteral("100"));
