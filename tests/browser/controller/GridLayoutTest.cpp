@@ -30,7 +30,8 @@ using Browser = Test::Browser<Controller>;
 constexpr int kCellWidth = 159;
 constexpr int kCellHeight = 158;
 
-constexpr Test::BrowserSetup kStrip{.photos = 5000, .columns = 1, .size{640, 100}, .gridMode = GridMode::HorizontalStrip};
+constexpr Test::BrowserSetup kStrip{
+    .photos = 5000, .columns = 1, .size{640, 100}, .gridMode = GridMode::HorizontalStrip};
 
 QRect rectOf(const BrowserItem* inCell)
 {
@@ -265,6 +266,7 @@ private Q_SLOTS:
     void findsCells()
     {
         Browser browser;
+        browser.controller.getCellStyle()->setImplementation(VeskBrowserCellStyle::Rectangle);
         browser.show();
         const Controller& controller = browser.controller;
         BrowserItem* const cell = browser.cell(5);

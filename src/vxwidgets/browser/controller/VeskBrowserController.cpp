@@ -172,6 +172,7 @@ void VeskBrowserController::replaceGraphicsScene()
     if (mView->scene() == previous.get()) {
         const QSignalBlocker blocker(mView);
         mView->setScene(mGraphicsScene.get());
+        mView->pinContents();
     }
     // The old scene may be in the middle of delivering the click that led here.
     previous->setParent(this);
@@ -206,6 +207,7 @@ bool VeskBrowserController::makeViewCurrent()
     if (mMode == VKGVMode::QuickView || mMode == VKGVMode::Presets)
         clearAllItems();
     mView->setScene(mGraphicsScene.get());
+    mView->pinContents();
     // A strip counts its columns itself.
     if (isVerticalScroll() && mInfo.columns != mNumColumns)
         setNumColumns(mNumColumns);

@@ -785,6 +785,8 @@ protected:
     bool mIsPresetMode = false;
     /// The click timer was started by a double click.
     bool mDoubleClicked = false;
+    /// Which way mScrollTimer scrolls.
+    bool mEdgeScrollsDown = true;
 
     VeskBrowserTimer mClickTimer;
     VeskBrowserTimer mModelUpdateTimer;
@@ -932,7 +934,6 @@ private:
     std::optional<int> mLastScrollStep;
     bool mSlowScrolling = true;
     bool mUserScrolling = false;
-    bool mEdgeScrollsDown = true;
 
     // Deferred work.
     /// Runs from the oldest refresh request that is still waiting.

@@ -7,8 +7,8 @@
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/browser/model/VeskBrowserFlatModel.h>
 #include <vxwidgets/cells/BrowserItem.h>
+#include <vxwidgets/cells/kinds/VeskListBrowserItem.h>
 #include <vxwidgets/cells/theme/VeskBrowserTheme.h>
-#include <vxwidgets/theme/VeskFont.h>
 
 #include <QScrollBar>
 
@@ -20,12 +20,6 @@ constexpr int kScrollBarAllowance = 28;
 int divideRoundingUp(int inValue, int inDivisor)
 {
     return (inValue + inDivisor - 1) / inDivisor;
-}
-
-int listRowHeight()
-{
-    const QFontMetrics metrics(VeskFont::largeFont());
-    return 3 * metrics.descent() + metrics.ascent() + metrics.capHeight();
 }
 
 /// Whether square cells need a scroll bar, yet would fit without one once they have shrunk to make room for it. The bar
@@ -126,7 +120,7 @@ int VeskBrowserController::calculateVerticalCellHeight(const VeskBrowserInfo& in
 
     switch (mCellStyle->implementation()) {
     case VeskBrowserCellStyle::PresetList:
-        return listRowHeight() - mCellSpacing;
+        return VeskListBrowserItem::listRowHeight() - mCellSpacing;
     case VeskBrowserCellStyle::Rectangle:
     case VeskBrowserCellStyle::Square:
     case VeskBrowserCellStyle::Import:
@@ -180,6 +174,7 @@ void VeskBrowserController::computeGridExtents()
     const QSignalBlocker blocker(mView);
     mView->setSceneRect(0, 0, viewportWidth(), std::max(mInfo.extent, 0));
     mView->verticalScrollBar()->setRange(0, std::max(mInfo.extent - viewportHeight(), 0));
+    mView->pinContents();
 }
 
 void VeskBrowserController::computeStripExtents()

@@ -5,6 +5,7 @@
 #include <vxcore/base/VXLog.h>
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
+#include <vxwidgets/services/progress/VeskProgressMgr.h>
 
 #include <QDir>
 #include <QScrollBar>
@@ -109,7 +110,7 @@ void VeskBrowserController::onRefreshGridTimer()
         return;
 
     std::unique_lock lock(mRefreshMutex, std::defer_lock);
-    if (!lock.try_lock()) {
+    if (VeskProgressMgr::sharedInstance()->progressRunning() || !lock.try_lock()) {
         mRefreshGridTimer.start();
         return;
     }

@@ -110,10 +110,12 @@ void VeskGraphicsView::setSceneRectFast(double inX, double inY, double inWidth, 
     bar->setValue(std::min(range, value));
 }
 
-/// QGraphicsView caches its scroll offset, and reads it from the bars again after some changes of geometry. Having it
-/// do so while they stand at their start keeps the offset at zero.
 void VeskGraphicsView::pinContents()
 {
+    if (mGridMode == GridMode::Plain)
+        return;
+
+    // Asking for the transform has the offset read now, while the bars stand at their start.
     QScrollBar* horizontal = horizontalScrollBar();
     QScrollBar* vertical = verticalScrollBar();
     const QSignalBlocker horizontalBlocker(horizontal);
@@ -175,6 +177,8 @@ bool VeskGraphicsView::event(QEvent* inEvent)
     const bool result = QGraphicsView::event(inEvent);
     if (inEvent->type() == QEvent::PaletteChange || inEvent->type() == QEvent::StyleChange)
         refreshCellStyles();
+    else if (inEvent->type() == QEvent::LayoutDirectionChange)
+        pinContents();
     return result;
 }
 
@@ -203,7 +207,7 @@ bool VeskGraphicsView::viewportEvent(QEvent* inEvent)
         Q_EMIT showViewport(static_cast<QShowEvent*>(inEvent));
 
     const bool result = QGraphicsView::viewportEvent(inEvent);
-    if (isResize && mGridMode != GridMode::Plain)
+    if (isResize)
         pinContents();
     return result;
 }

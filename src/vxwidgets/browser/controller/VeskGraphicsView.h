@@ -29,6 +29,9 @@ public:
 
     /// Sets the scene rectangle of a strip, keeping the scroll position as far as the new length allows.
     void setSceneRectFast(double inX, double inY, double inWidth, double inHeight);
+    /// In a grid mode, call this after setScene() or setSceneRect(). QGraphicsView caches its scroll offset and may
+    /// read it from the bars again after those, which would carry the cells out of sight.
+    void pinContents();
 
     // The text behind the cells: the message, else "No Photo Selected", else "No Results". The two switches return
     // their previous state.
@@ -107,7 +110,6 @@ private:
     QString emptyStateText() const;
     QSize viewportSizeAfter(const QScrollBar& inBar, bool inShown) const;
     void refreshCellStyles();
-    void pinContents();
 
     QString mNoResultsText;
     QString mNoSelectionText;
