@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+
+namespace Gallery {
+
+/// A made-up photo of hills under a sky. Each number gives another one, and the same one at every size.
+QImage landscape(int inNumber, const QSize& inSize);
+
+} // namespace Gallery
