@@ -255,9 +255,13 @@ void BrowserItem::resetLayout()
 
 void BrowserItem::setMetadata(const BItemMetadataParams& inMetadata)
 {
+    const bool changes = mMetadata != inMetadata;
     mMetadata = inMetadata;
     if (mImpl)
         mImpl->setMetadata(mMetadata);
+    // A control that showed no value may have one now.
+    if (changes)
+        updateControlVisibility(false);
     Q_EMIT metadataModified();
 }
 
