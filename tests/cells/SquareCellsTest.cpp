@@ -1,0 +1,230 @@
+#include "CellBench.h"
+
+#include <support/Pixels.h>
+#include <support/ThemedSuite.h>
+#include <vxwidgets/cells/elements/BItemRatingControl.h>
+#include <vxwidgets/cells/elements/BItemText.h>
+#include <vxwidgets/cells/elements/BItemTextButton.h>
+#include <vxwidgets/cells/kinds/VeskCellBar.h>
+
+#include <QTextDocumentFragment>
+#include <QToolTip>
+
+namespace {
+
+using Style = VeskBrowserCellStyle;
+using enum VeskBrowserTheme::VisibleType;
+using Test::CellBench;
+
+/// A green square in the middle of a blue picture.
+QImage target(const QSize& inSize)
+{
+    QImage image(inSize, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const int side = qMin(inSize.width(), inSize.height());
+    QPainter(&image).fillRect((inSize.width() - side) / 2, (inSize.height() - side) / 2, side, side, Qt::green);
+    return image;
+}
+
+QList<BItemTextButton*> rotateButtons(const CellBench& inBench)
+{
+    auto buttons = inBench.controls<BItemTextButton>();
+    buttons.removeIf([](const BItemTextButton* inButton) { return !QString("⤷⤶").contains(inButton->text()); });
+    return buttons;
+}
+
+QPoint centreOf(const QGraphicsItem* inControl)
+{
+    return inControl->sceneBoundingRect().center().toPoint();
+}
+
+QString shownToolTip()
+{
+    return QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText().simplified() : "";
+}
+
+class SquareCellsTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cropsAPictureThatIsLargerThanTheCell_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("cropped");
+        QTest::newRow("landscape") << QSize(340, 220) << true;
+        QTest::newRow("portrait") << QSize(220, 340) << true;
+        QTest::newRow("small") << QSize(200, 100) << false;
+    }
+
+    void cropsAPictureThatIsLargerThanTheCell()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, cropped);
+        CellBench bench;
+        bench.place(CellBench::item("a"));
+        bench.render();
+        QCOMPARE(bench.model.lastRequest, QSize(340, 340));
+
+        bench.model.picture = target(size);
+        const QImage image = bench.render();
+        QCOMPARE(image.pixelColor(100, 100), QColor(Qt::green));
+        QCOMPARE(Test::countPixels(image, Qt::blue) == 0, cropped);
+    }
+
+    void bringsUpItsBarsUnderThePointer()
+    {
+        CellBench bench;
+        bench.theme->setShowLeftLabel(OnHover);
+        bench.theme->setShowRightLabel(OnHover);
+        bench.theme->setShowBottomLabel(OnHover);
+        bench.place(CellBench::item("a"));
+        const auto bars = [&] { return bench.controls<VeskCellBar>().size(); };
+        QCOMPARE(bars(), 0);
+
+        bench.hover();
+        QCOMPARE(bars(), 2);
+        bench.select({bench.cell->getCacheKey()});
+        bench.leave();
+        QCOMPARE(bars(), 2);
+        bench.select({});
+        QCOMPARE(bars(), 0);
+        bench.select({bench.cell->getCacheKey()});
+        QCOMPARE(bars(), 1);
+    }
+
+    void givesUpControlsAsItShrinks()
+    {
+        CellBench bench;
+        const auto item = CellBench::item("a");
+        bench.place(item, {.rating = 3}, {151, 151});
+        bench.select({item->key()});
+        QCOMPARE(bench.controls<BItemRatingControl>().size(), 1);
+        QCOMPARE(rotateButtons(bench).size(), 2);
+
+        bench.cell->setGeometry(0, 0, 150, 150);
+        QCOMPARE(bench.controls<BItemTextButton>().size(), 0);
+        QCOMPARE(bench.controls<BItemText>().size(), 1);
+        bench.cell->setGeometry(0, 0, 125, 125);
+        QCOMPARE(bench.controls<VeskCellBar>().size(), 0);
+
+        bench.cell->setShowMetaDataControls(false);
+        bench.cell->setGeometry(0, 0, 200, 200);
+        const auto bars = bench.controls<VeskCellBar>();
+        QCOMPARE(bars.size(), 1);
+        QCOMPARE(bars.first()->geometry(), QRectF(0, 173, 200, 27));
+    }
+
+    void showsARatingThatArrivesLater()
+    {
+        CellBench bench;
+        bench.place(CellBench::item("a"));
+        QCOMPARE(bench.controls<BItemRatingControl>().size(), 0);
+        bench.cell->setMetadata({.rating = 2});
+        QCOMPARE(bench.controls<BItemRatingControl>().size(), 1);
+    }
+
+    void keepsItsValuesWhenTheThemeMovesTheLabels()
+    {
+        CellBench bench;
+        bench.place(CellBench::item("a"), {.rating = 2});
+        bench.theme->setLeftLabel(VeskBrowserLabelType::Name);
+        bench.theme->setBottomLabel(VeskBrowserLabelType::Rating);
+        bench.theme->setSize(VeskBrowserTheme::Size::Small);
+        bench.cell->refreshCellStyle();
+        const QImage restyled = bench.render();
+
+        bench.renewCell();
+        bench.place(CellBench::item("a"), {.rating = 2});
+        QCOMPARE(restyled, bench.render());
+    }
+
+    void rotatesWithButtonsThatOnlyCountWhileTheyShow()
+    {
+        CellBench bench;
+        bench.place(CellBench::item("a"));
+        bench.hover();
+        const auto buttons = rotateButtons(bench);
+        QCOMPARE(buttons.size(), 2);
+        const QPoint right = centreOf(buttons.last());
+        QVERIFY(bench.cell->ignoreMouseClick(right));
+        bench.click(centreOf(buttons.first()));
+        bench.click(right);
+        QCOMPARE(bench.handler->log, (QStringList{"rotate a: 0", "rotate a: 1"}));
+
+        bench.leave();
+        QVERIFY(!bench.cell->ignoreMouseClick(right));
+    }
+
+    void takesClicksOnItsStackBox()
+    {
+        CellBench bench;
+        const QPoint corner(9, 9);
+        bench.place(CellBench::item("stacked"), {.stackCount = 12});
+        bench.render();
+        QVERIFY(bench.cell->ignoreMouseClick(corner));
+        bench.click(corner);
+        bench.place(CellBench::item("single"));
+        bench.click(corner);
+        QCOMPARE(bench.controller.log, {"stack stacked"});
+    }
+
+    void keepsBadgesAndDurationAboveTheBottomBar()
+    {
+        CellBench bench;
+        bench.place(CellBench::item("a"));
+        const QImage plain = bench.render();
+        const auto differs = [&](const QRect& inRect) { return bench.render().copy(inRect) != plain.copy(inRect); };
+        const QRect lowerLeft(0, 150, 100, 23);
+        const QRect lowerRight(100, 150, 100, 23);
+
+        bench.cell->setMetadata({.video = true, .duration = "1:24"});
+        QVERIFY(differs(lowerLeft) && differs(lowerRight) && !differs({0, 173, 200, 27}));
+        bench.hover({192, 165});
+        QTRY_COMPARE(shownToolTip(), "Video file");
+        bench.leave();
+
+        bench.cell->setMetadata({.video = true, .duration = "123456789:00:00:00:00"});
+        bench.theme->setShowEditBadges(false);
+        bench.cell->refreshCellStyle();
+        QCOMPARE(bench.render(), plain);
+    }
+
+    void aFolderShowsItsPreviewAndEmblem()
+    {
+        CellBench bench;
+        bench.model.overlay = target({90, 90});
+        bench.place(CellBench::item("Iceland", kExploreItemFolder));
+        QImage image = bench.render();
+        QCOMPARE(image.pixelColor(50, 50), Test::CellModel::colorOf(bench.cell->getCacheKey()));
+        QCOMPARE(Test::countPixels(image, Qt::green), 45 * 45);
+        QCOMPARE(Test::countPixels(image.copy(145, 114, 45, 45), Qt::green), 45 * 45);
+        QCOMPARE(bench.controls<BItemText>().first()->text(true), "Iceland");
+
+        bench.theme->setShowFolderPreviews(false);
+        bench.model.lastRequest = {};
+        QCOMPARE(bench.render().pixelColor(50, 50), bench.theme->backgroundColor());
+        QVERIFY(!bench.model.lastRequest.isValid());
+
+        bench.cell->setGeometry(0, 0, 100, 100);
+        QCOMPARE(bench.controls<BItemText>().size(), 0);
+    }
+
+    void aPlainCellOffersANameThatIsCut()
+    {
+        const QString name = "A category whose name is far too long for the cell that shows it";
+        CellBench bench(Style::Rectangle, VKGVMode::Presets);
+        bench.place(CellBench::item(name));
+        bench.render();
+        bench.hover();
+        QTRY_COMPARE(shownToolTip(), name);
+
+        bench.cell->setGeometry(0, 0, 100, 100);
+        QCOMPARE(bench.controls<BItemText>().size(), 0);
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(SquareCellsTest)
+#include "SquareCellsTest.moc"
