@@ -21,12 +21,25 @@ struct Subject
     VXRef<VeskBrowserModelItem> (*makeHeading)() = nullptr;
 };
 
+template <typename Item>
+VXRef<VeskBrowserModelItem> heading()
+{
+    return makeRef<Item>();
+}
+
 /// Every kind has a row here, and is then recycled into every other.
 const Subject kSubjects[] = {
     {"VeskSquarePhotoBrowserItem", Style::Square},
     {"VeskSquareFolderBrowserItem", Style::Square, kExploreItemFolder},
     {"VeskKVRBrowserItem", Style::Rectangle, kExploreItemPhoto, VKGVMode::Presets},
     {"VeskKVRBrowserItem", Style::Rectangle, kExploreItemFolder, VKGVMode::Plain},
+    {"VeskRectBrowserItem", Style::Rectangle},
+    {"VeskRectBrowserItem", Style::None, kExploreItemVideo},
+    {"VeskRecentBrowserItem", Style::Recent, kExploreItemVersion},
+    {"VeskListBrowserItem", Style::PresetList, kExploreItemPhoto, VKGVMode::Presets, {260, 28}},
+    {"VeskListBrowserItem", Style::PresetList, kExploreItemFolder, VKGVMode::Presets, {260, 28}},
+    {.kind = "VeskBannerBrowserItem", .size{600, 30}, .makeHeading = heading<VeskBrowserModelItemBanner>},
+    {.kind = "VeskSimilarGroupBrowserItem", .size{600, 30}, .makeHeading = heading<VeskBrowserModelItemSimilarGroup>},
     {"", Style::Square, ExploreItemType(4)},
 };
 

@@ -1,6 +1,9 @@
 #include "Page.h"
 #include "samples/SampleBrowser.h"
 
+#include <vxwidgets/browser/model/VeskBrowserModelItems.h>
+#include <vxwidgets/cells/kinds/VeskListBrowserItem.h>
+
 namespace {
 
 using namespace Gallery;
@@ -32,6 +35,29 @@ QList<SampleItem> photos()
     };
 }
 
+QList<SampleItem> groups()
+{
+    return {
+        {.name = "Saturday, 14 June", .type = kExploreItemNone, .makeItem = itemOf<VeskBrowserModelItemBanner>},
+        {.name = "Group 1", .type = kExploreItemNone, .makeItem = itemOf<VeskBrowserModelItemSimilarGroup>},
+        {.name = "IMG_3101.dng", .hasCheckBox = true},
+        {.name = "IMG_3102.dng", .metadata{.checked = false}, .hasCheckBox = true},
+        {.name = "IMG_3103.dng", .metadata{.checked = false}, .hasCheckBox = true},
+    };
+}
+
+QList<SampleItem> presets()
+{
+    const auto preset = itemOf<VeskBrowserModelItemPreset>;
+    return {
+        {.name = "Landscape", .type = kExploreItemFolder, .makeItem = itemOf<VeskBrowserModelItemPresetCategory>},
+        {.name = "Golden hour", .makeItem = preset, .isFavorite = true},
+        {.name = "Matte", .makeItem = preset},
+        {.name = "Night", .makeItem = preset},
+        {.name = "Haze and mist in the early morning", .makeItem = preset},
+    };
+}
+
 void labelsOnHover(VeskBrowserTheme& ioTheme)
 {
     ioTheme.setSize(VeskBrowserTheme::Size::Small);
@@ -53,8 +79,17 @@ QWidget* createPage()
     add("Square cells", {.style = Style::Square, .height = 360, .selected = {1, 10}}, photos());
     add("Square cells with small labels, on hover", {.style = Style::Square, .adjustTheme = labelsOnHover}, photos());
     add("Tiny cells", {.style = Style::Square, .columns = 10, .cellSize{90, 90}}, photos());
-    add("Plain cells", {.mode = VKGVMode::Presets, .cellSize{180, 140}},
-        {{"Landscape"}, {"Golden hour"}, {"Matte"}, {"Night"}, {"Haze and mist in the early morning"}});
+    add("Banner and group header", {.height = 250}, groups());
+    add("Recent photos", {.style = Style::Recent}, photos().mid(1));
+    add("Plain cells", {.mode = VKGVMode::Presets, .cellSize{180, 140}}, presets());
+    add("Preset list",
+        {.style = Style::PresetList,
+         .mode = VKGVMode::Presets,
+         .columns = 1,
+         .cellSize{360, VeskListBrowserItem::listRowHeight()},
+         .height = 5 * VeskListBrowserItem::listRowHeight(),
+         .selected = {2}},
+        presets());
     return sheet;
 }
 

@@ -26,6 +26,13 @@ struct SampleItem
     int quarterTurns = 0;
 };
 
+/// For SampleItem::makeItem.
+template <typename Item>
+VXRef<VeskBrowserModelItem> itemOf()
+{
+    return makeRef<Item>();
+}
+
 /// A handful of made-up photos in memory, and all three things that a host owes a browser: the model that has the
 /// items and their pictures, the delegate that has their metadata, and the handler that carries out edits.
 class SampleLibrary : public VeskBrowserModel, public VeskBrowserMetadataDelegate, public VeskBrowserItemEditHandler
