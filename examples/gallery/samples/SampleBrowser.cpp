@@ -12,13 +12,13 @@ void listColorLabels(QList<std::pair<QString, QString>>& outEntries, QList<QKeyS
                      QMap<QString, QColor>& outColors)
 {
     for (const QString name : {"Red", "Yellow", "Green", "Blue", "Purple"}) {
-        outEntries.append({name, name});
+        outEntries.emplaceBack(name, name);
         outColors.insert(name, VeskColorLabelColors::checkedColors().value(name));
         QPixmap swatch(10, 10);
         swatch.fill(outColors.value(name));
         outIcons.append(swatch);
     }
-    outEntries.append({"None", "None"});
+    outEntries.emplaceBack("None", "None");
 }
 
 bool isPresetStyle(VeskBrowserCellStyle inStyle)

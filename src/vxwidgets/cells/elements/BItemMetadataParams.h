@@ -36,7 +36,7 @@ struct BItemMetadataParams
     /// Tells the edit handler that userFlag is what the user changed.
     bool userFlagChanged = false;
     /// The name of the colour label.
-    QVariant label;
+    QVariant label{};
 
     bool layered = false;
     bool reEditable = false;
@@ -44,9 +44,9 @@ struct BItemMetadataParams
     bool rawJpgGrouped = false;
     bool lrSettings = false;
     int nonDestructiveSettings = 0;
-    QString exposureText;
+    QString exposureText{};
     bool video = false;
-    QString duration;
+    QString duration{};
     bool checked = true;
     bool baseExposure = false;
     /// In metres.
@@ -57,7 +57,7 @@ struct BItemMetadataParams
     bool alreadyImported = false;
     bool noiseReductionNotPreviewed = false;
     /// The name of a folder's colour label.
-    QString colorName;
+    QString colorName{};
     QSize pixelSize{0, 0};
     int previewKind = 0;
 
