@@ -263,7 +263,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("count");
         QTest::newRow("a few, asked for one by one") << 3;
-        QTest::newRow("many, from a listing") << 20;
+        QTest::newRow("many, from a listing") << Test::CellModel::kPhotoCount;
     }
 
     void dragsTheSelectedFilesWithTheirSidecars()
@@ -271,8 +271,7 @@ private Q_SLOTS:
         QFETCH(int, count);
         const Test::PhotoFolder folder;
         CellBench bench;
-        const VXExploreKey album = bench.model.addPhotoFolder(count);
-        bench.controller.reinitialize(album, nullptr);
+        bench.controller.open();
 
         QList<VXExploreKey> keys;
         QList<QUrl> expected;

@@ -26,7 +26,7 @@ void RecordingEditHandler::note(const QString& inRequest, const Keys& inKeys, bo
 }
 
 CellModel::CellModel()
-    : SyntheticBrowserModel(0)
+    : SyntheticBrowserModel(kPhotoCount)
 {
 }
 

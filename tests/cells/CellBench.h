@@ -39,6 +39,9 @@ private:
 class CellModel : public SyntheticBrowserModel
 {
 public:
+    /// In the root, for a test that opens the controller.
+    static constexpr int kPhotoCount = 20;
+
     CellModel();
 
     static QColor colorOf(const VXExploreKey& inKey);

@@ -159,8 +159,8 @@ private Q_SLOTS:
     void takesClicksOnItsStackBox()
     {
         CellBench bench;
-        const QPoint corner(9, 9);
-        bench.place(CellBench::item("stacked"), {.stackCount = 12});
+        const QPoint corner(12, 14);
+        bench.place(CellBench::item("stacked"), {.rating = 3, .stackCount = 12});
         bench.render();
         QVERIFY(bench.cell->ignoreMouseClick(corner));
         bench.click(corner);

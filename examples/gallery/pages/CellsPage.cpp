@@ -9,6 +9,11 @@ namespace {
 using namespace Gallery;
 using Style = VeskBrowserCellStyle;
 
+struct SlimBanner : VeskBrowserModelItemBanner
+{
+    SlimBanner() { setPreferredHeight(26); }
+};
+
 QList<SampleItem> photos()
 {
     return {
@@ -27,9 +32,8 @@ QList<SampleItem> photos()
         {.name = "IMG_2063.dng", .metadata{.stackPosition = 1}, .stack = "Ridge"},
         {.name = "IMG_2064.dng", .metadata{.rating = 5, .cloud = true}, .stack = "Ridge"},
         {.name = "IMG_2071.dng",
-         .metadata{.userFlag = BrowserItemUserFlagDislike,
-                   .cullState = BrowserItemCullRejectStateRejected,
-                   .cullTraits = 3}},
+         .metadata{
+             .userFlag = BrowserItemUserFlagDislike, .cullState = BrowserItemCullRejectStateRejected, .cullTraits = 3}},
         {.name = "Panorama.tif", .metadata{.rating = 5, .label = "Yellow", .layered = true}},
         {.name = "IMG_2088.jpg", .metadata{.noiseReductionNotPreviewed = true, .previewKind = 6}, .hasCheckBox = true},
     };
@@ -38,7 +42,7 @@ QList<SampleItem> photos()
 QList<SampleItem> groups()
 {
     return {
-        {.name = "Saturday, 14 June", .type = kExploreItemNone, .makeItem = itemOf<VeskBrowserModelItemBanner>},
+        {.name = "Saturday, 14 June", .type = kExploreItemNone, .makeItem = itemOf<SlimBanner>},
         {.name = "Group 1", .type = kExploreItemNone, .makeItem = itemOf<VeskBrowserModelItemSimilarGroup>},
         {.name = "IMG_3101.dng", .hasCheckBox = true},
         {.name = "IMG_3102.dng", .metadata{.checked = false}, .hasCheckBox = true},
@@ -77,10 +81,11 @@ QWidget* createPage()
 
     add("Rectangle cells", {.style = Style::Rectangle, .height = 360, .selected = {1, 10}}, photos());
     add("Square cells", {.style = Style::Square, .height = 360, .selected = {1, 10}}, photos());
-    add("Square cells with small labels, on hover", {.style = Style::Square, .adjustTheme = labelsOnHover}, photos());
+    add("Square cells with small labels, on hover", {.style = Style::Square, .adjustTheme = labelsOnHover},
+        photos().first(5));
     add("Tiny cells", {.style = Style::Square, .columns = 10, .cellSize{90, 90}}, photos());
-    add("Banner and group header", {.height = 250}, groups());
-    add("Recent photos", {.style = Style::Recent}, photos().mid(1));
+    add("Banner and group header", {.height = 238}, groups());
+    add("Recent photos", {.style = Style::Recent}, photos().mid(1, 5));
     add("Plain cells", {.mode = VKGVMode::Presets, .cellSize{180, 140}}, presets());
     add("Preset list",
         {.style = Style::PresetList,

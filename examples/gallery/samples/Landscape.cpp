@@ -78,7 +78,9 @@ QImage landscape(int inNumber, const QSize& inSize)
 
     const double sunAcross = 0.25 + random.bounded(0.5);
     QRadialGradient sun({width * sunAcross, 0.24 + random.bounded(0.14)}, 0.4);
-    const auto glow = [&](int inAlpha) { return QColor(qRed(light.sun), qGreen(light.sun), qBlue(light.sun), inAlpha); };
+    const auto glow = [&](int inAlpha) {
+        return QColor(qRed(light.sun), qGreen(light.sun), qBlue(light.sun), inAlpha);
+    };
     sun.setStops({{0.11, glow(255)}, {0.13, glow(100)}, {0.45, glow(30)}, {1, glow(0)}});
     painter.fillRect(QRectF(0, 0, width, 1), sun);
 

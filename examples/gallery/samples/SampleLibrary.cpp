@@ -55,6 +55,8 @@ VXErrorStatus SampleLibrary::createScene(VeskBrowserController*, const VXExplore
                                          VeskBrowserControllerScene*& outScene, QString&, bool)
 {
     auto scene = makeRef<VeskBrowserControllerScene>();
+    // A group holds the photos up to the next heading.
+    VeskBrowserModelItem* group = nullptr;
     for (int index = 0; index < mItems.size(); ++index) {
         const SampleItem& sample = mItems.at(index);
         if (positionInStack(index) > 1 && !mExpandedStacks.contains(sample.stack))
@@ -68,7 +70,13 @@ VXErrorStatus SampleLibrary::createScene(VeskBrowserController*, const VXExplore
             item->setKey(keyAt(index));
         if (item->isContainer())
             addContainer(item->key());
-        scene->push_back(item.get());
+
+        if (group && sample.type != kExploreItemNone) {
+            group->addChild(item.get());
+        } else {
+            scene->push_back(item.get());
+            group = item->type() == VeskBrowserModelItemType::SimilarGroup ? item.get() : nullptr;
+        }
     }
     outScene = scene.detach();
     return kVXSuccess;

@@ -49,6 +49,7 @@ public:
                               QString&, bool) override;
     VXExploreKey rootKey() const override { return VXExploreKey("samples", kExploreItemFolder); }
     ExploreItemType getTypeByID(const VXExploreKey& inKey) override { return at(inKey).type; }
+    bool isChecked(const VXExploreKey& inKey) override { return at(inKey).metadata.checked; }
     QString labelForItem(const VXExploreKey& inKey, VeskBrowserLabelType inType) override;
     QString getTooltipByID(const VXExploreKey& inKey) override { return at(inKey).name; }
     VXQtPath getObjectPathByID(const VXExploreKey&) override { return {}; }

@@ -30,6 +30,8 @@ BItemDynamicWidget::BItemDynamicWidget()
     : mLayout(BItemLayout::makeTightRow(this))
 {
     setFlag(ItemHasNoContents);
+    // A layout that is no taller than its controls would stick to the top of the slot.
+    mLayout->setMaximumHeight(QWIDGETSIZE_MAX);
 }
 
 void BItemDynamicWidget::initialize(VeskBrowserLabelType inLabelType, VisibleType inVisibleType)

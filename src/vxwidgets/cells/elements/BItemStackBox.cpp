@@ -33,6 +33,11 @@ void BItemStackBox::setStack(int inCount, int inPosition)
     mRect = {};
 }
 
+int BItemStackBox::reach() const
+{
+    return mText.text().isEmpty() ? 0 : kMargin + qRound(mText.size().width()) + kPadding + kPileOffset.x();
+}
+
 void BItemStackBox::paint(QPainter* ioPainter, const QPoint& inCorner)
 {
     if (mText.text().isEmpty())

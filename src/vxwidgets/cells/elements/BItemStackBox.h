@@ -20,6 +20,9 @@ public:
     /// Where the box was last painted; null when there is none to click.
     QRectF rect() const { return mRect; }
 
+    /// How far into the picture the box reaches from the left; 0 when there is none.
+    int reach() const;
+
     /// Paints the box a little way in from the top left corner of a picture.
     void paint(QPainter* ioPainter, const QPoint& inCorner);
 

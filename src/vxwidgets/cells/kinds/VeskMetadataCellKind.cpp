@@ -99,10 +99,7 @@ void VeskMetadataCellKind::refreshCellStyle(VeskBrowserTheme* inTheme)
 
 void VeskMetadataCellKind::applyBarHeights(VeskBrowserTheme::Size inSize)
 {
-    const bool isSmall = inSize == VeskBrowserTheme::Size::Small;
-    mTopBar->row()->setContentsMargins(4, isSmall ? 0 : 4, 4, 2);
-
-    if (isSmall) {
+    if (inSize == VeskBrowserTheme::Size::Small) {
         mTopBar->setHeightRange(mBarStyle.smallTopMinimum, mBarStyle.smallTopMaximum);
         mBottomBar->setHeightRange(mBarStyle.smallBottom, mBarStyle.smallBottom);
     } else if (inSize == VeskBrowserTheme::Size::Large) {
@@ -112,6 +109,19 @@ void VeskMetadataCellKind::applyBarHeights(VeskBrowserTheme::Size inSize)
         mTopBar->setHeightRange(kNoLimit, kNoLimit);
         mBottomBar->setHeightRange(kNoLimit, kNoLimit);
     }
+}
+
+void VeskMetadataCellKind::applyTopMargins()
+{
+    constexpr qreal kSide = 4;
+    qreal indent = mTopIndent;
+    if (indent > 0) {
+        const qreal labels = mLeftRow->effectiveSizeHint(Qt::MinimumSize).width()
+                             + mRightRow->effectiveSizeHint(Qt::MinimumSize).width();
+        indent = qMax(0.0, qMin(indent, cellSize().width() - labels - 2 * kSide));
+    }
+    mTopBar->row()->setContentsMargins(kSide + indent, theme()->size() == VeskBrowserTheme::Size::Small ? 0 : 4, kSide,
+                                       2);
 }
 
 void VeskMetadataCellKind::setLabelOptions(const BItemLabelOptions& inProvider)
@@ -170,6 +180,7 @@ void VeskMetadataCellKind::updateControlVisibility(bool inForce)
         mTopBar->setVisible(showsLeft || showsRight);
         mBottomBar->setVisible(hovered || selected || when == Always || (when == AtRest && holdsText(mBottomRow)));
     }
+    applyTopMargins();
     activateLayouts();
 }
 

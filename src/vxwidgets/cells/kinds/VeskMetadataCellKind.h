@@ -44,6 +44,8 @@ protected:
     void addTopBar();
     void addBottomBar();
 
+    /// Keeps the left label out of the corner, as far as the cell has room.
+    void setTopIndent(int inIndent) { mTopIndent = inIndent; }
     bool badgesEnabled() const { return mBadgesEnabled; }
 
     VeskCellBar* mTopBar = nullptr;
@@ -54,6 +56,7 @@ private:
     BItemDynamicWidget* addRow(VeskCellBar* ioBar, Qt::Alignment inAlignment);
     BItemTextButton* addRotateButton(bool inRight);
     void applyBarHeights(VeskBrowserTheme::Size inSize);
+    void applyTopMargins();
 
     const BarStyle mBarStyle;
     BItemDynamicWidget* mLeftRow = nullptr;
@@ -62,6 +65,7 @@ private:
     QGraphicsWidget* mSpacer = nullptr;
     BItemTextButton* mRotateLeft = nullptr;
     BItemTextButton* mRotateRight = nullptr;
+    int mTopIndent = 0;
     bool mShowMetadataControls = true;
     bool mShowRotateControl = false;
     bool mBadgesEnabled = true;

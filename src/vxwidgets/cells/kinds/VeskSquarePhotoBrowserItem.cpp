@@ -42,6 +42,7 @@ void VeskSquarePhotoBrowserItem::setMetadata(const BItemMetadataParams& inMetada
 {
     VeskMetadataCellKind::setMetadata(inMetadata);
     mStackBox.setStack(inMetadata.stackCount, inMetadata.stackPosition);
+    setTopIndent(mStackBox.reach());
     setDuration(inMetadata.duration);
 
     using enum BrowserIconCode;
