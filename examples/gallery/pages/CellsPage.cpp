@@ -3,6 +3,7 @@
 
 #include <vxwidgets/browser/model/VeskBrowserModelItems.h>
 #include <vxwidgets/cells/kinds/VeskListBrowserItem.h>
+#include <vxwidgets/cells/kinds/VeskSimilarGroupBrowserItem.h>
 
 namespace {
 
@@ -12,6 +13,16 @@ using Style = VeskBrowserCellStyle;
 struct SlimBanner : VeskBrowserModelItemBanner
 {
     SlimBanner() { setPreferredHeight(26); }
+};
+
+struct EditableGroup : VeskBrowserModelItemSimilarGroup
+{
+    EditableGroup()
+    {
+        using enum VeskSimilarGroupBrowserItem::Element;
+        for (const int button : {NewSubfolderElement, DeleteMarkedElement, DeleteAllElement})
+            setElementEnabled(button, true);
+    }
 };
 
 QList<SampleItem> photos()
@@ -43,7 +54,7 @@ QList<SampleItem> groups()
 {
     return {
         {.name = "Saturday, 14 June", .type = kExploreItemNone, .makeItem = itemOf<SlimBanner>},
-        {.name = "Group 1", .type = kExploreItemNone, .makeItem = itemOf<VeskBrowserModelItemSimilarGroup>},
+        {.name = "Group 1", .type = kExploreItemNone, .makeItem = itemOf<EditableGroup>},
         {.name = "IMG_3101.dng", .hasCheckBox = true},
         {.name = "IMG_3102.dng", .metadata{.checked = false}, .hasCheckBox = true},
         {.name = "IMG_3103.dng", .metadata{.checked = false}, .hasCheckBox = true},
@@ -82,10 +93,10 @@ QWidget* createPage()
     add("Rectangle cells", {.style = Style::Rectangle, .height = 360, .selected = {1, 10}}, photos());
     add("Square cells", {.style = Style::Square, .height = 360, .selected = {1, 10}}, photos());
     add("Square cells with small labels, on hover", {.style = Style::Square, .adjustTheme = labelsOnHover},
-        photos().first(5));
+        photos());
     add("Tiny cells", {.style = Style::Square, .columns = 10, .cellSize{90, 90}}, photos());
     add("Banner and group header", {.height = 238}, groups());
-    add("Recent photos", {.style = Style::Recent}, photos().mid(1, 5));
+    add("Recent photos", {.style = Style::Recent}, photos().mid(1));
     add("Plain cells", {.mode = VKGVMode::Presets, .cellSize{180, 140}}, presets());
     add("Preset list",
         {.style = Style::PresetList,
