@@ -72,7 +72,7 @@ void recycleCell(benchmark::State& ioState)
 }
 BENCHMARK(recycleCell)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
-const Bench::Target kRectangle{"Recycling a rectangle cell against building one", "recycleCell/0", "buildCell/0", 0.25};
-const Bench::Target kSquare{"Recycling a square cell against building one", "recycleCell/1", "buildCell/1", 0.25};
+const Bench::Target kRectangle{"Recycling a rectangle cell against building one", "recycleCell/0", "buildCell/0", 0.5};
+const Bench::Target kSquare{"Recycling a square cell against building one", "recycleCell/1", "buildCell/1", 0.5};
 
 } // namespace

@@ -208,10 +208,8 @@ void SampleLibrary::toggleStack(const VXExploreKey& inKey)
 {
     if (const QString stack = at(inKey).stack; !mExpandedStacks.remove(stack))
         mExpandedStacks.insert(stack);
-    if (mController) {
+    if (mController)
         mController->scheduleReinitGrid();
-        mController->scheduleBrowserItemMetaDataUpdate(keyAt(indexOf(inKey) + 1 - positionInStack(indexOf(inKey))));
-    }
 }
 
 void SampleLibrary::report(const QString& inText)
