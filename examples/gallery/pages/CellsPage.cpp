@@ -92,8 +92,7 @@ QWidget* createPage()
 
     add("Rectangle cells", {.style = Style::Rectangle, .height = 360, .selected = {1, 10}}, photos());
     add("Square cells", {.style = Style::Square, .height = 360, .selected = {1, 10}}, photos());
-    add("Square cells with small labels, on hover", {.style = Style::Square, .adjustTheme = labelsOnHover},
-        photos());
+    add("Square cells with small labels, on hover", {.style = Style::Square, .adjustTheme = labelsOnHover}, photos());
     add("Tiny cells", {.style = Style::Square, .columns = 10, .cellSize{90, 90}}, photos());
     add("Banner and group header", {.height = 238}, groups());
     add("Recent photos", {.style = Style::Recent}, photos().mid(1));

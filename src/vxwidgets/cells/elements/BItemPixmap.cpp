@@ -253,7 +253,7 @@ QSize BItemPixmap::requestedSize(int inBorder) const
         return truncated(QSizeF(room) * kContainerScale) * VXWidgetsGetDevicePixelRatio();
 
     const QSize border(inBorder, inBorder);
-    return fitSize(QSize(kLargestRequest, kLargestRequest) - border, room - border);
+    return fitSize(QSize(kLargestRequest, kLargestRequest) - border, room - border) * VXWidgetsGetDevicePixelRatio();
 }
 
 /// Where the selection frame goes while there is no picture yet.
