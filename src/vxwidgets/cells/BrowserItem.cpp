@@ -44,6 +44,8 @@ BrowserItem::BrowserItem(const VXExploreKey& inKey, VeskBrowserController* inCon
 BrowserItem::~BrowserItem()
 {
     discardKind();
+    // Qt asks controls for their size even as it deletes them, and they ask their cell.
+    qDeleteAll(childItems());
 }
 
 void BrowserItem::finishInit(VeskBrowserModelItem* inItem, VeskBrowserController* inController)

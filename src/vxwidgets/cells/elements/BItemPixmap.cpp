@@ -181,7 +181,9 @@ void BItemPixmap::updateCullBadgeToolTip()
 
 void BItemPixmap::setGeometry(const QRectF& inRect)
 {
-    clearPixmapRect();
+    // Hovering lays the cell out again, and its badges have to go on taking clicks.
+    if (inRect.size() != size())
+        clearPixmapRect();
     if (mDrawDebugOutline)
         qDebug().nospace().noquote() << "BItemPixmap::setGeometry (" << mItem->getCacheKey().show()
                                      << ")  inGeom: " << inRect;
