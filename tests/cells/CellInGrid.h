@@ -63,7 +63,7 @@ struct CellInGrid : Browser<CellController, DictatedModel>
 {
     /// Set the model and the theme up, then call open().
     explicit CellInGrid(VeskBrowserCellStyle inStyle = VeskBrowserCellStyle::Rectangle,
-                     const BrowserSetup& inSetup = {.photos = 2, .columns = 3})
+                        const BrowserSetup& inSetup = {.photos = 2, .columns = 3})
         : Browser(inSetup)
     {
         theme->setImplementation(inStyle);
@@ -113,7 +113,10 @@ struct CellInGrid : Browser<CellController, DictatedModel>
         return found;
     }
     template <typename Control>
-    Control* control() const { return controls<Control>().value(0); }
+    Control* control() const
+    {
+        return controls<Control>().value(0);
+    }
 
     static QPoint middle(const QGraphicsItem* inItem) { return inItem->sceneBoundingRect().center().toPoint(); }
 

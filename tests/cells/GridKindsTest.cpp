@@ -25,7 +25,8 @@ using Rig = Test::CellInGrid;
 struct ListRig : Rig
 {
     ListRig()
-        : Rig(VeskBrowserCellStyle::PresetList, {.photos = 2, .columns = 1, .size = {240, 300}, .mode = VKGVMode::Presets})
+        : Rig(VeskBrowserCellStyle::PresetList,
+              {.photos = 2, .columns = 1, .size = {240, 300}, .mode = VKGVMode::Presets})
     {
     }
 
@@ -115,7 +116,8 @@ private Q_SLOTS:
         Rig rig;
         rig.open();
         auto buttons = rig.controls<BItemTextButton>();
-        buttons.removeIf([](const BItemTextButton* inButton) { return !QStringLiteral("⤷⤶").contains(inButton->text()); });
+        buttons.removeIf(
+            [](const BItemTextButton* inButton) { return !QStringLiteral("⤷⤶").contains(inButton->text()); });
         QCOMPARE(buttons.size(), 2);
         QVERIFY(!buttons[0]->isVisible());
 
@@ -247,7 +249,8 @@ private Q_SLOTS:
         QCOMPARE(rig.controls<QGraphicsProxyWidget>().last()->geometry().right(), rig.first->size().width());
 
         rig.first->setElementEnabled(VeskSimilarGroupBrowserItem::DeleteMarkedElement, true);
-        rig.first->setElementMode(VeskSimilarGroupBrowserItem::DeleteMarkedElement, VeskSimilarGroupBrowserItem::kRejectMode);
+        rig.first->setElementMode(VeskSimilarGroupBrowserItem::DeleteMarkedElement,
+                                  VeskSimilarGroupBrowserItem::kRejectMode);
         QCOMPARE(buttons(), "(New Subfolder), Delete All, Reject Marked, Skip Group");
     }
 

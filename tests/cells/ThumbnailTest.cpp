@@ -42,7 +42,8 @@ private Q_SLOTS:
         QCOMPARE(thumbnail->pixmapRect().size(), QSizeF(60, 40));
         QVERIFY((thumbnail->pixmapRect().center() - thumbnail->rect().center()).manhattanLength() <= 1);
         QCOMPARE(Test::countPixels(rig.shot(thumbnail), kPictureColor), 60 * 40);
-        QCOMPARE(thumbnail->getMouseOverResolutionIndependent(thumbnail->mapToScene(thumbnail->pixmapRect().topLeft() + QPointF(15, 30))),
+        QCOMPARE(thumbnail->getMouseOverResolutionIndependent(
+                     thumbnail->mapToScene(thumbnail->pixmapRect().topLeft() + QPointF(15, 30))),
                  QPointF(0.25, 0.75));
 
         rig.model.picture = picture(2000, 500);
@@ -105,7 +106,9 @@ private Q_SLOTS:
     void cullBadgesExplainThemselvesAndTakeClicks()
     {
         Rig rig;
-        rig.open({.cullState = BrowserItemCullRejectStateRejected, .cullManual = true, .cullTraits = BrowserItemCullTraitClosedEyes});
+        rig.open({.cullState = BrowserItemCullRejectStateRejected,
+                  .cullManual = true,
+                  .cullTraits = BrowserItemCullTraitClosedEyes});
         auto* thumbnail = rig.control<BItemPixmap>();
         const QRectF shown = thumbnail->pixmapRect();
         const QPoint onState = middleOf(thumbnail, cullBadgeRectForPreview(shown));
@@ -161,7 +164,8 @@ private Q_SLOTS:
         const auto border = [](int inWidth, Rig& inRig) {
             return BItemPixmap::calculateBorderCorrection(QRectF(0, 0, inWidth, 10), &inRig.controller);
         };
-        QCOMPARE((QList{border(84, plain), border(149, plain), border(150, plain), border(150, photos)}), (QList{4, 6, 12, 4}));
+        QCOMPARE((QList{border(84, plain), border(149, plain), border(150, plain), border(150, photos)}),
+                 (QList{4, 6, 12, 4}));
         QCOMPARE(BItemPixmap::fitSize({100, 100}, {300, 40}), QSize(100, 40));
         QCOMPARE(BItemPixmap::fitSize({100, 100}, {0, -4}), QSize(0, 30));
     }
