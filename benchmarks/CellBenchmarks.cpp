@@ -3,76 +3,80 @@
 #include <support/TestBrowser.h>
 #include <support/ThemedSuite.h>
 
-#include <vxwidgets/browser/model/VeskBrowserModelItems.h>
+#include <vxwidgets/browser/controller/VeskBrowserMetadataDelegate.h>
 #include <vxwidgets/cells/BrowserItem.h>
 #include <vxwidgets/cells/theme/VeskBrowserTheme.h>
 
-#include <QGraphicsLayout>
+#include <QCoreApplication>
 
 namespace {
 
-/// Places one cell as a layout pass does, for one photo after another. The argument is the cell style.
-class CellRun
+/// A library in which some photos are rated, liked, labelled, edited, stacked or culled.
+class Ornaments : public VeskBrowserMetadataDelegate
 {
 public:
-    explicit CellRun(const benchmark::State& inState)
-        : mTheme(VXRef<VeskBrowserTheme>::adopt(VeskBrowserTheme::createDefaultTheme()))
+    VXErrorStatus fillMetadata(const VXExploreKey& inKey, BItemMetadataParams& outMetadata) override
     {
-        mTheme->setImplementation(VeskBrowserCellStyle(inState.range(0)));
-        for (int number = 0; number < kPhotos; ++number) {
-            mItems.push_back(makeRef<VeskBrowserModelItemFile>());
-            mItems.back()->setKey(Test::SyntheticBrowserModel::photoKey(number));
-        }
+        const int number = Test::SyntheticBrowserModel::photoNumber(inKey);
+        outMetadata.rating = number % 3 ? 0 : 1 + number % 5;
+        outMetadata.userFlag = number % 5 ? BrowserItemUserFlagNone : BrowserItemUserFlagLike;
+        outMetadata.label = number % 7 ? "" : "Green";
+        outMetadata.nonDestructiveSettings = number % 2;
+        outMetadata.stackCount = number % 11 ? BItemMetadataParams::kNotSet : 4;
+        outMetadata.stackFilled = true;
+        outMetadata.cullState = number % 3 == 1 ? BrowserItemCullRejectStateKept : BrowserItemCullRejectStateNone;
+        outMetadata.cullTraits = number % 13 ? 0 : BrowserItemCullTraitOutOfFocus;
+        return kVXSuccess;
     }
-
-    void placeNext(BrowserItem& ioCell)
-    {
-        const int number = mPlaced++ % kPhotos;
-        if (ioCell.isInitDone()) {
-            ioCell.configure(mItems[number].get(), true);
-        } else {
-            ioCell.setCellStyle(mTheme.get());
-            ioCell.finishInit(mItems[number].get(), &mBrowser.controller);
-            mScene.addItem(&ioCell);
-        }
-        ioCell.setMetadata({.rating = number % 6, .userFlag = number % 3, .nonDestructiveSettings = number % 2});
-        ioCell.setGeometry(0, 0, 200, 200);
-        ioCell.layout()->activate();
-        QCoreApplication::sendPostedEvents();
-    }
-
-private:
-    static constexpr int kPhotos = 60;
-
-    Test::Browser<> mBrowser{{.photos = kPhotos}};
-    QGraphicsScene mScene;
-    const VXRef<VeskBrowserTheme> mTheme;
-    std::vector<VXRef<VeskBrowserModelItem>> mItems;
-    int mPlaced = 0;
+    void attach(VeskBrowserController*) override {}
+    void detach(VeskBrowserController*) override {}
 };
 
-void buildCell(benchmark::State& ioState)
+/// Some fifty cells of the default style.
+struct Screenful : Test::Browser<>
 {
-    Test::applyTheme();
-    CellRun run(ioState);
+    Screenful()
+        : Browser({.photos = 160, .columns = 8, .size = {1620, 1000}})
+    {
+        Test::applyTheme();
+        controller.setCellStyle(VXRef<VeskBrowserTheme>::adopt(VeskBrowserTheme::createDefaultTheme()).get());
+        controller.setMetadataDelegate(makeRef<Ornaments>().get());
+        show();
+        QCoreApplication::processEvents();
+    }
+};
+
+void paintCells(benchmark::State& ioState)
+{
+    Screenful browser;
+    for (auto _ : ioState)
+        browser.view.viewport()->repaint();
+}
+BENCHMARK(paintCells)->Unit(benchmark::kMillisecond);
+
+/// Jumps so far that every cell turns to another photo.
+void recycleCells(benchmark::State& ioState)
+{
+    Screenful browser;
     for (auto _ : ioState) {
-        BrowserItem cell;
-        run.placeNext(cell);
+        browser.bar()->setValue(browser.bar()->value() ? 0 : browser.bar()->maximum());
+        QCoreApplication::processEvents();
     }
 }
-BENCHMARK(buildCell)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(recycleCells)->Unit(benchmark::kMillisecond);
 
-void recycleCell(benchmark::State& ioState)
+void scrollCells(benchmark::State& ioState)
 {
-    Test::applyTheme();
-    CellRun run(ioState);
-    BrowserItem cell;
-    for (auto _ : ioState)
-        run.placeNext(cell);
+    Screenful browser;
+    int step = 40;
+    for (auto _ : ioState) {
+        QScrollBar* bar = browser.bar();
+        if (bar->value() + step < 0 || bar->value() + step > bar->maximum())
+            step = -step;
+        bar->setValue(bar->value() + step);
+        QCoreApplication::processEvents();
+    }
 }
-BENCHMARK(recycleCell)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
-
-const Bench::Target kRectangle{"Recycling a rectangle cell against building one", "recycleCell/0", "buildCell/0", 0.5};
-const Bench::Target kSquare{"Recycling a square cell against building one", "recycleCell/1", "buildCell/1", 0.5};
+BENCHMARK(scrollCells)->Unit(benchmark::kMillisecond);
 
 } // namespace

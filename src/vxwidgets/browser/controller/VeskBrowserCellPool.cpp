@@ -77,7 +77,8 @@ void VeskBrowserCellPool::endPass()
         if (QGraphicsScene* scene = cell->scene())
             scene->removeItem(cell);
         cell->setModelItem(nullptr);
-        mIdle.push_back(cell);
+        // First in line: it has its controls already, while most of the stock has never been used.
+        mIdle.push_front(cell);
     }
 }
 

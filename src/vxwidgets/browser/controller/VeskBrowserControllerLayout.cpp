@@ -155,6 +155,10 @@ void VeskBrowserController::placeCell(const LayoutPass& inPass, VeskBrowserModel
     const bool wasReady = cell->isInitDone();
     if (!wasReady)
         finishItemInit(cell, inItem);
+    // Each of these undoes all of the cell's layouts, so they come before the calls that settle them.
+    if (cell->scene() != mGraphicsScene.get())
+        mGraphicsScene->addItem(cell);
+    cell->show();
     cell->setHovering(inRect.contains(inPass.pointer));
     if (!keepsContents) {
         if (wasReady)
@@ -172,15 +176,12 @@ void VeskBrowserController::placeCell(const LayoutPass& inPass, VeskBrowserModel
         cell->updateControlVisibility(false);
         cell->updateBadges(false);
     }
-    if (cell->scene() != mGraphicsScene.get())
-        mGraphicsScene->addItem(cell);
     if (QGraphicsLayout* layout = cell->layout()) {
         if (!onlyMoves)
             layout->invalidate();
         if (!layout->isActivated())
             layout->activate();
     }
-    cell->show();
 }
 
 void VeskBrowserController::initGV2()
