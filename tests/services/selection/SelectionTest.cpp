@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <random>
+#include <ranges>
 #include <thread>
 
 namespace {
@@ -77,6 +78,25 @@ private Q_SLOTS:
         selection->selectedKeys(set);
         QVERIFY(set == std::unordered_set(list.begin(), list.end()));
         QCOMPARE(selection->countOfSelected(), int(list.size()));
+    }
+
+    void agreesWithAPlainMapThroughRandomChanges()
+    {
+        const auto selection = privateSelection();
+        std::map<VXExploreKey, EVXSelectionState> expected;
+        std::minstd_rand random(1);
+        for (int round = 0; round < 20'000; ++round) {
+            // The range of keys widens, so that the selection is tried at every degree of fullness.
+            const VXExploreKey changed = key(QString::number(random() % (8 + round / 40)));
+            const auto state = EVXSelectionState(random() % 3);
+            QCOMPARE(selection->selectedState(changed), expected[changed]);
+            selection->select(changed, state, 0, false);
+            expected[changed] = state;
+        }
+        std::erase_if(expected, [](const auto& inEntry) { return inEntry.second == kVXNotSelected; });
+        std::vector<VXExploreKey> keys;
+        selection->selectedKeys(keys);
+        QVERIFY(std::ranges::equal(keys, std::views::keys(expected)));
     }
 
     void rekeysAndClears()

@@ -1,17 +1,22 @@
 #include <vxwidgets/services/selection/VXBasicSelection.h>
 
+#include <vxwidgets/services/selection/VXKeyStateTable_p.h>
+
 #include <algorithm>
 
 VXBasicSelection::VXBasicSelection(VXSelectionTypeID inTypeID, int inInstanceID)
     : mTypeID(inTypeID)
     , mInstanceID(inInstanceID)
+    , mStates(std::make_unique<VXKeyStateTable>())
 {
 }
 
+VXBasicSelection::~VXBasicSelection() = default;
+
 void VXBasicSelection::select(const VXSelectionChanges& inPairs, size_t, bool)
 {
-    if (mTypeID != kVXSelectionTypeSingle && inPairs.size() > mStates.capacity())
-        mStates.reserve(inPairs.size());
+    if (mTypeID != kVXSelectionTypeSingle)
+        mStates->reserve(inPairs.size());
     for (const auto& [key, state] : inPairs)
         apply(key, state);
 }
@@ -33,17 +38,18 @@ void VXBasicSelection::deselect(const VXExploreKey& inKey, size_t)
 
 void VXBasicSelection::clearAll(size_t)
 {
-    mStates.clear();
+    mStates->clear();
     mMostSelectedKey.clear();
     mKeysDirty = true;
 }
 
 void VXBasicSelection::rekey(const VXExploreKey& inOldKey, const VXExploreKey& inNewKey)
 {
-    if (inOldKey == inNewKey || !mStates.contains(inOldKey))
+    const EVXSelectionState state = mStates->stateOf(inOldKey);
+    if (inOldKey == inNewKey || state == kVXNotSelected)
         return;
-    const EVXSelectionState state = mStates.take(inOldKey);
-    mStates.insert(inNewKey, state);
+    mStates->remove(inOldKey);
+    mStates->set(inNewKey, state);
     mKeysDirty = true;
     if (mMostSelectedKey == inOldKey)
         mMostSelectedKey = inNewKey;
@@ -64,7 +70,9 @@ void VXBasicSelection::selectedKeys(std::vector<VXExploreKey>& outKeys) const
 
 void VXBasicSelection::selectedKeys(std::unordered_set<VXExploreKey>& outKeys) const
 {
-    outKeys = std::unordered_set<VXExploreKey>(mStates.keyBegin(), mStates.keyEnd(), mStates.size());
+    outKeys = std::unordered_set<VXExploreKey>(mStates->entries().size());
+    for (const VXSelectionKeyStatePair& entry : mStates->entries())
+        outKeys.insert(entry.key);
 }
 
 VXExploreKey VXBasicSelection::mostSelectedKey() const
@@ -74,12 +82,12 @@ VXExploreKey VXBasicSelection::mostSelectedKey() const
 
 EVXSelectionState VXBasicSelection::selectedState(const VXExploreKey& inKey) const
 {
-    return mStates.value(inKey, kVXNotSelected);
+    return mStates->stateOf(inKey);
 }
 
 int VXBasicSelection::countOfSelected()
 {
-    return int(mStates.size());
+    return int(mStates->entries().size());
 }
 
 VXExploreKey VXBasicSelection::lastSelectedKey()
@@ -106,7 +114,7 @@ void VXBasicSelection::apply(const VXExploreKey& inKey, EVXSelectionState inStat
     case kVXMostSelected:
     case kVXSelected:
         if (mTypeID == kVXSelectionTypeSingle) {
-            mStates.clear();
+            mStates->clear();
             inState = kVXMostSelected;
         }
         store(inKey, inState);
@@ -116,29 +124,25 @@ void VXBasicSelection::apply(const VXExploreKey& inKey, EVXSelectionState inStat
 
 void VXBasicSelection::store(const VXExploreKey& inKey, EVXSelectionState inState)
 {
-    const qsizetype countBefore = mStates.size();
-    mStates[inKey] = inState;
-    mKeysDirty |= mStates.size() != countBefore;
+    mKeysDirty |= mStates->set(inKey, inState);
     if (inState == kVXMostSelected)
         mMostSelectedKey = mLastSelectedKey = inKey;
 }
 
 void VXBasicSelection::remove(const VXExploreKey& inKey)
 {
-    if (!mStates.remove(inKey))
+    if (!mStates->remove(inKey))
         return;
     mKeysDirty = true;
     if (mMostSelectedKey == inKey)
         mMostSelectedKey.clear();
-    // Walking a table costs its capacity, which must not stay that of a long-gone Select All.
-    if (mStates.capacity() > 64 * (mStates.size() + 16))
-        mStates.squeeze();
 }
 
 const std::vector<VXExploreKey>& VXBasicSelection::sortedKeys() const
 {
     if (std::exchange(mKeysDirty, false)) {
-        mCachedKeys.assign(mStates.keyBegin(), mStates.keyEnd());
+        mCachedKeys.resize(mStates->entries().size());
+        std::ranges::transform(mStates->entries(), mCachedKeys.begin(), &VXSelectionKeyStatePair::key);
         std::sort(mCachedKeys.begin(), mCachedKeys.end());
     }
     return mCachedKeys;

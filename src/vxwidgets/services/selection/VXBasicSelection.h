@@ -2,13 +2,17 @@
 
 #include <vxwidgets/services/selection/IVXSelection.h>
 
-#include <QHash>
+#include <memory>
+
+class VXKeyStateTable;
 
 /// A selection for one thread at a time, which tells nobody of its changes. Asking about a key or changing one takes
 /// constant time; the keys are sorted only when someone asks for the list, and once per change of membership.
 class VXWIDGETS_EXPORT VXBasicSelection : public IVXSelection
 {
 public:
+    ~VXBasicSelection() override;
+
     void select(const VXSelectionChanges& inPairs, size_t inSender, bool inNotify) override;
     void select(const VXExploreKey& inKey, EVXSelectionState inState, size_t inSender, bool inNotify) override;
     void select(const VXExploreKey& inKey, size_t inSender) override;
@@ -45,7 +49,7 @@ private:
 
     const VXSelectionTypeID mTypeID;
     const int mInstanceID;
-    QHash<VXExploreKey, EVXSelectionState> mStates;
+    const std::unique_ptr<VXKeyStateTable> mStates;
     VXExploreKey mMostSelectedKey;
     VXExploreKey mLastSelectedKey;
     mutable std::vector<VXExploreKey> mCachedKeys;
