@@ -44,6 +44,7 @@ public:
         return name ? *name : SyntheticBrowserModel::labelForItem(inKey, inType);
     }
     bool isChecked(const VXExploreKey& inKey) override { return marked.contains(inKey); }
+    bool isPaintIn(const VXExploreKey& inKey) override { return marked.contains(inKey); }
     bool needsFavoriteIcon(const VXExploreKey& inKey) override { return marked.contains(inKey); }
     void toggleFavorite(const VXExploreKey& inKey) override
     {
@@ -53,7 +54,7 @@ public:
 
     std::optional<QImage> picture;
     std::optional<QString> name;
-    /// The checked photos, and the favourites.
+    /// The checked photos, and the presets that are favourites and are painted in.
     QSet<VXExploreKey> marked;
 };
 

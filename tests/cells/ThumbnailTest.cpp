@@ -103,6 +103,18 @@ private Q_SLOTS:
         QCOMPARE(rig.present({.duration = "100:00:00:42"}), plain);
     }
 
+    void marksAPaintedInPresetOnlyInAPresetBrowser()
+    {
+        Rig rig(VeskBrowserCellStyle::Rectangle, {.photos = 2, .columns = 3, .mode = VKGVMode::Presets});
+        rig.open();
+        const QImage plain = rig.shot(rig.control<BItemPixmap>());
+        rig.model.marked = {rig.first->getCacheKey()};
+        QCOMPARE(rig.shot(rig.control<BItemPixmap>()), plain);
+
+        rig.controller.mIsPresetMode = true;
+        QVERIFY(rig.shot(rig.control<BItemPixmap>()) != plain);
+    }
+
     void cullBadgesExplainThemselvesAndTakeClicks()
     {
         Rig rig;
