@@ -2,6 +2,9 @@
 
 #include "Theme.h"
 
+#include <vxwidgets/controls/menus/VeskMenu.h>
+#include <vxwidgets/panes/windows/VeskMenuBar.h>
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QListWidget>
@@ -16,6 +19,17 @@ namespace {
 constexpr QSize kDefaultSize(1280, 800);
 constexpr int kSidebarWidth = 210;
 
+void addChoices(QMenu* inMenu, QComboBox* inChooser)
+{
+    for (int index = 0; index < inChooser->count(); ++index) {
+        QAction* action = inMenu->addAction(inChooser->itemText(index), inChooser,
+                                            [inChooser, index] { inChooser->setCurrentIndex(index); });
+        action->setCheckable(true);
+        QObject::connect(inMenu, &QMenu::aboutToShow, action,
+                         [=] { action->setChecked(inChooser->currentIndex() == index); });
+    }
+}
+
 } // namespace
 
 GalleryWindow::GalleryWindow()
@@ -29,12 +43,12 @@ GalleryWindow::GalleryWindow()
 
     mPageArea->setWidgetResizable(true);
     mPageArea->setFrameShape(QFrame::NoFrame);
-    setCentralWidget(new QWidget);
     auto* layout = new QHBoxLayout(centralWidget());
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addWidget(createSidebar());
     layout->addWidget(mPageArea, 1);
+    createMenus();
 
     connect(mPageList, &QListWidget::currentRowChanged, this, [this](int inRow) {
         if (inRow >= 0)
@@ -80,6 +94,36 @@ QWidget* GalleryWindow::createSidebar()
     form->addRow(tr("Theme"), mThemeChooser);
     form->addRow(tr("Accent"), mAccentChooser);
     return sidebar;
+}
+
+void GalleryWindow::createMenus()
+{
+    setMenuBar(new VeskMenuBar);
+    const auto addMenu = [this](const QString& inTitle) {
+        QMenu* menu = VXWidgetsCreateStyledMenu(inTitle, menuBar());
+        menuBar()->addMenu(menu);
+        return menu;
+    };
+
+    addMenu(tr("&File"))->addAction(tr("Quit"), Qt::CTRL | Qt::Key_Q, this, &QWidget::close);
+
+    QMenu* view = addMenu(tr("&View"));
+    addChoices(view->addMenu(tr("Theme")), mThemeChooser);
+    addChoices(view->addMenu(tr("Accent")), mAccentChooser);
+    view->addSeparator();
+    view->addAction(tr("Full Screen"), Qt::Key_F11, this, &VeskMainWindow::toggleFullScreen);
+
+    QMenu* go = addMenu(tr("&Go"));
+    const auto addStep = [&](const QString& inText, QKeyCombination inKeys, int inStep) {
+        QAction* action = go->addAction(inText, inKeys, this,
+                                        [this, inStep] { mPageList->setCurrentRow(mPageList->currentRow() + inStep); });
+        connect(go, &QMenu::aboutToShow, action, [this, action, inStep] {
+            action->setEnabled(mPageList->item(mPageList->currentRow() + inStep) != nullptr);
+        });
+    };
+    addStep(tr("Previous Page"), Qt::CTRL | Qt::Key_PageUp, -1);
+    addStep(tr("Next Page"), Qt::CTRL | Qt::Key_PageDown, 1);
+    registerAboutToTriggerShortcut(go);
 }
 
 } // namespace Gallery

@@ -2,7 +2,7 @@
 
 #include "Page.h"
 
-#include <QMainWindow>
+#include <vxwidgets/panes/windows/VeskMainWindow.h>
 
 class QComboBox;
 class QListWidget;
@@ -11,7 +11,7 @@ class QScrollArea;
 namespace Gallery {
 
 /// The list of pages and the theme chooser on the left, the current page on the right.
-class GalleryWindow : public QMainWindow
+class GalleryWindow : public VeskMainWindow
 {
 public:
     GalleryWindow();
@@ -24,6 +24,7 @@ public:
 
 private:
     QWidget* createSidebar();
+    void createMenus();
 
     const std::vector<const Page*> mPages = Page::all();
     QListWidget* mPageList;

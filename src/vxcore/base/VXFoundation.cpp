@@ -52,3 +52,8 @@ qsizetype CFDataGetLength(CFDataRef inData)
 {
     return inData ? inData->value.size() : 0;
 }
+
+CFArrayRef CFArrayCreate(const QList<VXRef<CBaseCore>>& inElements)
+{
+    return new __CFArray(inElements);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vxcore/base/CBaseCore.h>
+#include <vxcore/base/VXRef.h>
 
 #include <QByteArray>
 #include <QString>
@@ -8,8 +9,8 @@
 
 #include <string>
 
-/// An immutable, counted value: the form in which strings, data and dictionaries cross the core's plain-function
-/// interface. Hold one in a VXSharedPtrC.
+/// An immutable, counted value: the form in which strings, data, arrays and dictionaries cross the core's
+/// plain-function interface. Hold one in a VXSharedPtrC.
 template <typename Value>
 struct VXBoxedValue : CBaseCore
 {
@@ -23,10 +24,12 @@ struct VXBoxedValue : CBaseCore
 
 using __CFString = VXBoxedValue<QString>;
 using __CFData = VXBoxedValue<QByteArray>;
+using __CFArray = VXBoxedValue<QList<VXRef<CBaseCore>>>;
 using __CFDictionary = VXBoxedValue<QVariantMap>;
 
 using CFStringRef = const __CFString*;
 using CFDataRef = const __CFData*;
+using CFArrayRef = const __CFArray*;
 using CFDictionaryRef = const __CFDictionary*;
 
 /// Both ignore null.
@@ -43,3 +46,6 @@ VXCORE_EXPORT std::string VXUtilsCFStringToStdString(CFStringRef inString);
 VXCORE_EXPORT CFDataRef CFDataCreate(const void* inBytes, qsizetype inLength);
 VXCORE_EXPORT const char* CFDataGetBytePtr(CFDataRef inData);
 VXCORE_EXPORT qsizetype CFDataGetLength(CFDataRef inData);
+
+/// An array that keeps its elements alive, with one reference for the caller.
+VXCORE_EXPORT CFArrayRef CFArrayCreate(const QList<VXRef<CBaseCore>>& inElements);

@@ -3,10 +3,10 @@
 #include <vxwidgets/VXWidgetsExport.h>
 
 #include <QDialog>
-#include <QPointer>
 
-class QLabel;
-class QVBoxLayout;
+#include <memory>
+
+class FormTitleBar;
 
 /// The base of frameless dialogs. It draws nothing, but at its first showing it wires up a title bar that the
 /// subclass's form may provide under these object names, any of which can be missing:
@@ -24,6 +24,7 @@ class VXWIDGETS_EXPORT VeskDialog : public QDialog
 
 public:
     explicit VeskDialog(QWidget* inParent = nullptr);
+    ~VeskDialog() override;
 
     bool isTitleBarVisible() const;
 
@@ -42,13 +43,6 @@ protected:
 
 private:
     void initializeControls();
-    void initializeCloseButton();
-    void updateTitleBar();
-    void updateTitleLabel();
 
-    bool mControlsInitialized = false;
-    QPointer<QVBoxLayout> mLayout;
-    QPointer<QWidget> mTitleBar;
-    QPointer<QLabel> mTitleLabel;
-    QPointer<QWidget> mCentralWidget;
+    std::unique_ptr<FormTitleBar> mTitleBar;
 };
