@@ -21,6 +21,7 @@ struct Palette : QWidget
 {
     Palette()
     {
+        resize(300, 200);
         heal->setShortcut(QKeySequence("F7"));
         for (VeskToolButton* tool : {clone, heal, command})
             nested->addToolButton(tool);
@@ -102,14 +103,23 @@ private Q_SLOTS:
         QCOMPARE(palette.findChildren<QShortcut*>().size(), shortcuts - 1);
     }
 
-    void releaseOverAToolChoosesItAndClosesThePopup()
+    void holdingAndReleasingOverAToolClicksItOnce()
     {
         Palette palette;
         QVERIFY(Test::showAndActivate(palette));
+        const QSignalSpy cloneClicked(palette.clone, &QAbstractButton::clicked);
+        const QSignalSpy healClicked(palette.heal, &QAbstractButton::clicked);
         QMenu* menu = palette.nested->menu();
-        menu->popup(palette.pos());
-        QTest::mouseRelease(menu, Qt::LeftButton, {}, palette.heal->mapTo(menu, palette.heal->rect().center()));
-        QTRY_COMPARE(palette.nested->currentToolButton(), palette.heal);
+        const auto releaseOverTool = [&] {
+            const QPoint position = palette.heal->mapToGlobal(palette.heal->rect().center());
+            QTest::mouseRelease(palette.windowHandle(), Qt::LeftButton, {}, palette.mapFromGlobal(position));
+        };
+        connect(menu, &QMenu::aboutToShow, menu, releaseOverTool, Qt::QueuedConnection);
+
+        QTest::mousePress(palette.windowHandle(), Qt::LeftButton, {}, palette.nested->geometry().center());
+        QTRY_COMPARE(healClicked.count(), 1);
+        QCOMPARE(cloneClicked.count(), 0);
+        QCOMPARE(palette.nested->currentToolButton(), palette.heal);
         QVERIFY(menu->isHidden());
     }
 
