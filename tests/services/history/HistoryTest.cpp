@@ -1,0 +1,178 @@
+#include <support/Input.h>
+#include <support/ThemedSuite.h>
+#include <vxcore/edits/IUserSnapshotCtrlr.h>
+#include <vxcore/edits/VXCoreStackCmd.h>
+#include <vxwidgets/services/history/VeskHistoryButton.h>
+#include <vxwidgets/services/history/VeskHistoryView.h>
+#include <vxwidgets/services/history/VeskSnapshotsView.h>
+#include <vxwidgets/services/history/VeskUndoControlsWidget.h>
+#include <vxwidgets/services/history/VeskUndoView.h>
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+using Snapshot = TQStackUserSnapshot;
+
+struct Snapshots : IUserSnapshotCtrlr
+{
+    void newUserSnapshot() override { calls << "new"; }
+    void deleteUserSnapshot(Snapshot* inSnapshot) override { calls << "delete " + inSnapshot->name(); }
+    void renameUserSnapshot(Snapshot* inSnapshot) override { calls << "rename " + inSnapshot->name(); }
+    void updateUserSnapshot(Snapshot* inSnapshot) override { calls << "update " + inSnapshot->name(); }
+    void applyUserSnapshot(Snapshot* inSnapshot) override { calls << "apply " + inSnapshot->name(); }
+    void createVersionFromUserSnapshot(Snapshot* inSnapshot) override { calls << "version " + inSnapshot->name(); }
+    Snapshot* userSnapshotAt(int inRow) override { return &all[inRow]; }
+    int userSnapshotCount() const override { return int(all.size()); }
+    void registerChangeCallback(std::function<void()> inCallback) override { announce = std::move(inCallback); }
+    bool canCreateVersions() const override { return false; }
+
+    QList<Snapshot> all{Snapshot("first", Snapshot::Kind::Original), Snapshot("Warm"),
+                        Snapshot("Noon", Snapshot::Kind::AutoSave)};
+    QStringList calls;
+    std::function<void()> announce;
+};
+
+QStringList rows(const QAbstractItemView& inView)
+{
+    const QAbstractItemModel* model = inView.model();
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, 0).data().toString() + '|' + model->index(row, 1).data().toString();
+    return texts;
+}
+
+void clickRow(QTableView& ioView, int inRow)
+{
+    const QPoint centre = ioView.visualRect(ioView.model()->index(inRow, 0)).center();
+    QTest::mouseClick(ioView.windowHandle(), Qt::LeftButton, {}, ioView.viewport()->mapTo(&ioView, centre));
+}
+
+/// Opens the context menu on a row, runs inMeanwhile, and then triggers every entry that is enabled.
+void triggerMenu(
+    VeskSnapshotsView& ioView, int inRow, const std::function<void()>& inMeanwhile = [] {})
+{
+    ioView.setCurrentIndex(ioView.model()->index(inRow, 0));
+    QTimer::singleShot(0, &ioView, [&] {
+        auto* menu = ioView.findChild<QMenu*>();
+        inMeanwhile();
+        for (QAction* action : menu->actions())
+            action->trigger();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, {}, ioView.mapToGlobal(QPoint()));
+    QCoreApplication::sendEvent(ioView.viewport(), &event);
+}
+
+class HistoryTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void historyFollowsAndDrivesItsStack()
+    {
+        auto stack = std::make_unique<QUndoStack>();
+        VeskHistoryView view;
+        view.setStack(stack.get());
+        stack->push(new VXCoreStackCmd("Exposure", "12345678"));
+        stack->push(new VXCoreStackCmdBundleChange("Preset", "123456789"));
+        stack->push(new QUndoCommand("Crop"));
+        stack->push(new QUndoCommand);
+        QVERIFY(Test::showAndActivate(view));
+        QCOMPARE(rows(view), QStringList({"UNDEFINED|", "Crop|", "Preset 123456789|", "Exposure|12345678", "Open|"}));
+        QCOMPARE(view.model()->index(2, 0).data(Qt::ToolTipRole), "Preset 123456789");
+        QCOMPARE(view.currentIndex().row(), 0);
+
+        clickRow(view, 3);
+        QCOMPARE(stack->index(), 1);
+        stack->redo();
+        QCOMPARE(view.selectionModel()->selectedRows().value(0).row(), 2);
+        view.revert();
+        QCOMPARE(view.currentIndex().data(), "Open");
+
+        stack.reset();
+        view.revert();
+        QVERIFY(rows(view).isEmpty());
+    }
+
+    void clickAppliesASnapshotAndLeavesNothingSelected()
+    {
+        Snapshots snapshots;
+        VeskSnapshotsView view;
+        view.setUserSnapshotCtrlr(&snapshots);
+        QVERIFY(Test::showAndActivate(view));
+        QCOMPARE(rows(view), QStringList({"Original|", "Warm|", "Noon (Auto Save)|"}));
+
+        clickRow(view, 1);
+        QTRY_VERIFY(!view.currentIndex().isValid() && !view.selectionModel()->hasSelection());
+        QTest::keyClick(&view, Qt::Key_Down);
+        QCOMPARE(snapshots.calls, QStringList{"apply Warm"});
+    }
+
+    void menuActsOnlyOnALiveSnapshotOfTheUsers()
+    {
+        Snapshots snapshots;
+        VeskSnapshotsView view;
+        view.setUserSnapshotCtrlr(&snapshots);
+        QVERIFY(Test::showAndActivate(view));
+
+        triggerMenu(view, 1);
+        QCOMPARE(std::exchange(snapshots.calls, {}), QStringList({"new", "delete Warm", "rename Warm", "update Warm"}));
+        triggerMenu(view, 0);
+        triggerMenu(view, 1, [&] {
+            snapshots.all.removeAt(1);
+            snapshots.announce();
+        });
+        QCOMPARE(snapshots.calls, QStringList({"new", "new"}));
+        QVERIFY(!view.findChild<QMenu*>());
+    }
+
+    void formerControllersAreIgnored()
+    {
+        Snapshots former;
+        Snapshots present;
+        auto view = std::make_unique<VeskSnapshotsView>();
+        view->setUserSnapshotCtrlr(&former);
+        view->setUserSnapshotCtrlr(&present);
+        const QSignalSpy resets(view->model(), &QAbstractItemModel::modelReset);
+        former.announce();
+        present.announce();
+        view.reset();
+        present.announce();
+        QCOMPARE(resets.size(), 1);
+    }
+
+    void undoPaneIsDisabledAroundAnEmptyStack()
+    {
+        QUndoStack stack;
+        VeskUndoControlsWidget pane(&stack, nullptr);
+        const auto* list = pane.findChild<VeskUndoView*>();
+        QVERIFY(!pane.isEnabled() && list->emptyLabel().isEmpty());
+
+        stack.push(new QUndoCommand("Crop"));
+        pane.setUndoStack(&stack);
+        QCOMPARE(rows(*list), QStringList({"Open|", "Crop|"}));
+    }
+
+    void buttonRevertsOnlyOnAWholeClickWhileChecked()
+    {
+        VeskHistoryButton button;
+        button.setCheckable(true);
+        QVERIFY(Test::showAndActivate(button));
+        const QSignalSpy reverts(&button, &VeskHistoryButton::revertClicked);
+
+        QTest::mouseClick(&button, Qt::LeftButton);
+        Test::dragMouse(&button, button.rect().center(), {-50, -50});
+        QCOMPARE(reverts.size(), 0);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(reverts.size(), 1);
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(HistoryTest)
+#include "HistoryTest.moc"
