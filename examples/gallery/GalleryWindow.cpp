@@ -58,7 +58,6 @@ GalleryWindow::GalleryWindow()
         connect(chooser, &QComboBox::currentIndexChanged, this,
                 [this] { applyTheme(mThemeChooser->currentText(), mAccentChooser->currentText()); });
     }
-    mPageList->setCurrentRow(0);
 }
 
 QWidget* GalleryWindow::showPage(const Page* inPage)

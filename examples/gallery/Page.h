@@ -8,14 +8,14 @@ class QFormLayout;
 
 namespace Gallery {
 
-/// The areas of the library, in the order in which the gallery lists their pages.
-enum class Area { Theme, Controls, Panes, Services, Browser };
+/// The areas of the library, in the order in which the gallery lists their pages. It opens on the Front page.
+enum class Area { Front, Theme, Controls, Panes, Services, Browser };
 
 /// One page of the gallery. Each file in pages/ defines one:
 ///
 ///     const Gallery::Page kPage(Gallery::Area::Controls, "Buttons", createPage);
 ///
-/// A page that fills itself in the background keeps the dynamic property "busy" true until it is fit for a screenshot.
+/// A page that fills itself in the background keeps the property "busy" true until it is fit for a screenshot.
 struct Page
 {
     using Factory = QWidget* (*)();

@@ -1,7 +1,10 @@
 #include "GalleryWindow.h"
 #include "Screenshots.h"
 #include "Theme.h"
+#include "samples/SamplePhotos.h"
 
+#include <vxcore/catalogue/VXExploreService.h>
+#include <vxcore/previews/VXPreviewSvc.h>
 #include <vxwidgets/services/application/VeskApplication.h>
 
 #include <QCommandLineParser>
@@ -30,12 +33,17 @@ int main(int argc, char* argv[])
     Gallery::loadFonts();
     Gallery::applyTheme(Gallery::kThemes.first(), Gallery::kAccents.first());
 
+    VXExploreService::startup();
+    VXPreviewSvc::startup();
+    Gallery::setPhotoFolder(parser.positionalArguments().value(0));
+
     if (parser.isSet(screenshots)) {
         const QRegularExpression titles(parser.value(pages), QRegularExpression::CaseInsensitiveOption);
         return Gallery::saveScreenshots(parser.value(screenshots), titles) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
     Gallery::GalleryWindow window;
+    window.showPage(Gallery::Page::all().front())->setFocus();
     window.show();
     application.setFileOpenReceiverReady(true);
     return QApplication::exec();

@@ -1,0 +1,92 @@
+#include "FolderController.h"
+
+#include "FolderModel.h"
+
+#include <vxwidgets/browser/cache/VeskWidgetDisplayInfo.h>
+#include <vxwidgets/browser/controller/VeskGraphicsView.h>
+#include <vxwidgets/cells/BrowserItem.h>
+#include <vxwidgets/cells/theme/VeskBrowserTheme.h>
+#include <vxwidgets/services/selection/VXSelectionFactory.h>
+
+#include <QKeyEvent>
+
+FolderController::FolderController(int inColumns, VeskGraphicsView* inView, FolderModel* inModel, QObject* inParent)
+    : VeskBrowserController(VKGVMode::Photos, inColumns, inView, inModel, inParent)
+    , mFolderModel(inModel)
+{
+    const auto selections = VXRef<VXSelectionFactory>::adopt(VXSelectionFactory::sharedInstanceAddRef());
+    mSelection = VXRef<IVXSelection>::adopt(selections->getSelection({kVXSelectionTypePrivate, 0}));
+    setCellStyle(VXRef<VeskBrowserTheme>::adopt(VeskBrowserTheme::createDefaultTheme()).get());
+    // A host that moves files leaves this on, and acts on browserDropSignal().
+    inView->setAcceptDrops(false);
+
+    const auto* display = new VeskWidgetDisplayInfo(inView);
+    setDisplayProfile(display->displayProfileName());
+    connect(display, &VeskWidgetDisplayInfo::displayProfileNameChanged, this, [this](const QString& inProfile) {
+        setDisplayProfile(inProfile);
+        updateViewportItems();
+    });
+
+    connect(this, &FolderController::folderOpenedSignal, this, &FolderController::openFolder);
+    connect(inView, &VeskGraphicsView::doubleClickedItemPos, this, &FolderController::openFolderAt);
+
+    activate();
+    makeViewCurrent();
+    openContainer({inModel->rootKey()});
+}
+
+void FolderController::finishItemInit(BrowserItem* inCell, VeskBrowserModelItem* inItem)
+{
+    inCell->finishInit(inItem, this);
+    connect(this, &FolderController::browseItemSelectionChanged, inCell, &BrowserItem::onSelectionChanged);
+}
+
+void FolderController::updatePositions(bool inSnapToRow)
+{
+    VeskBrowserController::updatePositions(inSnapToRow);
+    mFolderModel->setVisibleKeys(visibleKeys());
+}
+
+void FolderController::openFolder(const VXExploreKey& inFolder)
+{
+    const VXExploreKey left = folder();
+    if (openContainer({inFolder}) != kVXSuccess) {
+        Q_EMIT folderRefused(inFolder);
+        return;
+    }
+    mDescendedContainers.append(left);
+    Q_EMIT folderChanged();
+}
+
+void FolderController::openFolderAt(QPoint inViewPosition)
+{
+    if (const BrowserItem* cell = getItemAtPosition(inViewPosition); cell && cell->isContainer())
+        openFolder(VXExploreKey(cell->getCacheKey()));
+}
+
+void FolderController::goBack()
+{
+    if (!canGoBack())
+        return;
+    const VXExploreKey left = folder();
+    browserBackClick();
+    if (gridKeysContains(left, true)) {
+        selectBrowseItem(left, true, kVXMostSelected);
+        ensureItemVisible(left);
+    }
+    Q_EMIT folderChanged();
+}
+
+void FolderController::keyPressed(QKeyEvent* inEvent)
+{
+    if (inEvent->matches(QKeySequence::SelectAll))
+        selectAllBrowseItems();
+    else if (inEvent->matches(QKeySequence::Back) || inEvent->key() == Qt::Key_Backspace)
+        goBack();
+    else if (inEvent->key() == Qt::Key_Return || inEvent->key() == Qt::Key_Enter)
+        handleOpenAction();
+    else
+        VeskBrowserController::keyPressed(inEvent);
+}
+
+#include "moc_FolderController.cpp"

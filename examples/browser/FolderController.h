@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vxwidgets/browser/controller/VeskBrowserController.h>
+
+class FolderModel;
+
+/// Runs a grid over a FolderModel. A double click or Return opens a folder, and Backspace goes back.
+class FolderController : public VeskBrowserController
+{
+    Q_OBJECT
+
+public:
+    /// Shows the model's root. The view must be in a grid mode, and outlive the controller.
+    FolderController(int inColumns, VeskGraphicsView* inView, FolderModel* inModel, QObject* inParent = nullptr);
+
+    VXExploreKey folder() const { return mContainerKey; }
+    void openFolder(const VXExploreKey& inFolder);
+    bool canGoBack() const { return !mDescendedContainers.isEmpty(); }
+    /// Returns to the folder above, where the one that was left is selected.
+    void goBack();
+
+    void finishItemInit(BrowserItem* inCell, VeskBrowserModelItem* inItem) override;
+    void keyPressed(QKeyEvent* inEvent) override;
+
+Q_SIGNALS:
+    void folderChanged();
+    void folderRefused(VXExploreKey inFolder);
+
+protected:
+    void updatePositions(bool inSnapToRow) override;
+
+private:
+    void openFolderAt(QPoint inViewPosition);
+
+    FolderModel* const mFolderModel;
+};

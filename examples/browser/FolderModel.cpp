@@ -1,0 +1,194 @@
+#include "FolderModel.h"
+
+#include <vxcore/catalogue/VXExploreResultView.h>
+#include <vxcore/catalogue/VXQtPathFilter.h>
+#include <vxwidgets/browser/model/VeskBrowserRenderContext.h>
+#include <vxwidgets/theme/VeskFont.h>
+
+#include <QDir>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+/// For the thumbnails that have left the screen.
+constexpr qint64 kCacheBytes = 96 * 1024 * 1024;
+
+constexpr char16_t kFolderGlyph = 0xf07b;
+constexpr char16_t kWarningGlyph = 0xf071;
+
+QImage symbol(char16_t inGlyph, int inGlyphSize, const QColor& inInk, int inImageSize, const QColor& inPaper)
+{
+    QImage image(inImageSize, inImageSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(inPaper);
+    QFont font = VeskFont::glyphFont(1);
+    font.setPixelSize(std::max(inGlyphSize, 1));
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(inInk);
+    painter.drawText(image.rect(), Qt::AlignCenter, QChar(inGlyph));
+    return image;
+}
+
+/// In greys that suit both a dark and a light theme.
+QImage unreadablePlaceholder(const QSize& inBounds)
+{
+    const int size = std::min(inBounds.width(), inBounds.height());
+    return symbol(kWarningGlyph, size / 5, QColor(128, 128, 128), size, QColor(128, 128, 128, 40));
+}
+
+} // namespace
+
+FolderModel::FolderModel(const QString& inRootFolder, QObject* inParent)
+    : VeskBrowserModel(inParent)
+    , mFolderEmblem(symbol(kFolderGlyph, 120, QColor(238, 240, 243), 128, Qt::transparent))
+    , mSubscription(mPreviews->subscribeInline([this](const VXPreviewResult& inResult) {
+        QMetaObject::invokeMethod(
+            this, [this, inResult] { receive(inResult); }, Qt::QueuedConnection);
+    }))
+{
+    const QFileInfo root(inRootFolder);
+    mCatalogue->scan({root.isFile() ? root.path() : inRootFolder, true}, {}, 0, nullptr, mRoot);
+    mFolder = mRoot;
+}
+
+VXErrorStatus FolderModel::createScene(VeskBrowserController*, const VXExploreKey& inFolder,
+                                       const t_SceneParams& inParams, VeskBrowserControllerScene*& outScene, QString&,
+                                       bool)
+{
+    const VXQtPath path = getObjectPathByID(inFolder.isValid() ? inFolder : mFolder);
+    VXExploreKey folder;
+    if (const VXErrorStatus status = mCatalogue->scan(path, {}, 0, nullptr, folder))
+        return status;
+    VXRef<VXExploreResultView> contents;
+    if (const VXErrorStatus status = mCatalogue->queryCopy(folder, sortParams(), *contents.out()))
+        return status;
+
+    mFolder = folder;
+    mCovers.clear();
+    return createStandardizedScene(inParams, contents.get(), outScene);
+}
+
+VXQtPath FolderModel::getObjectPathByID(const VXExploreKey& inKey)
+{
+    VXQtPath path;
+    ExploreItemType type = kExploreItemNone;
+    mCatalogue->pathFromKey(inKey, path, type);
+    return path;
+}
+
+VXExploreKey FolderModel::getObjectIDByPath(const VXQtPath& inPath)
+{
+    VXExploreKey key;
+    mCatalogue->keyFromPath(inPath, key);
+    return key;
+}
+
+QString FolderModel::labelForItem(const VXExploreKey& inKey, VeskBrowserLabelType inType)
+{
+    return inType == VeskBrowserLabelType::Name ? getObjectPathByID(inKey).filename() : QString();
+}
+
+QImage FolderModel::imageForItem(const VXExploreKey& inKey, VeskBrowserRenderContext* inContext, const QSize& inSize,
+                                 bool inIsForDrag)
+{
+    if (inIsForDrag) {
+        // A drag cannot wait, and must not take the cell's larger picture away.
+        int unused = 0;
+        const QImage shown = mThumbnails->get(inKey, unused, unused);
+        return (shown.isNull() ? mLoadingImage : shown).scaled(inSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    const QImage picture = thumbnail(inKey, inSize, inContext->displayProfile());
+    return picture.isNull() ? mLoadingImage : picture;
+}
+
+QImage FolderModel::previewForFolder(const VXExploreKey& inKey, VeskBrowserRenderContext* inContext,
+                                     const QSize& inSize, int)
+{
+    return thumbnail(inKey, inSize, inContext->displayProfile());
+}
+
+QImage FolderModel::overlayForItem(const VXExploreKey& inKey)
+{
+    return isContainer(inKey) ? mFolderEmblem : QImage();
+}
+
+QImage FolderModel::thumbnail(const VXExploreKey& inKey, const QSize& inSize, const QString& inProfile)
+{
+    constexpr int kExactSize = 1;
+    int unused = 0;
+    bool isStale = false;
+    const QImage exact = mThumbnails->getByRef(inKey, inSize, inProfile, nullptr, unused, isStale, unused, kExactSize);
+    if (exact.isNull() || isStale)
+        request(inKey, inSize, inProfile);
+    // One of another size is better than none while the user resizes the cells.
+    return exact.isNull() ? mThumbnails->get(inKey, unused, unused) : exact;
+}
+
+void FolderModel::request(const VXExploreKey& inKey, const QSize& inSize, const QString& inProfile)
+{
+    const VXPreviewSvcParams earlier = mRequests.value(inKey);
+    if (earlier.targetSize == inSize && earlier.displayProfile == inProfile)
+        return;
+    mPreviews->cancelJob(mRequests.take(inKey).jobID);
+
+    const VXQtPath photo = isContainer(inKey) ? coverOf(inKey) : getObjectPathByID(inKey);
+    VXPreviewSvcParams job{mSubscription.clientID(), inKey, photo, inSize, inProfile};
+    if (mPreviews->queueJob(&job) == kVXSuccess)
+        mRequests.insert(inKey, job);
+}
+
+void FolderModel::receive(const VXPreviewResult& inResult)
+{
+    const VXPreviewSvcParams& job = inResult.request;
+    // It may have been cancelled while it was in the event queue.
+    if (mRequests.value(job.key).jobID != job.jobID)
+        return;
+    mRequests.remove(job.key);
+
+    // Storing the placeholder also keeps a broken file from being read again with every paint.
+    auto* picture = new QImage(inResult.success() ? inResult.image : unreadablePlaceholder(job.targetSize));
+    const qint64 bytesEach = qint64(job.targetSize.width()) * job.targetSize.height() * qint64(sizeof(QRgb));
+    mThumbnails->setCacheSize(int(kCacheBytes / bytesEach + std::ssize(mVisibleKeys)));
+    mThumbnails->setResizedPreview(job.key, job.targetSize, picture, 0, 0, job.displayProfile, nullptr, 0);
+    Q_EMIT itemImageReadySignal(job.key);
+}
+
+VXQtPath FolderModel::coverOf(const VXExploreKey& inFolder)
+{
+    if (!mCovers.contains(inFolder)) {
+        const QDir folder(getObjectPathByID(inFolder).text());
+        const QStringList names = folder.entryList(QDir::Files, QDir::Name);
+        const auto first =
+            std::ranges::find_if(names, [](const QString& inName) { return VXQtPath(inName, false).isPhoto(); });
+        mCovers.insert(inFolder, first != names.end() ? VXQtPath(folder.filePath(*first), false) : VXQtPath());
+    }
+    return mCovers.value(inFolder);
+}
+
+void FolderModel::setVisibleKeys(const std::vector<VXExploreKey>& inKeys)
+{
+    if (inKeys == mVisibleKeys)
+        return;
+    mThumbnails->setPurgeable(inKeys, false);
+    mThumbnails->setPurgeable(std::exchange(mVisibleKeys, inKeys), true);
+
+    for (const VXExploreKey& key : mRequests.keys()) {
+        if (std::ranges::find(inKeys, key) == inKeys.end())
+            mPreviews->cancelJob(mRequests.take(key).jobID);
+    }
+}
+
+void FolderModel::invalidateFullThumbnail(const VXExploreKey& inKey)
+{
+    mPreviews->cancelJob(mRequests.take(inKey).jobID);
+    mThumbnails->setStale(inKey);
+    Q_EMIT itemImageReadySignal(inKey);
+}
+
+void FolderModel::clearThumbnailProcessing()
+{
+    mPreviews->clearProcessingByClient(mSubscription.clientID());
+    mRequests.clear();
+}

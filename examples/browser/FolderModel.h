@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vxcore/catalogue/VXExploreService.h>
+#include <vxcore/previews/VXPreviewSvc.h>
+#include <vxwidgets/browser/cache/VeskBrowserCache.h>
+#include <vxwidgets/browser/model/VeskBrowserModel.h>
+
+/// The photos and sub-folders of one folder at a time, for a thumbnail browser. The catalogue lists them and the
+/// preview service decodes them, so start both before you make one. It only ever reads files.
+///
+/// It lives on the GUI thread and needs no lock: the service's results come to it through the event queue.
+class FolderModel : public VeskBrowserModel
+{
+public:
+    /// Given a photo, it shows that photo's folder.
+    explicit FolderModel(const QString& inRootFolder, QObject* inParent = nullptr);
+
+    /// Keeps the thumbnails of these keys in memory, and gives up on those still to be made for any other.
+    void setVisibleKeys(const std::vector<VXExploreKey>& inKeys);
+    /// Whether any thumbnail is on its way.
+    bool isLoading() const { return !mRequests.isEmpty(); }
+    quint64 thumbnailMemory() const { return mThumbnails->memoryFootprint(); }
+
+    using VeskBrowserModel::createScene;
+    /// An empty key stands for the folder that was listed last.
+    VXErrorStatus createScene(VeskBrowserController*, const VXExploreKey& inFolder, const t_SceneParams& inParams,
+                              VeskBrowserControllerScene*& outScene, QString&, bool) override;
+
+    VXExploreKey rootKey() const override { return mRoot; }
+    bool isContainer(const VXExploreKey& inKey) override { return VXExploreService::isKeyFolderType(inKey); }
+    VXQtPath getObjectPathByID(const VXExploreKey& inKey) override;
+    VXExploreKey getObjectIDByPath(const VXQtPath& inPath) override;
+    QString labelForItem(const VXExploreKey& inKey, VeskBrowserLabelType inType) override;
+    QString getTooltipByID(const VXExploreKey& inKey) override { return getObjectPathByID(inKey).text(); }
+
+    QImage imageForItem(const VXExploreKey& inKey, VeskBrowserRenderContext* inContext, const QSize& inSize,
+                        bool inIsForDrag) override;
+    QImage previewForFolder(const VXExploreKey& inKey, VeskBrowserRenderContext* inContext, const QSize& inSize,
+                            int) override;
+    QImage overlayForItem(const VXExploreKey& inKey) override;
+    void invalidateFullThumbnail(const VXExploreKey& inKey) override;
+    void clearThumbnailProcessing() override;
+
+private:
+    /// The best picture at hand, which may be none. Orders the right one if this is not it.
+    QImage thumbnail(const VXExploreKey& inKey, const QSize& inSize, const QString& inProfile);
+    void request(const VXExploreKey& inKey, const QSize& inSize, const QString& inProfile);
+    void receive(const VXPreviewResult& inResult);
+    /// The photo that stands for a folder; empty if it has none.
+    VXQtPath coverOf(const VXExploreKey& inFolder);
+
+    const VXRef<VXExploreService> mCatalogue{VXExploreService::sharedInstance()};
+    const std::shared_ptr<VXPreviewSvc> mPreviews = VXPreviewSvc::instance();
+    const VXRef<VeskBrowserCache> mThumbnails = makeRef<VeskBrowserCache>();
+    VXExploreKey mRoot;
+    VXExploreKey mFolder;
+    std::vector<VXExploreKey> mVisibleKeys;
+    QHash<VXExploreKey, VXPreviewSvcParams> mRequests;
+    QHash<VXExploreKey, VXQtPath> mCovers;
+    const QImage mFolderEmblem;
+    /// Last, so that it closes first: no result arrives while the model is taken apart.
+    VXPreviewSubscription mSubscription;
+};
