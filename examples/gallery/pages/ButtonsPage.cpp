@@ -55,14 +55,12 @@ QList<QWidget*> checkBoxes(VeskCheckBox::PresentationMode inMode)
             with(sized(box("A label that is too long"), 130), [](auto* inBox) { inBox->setElideTextEnabled(true); })};
 }
 
-QWidget* badgedButton()
+VeskButton* badged(const QString& inText, int inCount)
 {
-    auto* holder = new QWidget;
-    auto* inbox = new VeskButton("Uploads");
-    (new QHBoxLayout(holder))->addWidget(inbox);
-    inbox->setNotificationBadgeEnabled(true);
-    inbox->setNotificationBadgeCount(12);
-    return holder;
+    auto* button = new VeskButton(inText);
+    button->setNotificationBadgeEnabled(true);
+    button->setNotificationBadgeCount(inCount);
+    return button;
 }
 
 QWidget* createPage()
@@ -77,8 +75,9 @@ QWidget* createPage()
         "Special",
         {with(button("Save & Close", VeskButton::LeftAndRightCapButtonAccentStyle),
               [](auto* inButton) { inButton->setBackgroundButtonRole(VeskPalette::GreenAccentButtonBackground); }),
-         titled<VeskButtonHUD>("Overlay"), badgedButton(),
+         titled<VeskButtonHUD>("Overlay"),
          with(new VeskIconButton, [](auto* inButton) { inButton->setIconStyle("preview_toggle", "Info"); })});
+    sheet->addRow("Badges", {badged("Messages", 3), badged("Uploads", 12), disabled(badged("Disabled", 128))});
 
     sheet->addSection("Joined rows");
     sheet->addRow("Normal", {joinedRow(VeskButton::NormalStyle)});

@@ -5,10 +5,12 @@
 #include <vxwidgets/controls/toolbuttons/VeskToolTipContent.h>
 #include <vxwidgets/controls/windows/VeskToolTipContentFrame.h>
 
+#include <QGridLayout>
+
 namespace {
 
 constexpr qsizetype kButtonsPerRow = 15;
-constexpr qsizetype kCardsPerRow = 3;
+constexpr int kCardsPerRow = 3;
 
 template <typename... Buttons>
 QList<VeskToolButton*> create()
@@ -28,10 +30,15 @@ QWidget* cardFor(const VeskToolButton& inButton)
     return card;
 }
 
-void addRows(Gallery::Sheet& ioSheet, const QList<QWidget*>& inWidgets, qsizetype inPerRow)
+QWidget* topAlignedGrid(const QList<QWidget*>& inCards)
 {
-    for (qsizetype first = 0; first < inWidgets.size(); first += inPerRow)
-        ioSheet.addRow({}, inWidgets.mid(first, inPerRow));
+    auto* holder = new QWidget;
+    auto* grid = new QGridLayout(holder);
+    grid->setContentsMargins({});
+    for (int index = 0; index < inCards.size(); ++index)
+        grid->addWidget(inCards[index], index / kCardsPerRow, index % kCardsPerRow, Qt::AlignTop);
+    grid->setColumnStretch(kCardsPerRow, 1);
+    return holder;
 }
 
 QWidget* createPage()
@@ -54,9 +61,11 @@ QWidget* createPage()
 
     auto* sheet = new Gallery::Sheet;
     sheet->addSection("Rest the pointer on a button");
-    addRows(*sheet, {tools.begin(), tools.end()}, kButtonsPerRow);
+    const QList<QWidget*> buttons(tools.begin(), tools.end());
+    for (qsizetype first = 0; first < buttons.size(); first += kButtonsPerRow)
+        sheet->addRow({}, buttons.mid(first, kButtonsPerRow));
     sheet->addSection("Every tip");
-    addRows(*sheet, cards, kCardsPerRow);
+    sheet->addWide(topAlignedGrid(cards));
     return sheet;
 }
 

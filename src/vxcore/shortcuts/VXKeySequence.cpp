@@ -3,10 +3,10 @@
 const QKeySequence VXKeySequence::kToolBlurMask(Qt::SHIFT | Qt::Key_B);
 const QKeySequence VXKeySequence::kToolBrivantBrush(Qt::SHIFT | Qt::Key_R);
 const QKeySequence VXKeySequence::kToolBrivantEraser(Qt::SHIFT | Qt::Key_Q);
-const QKeySequence VXKeySequence::kToolChiselMask(Qt::Key_H);
-const QKeySequence VXKeySequence::kToolCloneStamp(Qt::Key_S);
+const QKeySequence VXKeySequence::kToolChiselMask(Qt::SHIFT | Qt::Key_H);
+const QKeySequence VXKeySequence::kToolCloneStamp(Qt::SHIFT | Qt::Key_S);
 const QKeySequence VXKeySequence::kToolCrop(Qt::Key_C);
-const QKeySequence VXKeySequence::kToolGenerativeEraser(Qt::SHIFT | Qt::Key_E);
+const QKeySequence VXKeySequence::kToolGenerativeEraser(Qt::SHIFT | Qt::Key_G);
 const QKeySequence VXKeySequence::kToolHealingBrush(Qt::Key_Q);
 const QKeySequence VXKeySequence::kToolLineMask(Qt::SHIFT | Qt::Key_L);
 const QKeySequence VXKeySequence::kToolLiquifyBloat(Qt::SHIFT | Qt::Key_O);

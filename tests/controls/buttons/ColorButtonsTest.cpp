@@ -8,6 +8,7 @@
 #include <vxwidgets/controls/buttons/VeskLabelButton.h>
 
 #include <QApplication>
+#include <QBitmap>
 #include <QColorDialog>
 #include <QColorSpace>
 #include <QScreen>
@@ -73,6 +74,21 @@ private Q_SLOTS:
         button.resize(300, 60);
         QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().bottomRight());
         QVERIFY(button.isChecked());
+    }
+
+    void labelButtonPaintsInTheFontThatItIsMeasuredIn()
+    {
+        VeskLabelButton button;
+        button.setText("Harbour at first light");
+        button.setChecked(true);
+        button.adjustSize();
+
+        QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        button.render(&image, {}, {}, {});
+        const QRect ink = QRegion(QBitmap::fromImage(image.createAlphaMask())).boundingRect();
+        QVERIFY(ink.width() > 0.95 * button.fontMetrics().horizontalAdvance(button.text()));
+        QVERIFY(ink.width() < button.width());
     }
 
     void pickerConfirmsOrRestores_data()

@@ -78,6 +78,12 @@ private Q_SLOTS:
         QVERIFY(badge->geometry().contains(button.geometry().topRight()));
         QCOMPARE(window.childAt(button.geometry().topRight()), &button);
 
+        const QColor accent =
+            VeskStyleTheme::instance().colorPalette().color(VeskPalette::Normal, VeskPalette::AccentButtonBackground);
+        QVERIFY(Test::countPixels(badge->grab().toImage(), accent) > 50);
+        button.setEnabled(false);
+        QCOMPARE(Test::countPixels(badge->grab().toImage(), accent), 0);
+
         button.hide();
         QVERIFY(!badge->isVisible());
         button.show();
@@ -143,6 +149,15 @@ private Q_SLOTS:
 
         QTest::mouseClick(&button, Qt::LeftButton);
         QVERIFY(button.isActivated());
+    }
+
+    void anIconButtonTakesItsStyleSheets()
+    {
+        VeskIconButton button;
+        button.setStyleSheet(QString(VeskIconButton::kStyleSheetIconActive)
+                                 .replace("$THEME_ACCENT_COLOR", "#00ff00")
+                                 .replace("$THEME_HEADER_BACKGROUND_COLOR", "black"));
+        QVERIFY(Test::countPixels(button.grab().toImage(), Qt::green) > 50);
     }
 };
 

@@ -211,6 +211,19 @@ private Q_SLOTS:
                  QList({VeskExportOptionButton::ExportInBackgroundOption, VeskExportOptionButton::ExportNowOption}));
         QVERIFY(now->isChecked());
     }
+
+    void draggingOffTheExportButtonCallsTheExportOff()
+    {
+        VeskExportOptionButton button;
+        const QSignalSpy exports(&button, &VeskExportOptionButton::exportOptionSelectedSignal);
+        const QPoint outside(-20, -20);
+        QTest::mousePress(&button, Qt::LeftButton);
+        QMouseEvent move(QEvent::MouseMove, outside, button.mapToGlobal(outside), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&button, &move);
+        QVERIFY(!button.isDown());
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, outside);
+        QCOMPARE(exports.size(), 0);
+    }
 };
 
 } // namespace

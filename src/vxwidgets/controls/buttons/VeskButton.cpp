@@ -2,12 +2,47 @@
 
 #include <vxwidgets/controls/labels/VeskLabel.h>
 #include <vxwidgets/theme/VeskFont.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
 #include <QEvent>
 #include <QPainter>
 
 namespace {
+
+constexpr int kBadgeHeight = 16;
+constexpr int kBadgePadding = 4;
+
+/// A count on a pill in the accent colour, which reads alike over the button and over whatever lies behind it.
+class NotificationBadge : public VeskLabel
+{
+public:
+    NotificationBadge()
+    {
+        setLabelStyle(NotificationStyle);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    QSize sizeHint() const override
+    {
+        return {std::max(kBadgeHeight, fontMetrics().horizontalAdvance(text()) + 2 * kBadgePadding), kBadgeHeight};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const VeskColorPalette& colors = VeskStyleTheme::instance().colorPalette();
+        const VeskPalette::PaletteGroup group = isEnabled() ? VeskPalette::Normal : VeskPalette::Disabled;
+
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colors.color(group, VeskPalette::AccentButtonBackground));
+        painter.drawRoundedRect(rect(), height() / 2.0, height() / 2.0);
+        painter.setPen(colors.color(group, VeskPalette::AccentButtonText));
+        painter.drawText(rect(), alignment(), text());
+    }
+};
 
 VeskButton::ButtonStyleFlag capInRow(qsizetype inIndex, qsizetype inCount)
 {
@@ -137,6 +172,7 @@ bool VeskButton::event(QEvent* inEvent)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::ParentChange:
+    case QEvent::EnabledChange:
         updateNotificationBadge();
         break;
     default:
@@ -171,17 +207,15 @@ void VeskButton::updateNotificationBadge()
         delete mBadge;
         return;
     }
-    if (!mBadge) {
-        mBadge = new VeskLabel;
-        mBadge->setLabelStyle(VeskLabel::NotificationStyle);
-        mBadge->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    if (!mBadge)
+        mBadge = new NotificationBadge;
     if (mBadge->parentWidget() != parentWidget())
         mBadge->setParent(parentWidget());
 
     mBadge->setText(mBadgeCount == 0 ? QString() : QString::number(mBadgeCount));
     mBadge->adjustSize();
     mBadge->move(geometry().topRight() - QPoint(mBadge->width() / 2, mBadge->height() / 3));
+    mBadge->setEnabled(isEnabled());
     mBadge->setVisible(!isHidden() && mBadgeCount > 0);
     mBadge->raise();
 }

@@ -8,6 +8,10 @@ class VXWIDGETS_EXPORT VeskIconButton : public VeskButton
     Q_OBJECT
 
 public:
+    /// For hosts that dress the button with style sheets. It is up to them to fill in the "$THEME_" placeholders.
+    static const QString kStyleSheetIcon;
+    static const QString kStyleSheetIconActive;
+
     explicit VeskIconButton(QWidget* inParent = nullptr);
 
     /// Chooses the glyph by name. "preview_toggle" is the only name so far; any other changes nothing.

@@ -2,8 +2,7 @@
 
 #include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
 
-/// A text button that can be clicked anywhere, such as one step of a breadcrumb trail. It is as wide as its text in the
-/// large font, which is also the font it shows unless the theme gives the text of tool buttons a size.
+/// A text button in the large font that can be clicked anywhere, such as one step of a breadcrumb trail.
 class VXWIDGETS_EXPORT VeskLabelButton : public VeskToolButton
 {
     Q_OBJECT
@@ -21,6 +20,7 @@ public:
 
 protected:
     bool hitButton(const QPoint& inPos) const override;
+    void paintEvent(QPaintEvent* inEvent) override;
 
 private:
     static constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;

@@ -14,6 +14,8 @@ VeskPopupControlsWidget::VeskPopupControlsWidget(QWidget* inParent)
 
 void VeskPopupControlsWidget::addWidget(QWidget* inWidget)
 {
+    if (!inWidget)
+        return;
     if (const QWidget* contents = contentsWidget(); contents && contents->layout())
         contents->layout()->addWidget(inWidget);
     const QSize needed = inWidget->sizeHint().grownBy(layout()->contentsMargins());

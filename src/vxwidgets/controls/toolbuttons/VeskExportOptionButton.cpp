@@ -16,13 +16,13 @@ VeskExportOptionButton::VeskExportOptionButton(QWidget* inParent)
     setMenu(mMenu);
     setPopupMode(DelayedPopup);
     setExportOption(ExportInBackgroundOption);
-    connect(this, &QAbstractButton::released, this, &VeskExportOptionButton::onReleased);
+    // Not released(), which also comes when the pointer slips off the pressed button.
+    connect(this, &QAbstractButton::clicked, this, &VeskExportOptionButton::onClicked);
 }
 
 VeskExportOptionButton::~VeskExportOptionButton()
 {
     mMenu->removeEventFilter(this);
-    disconnect(this, &QAbstractButton::released, this, &VeskExportOptionButton::onReleased);
 }
 
 QAction* VeskExportOptionButton::addOption(const QString& inText, Option inOption)
@@ -55,7 +55,7 @@ void VeskExportOptionButton::defaultAction()
     mCurrentAction->trigger();
 }
 
-void VeskExportOptionButton::onReleased()
+void VeskExportOptionButton::onClicked()
 {
     if (mMenu->isVisible()) {
         mMenu->close();

@@ -30,7 +30,7 @@ protected:
 private:
     QAction* addOption(const QString& inText, Option inOption);
     void setCurrentAction(QAction* inAction);
-    void onReleased();
+    void onClicked();
 
     VeskMenu* mMenu;
     QAction* mBackgroundAction;

@@ -47,6 +47,7 @@ VeskToolTipContent::VeskToolTipContent(QWidget* inParent)
     }.attachTo(inParent)->setSizeConstraint(QLayout::SetFixedSize);
     // clang-format on
 
+    mTitleLabel->setLabelStyle(VeskLabel::H2Style);
     mContentLabel->setTextFormat(Qt::RichText);
     mContentLabel->setWordWrap(true);
     mContentLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
