@@ -153,10 +153,10 @@ private Q_SLOTS:
                 }
             }
         }
-        // Tabs that can be clicked but are not current are painted as disabled.
-        check(Disabled, TabBarText, Normal, WindowBackground);
         check(Highlighted, ToolButtonText, Highlighted, ToolButtonIconBackground);
         check(Normal, Checkmark, Normal, Checkbox);
+        // An item under the mouse has no background of its own.
+        check(Highlighted, MenuItemText, Normal, MenuBackground);
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
     }
 };

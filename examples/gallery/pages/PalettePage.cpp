@@ -32,7 +32,7 @@ protected:
 
 private:
     static constexpr int kRoles = VeskPalette::kRoleCount - 1; // All but DefaultRole
-    static constexpr int kColumns = 4;
+    static constexpr int kColumns = 3;
     static constexpr int kRows = (kRoles + kColumns - 1) / kColumns;
     static constexpr QSize kCell{272, 20};
     static constexpr int kChip = 14;

@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,11 +106,16 @@ void addFields(Sheet& ioSheet)
     ioSheet.addSection("Fields");
     ioSheet.addRow("Line edit", {lineEdit("Harbour at dawn"), hovered(lineEdit("Hovered")), lineEdit({}),
                                  disabled(lineEdit("Disabled"))});
-    ioSheet.addRow("Combo box", {combo("As Shot"), hovered(combo("Hovered")),
+    ioSheet.addRow("Combo box", {combo("Black & White"), hovered(combo("Hovered")),
                                  with(combo("Editable"), [](auto* inBox) { inBox->setEditable(true); }),
                                  disabled(combo("Disabled"))});
     ioSheet.addRow("Spin box", {spinBox(35), hovered(spinBox(60)), spinBox(100), disabled(spinBox(35)),
                                 new QDateEdit(QDate(2024, 10, 28))});
+    const auto textEdit = [] { return sized(new QPlainTextEdit("Fishing boats leave the harbour at dawn."), kFieldWidth, 60); };
+    ioSheet.addRow("Text edit", {textEdit(), disabled(textEdit())});
+    ioSheet.addRow("Label", {new QLabel("Plain"),
+                             with(new QLabel("With a tool tip"), [](QLabel* inLabel) { inLabel->setToolTip("Shot at f/2.8"); }),
+                             disabled(new QLabel("Disabled"))});
 }
 
 void addRanges(Sheet& ioSheet)

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
 
 using namespace VeskButtonKinds;
 
@@ -76,6 +78,33 @@ private Q_SLOTS:
             return inkBounds(paint(QStyle::CE_PushButtonLabel, option, &button)).width();
         };
         QCOMPARE(textWidthAt(button.sizeHint()), textWidthAt(button.sizeHint() + QSize(100, 0)));
+    }
+
+    void aPillToolButtonIsMeasuredWithoutRegardToItsPresentSize()
+    {
+        const QToolButton button;
+        const auto sizeWhen = [&](int inWidth, int inHeight) {
+            auto option = enabledOption<VeskStyleOptionToolButton>(inWidth, inHeight);
+            option.backgroundStyle = VeskToolButtonKinds::BackgroundStyleButton;
+            option.toolButtonStyle = Qt::ToolButtonTextOnly;
+            option.text = "Export";
+            return style().sizeFromContents(QStyle::CT_ToolButton, &option, {}, &button);
+        };
+        QCOMPARE(sizeWhen(640, 480), sizeWhen(100, 20));
+    }
+
+    void tabsStandOnALineThatTheCurrentOneOpens()
+    {
+        QTabBar bar;
+        bar.addTab("Develop");
+        bar.addTab("Effects");
+        const QImage image = bar.grab().toImage();
+        const QColor line = theme().colorPalette().color(VeskPalette::Normal, VeskPalette::TabBarBorder);
+        const int current = bar.tabRect(0).center().x();
+        const int other = bar.tabRect(1).center().x();
+        QCOMPARE(image.pixelColor(other, 1), theme().windowBackgroundColor());
+        QCOMPARE(image.pixelColor(other, image.height() - 1), line);
+        QVERIFY(image.pixelColor(current, image.height() - 1) != line);
     }
 
     void tabsAtTheEndsOfARowGiveUpTheirRounding()

@@ -58,6 +58,16 @@ private Q_SLOTS:
         QVERIFY(inkBounds(paint(QStyle::CE_ComboBoxLabel, option)).width() > 60);
     }
 
+    void aComboBoxShowsAnAmpersand()
+    {
+        auto option = enabledOption<VeskStyleOptionComboBox>(200, 28);
+        const auto labelFor = [&](const QString& inText) {
+            option.currentText = inText;
+            return paint(QStyle::CE_ComboBoxLabel, option);
+        };
+        QVERIFY(inkBounds(labelFor("B&W")).left() < inkBounds(labelFor("BW")).left());
+    }
+
     void anEditableComboBoxTakesClicksWhereItPaintsItsArrow()
     {
         auto themed = enabledOption<VeskStyleOptionComboBox>(300, 28);

@@ -1,11 +1,14 @@
 #include <support/ThemedSuite.h>
 
+#include <vxwidgets/theme/VXWidgetsStrings.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/style/VeskProxyStyle.h>
 #include <vxwidgets/theme/style/VeskStyle.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -13,7 +16,15 @@
 #include <QMetaEnum>
 #include <QPainter>
 #include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QStyleFactory>
+#include <QTableWidget>
+#include <QTemporaryFile>
+#include <QToolTip>
+#include <QVBoxLayout>
 
 using namespace std::chrono_literals;
 
@@ -82,6 +93,30 @@ void askEverythingWith(const QStyle& inStyle)
     (ask(Options()), ...);
 }
 
+void askEverythingWithExtendedOptions(const QStyle& inStyle)
+{
+    askEverythingWith<VeskStyleOptionButton, VeskStyleOptionCheckbox, VeskStyleOptionComboBox, VeskStyleOptionFrame,
+                      VeskStyleOptionFramePane, VeskStyleOptionGroupBox, VeskStyleOptionLineEdit,
+                      VeskStyleOptionMenuItem, VeskStyleOptionProgressBar, VeskStyleOptionSlider,
+                      VeskStyleOptionSpinBox, VeskStyleOptionTab, VeskStyleOptionTextEdit,
+                      VeskStyleOptionToolButton, VeskStyleOptionViewItem>(inStyle);
+}
+
+std::unique_ptr<QWidget> stockForm()
+{
+    auto form = std::make_unique<QGroupBox>("Export");
+    auto* combo = new QComboBox;
+    combo->addItem("JPEG");
+    auto* progress = new QProgressBar;
+    progress->setValue(40);
+    auto* column = new QVBoxLayout(form.get());
+    for (QWidget* widget : QWidgetList{new QLabel("Format"), new QPushButton("Start"),
+                                       new QLineEdit("Harbour"), new QSpinBox, new QTableWidget(9, 2), combo, progress})
+        column->addWidget(widget);
+    form->setFixedSize(300, 400);
+    return form;
+}
+
 /// Asks the style for the time whenever it paints, as a busy indicator does.
 class AnimatedWidget : public QWidget
 {
@@ -108,16 +143,33 @@ private Q_SLOTS:
         const QStyle& style = *QApplication::style();
         askEverythingWith<QStyleOption, QStyleOptionComplex, QStyleOptionButton, QStyleOptionFrame,
                           QStyleOptionToolButton>(style);
-        askEverythingWith<VeskStyleOptionButton, VeskStyleOptionCheckbox, VeskStyleOptionComboBox, VeskStyleOptionFrame,
-                          VeskStyleOptionFramePane, VeskStyleOptionGroupBox, VeskStyleOptionLineEdit,
-                          VeskStyleOptionMenuItem, VeskStyleOptionProgressBar, VeskStyleOptionSlider,
-                          VeskStyleOptionSpinBox, VeskStyleOptionTab, VeskStyleOptionTextEdit,
-                          VeskStyleOptionToolButton, VeskStyleOptionViewItem>(style);
+        askEverythingWithExtendedOptions(style);
 
         for (const auto metric : allOf<QStyle::PixelMetric>())
             style.pixelMetric(metric);
         for (const auto hint : allOf<QStyle::StyleHint>())
             style.styleHint(hint);
+    }
+
+    void paintsWithAbsurdMetrics_data()
+    {
+        QTest::addColumn<QString>("number");
+        for (const char* number : {"-1000", "0", "1", "1000"})
+            QTest::newRow(number) << number;
+    }
+
+    /// Every number of the base file is replaced, the duration by which a busy bar divides among them.
+    void paintsWithAbsurdMetrics()
+    {
+        QFETCH(QString, number);
+        QTemporaryFile base;
+        QVERIFY(base.open());
+        base.write(VXWidgetsGetString(":/VXWidgets/Themes/base.json").replace(QRegularExpression("[0-9.]+"), number).toUtf8());
+        base.close();
+        QVERIFY(const_cast<VeskStyleTheme&>(VeskStyleTheme::instance()).loadConfig(base.fileName(), {}));
+        QCOMPARE(VeskStyleTheme::instance().progressBarAnimationDuration().count(), number.toInt());
+
+        askEverythingWithExtendedOptions(*QApplication::style());
     }
 
     void metricsDependOnWhoAsks()
@@ -156,7 +208,8 @@ private Q_SLOTS:
             return QList({menu.windowFlags().testFlag(Qt::FramelessWindowHint),
                           menu.testAttribute(Qt::WA_TranslucentBackground), list.hasMouseTracking(),
                           !list.viewport()->autoFillBackground(), edit.testAttribute(Qt::WA_Hover),
-                          QApplication::startDragDistance() != plainDragDistance, window.palette() != plainPalette});
+                          QApplication::startDragDistance() != plainDragDistance, window.palette() != plainPalette,
+                          QToolTip::palette().toolTipBase() != plainPalette.toolTipBase()});
         };
         const QList<bool> before = themedTraits();
 
@@ -182,7 +235,20 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(window.palette().color(QPalette::Window), theme.windowBackgroundColor(QPalette::Active));
         QCOMPARE(window.palette().color(QPalette::PlaceholderText), theme.windowTextColor(QPalette::Disabled));
+        QCOMPARE(window.palette().color(QPalette::AlternateBase), theme.paneBackgroundColor(VeskPalette::Normal));
         QVERIFY(label.palette().color(label.foregroundRole()).lightness() < darkText.lightness());
+    }
+
+    void aSwitchOfThemeLeavesNoStaleColor()
+    {
+        const auto switched = stockForm();
+        const QImage before = switched->grab().toImage();
+        Test::applyTheme(QStringLiteral("light"), QStringLiteral("orange"));
+        QCoreApplication::processEvents();
+
+        const QImage after = switched->grab().toImage();
+        QVERIFY(after != before);
+        QCOMPARE(after, stockForm()->grab().toImage());
     }
 
     void animationRunsUntilWidgetOrStyleGoes()

@@ -13,9 +13,10 @@ namespace {
 
 VeskLabelContent labelOf(const VeskStyleOptionComboBox& inOption, double inSpacing)
 {
+    // An item has no mnemonic: the ampersand of "Black & White" is part of its name.
     return {.icon = inOption.currentIcon,
             .iconSize = inOption.iconSize,
-            .text = inOption.currentText,
+            .text = QString(inOption.currentText).replace(u'&', QStringLiteral("&&")),
             .arrow = Qt::DownArrow,
             .spacing = int(inSpacing)};
 }

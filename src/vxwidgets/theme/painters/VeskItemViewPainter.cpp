@@ -1,5 +1,6 @@
 #include <vxwidgets/theme/painters/VeskItemViewPainter_p.h>
 
+#include <vxwidgets/theme/VeskStateGroups_p.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskDrawing.h>
 #include <vxwidgets/theme/style/VeskStyle.h>
@@ -85,6 +86,18 @@ void VeskItemViewPainter::drawDropIndicator(const QStyleOption& inOption, QPaint
 {
     drawBottomLine(inPainter, inOption.rect, mTheme->viewItemDropLineColor(&inOption),
                    mTheme->viewItemDropLineWidth(&inOption));
+}
+
+void VeskItemViewPainter::drawHeader(const QStyleOption& inOption, QPainter* inPainter) const
+{
+    const VeskPalette::PaletteGroup group = VeskStateGroups::groupOf(&inOption);
+    const QColor line = mTheme->colorPalette().color(group, VeskPalette::FrameLine);
+    const QRect& rect = inOption.rect;
+    inPainter->fillRect(rect, mTheme->colorPalette().brush(group, VeskPalette::FrameRaisedBackground));
+    drawBottomLine(inPainter, rect, line, 1);
+
+    if (qstyleoption_cast<const QStyleOptionHeader*>(&inOption))
+        inPainter->fillRect(QStyle::alignedRect(inOption.direction, Qt::AlignTrailing, {1, rect.height()}, rect), line);
 }
 
 QSize VeskItemViewPainter::sizeFromContents(const VeskStyleOptionViewItem& inOption, const QWidget* inWidget) const

@@ -15,6 +15,8 @@ public:
     void drawPanel(const VeskStyleOptionViewItem& inOption, QPainter* inPainter) const;
     void drawBranch(const VeskStyleOptionViewItem& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     void drawDropIndicator(const QStyleOption& inOption, QPainter* inPainter) const;
+    /// The flat face of a header's section, or of the room after the last one.
+    void drawHeader(const QStyleOption& inOption, QPainter* inPainter) const;
     QSize sizeFromContents(const VeskStyleOptionViewItem& inOption, const QWidget* inWidget) const;
     QRect subElementRect(QStyle::SubElement inElement, const VeskStyleOptionViewItem& inOption,
                          const QWidget* inWidget) const;

@@ -6,12 +6,9 @@
 #include <vxwidgets/theme/style/VeskStyle.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
-namespace {
+using namespace VeskButtonKinds;
 
-VeskButtonKinds::ButtonStyleFlag visualStyle(const VeskStyleOptionButton& inOption)
-{
-    return VeskButtonKinds::ButtonStyleFlag((inOption.buttonStyle & VeskButtonKinds::VisualStyleMask).toInt());
-}
+namespace {
 
 VeskLabelContent labelOf(const VeskStyleOptionButton& inOption, int inSpacing)
 {
@@ -37,15 +34,15 @@ void VeskPushButtonPainter::drawButton(const VeskStyleOptionButton& inOption, QP
 void VeskPushButtonPainter::drawBevel(const VeskStyleOptionButton& inOption, QPainter* inPainter) const
 {
     const VeskPainterGuard guard(inPainter);
-    switch (visualStyle(inOption)) {
-    case VeskButtonKinds::TextOnlyStyle:
-    case VeskButtonKinds::LinkButtonStyle:
-    case VeskButtonKinds::TransparentTabButtonStyle:
+    switch (visualStyle(inOption.buttonStyle)) {
+    case TextOnlyStyle:
+    case LinkButtonStyle:
+    case TransparentTabButtonStyle:
         break;
-    case VeskButtonKinds::TabButtonStyle:
+    case TabButtonStyle:
         drawTabFace(inOption, inPainter);
         break;
-    case VeskButtonKinds::SegmentedButtonStyle:
+    case SegmentedButtonStyle:
         drawSegmentFace(inOption, inPainter);
         break;
     default:
@@ -55,7 +52,7 @@ void VeskPushButtonPainter::drawBevel(const VeskStyleOptionButton& inOption, QPa
 
 void VeskPushButtonPainter::drawLabel(const VeskStyleOptionButton& inOption, QPainter* inPainter) const
 {
-    const bool isSegment = visualStyle(inOption) == VeskButtonKinds::SegmentedButtonStyle;
+    const bool isSegment = visualStyle(inOption.buttonStyle) == SegmentedButtonStyle;
     const VeskCornerRadii ends = isSegment ? VeskCornerRadii(0) : mTheme->buttonRadii(&inOption);
 
     const VeskPainterGuard guard(inPainter);
@@ -73,7 +70,7 @@ QSize VeskPushButtonPainter::sizeFromContents(const VeskStyleOptionButton& inOpt
     option.rect = pillRectForMeasuring(option.rect, contents.grownBy(padding).height(), inWidget);
 
     QSize size = paddedLabelSize(contents, padding, mTheme->buttonRadii(&option));
-    if (visualStyle(option) == VeskButtonKinds::SegmentedButtonStyle)
+    if (visualStyle(option.buttonStyle) == SegmentedButtonStyle)
         size.rwidth() += 2 * mTheme->segmentedButtonSelectionInset(&option);
     return size;
 }
@@ -94,7 +91,7 @@ void VeskPushButtonPainter::drawTabFace(const VeskStyleOptionButton& inOption, Q
     // Wherever it sits in the strip, the selected tab stands out from it with both corners rounded.
     if (inOption.state & QStyle::State_On) {
         layer.state = inOption.state;
-        layer.buttonStyle = VeskButtonKinds::LeftAndRightCapTabButtonStyle;
+        layer.buttonStyle = LeftAndRightCapTabButtonStyle;
         drawFace(layer, inPainter);
     }
 }

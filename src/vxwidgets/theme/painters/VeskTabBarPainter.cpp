@@ -1,5 +1,6 @@
 #include <vxwidgets/theme/painters/VeskTabBarPainter_p.h>
 
+#include <vxwidgets/theme/VeskStateGroups_p.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskDrawing.h>
 #include <vxwidgets/theme/style/VeskStyle.h>
@@ -13,6 +14,12 @@ VeskLabelContent labelOf(const VeskStyleOptionTab& inOption, int inSpacing)
 }
 
 } // namespace
+
+void VeskTabBarPainter::drawBase(const QStyleOptionTabBarBase& inOption, QPainter* inPainter) const
+{
+    const QColor color = mTheme->colorPalette().color(VeskStateGroups::groupOf(&inOption), VeskPalette::TabBarBorder);
+    drawBottomLine(inPainter, inOption.rect, color, 1);
+}
 
 void VeskTabBarPainter::drawTab(const VeskStyleOptionTab& inOption, QPainter* inPainter, const QWidget* inWidget) const
 {

@@ -2,6 +2,7 @@
 
 #include <vxwidgets/theme/painters/VeskStylePainter_p.h>
 
+class QStyleOptionTabBarBase;
 class VeskStyleOptionTab;
 
 /// Paints and measures the tabs of a tab bar.
@@ -10,6 +11,8 @@ class VeskTabBarPainter : public VeskStylePainter
 public:
     using VeskStylePainter::VeskStylePainter;
 
+    /// The line that the tabs stand on. The current tab's face, painted later, opens it.
+    void drawBase(const QStyleOptionTabBarBase& inOption, QPainter* inPainter) const;
     void drawTab(const VeskStyleOptionTab& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     void drawShape(const VeskStyleOptionTab& inOption, QPainter* inPainter) const;
     void drawLabel(const VeskStyleOptionTab& inOption, QPainter* inPainter) const;

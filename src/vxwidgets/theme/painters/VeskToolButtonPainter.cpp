@@ -2,6 +2,7 @@
 
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskDrawing.h>
+#include <vxwidgets/theme/painters/VeskMeasuring_p.h>
 #include <vxwidgets/theme/style/VeskStyle.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
@@ -81,7 +82,9 @@ QSize VeskToolButtonPainter::sizeFromContents(const VeskStyleOptionToolButton& i
     if (contents.height() <= 0)
         contents.setHeight(themed.iconSize.height());
 
-    const QSize size = paddedLabelSize(contents, mTheme->toolButtonPadding(&themed), labelEnds(themed));
+    const QMargins padding = mTheme->toolButtonPadding(&themed);
+    themed.rect = pillRectForMeasuring(themed.rect, contents.grownBy(padding).height(), inWidget);
+    const QSize size = paddedLabelSize(contents, padding, labelEnds(themed));
     return {std::max(size.width(), size.height()), size.height()};
 }
 

@@ -82,6 +82,7 @@ private:
         int dragTime;
         int dragDistance;
         QPalette palette;
+        QPalette toolTipPalette;
     };
 
     void drawArrowIndicator(Qt::ArrowType inDirection, const QStyleOption& inOption, QPainter* inPainter) const;

@@ -69,9 +69,8 @@ void VeskStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* in
     case PE_FrameTabWidget:
         return;
     case PE_FrameTabBarBase:
-        // Tabs overlap no base here, and Fusion would rule the line of an empty one across their tops.
-        if (inOption && inOption->rect.isEmpty())
-            return;
+        if (const auto* option = qstyleoption_cast<const QStyleOptionTabBarBase*>(inOption))
+            return mPainters->tabBar.drawBase(*option, inPainter);
         break;
     case PE_Frame:
         if (const auto option = upgradeOption<VeskStyleOptionFrame>(inOption, inWidget))
@@ -254,6 +253,11 @@ void VeskStyle::drawControl(ControlElement inElement, const QStyleOption* inOpti
         if (const auto option = upgradeOption<VeskStyleOptionViewItem>(inOption, inWidget))
             return mPainters->itemView.drawItem(*option, inPainter, inWidget);
         break;
+    case CE_HeaderSection:
+    case CE_HeaderEmptyArea:
+        if (inOption)
+            return mPainters->itemView.drawHeader(*inOption, inPainter);
+        break;
     case CE_ShapedFrame:
         if (const auto option = upgradeOption<VeskStyleOptionFramePane>(inOption, inWidget))
             return mPainters->frame.drawPane(*option, inPainter);
@@ -362,7 +366,7 @@ QRect VeskStyle::subControlRect(ComplexControl inControl, const QStyleOptionComp
         if (qstyleoption_cast<const QStyleOptionSpinBox*>(inOption)
             && (inSubControl == SC_SpinBoxUp || inSubControl == SC_SpinBoxDown))
             return QProxyStyle::subControlRect(inControl, inOption, inSubControl, inWidget)
-                .translated(-kSpinBoxArrowInset, 0);
+                .translated(inOption->direction == Qt::RightToLeft ? kSpinBoxArrowInset : -kSpinBoxArrowInset, 0);
         if (const auto option = upgradeOption<VeskStyleOptionSpinBox>(inOption, inWidget);
             option && inSubControl == SC_SpinBoxEditField && isStock<VeskStyleOptionSpinBox>(inOption))
             return mPainters->spinBox.stockEditField(*option);

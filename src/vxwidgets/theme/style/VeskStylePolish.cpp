@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QSplitterHandle>
+#include <QToolTip>
 
 namespace {
 
@@ -108,6 +109,14 @@ void repaintScene(QGraphicsView* inView)
     inView->viewport()->update();
 }
 
+QPalette toolTipPalette(const VeskColorPalette& inColors)
+{
+    QPalette palette;
+    palette.setColor(QPalette::ToolTipBase, inColors.color(VeskPalette::Normal, VeskPalette::MenuBackground));
+    palette.setColor(QPalette::ToolTipText, inColors.color(VeskPalette::Normal, VeskPalette::MenuItemText));
+    return palette;
+}
+
 } // namespace
 
 void VeskStyle::polish(QWidget* inWidget)
@@ -151,7 +160,7 @@ void VeskStyle::unpolish(QWidget* inWidget)
 void VeskStyle::polish(QApplication* inApplication)
 {
     if (!mReplacedSettings)
-        mReplacedSettings = {QApplication::startDragTime(), QApplication::startDragDistance(), QApplication::palette()};
+        mReplacedSettings = {QApplication::startDragTime(), QApplication::startDragDistance(), QApplication::palette(), QToolTip::palette()};
 
     QApplication::setStartDragTime(kStartDragTimeMs);
     QApplication::setStartDragDistance(kStartDragDistance);
@@ -161,6 +170,7 @@ void VeskStyle::polish(QApplication* inApplication)
     polish(palette);
     QApplication::setPalette(palette);
     mAppliedPalette = QApplication::palette();
+    QToolTip::setPalette(toolTipPalette(theme().colorPalette()));
 }
 
 void VeskStyle::unpolish(QApplication* inApplication)
@@ -169,6 +179,7 @@ void VeskStyle::unpolish(QApplication* inApplication)
     if (const std::optional replaced = std::exchange(mReplacedSettings, std::nullopt)) {
         QApplication::setStartDragTime(replaced->dragTime);
         QApplication::setStartDragDistance(replaced->dragDistance);
+        QToolTip::setPalette(replaced->toolTipPalette);
         // A palette that the host has set in the meantime stays.
         if (QApplication::palette() == mAppliedPalette)
             QApplication::setPalette(replaced->palette);
@@ -183,6 +194,7 @@ void VeskStyle::polish(QPalette& outPalette)
     for (const QPalette::ColorGroup group : {QPalette::Disabled, QPalette::Active, QPalette::Inactive}) {
         outPalette.setColor(group, QPalette::Window, colors.windowBackgroundColor(group));
         outPalette.setColor(group, QPalette::Base, colors.windowBackgroundColor(group));
+        outPalette.setColor(group, QPalette::AlternateBase, colors.paneBackgroundColor(VeskPalette::Normal));
         outPalette.setColor(group, QPalette::Highlight, colors.highlightedTextBackgroundColor(group));
         outPalette.setColor(group, QPalette::Text, colors.windowTextColor(group));
         outPalette.setColor(group, QPalette::HighlightedText, colors.highlightedTextColor(group));
