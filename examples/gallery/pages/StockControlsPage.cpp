@@ -111,11 +111,14 @@ void addFields(Sheet& ioSheet)
                                  disabled(combo("Disabled"))});
     ioSheet.addRow("Spin box", {spinBox(35), hovered(spinBox(60)), spinBox(100), disabled(spinBox(35)),
                                 new QDateEdit(QDate(2024, 10, 28))});
-    const auto textEdit = [] { return sized(new QPlainTextEdit("Fishing boats leave the harbour at dawn."), kFieldWidth, 60); };
+    const auto textEdit = [] {
+        return sized(new QPlainTextEdit("Fishing boats leave the harbour at dawn."), kFieldWidth, 60);
+    };
     ioSheet.addRow("Text edit", {textEdit(), disabled(textEdit())});
-    ioSheet.addRow("Label", {new QLabel("Plain"),
-                             with(new QLabel("With a tool tip"), [](QLabel* inLabel) { inLabel->setToolTip("Shot at f/2.8"); }),
-                             disabled(new QLabel("Disabled"))});
+    ioSheet.addRow("Label",
+                   {new QLabel("Plain"),
+                    with(new QLabel("With a tool tip"), [](QLabel* inLabel) { inLabel->setToolTip("Shot at f/2.8"); }),
+                    disabled(new QLabel("Disabled"))});
 }
 
 void addRanges(Sheet& ioSheet)

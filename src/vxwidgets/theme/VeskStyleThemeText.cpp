@@ -65,7 +65,8 @@ VeskPalette::PaletteRole textRole(const VeskStyleOptionToolButton* inOption)
     }
 }
 
-/// A tab that is neither current nor under the mouse takes the disabled font; being enabled, it keeps the normal colour.
+/// A tab that is neither current nor under the mouse takes the disabled font; being enabled, it keeps the normal
+/// colour.
 VeskPalette::PaletteGroup tabGroup(const VeskStyleOptionTab* inOption, const QWidget* inWidget)
 {
     const VeskPalette::PaletteGroup group = groupOf(inOption, QStyle::State_Selected);

@@ -98,8 +98,8 @@ void askEverythingWithExtendedOptions(const QStyle& inStyle)
     askEverythingWith<VeskStyleOptionButton, VeskStyleOptionCheckbox, VeskStyleOptionComboBox, VeskStyleOptionFrame,
                       VeskStyleOptionFramePane, VeskStyleOptionGroupBox, VeskStyleOptionLineEdit,
                       VeskStyleOptionMenuItem, VeskStyleOptionProgressBar, VeskStyleOptionSlider,
-                      VeskStyleOptionSpinBox, VeskStyleOptionTab, VeskStyleOptionTextEdit,
-                      VeskStyleOptionToolButton, VeskStyleOptionViewItem>(inStyle);
+                      VeskStyleOptionSpinBox, VeskStyleOptionTab, VeskStyleOptionTextEdit, VeskStyleOptionToolButton,
+                      VeskStyleOptionViewItem>(inStyle);
 }
 
 std::unique_ptr<QWidget> stockForm()
@@ -110,8 +110,8 @@ std::unique_ptr<QWidget> stockForm()
     auto* progress = new QProgressBar;
     progress->setValue(40);
     auto* column = new QVBoxLayout(form.get());
-    for (QWidget* widget : QWidgetList{new QLabel("Format"), new QPushButton("Start"),
-                                       new QLineEdit("Harbour"), new QSpinBox, new QTableWidget(9, 2), combo, progress})
+    for (QWidget* widget : QWidgetList{new QLabel("Format"), new QPushButton("Start"), new QLineEdit("Harbour"),
+                                       new QSpinBox, new QTableWidget(9, 2), combo, progress})
         column->addWidget(widget);
     form->setFixedSize(300, 400);
     return form;
@@ -164,7 +164,8 @@ private Q_SLOTS:
         QFETCH(QString, number);
         QTemporaryFile base;
         QVERIFY(base.open());
-        base.write(VXWidgetsGetString(":/VXWidgets/Themes/base.json").replace(QRegularExpression("[0-9.]+"), number).toUtf8());
+        base.write(
+            VXWidgetsGetString(":/VXWidgets/Themes/base.json").replace(QRegularExpression("[0-9.]+"), number).toUtf8());
         base.close();
         QVERIFY(const_cast<VeskStyleTheme&>(VeskStyleTheme::instance()).loadConfig(base.fileName(), {}));
         QCOMPARE(VeskStyleTheme::instance().progressBarAnimationDuration().count(), number.toInt());

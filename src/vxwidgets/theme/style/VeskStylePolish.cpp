@@ -160,7 +160,8 @@ void VeskStyle::unpolish(QWidget* inWidget)
 void VeskStyle::polish(QApplication* inApplication)
 {
     if (!mReplacedSettings)
-        mReplacedSettings = {QApplication::startDragTime(), QApplication::startDragDistance(), QApplication::palette(), QToolTip::palette()};
+        mReplacedSettings = {QApplication::startDragTime(), QApplication::startDragDistance(), QApplication::palette(),
+                             QToolTip::palette()};
 
     QApplication::setStartDragTime(kStartDragTimeMs);
     QApplication::setStartDragDistance(kStartDragDistance);
