@@ -3,6 +3,7 @@
 #include <vxwidgets/controls/buttons/VeskCheckBox.h>
 #include <vxwidgets/controls/fields/VeskDoubleLineEdit.h>
 #include <vxwidgets/controls/fields/VeskIntLineEdit.h>
+#include <vxwidgets/controls/popups/VeskPopupOverflowWidgetBase.h>
 #include <vxwidgets/controls/sliders/VeskBrushSizeSliders.h>
 #include <vxwidgets/controls/sliders/VeskCheckboxHSliderEditWidget.h>
 #include <vxwidgets/controls/sliders/VeskGradientSliders.h>
@@ -92,6 +93,18 @@ void addGradientRows(Sheet& ioSheet)
                              row<VeskGradientSteppedHSliderDoubleEditWidget>("Gamma", 1.1)});
 }
 
+/// The pop-up of a strip that itself stays out of sight.
+QWidget* embeddedPopup(Sheet& ioSheet)
+{
+    auto* strip = labelled<VeskPopupSliderEditWidget>({}, 35);
+    strip->setParent(&ioSheet);
+    strip->hide();
+    auto* popup = strip->findChild<VeskPopupOverflowWidgetBase*>();
+    popup->setParent(&ioSheet, Qt::Widget);
+    popup->show();
+    return popup;
+}
+
 void addBars(Sheet& ioSheet)
 {
     using Popup = VeskPopupSliderEditWidget;
@@ -102,6 +115,7 @@ void addBars(Sheet& ioSheet)
     ioSheet.addRow("Stepped", {labelled<VeskBrushSizePopupSliderEditWidget>("Size", 5000),
                                labelled<VeskSteppedPopupSliderDoubleEditWidget>("Angle", -22.5, angles),
                                labelled<VeskZoomPopupSliderEditWidget>("Zoom", 66.67)});
+    ioSheet.addRow("What they open", {embeddedPopup(ioSheet)});
     ioSheet.addRow("Thumbnails", {with(sized(new VeskGridViewSliderWidget, kWidth), [](auto* inBar) {
                        inBar->setRange(1, 12);
                        inBar->setValue(5);

@@ -36,7 +36,7 @@ QList<QWidget*> textEdits()
 
 QWidget* tokenBox(int inLeftIcon, int inRightIcon)
 {
-    auto* box = sized(new VeskTokenBox, 420, 40);
+    auto* box = sized(new VeskTokenBox, 420, 34);
     box->setBorderStyle(VeskTokenBox::BorderHighlight);
     box->setLeftIcon(inLeftIcon, false);
     box->setRightIcon(inRightIcon, false);

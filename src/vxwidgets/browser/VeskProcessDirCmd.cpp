@@ -9,6 +9,7 @@
 #include <vxwidgets/browser/model/VeskBrowserModel.h>
 #include <vxwidgets/controls/windows/VeskMessageBox.h>
 #include <vxwidgets/services/progress/VeskProgressMgr.h>
+#include <vxwidgets/theme/VXWidgetsStrings.h>
 #include <vxwidgets/theme/VXWidgetsWindows.h>
 
 #include <QFileDialog>
@@ -129,8 +130,8 @@ VXErrorStatus VeskProcessDirCmd::promptForAccess(const VXQtPath& inPath, const V
             return kVXErrorCancelled;
         if (picked == inPath.text())
             return kVXSuccess;
-        VeskMessageBox::warning(VXWidgetsActiveMainWindow(), tr("Wrong Path"),
-                                tr("To browse '%1' you need to select it in the open dialog.").arg(name));
+        const QString advice = tr("To browse '%1' you need to select it in the open dialog.").arg(name);
+        VeskMessageBox::warning(VXWidgetsActiveMainWindow(), tr("Wrong Path"), VXWidgetsPlainToolTip(advice));
     }
 }
 

@@ -93,6 +93,10 @@ private Q_SLOTS:
                                         << "29.02.2024" << QDate(2024, 2, 29);
         QTest::newRow("short fields") << "en" << true << "1/5/2024"
                                       << "1/5/2024" << QDate(2024, 1, 5);
+        QTest::newRow("no leading zeros") << "de" << true << "1.5.2024"
+                                          << "1.5.2024" << QDate(2024, 5, 1);
+        QTest::newRow("short last field") << "de" << false << "15.5"
+                                          << "15.5" << QDate(1900, 5, 15);
         QTest::newRow("day last") << "ja" << true << "20240115"
                                   << "2024/01/15" << QDate(2024, 1, 15);
         QTest::newRow("month last") << "de" << false << "1510"

@@ -12,6 +12,7 @@
 #include <vxwidgets/controls/sliders/VeskZoomSliders.h>
 
 #include <QCheckBox>
+#include <QWindow>
 
 namespace {
 
@@ -163,6 +164,26 @@ private Q_SLOTS:
         enterInto(row, "");
         QCOMPARE(row.lineEdit()->text(), "2");
         QCOMPARE(log.take(), "");
+
+        row.setMinimum(0.5);
+        row.setValueAndBlockSignals(7.25);
+        dragThrough(row.slider(), {7});
+        QCOMPARE(log.take(), "pressed, released, changed 7.25");
+        dragThrough(row.slider(), {7, 0});
+        QCOMPARE(log.take(), "pressed, changing 0.5, released, changed 0.5");
+    }
+
+    void scrollingPastARowLeavesItAlone()
+    {
+        VeskHSliderEditWidget row;
+        QVERIFY(showWide(row));
+        // Only a turn that comes from the window system can move the focus.
+        const QPoint field = row.lineEdit()->mapTo(&row, row.lineEdit()->rect().center());
+        QWheelEvent turn(field, row.mapToGlobal(field), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&turn);
+        qApp->notify(row.windowHandle(), &turn);
+        QVERIFY(!row.lineEdit()->hasFocus());
+        QCOMPARE(row.value(), 0);
     }
 
     void aSteppedRowMovesThroughItsTable()

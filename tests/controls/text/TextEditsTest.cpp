@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QSignalSpy>
 
 namespace {
@@ -30,6 +31,22 @@ private Q_SLOTS:
         QTest::keyClick(&edit, Qt::Key_Return);
         QCOMPARE(edit.toPlainText(), "Harbour\n");
         QCOMPARE(finished.size(), 1);
+    }
+
+    void theContextMenuActsOnTheSelection()
+    {
+        VeskTextEdit edit;
+        edit.setPlainText("Harbour at dusk");
+        QVERIFY(Test::showAndActivate(edit));
+        edit.moveCursor(QTextCursor::End);
+        edit.moveCursor(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+        QGuiApplication::clipboard()->setText("dawn");
+
+        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        menu->popup(edit.pos());
+        menu->close();
+        edit.paste();
+        QCOMPARE(edit.toPlainText(), "Harbour at dawn");
     }
 
     void plainEditReportsReturnButNotEnter()

@@ -2,10 +2,25 @@
 
 #include <algorithm>
 
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QDate parse(const QString& inText, const QString& inFormat)
+{
+    const QDate date = QDate::fromString(inText, inFormat);
+    if (date.isValid() || inFormat.contains(u'y'))
+        return date;
+    return QDate::fromString("1904 "_L1 + inText, "yyyy "_L1 + inFormat);
+}
+
+} // namespace
+
 VeskDateEditorValidator::VeskDateEditorValidator(const QString& inPattern, const QString& inDateFormat,
                                                  QObject* inParent)
     : QValidator(inParent)
     , mDateFormat(inDateFormat)
+    , mUnpaddedFormat(QString(inDateFormat).replace("dd"_L1, "d"_L1).replace("MM"_L1, "M"_L1))
     , mExpression(inPattern)
 {
 }
@@ -29,16 +44,15 @@ QValidator::State VeskDateEditorValidator::validate(QString& ioInput, int& ioPos
 
 QDate VeskDateEditorValidator::toDate(const QString& inText) const
 {
-    const QDate date = QDate::fromString(inText, mDateFormat);
-    if (date.isValid() || mDateFormat.contains(u'y'))
-        return date;
-    return QDate::fromString(QStringLiteral("1904 ") + inText, QStringLiteral("yyyy ") + mDateFormat);
+    // A last field of one digit may be half typed, and counts only if no second digit can follow.
+    const QDate date = parse(inText, mDateFormat);
+    return date.isValid() || lacksOneDigitAt(inText, inText.size()) ? date : parse(inText, mUnpaddedFormat);
 }
 
 bool VeskDateEditorValidator::lacksOneDigitAt(const QString& inText, qsizetype inPosition) const
 {
     return std::ranges::any_of(QStringView(u"0123456789"), [&](QChar inDigit) {
-        return toDate(QString(inText).insert(inPosition, inDigit)).isValid();
+        return parse(QString(inText).insert(inPosition, inDigit), mUnpaddedFormat).isValid();
     });
 }
 

@@ -17,12 +17,14 @@ public:
 
     State validate(QString& ioInput, int& ioPosition) const override;
 
-    /// The date that the text stands for. Without a year it is in 1900, except that 29 February is in 1904.
+    /// The date that the text stands for, with or without leading zeros. Without a year it is in 1900, except that
+    /// 29 February is in 1904.
     QDate toDate(const QString& inText) const;
 
 private:
     bool lacksOneDigitAt(const QString& inText, qsizetype inPosition) const;
 
     QString mDateFormat;
+    QString mUnpaddedFormat;
     QRegularExpression mExpression;
 };

@@ -1,6 +1,6 @@
 #include <vxwidgets/controls/dates/VeskDateTimeEdit.h>
 
-#include <vxcore/platform/VXDpiUtils.h>
+#include <vxwidgets/controls/fields/SpinBoxLook_p.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskLabelLayout.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QStylePainter>
 
 #include <algorithm>
 #include <utility>
@@ -110,22 +109,9 @@ void VeskDateTimeEdit::paintEvent(QPaintEvent*)
     if (const QSize hint = sizeHint(); std::exchange(mLastSizeHint, hint) != hint)
         updateGeometry();
 
-    QStylePainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    VXDpiUtils::configureQPainterForDpi(&painter);
-    painter.setPen(palette().color(QPalette::Text));
-
     VeskStyleOptionSpinBox option;
     initStyleOption(&option);
-    painter.drawComplexControl(QStyle::CC_SpinBox, option);
-
-    const auto drawArrow = [&](QStyle::SubControl inButton, QStyle::PrimitiveElement inArrow) {
-        VeskStyleOptionSpinBox arrow = option;
-        arrow.rect = style()->subControlRect(QStyle::CC_SpinBox, &option, inButton, this);
-        painter.drawPrimitive(inArrow, arrow);
-    };
-    drawArrow(QStyle::SC_SpinBoxUp, QStyle::PE_IndicatorSpinUp);
-    drawArrow(QStyle::SC_SpinBoxDown, QStyle::PE_IndicatorSpinDown);
+    SpinBoxLook::paint(*this, option);
 }
 
 QSize VeskDateTimeEdit::sizeFromContents(const QSize& inContents) const

@@ -1,9 +1,7 @@
 #include <vxwidgets/controls/fields/VeskSpinBox.h>
 
-#include <vxcore/platform/VXDpiUtils.h>
+#include <vxwidgets/controls/fields/SpinBoxLook_p.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
-
-#include <QStylePainter>
 
 VeskSpinBox::VeskSpinBox(QWidget* inParent)
     : QSpinBox(inParent)
@@ -44,18 +42,9 @@ void VeskSpinBox::initStyleOption(QStyleOptionSpinBox* outOption) const
 
 void VeskSpinBox::paintEvent(QPaintEvent*)
 {
-    QStylePainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    VXDpiUtils::configureQPainterForDpi(&painter);
-    painter.setPen(palette().color(QPalette::Text));
-
     VeskStyleOptionSpinBox option;
     initStyleOption(&option);
-    painter.drawComplexControl(QStyle::CC_SpinBox, option);
-    option.rect = arrowRect(QStyle::SC_SpinBoxUp);
-    painter.drawPrimitive(QStyle::PE_IndicatorSpinUp, option);
-    option.rect = arrowRect(QStyle::SC_SpinBoxDown);
-    painter.drawPrimitive(QStyle::PE_IndicatorSpinDown, option);
+    SpinBoxLook::paint(*this, option);
 }
 
 void VeskSpinBox::mousePressEvent(QMouseEvent* inEvent)
@@ -70,13 +59,6 @@ QSize VeskSpinBox::styledSize(QSize inContents) const
     VeskStyleOptionSpinBox option;
     initStyleOption(&option);
     return style()->sizeFromContents(QStyle::CT_SpinBox, &option, inContents, this);
-}
-
-QRect VeskSpinBox::arrowRect(QStyle::SubControl inButton) const
-{
-    VeskStyleOptionSpinBox option;
-    initStyleOption(&option);
-    return style()->subControlRect(QStyle::CC_SpinBox, &option, inButton, this);
 }
 
 #include "moc_VeskSpinBox.cpp"

@@ -24,7 +24,6 @@ protected:
 
 private:
     QSize styledSize(QSize inContents) const;
-    QRect arrowRect(QStyle::SubControl inButton) const;
 };
 
 /// The editor of a VeskSpinBox. It takes the keys, and leaves the painting to the box.

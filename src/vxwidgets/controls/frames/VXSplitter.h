@@ -11,6 +11,9 @@ public:
     explicit VXSplitter(QWidget* inParent = nullptr);
     explicit VXSplitter(Qt::Orientation inOrientation, QWidget* inParent = nullptr);
 
+    /// QSplitter::moveSplitter(), for callers outside the class.
+    void moveSplitter2(int inPosition, int inIndex) { moveSplitter(inPosition, inIndex); }
+
 protected:
     QSplitterHandle* createHandle() override;
 };

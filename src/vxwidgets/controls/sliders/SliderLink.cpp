@@ -83,10 +83,20 @@ int SliderLink<Number>::positionOf(Number inValue) const
 }
 
 template <typename Number>
+Number SliderLink<Number>::valueAt(int inPosition) const
+{
+    if (mSteps.isEmpty())
+        return NumberSupport::bounded(Number(inPosition), mField->minimum(), mField->maximum());
+    return mSteps.value(inPosition, mSteps.last());
+}
+
+template <typename Number>
 void SliderLink<Number>::followSlider(int inPosition)
 {
-    const Number target = mSteps.isEmpty() ? Number(inPosition) : mSteps.value(inPosition, mSteps.last());
-    if (value() == asShown(target) && !mField->text().isEmpty())
+    const Number target = valueAt(inPosition);
+    // A slider in whole units knows nothing of the decimals, and a mere click on its handle must not cost them.
+    const bool shown = mSteps.isEmpty() ? positionOf(value()) == inPosition : value() == asShown(target);
+    if (shown && mField->hasAcceptableInput())
         return;
     mField->setValueAndBlockSignals(target);
     mSettledValue = value();

@@ -56,6 +56,7 @@ private:
     void followSlider(int inPosition);
     void followField(Number inValue);
     void finishDrag();
+    Number valueAt(int inPosition) const;
     bool isNews(Number inValue) const;
     Number asShown(Number inValue) const;
 

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::chrono::milliseconds kKeyRepeatWindow(250);
+constexpr int kTopRowHeight = 20;
 constexpr int kSliderHeight = 16;
 
 /// Positive when the wheel, or the fingers, move away from the user.
@@ -36,7 +37,7 @@ VeskSliderRowBase::VeskSliderRowBase(VeskIntLineEditBase* inField, QWidget* inPa
     Column{name("verticalLayout"), margins(0), spacing(0),
         make<QWidget>("widget").containing(Row{name("horizontalLayout"), store(mTopRow), margins(0), spacing(2),
             make(mLabel, "mLabel", QCoreApplication::translate("VeskHSliderEditWidget", "Label")),
-            spacer(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum).stretched(1),
+            spacer(40, kTopRowHeight, QSizePolicy::Expanding, QSizePolicy::Minimum).stretched(1),
             mField,
             make(mValueLabel, "mValueLabel", QStringLiteral("0:0:0")),
         }),
@@ -47,7 +48,6 @@ VeskSliderRowBase::VeskSliderRowBase(VeskIntLineEditBase* inField, QWidget* inPa
     mField->setObjectName("mIntLineEdit");
     mField->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     mValueLabel->hide();
-    mHSlider->setMaximumHeight(kSliderHeight);
     setUpControls();
 }
 
@@ -70,6 +70,8 @@ VeskSliderRowBase::VeskSliderRowBase(VeskDoubleLineEditBase* inField, QWidget* i
     // clang-format on
 
     mTopRow->parentWidget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // As tall as the integer form, so that rows of both kinds line up.
+    mTopRow->addStrut(kTopRowHeight);
     mLabel->setMinimumWidth(80);
     mField->setObjectName("mDoubleLineEdit");
     mField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -79,10 +81,11 @@ VeskSliderRowBase::VeskSliderRowBase(VeskDoubleLineEditBase* inField, QWidget* i
 void VeskSliderRowBase::setUpControls()
 {
     mLabel->setElideMode(Qt::ElideRight);
-    mField->setFocusPolicy(Qt::WheelFocus);
+    // With WheelFocus, scrolling through a panel would focus and step every field that passes under the pointer.
+    mField->setFocusPolicy(Qt::StrongFocus);
     mField->installEventFilter(this);
     mHSlider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    mHSlider->setMinimumHeight(kSliderHeight);
+    mHSlider->setFixedHeight(kSliderHeight);
     mHSlider->setFocusPolicy(Qt::ClickFocus);
     mHSlider->installEventFilter(this);
 

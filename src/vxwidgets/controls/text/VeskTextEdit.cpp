@@ -56,15 +56,17 @@ void VeskTextEdit::keyPressEvent(QKeyEvent* inEvent)
 void VeskTextEdit::focusInEvent(QFocusEvent* inEvent)
 {
     QTextEdit::focusInEvent(inEvent);
-    if (!isReadOnly())
+    // A context menu borrows the focus, and its Cut and Paste are meant for the selection that it was opened on.
+    if (!isReadOnly() && inEvent->reason() != Qt::PopupFocusReason)
         selectAll();
 }
 
 void VeskTextEdit::focusOutEvent(QFocusEvent* inEvent)
 {
     if (!isReadOnly()) {
-        moveCursor(QTextCursor::Start);
         const Qt::FocusReason reason = inEvent->reason();
+        if (reason != Qt::PopupFocusReason)
+            moveCursor(QTextCursor::Start);
         if (tabChangesFocus() && reason != Qt::ActiveWindowFocusReason && reason != Qt::OtherFocusReason)
             Q_EMIT editingFinished();
     }

@@ -14,6 +14,9 @@ constexpr int kMargin = 1;
 constexpr int kIconGap = 3;
 constexpr int kExtraHeight = 12;
 constexpr int kGlyphPointSize = 11;
+/// Qt centres an inline object a little below the text beside it, so the pill keeps to the top of its room.
+constexpr QMargins kAroundPill(kMargin, 0, kMargin, 4);
+constexpr float kWashOpacity = 0.16f;
 
 QString glyphFor(int inCode)
 {
@@ -33,6 +36,19 @@ QMargins roundedEnds(const VeskStyleOptionLineEdit& inPill)
 {
     const VeskStyleTheme& theme = VeskStyleTheme::instance();
     return {theme.lineEditLeftRadius(&inPill), 0, theme.lineEditRightRadius(&inPill), 0};
+}
+
+/// A pill and the box around it are both panels of a line edit, and would otherwise be of one colour.
+void washWithPenColor(QPainter* ioPainter, const QRectF& inPill)
+{
+    QColor wash = ioPainter->pen().color();
+    wash.setAlphaF(wash.alphaF() * kWashOpacity);
+
+    const VeskPainterGuard guard(ioPainter);
+    ioPainter->setRenderHint(QPainter::Antialiasing);
+    ioPainter->setPen(Qt::NoPen);
+    ioPainter->setBrush(wash);
+    ioPainter->drawRoundedRect(inPill, inPill.height() / 2, inPill.height() / 2);
 }
 
 } // namespace
@@ -87,18 +103,19 @@ void VeskTokenBoxDelegate::drawObject(QPainter* inPainter, const QRectF& inRect,
                                       const QTextFormat& inFormat)
 {
     const QRect rect = inRect.toRect();
-    const VeskStyleOptionLineEdit pill = pillOption(rect.adjusted(kMargin, kMargin, -kMargin, -kMargin));
+    const VeskStyleOptionLineEdit pill = pillOption(rect.marginsRemoved(kAroundPill));
     mOwner->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &pill, inPainter, mOwner);
+    washWithPenColor(inPainter, pill.rect);
 
     VeskTokenBoxUserData* token = tokenOf(inFormat);
     if (!token)
         return;
 
-    const QRect content = pill.rect.marginsRemoved(roundedEnds(pill));
+    const QRect content = pill.rect.marginsRemoved(roundedEnds(pillOption(rect)));
     const bool hovered = rect.contains(mOwner->mousePosition());
     const int rightIconLeft = content.right() - mRightIcon.size.width() + kIconGap;
     const int rightIconTop = content.top() + (content.height() - mRightIcon.size.height()) / 2;
-    token->leftIconRect = QRect(content.left(), rect.top(), mLeftIcon.size.width(), rect.height());
+    token->leftIconRect = QRect(content.topLeft(), QSize(mLeftIcon.size.width(), content.height()));
     token->rightIconRect = QRect(QPoint(rightIconLeft, rightIconTop), mRightIcon.size);
 
     const VeskPainterGuard guard(inPainter);

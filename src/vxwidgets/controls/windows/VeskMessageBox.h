@@ -11,6 +11,9 @@ class VeskCheckBox;
 /// offer not to be shown again, and can have buttons that leave it open. For a plain warning or question, call one of
 /// the static functions.
 ///
+/// As in QMessageBox, a text that looks like markup is shown as such: pass one that quotes a name from outside
+/// through VXWidgetsPlainToolTip().
+///
 /// For a button that is not a standard one exec() returns a meaningless number; ask clickedButton().
 class VXWIDGETS_EXPORT VeskMessageBox : public QMessageBox
 {
