@@ -5,7 +5,6 @@
 #include <vxwidgets/browser/cache/VeskWidgetDisplayInfo.h>
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/cells/BrowserItem.h>
-#include <vxwidgets/cells/theme/VeskBrowserTheme.h>
 #include <vxwidgets/services/selection/VXSelectionFactory.h>
 
 #include <QKeyEvent>
@@ -16,7 +15,7 @@ FolderController::FolderController(int inColumns, VeskGraphicsView* inView, Fold
 {
     const auto selections = VXRef<VXSelectionFactory>::adopt(VXSelectionFactory::sharedInstanceAddRef());
     mSelection = VXRef<IVXSelection>::adopt(selections->getSelection({kVXSelectionTypePrivate, 0}));
-    setCellStyle(VXRef<VeskBrowserTheme>::adopt(VeskBrowserTheme::createDefaultTheme()).get());
+    showCellsAs(VeskBrowserCellStyle::Square);
     // A host that moves files leaves this on, and acts on browserDropSignal().
     inView->setAcceptDrops(false);
 
@@ -33,6 +32,18 @@ FolderController::FolderController(int inColumns, VeskGraphicsView* inView, Fold
     activate();
     makeViewCurrent();
     openContainer({inModel->rootKey()});
+}
+
+void FolderController::showCellsAs(VeskBrowserCellStyle inStyle)
+{
+    const auto theme = makeRef<VeskBrowserTheme>();
+    theme->setImplementation(inStyle);
+    theme->setSize(VeskBrowserTheme::Size::Small);
+    // Ratings and rotation would need a metadata delegate and an edit handler.
+    theme->setLeftLabel(VeskBrowserLabelType::None);
+    theme->setRightLabel(VeskBrowserLabelType::None);
+    theme->setShowRotateArrows(false);
+    setCellStyle(theme.get());
 }
 
 void FolderController::finishItemInit(BrowserItem* inCell, VeskBrowserModelItem* inItem)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vxwidgets/browser/controller/VeskBrowserController.h>
+#include <vxwidgets/cells/theme/VeskBrowserTheme.h>
 
 class FolderModel;
 
@@ -12,6 +13,8 @@ class FolderController : public VeskBrowserController
 public:
     /// Shows the model's root. The view must be in a grid mode, and outlive the controller.
     FolderController(int inColumns, VeskGraphicsView* inView, FolderModel* inModel, QObject* inParent = nullptr);
+
+    void showCellsAs(VeskBrowserCellStyle inStyle);
 
     VXExploreKey folder() const { return mContainerKey; }
     void openFolder(const VXExploreKey& inFolder);

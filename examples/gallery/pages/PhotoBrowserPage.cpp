@@ -4,7 +4,6 @@
 #include <FolderController.h>
 #include <FolderModel.h>
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
-#include <vxwidgets/cells/theme/VeskBrowserTheme.h>
 #include <vxwidgets/controls/choices/VeskSegmentedWidget.h>
 #include <vxwidgets/controls/labels/VeskLabel.h>
 #include <vxwidgets/controls/sliders/VeskGridViewSliderWidget.h>
@@ -67,9 +66,8 @@ private:
         auto* styles = sized(new VeskSegmentedWidget, 140);
         styles->addItem(tr("Fill"), int(VeskBrowserCellStyle::Square));
         styles->addItem(tr("Fit"), int(VeskBrowserCellStyle::Rectangle));
-        const auto useStyle = [this, styles] { setCellStyle(VeskBrowserCellStyle(styles->currentData().toInt())); };
-        connect(styles, &VeskSegmentedWidget::currentIndexChanged, this, useStyle);
-        useStyle();
+        connect(styles, &VeskSegmentedWidget::currentIndexChanged, this,
+                [this, styles] { mBrowser.showCellsAs(VeskBrowserCellStyle(styles->currentData().toInt())); });
 
         auto* columns = sized(new VeskGridViewSliderWidget, 190);
         columns->setRange(2, 12);
@@ -86,17 +84,6 @@ private:
         bar->addWidget(styles);
         bar->addWidget(columns);
         return bar;
-    }
-
-    /// Nothing here keeps ratings or turns photos, so the cells offer neither.
-    void setCellStyle(VeskBrowserCellStyle inStyle)
-    {
-        const auto theme = VXRef<VeskBrowserTheme>::adopt(VeskBrowserTheme::createDefaultTheme());
-        theme->setImplementation(inStyle);
-        theme->setLeftLabel(VeskBrowserLabelType::None);
-        theme->setRightLabel(VeskBrowserLabelType::None);
-        theme->setShowRotateArrows(false);
-        mBrowser.setCellStyle(theme.get());
     }
 
     void showFolder()

@@ -109,8 +109,7 @@ void BrowserItem::showKeyInKind()
 void BrowserItem::rekey(const VXExploreKey& inKey)
 {
     mKey = inKey;
-    if (mImpl)
-        mImpl->setExploreItemType(mController->getTypeByID(mKey));
+    showKeyInKind();
 }
 
 void BrowserItem::clearItem()

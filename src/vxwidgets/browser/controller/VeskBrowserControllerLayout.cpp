@@ -58,15 +58,19 @@ struct VeskBrowserController::LayoutPass
 void VeskBrowserController::updatePositions(bool inSnapToRow)
 {
     const int cellsAcross = isHorizontalScroll() ? mInfo.rows : mInfo.columns;
-    if (mLayoutInProgress || viewportWidth() < kMinimumViewportWidth)
+    if (mLayoutInProgress)
         return;
-    if (sceneEmpty()) {
-        clearAllItems();
-        mVisibleKeys.clear();
+    const bool hasRoom =
+        viewportWidth() >= kMinimumViewportWidth && cellsAcross > 0 && mInfo.cellWidth > 0 && mInfo.cellHeight > 0;
+    if (!hasRoom || sceneEmpty()) {
+        // Without room the cells stay as they are, unless that would leave items on screen that are gone.
+        const auto hasLeft = [this](const VXExploreKey& inKey) { return inKey.isValid() && indexOfGridKey(inKey) < 0; };
+        if (sceneEmpty() || std::ranges::any_of(mVisibleKeys, hasLeft)) {
+            clearAllItems();
+            mVisibleKeys.clear();
+        }
         return;
     }
-    if (cellsAcross < 1 || mInfo.cellWidth < 1 || mInfo.cellHeight < 1)
-        return;
 
     // At the end, snapping would push the last row out of reach.
     const int lastValue = lastUsefulScrollValue();

@@ -1,0 +1,142 @@
+#include <FolderController.h>
+#include <FolderModel.h>
+#include <support/PhotoFolder.h>
+#include <support/Pixels.h>
+#include <support/TestBrowser.h>
+#include <support/ThemedSuite.h>
+#include <vxwidgets/cells/BrowserItem.h>
+
+#include <QColorSpace>
+#include <QPainter>
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int kPatience = 30'000;
+constexpr int kJpegError = 6;
+constexpr QColor kOrange(200, 110, 60);
+constexpr QColor kTeal(30, 130, 140);
+
+/// The example's model and controller in a window, from the files to the pixels.
+struct Browser
+{
+    explicit Browser(const Test::PhotoFolder& inFolder)
+        : folder(inFolder)
+    {
+        view.show();
+        controller.updateGrid(false);
+    }
+
+    VXExploreKey key(const QString& inName) { return model.getObjectIDByPath(folder.path(inName)); }
+    BrowserItem* cell(const QString& inName) { return controller.getBrowserItemByID(key(inName)); }
+    QImage picture(const QString& inName) { return view.grab(cell(inName)->geometry().toRect()).toImage(); }
+
+    [[nodiscard]] bool load()
+    {
+        return QTest::qWaitFor([this] { return !view.grab().isNull() && !model.isLoading(); }, kPatience);
+    }
+
+    static VeskGraphicsView* prepared(VeskGraphicsView& ioView)
+    {
+        ioView.setGridMode(GridMode::VerticalGrid);
+        ioView.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        ioView.resize(600, 400);
+        return &ioView;
+    }
+
+    const Test::PhotoFolder& folder;
+    const Test::PhotoServices services;
+    VeskGraphicsView view;
+    FolderModel model{folder.path().text()};
+    FolderController controller{3, prepared(view), &model};
+};
+
+bool isMostly(const QImage& inImage, const QColor& inColor)
+{
+    return Test::countPixels(inImage, inColor, kJpegError) > inImage.width() * inImage.height() / 2;
+}
+
+class FolderBrowserTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void photosArriveUprightAndConvertedAndBrokenOnesAreMarked()
+    {
+        const Test::PhotoFolder folder;
+        QImage stored(400, 400, QImage::Format_RGB32);
+        stored.fill(kTeal);
+        QPainter(&stored).fillRect(0, 0, 200, 400, kOrange);
+        folder.addImage("turned.jpg", stored, QImageIOHandler::TransformationRotate90);
+        stored.fill(kOrange);
+        stored.setColorSpace(QColorSpace::DisplayP3);
+        folder.addImage("wide.jpg", stored);
+        folder.addFile("cut.jpg", folder.read("wide.jpg").chopped(100));
+        const QByteArray before = folder.read("turned.jpg");
+
+        // Only once: a second warning would fail the test.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cut.jpg"));
+        Browser browser(folder);
+        const QImage loading = browser.picture("cut.jpg");
+        QVERIFY(browser.load());
+
+        const QImage turned = browser.picture("turned.jpg");
+        QVERIFY(isMostly(turned.copy(0, 0, turned.width(), turned.height() / 2), kOrange));
+        QVERIFY(isMostly(browser.picture("wide.jpg"), stored.convertedToColorSpace(QColorSpace::SRgb).pixel(0, 0)));
+        QVERIFY(!isMostly(browser.picture("wide.jpg"), kOrange));
+        QVERIFY(browser.picture("cut.jpg") != loading);
+        QCOMPARE(folder.read("turned.jpg"), before);
+    }
+
+    void onlyWhatIsOnScreenIsDecoded()
+    {
+        const Test::PhotoFolder folder;
+        for (int number = 0; number < 60; ++number)
+            folder.addPhoto(QString("%1.png").arg(number), kTeal);
+        Browser browser(folder);
+        const QSignalSpy arrivals(&browser.model, &FolderModel::itemImageReadySignal);
+
+        VXPreviewSvc::instance()->pause();
+        for (int page = 0; page < 10; ++page) {
+            browser.view.grab();
+            QTest::keyClick(&browser.view, Qt::Key_PageDown);
+        }
+        VXPreviewSvc::instance()->resume();
+        QVERIFY(browser.load());
+
+        QVERIFY(isMostly(browser.picture("59.png"), kTeal));
+        QCOMPARE(arrivals.size(), std::ssize(browser.controller.visibleKeys()));
+    }
+
+    void subfoldersOpenAndBackReturns()
+    {
+        const Test::PhotoFolder folder;
+        folder.addPhoto("trip/a.png", kOrange);
+        folder.addPhoto("trip/day/b.png", kTeal);
+        Browser browser(folder);
+        QVERIFY(browser.load());
+        QVERIFY(isMostly(browser.picture("trip"), kOrange));
+
+        QTest::mouseDClick(browser.view.viewport(), Qt::LeftButton, {}, Test::centreOf(browser.cell("trip")));
+        QCOMPARE(browser.controller.visibleKeys(), (std::vector{browser.key("trip/day"), browser.key("trip/a.png")}));
+        QTest::keyClick(&browser.view, Qt::Key_Right);
+        QTest::keyClick(&browser.view, Qt::Key_Return);
+        QCOMPARE(browser.controller.visibleKeys(), std::vector{browser.key("trip/day/b.png")});
+
+        // A reload asks for the empty key, and must stay in the folder.
+        browser.controller.updateForModelChanges();
+        QCOMPARE(browser.controller.visibleKeys(), std::vector{browser.key("trip/day/b.png")});
+
+        for (const char* left : {"trip/day", "trip"}) {
+            QVERIFY(browser.controller.canGoBack());
+            QTest::keyClick(&browser.view, Qt::Key_Backspace);
+            QCOMPARE(browser.controller.selectionKeys(), std::vector{browser.key(left)});
+        }
+        QVERIFY(!browser.controller.canGoBack());
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(FolderBrowserTest)
+#include "FolderBrowserTest.moc"
