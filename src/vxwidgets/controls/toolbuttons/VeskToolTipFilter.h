@@ -37,6 +37,6 @@ private:
     std::function<bool()> mPreference;
     QTimer* mHideTimer;
     QPointer<VeskToolTip> mToolTip;
-    QPointer<VeskToolButton> mButton;
+    QPointer<QObject> mButton; ///< Still set while its destroyed() is emitted, when it is no button any more.
     QRect mButtonRect;
 };
