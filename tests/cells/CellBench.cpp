@@ -51,6 +51,11 @@ QImage CellModel::imageForItem(const VXExploreKey& inKey, VeskBrowserRenderConte
     return image;
 }
 
+QString CellModel::labelForItem(const VXExploreKey& inKey, VeskBrowserLabelType inType)
+{
+    return sizeLabels.value(inType, SyntheticBrowserModel::labelForItem(inKey, inType));
+}
+
 QImage CellModel::previewForFolder(const VXExploreKey& inKey, VeskBrowserRenderContext*, const QSize& inSize, int)
 {
     return imageForItem(inKey, nullptr, inSize, false);

@@ -49,12 +49,14 @@ public:
     bool isContainer(const VXExploreKey& inKey) override;
     QImage imageForItem(const VXExploreKey& inKey, VeskBrowserRenderContext*, const QSize& inSize, bool) override;
     QImage previewForFolder(const VXExploreKey& inKey, VeskBrowserRenderContext*, const QSize& inSize, int) override;
+    QString labelForItem(const VXExploreKey& inKey, VeskBrowserLabelType inType) override;
     QImage overlayForItem(const VXExploreKey&) override { return overlay; }
     VXQtPath getObjectPathByID(const VXExploreKey& inKey) override { return paths.value(inKey); }
 
     /// When set, the picture of every key.
     std::optional<QImage> picture;
     QImage overlay;
+    QMap<VeskBrowserLabelType, QString> sizeLabels;
     QHash<VXExploreKey, VXQtPath> paths;
     QSize lastRequest;
 };

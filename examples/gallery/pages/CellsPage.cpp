@@ -61,6 +61,28 @@ QList<SampleItem> groups()
     };
 }
 
+QList<SampleItem> bracket()
+{
+    const auto shot = [](const QString& inName, const QString& inExposure, float inDistance) {
+        return SampleItem{inName, {.exposureText = inExposure, .focusDistance = inDistance, .hasFocusDistance = true}};
+    };
+    QList<SampleItem> shots{shot("IMG_4201.dng", "-2", 0.35f), shot("IMG_4202.dng", "-1", 0.5f),
+                            shot("IMG_4203.dng", "0", 1.2f), shot("IMG_4204.dng", "+1", 4),
+                            shot("IMG_4205.dng", "+2", 15)};
+    shots[0].metadata.checked = false;
+    shots[0].metadata.alreadyImported = true;
+    shots[2].metadata.baseExposure = true;
+    return shots;
+}
+
+QList<SampleItem> resizedPhotos()
+{
+    QList<SampleItem> items = photos().mid(1);
+    for (SampleItem& item : items)
+        item.metadata.pixelSize = item.isPortrait ? QSize(1280, 1920) : QSize(1920, 1280);
+    return items;
+}
+
 QList<SampleItem> presets()
 {
     const auto preset = itemOf<VeskBrowserModelItemPreset>;
@@ -81,23 +103,27 @@ void labelsOnHover(VeskBrowserTheme& ioTheme)
     ioTheme.setShowBottomLabel(VeskBrowserTheme::VisibleType::OnHover);
 }
 
+void add(Sheet* ioSheet, const QString& inHeading, const SampleBrowser::Options& inOptions,
+         const QList<SampleItem>& inItems)
+{
+    ioSheet->addSection(inHeading);
+    ioSheet->addWide(new SampleBrowser(inOptions, inItems));
+}
+
 QWidget* createPage()
 {
     auto* sheet = new Sheet;
-    const auto add = [sheet](const QString& inHeading, const SampleBrowser::Options& inOptions,
-                             const QList<SampleItem>& inItems) {
-        sheet->addSection(inHeading);
-        sheet->addWide(new SampleBrowser(inOptions, inItems));
-    };
-
-    add("Rectangle cells", {.style = Style::Rectangle, .height = 360, .selected = {1, 10}}, photos());
-    add("Square cells", {.style = Style::Square, .height = 360, .selected = {1, 10}}, photos());
-    add("Square cells with small labels, on hover", {.style = Style::Square, .adjustTheme = labelsOnHover}, photos());
-    add("Tiny cells", {.style = Style::Square, .columns = 10, .cellSize{90, 90}}, photos());
-    add("Banner and group header", {.height = 238}, groups());
-    add("Recent photos", {.style = Style::Recent}, photos().mid(1));
-    add("Plain cells", {.mode = VKGVMode::Presets, .cellSize{180, 140}}, presets());
-    add("Preset list",
+    add(sheet, "Rectangle cells", {.style = Style::Rectangle, .height = 360, .selected = {1, 10}}, photos());
+    add(sheet, "Square cells", {.style = Style::Square, .height = 360, .selected = {1, 10}}, photos());
+    add(sheet, "Square cells with small labels, on hover", {.style = Style::Square, .adjustTheme = labelsOnHover},
+        photos());
+    add(sheet, "Tiny cells", {.style = Style::Square, .columns = 10, .cellSize{90, 90}}, photos());
+    add(sheet, "Banner and group header", {.height = 238}, groups());
+    add(sheet, "Recent photos", {.style = Style::Recent}, photos().mid(1));
+    add(sheet, "Plain cells", {.mode = VKGVMode::Presets, .cellSize{180, 140}}, presets());
+    add(sheet, "Preset tiles",
+        {.style = Style::PresetTile, .mode = VKGVMode::Presets, .cellSize{180, 140}, .selected = {2}}, presets());
+    add(sheet, "Preset list",
         {.style = Style::PresetList,
          .mode = VKGVMode::Presets,
          .columns = 1,
@@ -108,6 +134,21 @@ QWidget* createPage()
     return sheet;
 }
 
+QWidget* createTaskPage()
+{
+    auto* sheet = new Sheet;
+    add(sheet, "HDR bracket", {.style = Style::HdrBracket, .selected = {3}}, bracket());
+    add(sheet, "Focus stack", {.style = Style::FocusStack}, bracket());
+    add(sheet, "Import", {.style = Style::Import, .selected = {0}}, bracket());
+    add(sheet, "Print", {.style = Style::Print}, bracket());
+    add(sheet, "Film strip", {.style = Style::StandaloneFilmStrip, .selected = {1}}, photos().mid(1));
+    add(sheet, "Film strip with sizes", {.style = Style::ResizeFilmstrip, .selected = {1}}, resizedPhotos());
+    add(sheet, "Film strip without sizes", {.style = Style::ResizeFilmstripWithoutSizes, .selected = {1}},
+        resizedPhotos());
+    return sheet;
+}
+
 const Page kPage(Area::Browser, "Cells", createPage);
+const Page kTaskPage(Area::Browser, "Cells for tasks", createTaskPage);
 
 } // namespace

@@ -114,7 +114,7 @@ void BItemText::elide()
 {
     const QFontMetrics metrics(font());
     const int room = int(size().width() - metrics.averageCharWidth() * (6 / VXWidgetsGetDevicePixelRatio()));
-    mDisplayText = room > 0 ? metrics.elidedText(mText, Qt::ElideMiddle, room) : mText;
+    mDisplayText = mElidable && room > 0 ? metrics.elidedText(mText, Qt::ElideMiddle, room) : mText;
     mElided = mElideToolTip && mDisplayText != mText;
 }
 

@@ -21,6 +21,8 @@ public:
     /// Sets the text that the model has for the cell's key, if there are both.
     void showLabel(VeskBrowserLabelType inType, bool inElideNow);
 
+    /// Turn this off for a figure, which is of no use without its middle.
+    void setElidable(bool inElidable) { mElidable = inElidable; }
     /// Whether the text was shortened and deserves a tool tip, which it never does without setElideToolTip().
     bool isElided() const { return mElided; }
     void setElideToolTip(bool inOn) { mElideToolTip = inOn; }
@@ -66,6 +68,7 @@ private:
     QColor mLabelColor;
     int mAlignment = 0;
     mutable int mLineHeight = 0;
+    bool mElidable = true;
     bool mElided = false;
     bool mElideToolTip = false;
     bool mShowText = true;

@@ -2,13 +2,20 @@
 
 #include <vxwidgets/browser/model/VeskBrowserModelItem.h>
 #include <vxwidgets/cells/kinds/VeskBannerBrowserItem.h>
+#include <vxwidgets/cells/kinds/VeskFocusStackBrowserItem.h>
+#include <vxwidgets/cells/kinds/VeskHdrBrowserItem.h>
+#include <vxwidgets/cells/kinds/VeskImportBrowserItem.h>
 #include <vxwidgets/cells/kinds/VeskKVRBrowserItem.h>
 #include <vxwidgets/cells/kinds/VeskListBrowserItem.h>
+#include <vxwidgets/cells/kinds/VeskPresetBrowserItem2.h>
+#include <vxwidgets/cells/kinds/VeskPrintBrowserItem.h>
 #include <vxwidgets/cells/kinds/VeskRecentBrowserItem.h>
 #include <vxwidgets/cells/kinds/VeskRectBrowserItem.h>
+#include <vxwidgets/cells/kinds/VeskResizeFilmstripBrowserItem.h>
 #include <vxwidgets/cells/kinds/VeskSimilarGroupBrowserItem.h>
 #include <vxwidgets/cells/kinds/VeskSquareFolderBrowserItem.h>
 #include <vxwidgets/cells/kinds/VeskSquarePhotoBrowserItem.h>
+#include <vxwidgets/cells/kinds/VeskStandaloneFilmStripBrowserItem.h>
 
 #include <algorithm>
 
@@ -38,9 +45,17 @@ const std::vector<Row>& rows()
         row<VeskSquareFolderBrowserItem>(Subject::Folder),
 
         row<VeskSquarePhotoBrowserItem>(Subject::Photo, Style::Square),
+        row<VeskHdrBrowserItem>(Subject::Photo, Style::HdrBracket),
+        row<VeskFocusStackBrowserItem>(Subject::Photo, Style::FocusStack),
+        row<VeskImportBrowserItem>(Subject::Photo, Style::Import),
+        row<VeskPrintBrowserItem>(Subject::Photo, Style::Print),
         row<VeskRecentBrowserItem>(Subject::Photo, Style::Recent),
+        row<VeskStandaloneFilmStripBrowserItem>(Subject::Photo, Style::StandaloneFilmStrip),
+        row<VeskResizeFilmstripBrowserItem>(Subject::Photo, Style::ResizeFilmstrip),
+        row<VeskResizeFilmstripBrowserItem>(Subject::Photo, Style::ResizeFilmstripWithoutSizes),
         row<VeskRectBrowserItem>(Subject::Photo),
 
+        row<VeskPresetBrowserItem2>(Subject::Preset, Style::PresetTile),
         row<VeskListBrowserItem>(Subject::Preset, Style::PresetList),
         row<VeskKVRBrowserItem>(Subject::PlainItem),
     };

@@ -4,41 +4,41 @@
 
 #include <QPainter>
 
-namespace {
+QSize VeskCroppedPicture::requestSize(const QSize& inSize)
+{
+    constexpr qreal kSpareResolution = 1.7;
+    return inSize * kSpareResolution * qMax(1, VXWidgetsGetDevicePixelRatio());
+}
 
-constexpr qreal kSpareResolution = 1.7;
-
-/// A picture that is no larger than the cell is used whole.
-QRect croppedRect(const QSize& inPicture, const QSize& inCell)
+QRect VeskCroppedPicture::middleSquare(const QSize& inPicture, const QSize& inTarget)
 {
     const int width = inPicture.width();
     const int height = inPicture.height();
-    if (width > height && width > inCell.width())
+    if (width > height && width > inTarget.width())
         return {(width - height) / 2, 0, height, height};
-    if (height > width && height > inCell.height())
+    if (height > width && height > inTarget.height())
         return {0, (height - width) / 2, width, width};
     return {0, 0, width, height};
 }
 
-} // namespace
-
-QSize VeskCroppedPicture::requestSize(const QSize& inSize)
-{
-    return inSize * kSpareResolution * qMax(1, VXWidgetsGetDevicePixelRatio());
-}
-
 void VeskCroppedPicture::paint(QPainter* ioPainter, const QImage& inPicture, const QSize& inCellSize)
 {
+    paint(ioPainter, inPicture, middleSquare(inPicture.size(), inCellSize), QRect(QPoint(), inCellSize));
+}
+
+void VeskCroppedPicture::paint(QPainter* ioPainter, const QImage& inPicture, const QRect& inSource,
+                               const QRect& inTarget)
+{
     const qreal ratio = ioPainter->device()->devicePixelRatio();
-    const QSize pixels = inCellSize * ratio;
+    const QSize pixels = inTarget.size() * ratio;
     if (inPicture.isNull() || pixels.isEmpty())
         return;
 
-    if (inPicture.cacheKey() != mSourceKey || mScaled.size() != pixels) {
+    if (inPicture.cacheKey() != mSourceKey || inSource != mSource || mScaled.size() != pixels) {
         mSourceKey = inPicture.cacheKey();
-        mScaled = inPicture.copy(croppedRect(inPicture.size(), inCellSize))
-                      .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        mSource = inSource;
+        mScaled = inPicture.copy(inSource).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         mScaled.setDevicePixelRatio(ratio);
     }
-    ioPainter->drawImage(QRect(QPoint(), inCellSize), mScaled);
+    ioPainter->drawImage(inTarget, mScaled);
 }

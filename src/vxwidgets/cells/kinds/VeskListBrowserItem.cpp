@@ -3,6 +3,7 @@
 #include <vxwidgets/browser/controller/VeskBrowserController.h>
 #include <vxwidgets/browser/model/VeskBrowserModel.h>
 #include <vxwidgets/cells/elements/BItemText.h>
+#include <vxwidgets/cells/kinds/VeskPresetHearts_p.h>
 #include <vxwidgets/theme/VXWidgetsImages.h>
 #include <vxwidgets/theme/VeskFont.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
@@ -15,17 +16,10 @@ namespace {
 
 constexpr int kHeartSlack = 3;
 
-struct Icons
+const QImage& categoryArrow()
 {
-    QImage like = VXWidgetsLoadImage(QStringLiteral(":/VXWidgets/KVR/PresetThumbLikeShadow.png"));
-    QImage unlike = VXWidgetsLoadImage(QStringLiteral(":/VXWidgets/KVR/PresetThumbUnlikeShadow.png"));
-    QImage arrow = VXWidgetsLoadImage(QStringLiteral(":/VXWidgets/LeftAndRightArrows/RightArrow.png"));
-};
-
-const Icons& icons()
-{
-    static const Icons sIcons;
-    return sIcons;
+    static const QImage sArrow = VXWidgetsLoadImage(QStringLiteral(":/VXWidgets/LeftAndRightArrows/RightArrow.png"));
+    return sArrow;
 }
 
 } // namespace
@@ -106,10 +100,10 @@ void VeskListBrowserItem::resized(const QSizeF& inSize)
 QImage VeskListBrowserItem::icon() const
 {
     if (mBrowserItem->isContainer())
-        return icons().arrow;
+        return categoryArrow();
     if (model() && model()->needsFavoriteIcon(key()))
-        return icons().like;
-    return isHoveredOrSelected() ? icons().unlike : QImage();
+        return presetHeart(true);
+    return isHoveredOrSelected() ? presetHeart(false) : QImage();
 }
 
 QRect VeskListBrowserItem::iconRect(const QImage& inIcon) const
@@ -123,7 +117,7 @@ bool VeskListBrowserItem::isOnHeart(const QPointF& inPos) const
 {
     if (!mName || mBrowserItem->isContainer())
         return false;
-    return QRectF(iconRect(icons().like).adjusted(-kHeartSlack, -kHeartSlack, kHeartSlack, kHeartSlack))
+    return QRectF(iconRect(presetHeart(true)).adjusted(-kHeartSlack, -kHeartSlack, kHeartSlack, kHeartSlack))
         .contains(inPos);
 }
 
