@@ -95,4 +95,9 @@ SampleBrowser::SampleBrowser(const Options& inOptions, QList<SampleItem> inItems
 
 SampleBrowser::~SampleBrowser() = default;
 
+VeskBrowserController& SampleBrowser::controller() const
+{
+    return *mController;
+}
+
 } // namespace Gallery

@@ -28,6 +28,8 @@ public:
     SampleBrowser(const Options& inOptions, QList<SampleItem> inItems);
     ~SampleBrowser() override;
 
+    VeskBrowserController& controller() const;
+
 private:
     class Controller;
 

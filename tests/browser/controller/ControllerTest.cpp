@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <future>
+
 namespace {
 
 /// Can fail, answer with a message, or act while it makes a scene.
@@ -60,6 +62,8 @@ public:
         ++searches;
         return kVXSuccess;
     }
+
+    VXErrorStatus updateForModelChanges() override { return updateForModelChangesImpl(mContainerKey); }
 
     using BrowserController::mEdgeScrollsDown;
     using BrowserController::mItemUpdateTimer;
@@ -182,7 +186,8 @@ private Q_SLOTS:
 
     void catchesUpOnAChangeDuringAReload()
     {
-        Browser browser({.photos = 3});
+        Browser browser({.photos = 0});
+        const VXExploreKey folder = browser.model.addPhotoFolder(3);
         browser.controller.setUpdateTimer(10);
         browser.show();
         browser.model.whileCreating = [&] {
@@ -190,7 +195,7 @@ private Q_SLOTS:
             browser.controller.updateForModelChanges();
         };
 
-        browser.controller.reinitGrid();
+        browser.controller.openContainer({folder});
         QCOMPARE(browser.shownPhotos(), (QList{0, 1, 2}));
         QTRY_COMPARE(browser.shownPhotos(), (QList{0, 2}));
     }
@@ -227,6 +232,57 @@ private Q_SLOTS:
         browser.model.message.clear();
         browser.controller.reinitGrid();
         QVERIFY(browser.cell(0) && browser.view.message().isEmpty());
+
+        for (const char* message : {"This folder is locked.", ""}) {
+            browser.model.message = message;
+            browser.controller.openContainer({browser.model.rootKey()});
+            QCOMPARE(browser.view.message(), message);
+        }
+    }
+
+    void onlyTheCurrentControllerSetsASharedViewsRange()
+    {
+        Browser browser({.photos = 8});
+        Model longModel(1000);
+        Controller other(VKGVMode::Photos, 4, &browser.view, &longModel);
+        browser.show();
+
+        other.reinitialize(longModel.rootKey(), nullptr);
+        other.setNumColumns(4);
+        QCOMPARE(browser.bar()->maximum(), 0);
+        other.makeViewCurrent();
+        browser.bar()->setValue(browser.bar()->maximum());
+        QVERIFY(other.getBrowserItemByID(Model::photoKey(999)));
+        browser.controller.makeViewCurrent();
+        QCOMPARE(browser.bar()->maximum(), 0);
+        QCOMPARE(browser.shownPhotos().first(), 0);
+    }
+
+    void tellsOtherThreadsWhichKeysHaveACell()
+    {
+        Browser browser({.photos = 1000});
+        browser.show();
+        const auto askElsewhere = [&](int inPhoto) {
+            return std::async(std::launch::async, [&] { return browser.cell(inPhoto); }).get();
+        };
+
+        // Cells come and go around this one, which is in view at either position.
+        std::atomic<bool> isScrolling = true;
+        auto neverMissed = std::async(std::launch::async, [&] {
+            while (isScrolling && browser.cell(8))
+                std::this_thread::yield();
+            return !isScrolling;
+        });
+        for (int step = 0; step < 20; ++step)
+            browser.bar()->setValue(step % 2 * 320);
+        isScrolling = false;
+        QVERIFY(neverMissed.get());
+
+        QVERIFY(!askElsewhere(0));
+        browser.controller.rekey(Model::photoKey(8), Model::photoKey(5000));
+        QVERIFY(!askElsewhere(8) && askElsewhere(5000));
+        browser.controller.setItemsVisible(false);
+        QVERIFY(!askElsewhere(5000));
     }
 
     void debouncesRefreshesAndWaitsForAProgress()
@@ -319,6 +375,10 @@ private Q_SLOTS:
         browser.bar()->setValue(5040);
         QVERIFY(!controller.slowScrolling());
         QTRY_VERIFY(!controller.isUserScrolling());
+
+        browser.bar()->setValue(0);
+        controller.stopAllTimers();
+        QVERIFY(!controller.isUserScrolling());
     }
 
     void scrollsAtAnEdgeUntilTheEndIsNear()
@@ -382,8 +442,12 @@ private Q_SLOTS:
             cells.append(cell);
         }
 
-        if (viewGoesFirst)
+        if (viewGoesFirst) {
+            controller->scheduleReinitGrid();
             view.reset();
+            QCoreApplication::processEvents();
+            QVERIFY(controller->findChildren<QTimer*>().isEmpty());
+        }
         controller.reset();
         QVERIFY(std::ranges::all_of(cells, &QPointer<BrowserItem>::isNull));
         QCOMPARE(style->RefCount(), 1);

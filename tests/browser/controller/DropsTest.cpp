@@ -149,10 +149,12 @@ private Q_SLOTS:
         DropRig rig(6);
         rig.model.addPhotoFolder(1);
         rig.model.addStack(4, 2, true);
+        rig.model.addBanner(0, 100);
         rig.controller.setEnableCustomSortOrder(true);
         rig.show();
 
         rig.carry({photo(0)}, {"/root/photo0.jpg", "/root/photo0.xmp"});
+        QVERIFY(!rig.dragTo({10, 50}));
         QCOMPARE(rig.dropAt(rig.leftEdgeOf(2)), "photo0.jpg before photo2.jpg");
         QCOMPARE(rig.dropAt(rig.rightEdgeOf(2)), "photo0.jpg after photo2.jpg");
         QCOMPARE(rig.markers(), {});

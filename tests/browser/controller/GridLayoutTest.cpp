@@ -334,8 +334,10 @@ private Q_SLOTS:
     void keepsItsPlaceWhenTheColumnsChange()
     {
         Browser browser({.photos = 1000});
+        browser.model.addBanner(400, 30);
         browser.show();
-        browser.controller.ensureItemVisible(Model::photoKey(400));
+        browser.controller.scrollItemToTopOffset(Model::photoKey(400), 30);
+        QCOMPARE(browser.shownPhotos().first(), -1);
         browser.controller.setNumColumns(8);
         QVERIFY(browser.cell(400));
 

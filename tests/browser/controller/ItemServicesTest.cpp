@@ -107,16 +107,21 @@ private Q_SLOTS:
 
     void oneMessageCoversTheView()
     {
-        InputRig rig(0);
+        InputRig rig(100);
         rig.show();
         rig.controller.setMessage("Loading");
         rig.controller.setMessage("Still loading");
         QCOMPARE(messagesOf(rig.controller).size(), 1);
         QCOMPARE(messagesOf(rig.controller).first()->text(), "Still loading");
         QCOMPARE(messagesOf(rig.controller).first()->size(), rig.view.size());
+        rig.bar()->setValue(2000);
+        QCOMPARE(rig.view.itemAt(100, 100), messagesOf(rig.controller).first()->graphicsProxyWidget());
 
+        rig.view.resize(400, 700);
+        QTRY_COMPARE(messagesOf(rig.controller).first()->width(), 400);
         rig.controller.setMessage({});
         QCOMPARE(messagesOf(rig.controller).size(), 0);
+        QTRY_COMPARE(rig.controller.gridInfo().cellWidth, 99);
     }
 
     void theDelegateFillsCellsAndTheModelAddsTheStacks()

@@ -98,6 +98,19 @@ private Q_SLOTS:
         QCOMPARE(rig.selected(), "*0 1 2 3");
     }
 
+    void upAndDownMoveWhenOneRowFillsTheView()
+    {
+        InputRig rig(3);
+        rig.show();
+        rig.controller.setNumColumns(1);
+        QCOMPARE(rig.shownPhotos(), {0});
+
+        rig.play("0 Down Down Down");
+        QCOMPARE(rig.selected(), "*2");
+        rig.play("Up");
+        QCOMPARE(rig.selected(), "*1");
+    }
+
     void arrowsKeepTheSelectionInViewAndOtherKeysOnlyScroll()
     {
         InputRig rig(200);

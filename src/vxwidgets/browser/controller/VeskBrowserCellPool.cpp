@@ -22,6 +22,7 @@ void VeskBrowserCellPool::clear()
     mUsed.clear();
     mIdle.clear();
     mUnclaimed.clear();
+    publish();
     std::exchange(mCells, {}).clear();
 }
 
@@ -80,10 +81,28 @@ void VeskBrowserCellPool::endPass()
         // First in line: it has its controls already, while most of the stock has never been used.
         mIdle.push_front(cell);
     }
+    publish();
 }
 
 void VeskBrowserCellPool::releaseAll()
 {
     beginPass();
     endPass();
+}
+
+void VeskBrowserCellPool::publish()
+{
+    const QMutexLocker locker(&mPublishedMutex);
+    mPublished.clear();
+    for (BrowserItem* cell : mUsed) {
+        if (cell->isVisible())
+            mPublished.emplace_back(cell->getCacheKey(), cell);
+    }
+}
+
+BrowserItem* VeskBrowserCellPool::findPublished(const VXExploreKey& inKey) const
+{
+    const QMutexLocker locker(&mPublishedMutex);
+    const auto found = std::ranges::find(mPublished, inKey, &KeyAndCell::first);
+    return found != mPublished.end() ? found->second : nullptr;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <vxcore/catalogue/VXExploreKey.h>
+
+#include <QMutex>
+
 #include <deque>
 #include <memory>
 #include <vector>
 
 class BrowserItem;
 class VeskBrowserModelItem;
-class VXExploreKey;
 
 /// Owns a controller's cells. Each is either in use, or idle: hidden, outside the graphics scene and without an item.
 ///
@@ -32,12 +35,17 @@ public:
     void beginPass();
     /// The cell that showed the item in the pass before, or null.
     BrowserItem* takeAgain(const VeskBrowserModelItem& inItem);
-    /// The cell that has been idle longest. There must be one.
+    /// There must be an idle cell.
     BrowserItem* takeIdle();
     /// The cells that were not taken again become idle.
     void endPass();
 
     void releaseAll();
+
+    /// Notes which keys the visible cells show, for findPublished(). The end of a pass does so by itself.
+    void publish();
+    /// The only function that other threads may call. It touches no cell, and never waits for a pass.
+    BrowserItem* findPublished(const VXExploreKey& inKey) const;
 
 private:
     std::vector<std::unique_ptr<BrowserItem>> mCells;
@@ -45,4 +53,8 @@ private:
     std::deque<BrowserItem*> mIdle;
     /// During a pass: the cells of the one before that no item has claimed yet.
     std::deque<BrowserItem*> mUnclaimed;
+
+    using KeyAndCell = std::pair<VXExploreKey, BrowserItem*>;
+    mutable QMutex mPublishedMutex;
+    std::vector<KeyAndCell> mPublished;
 };

@@ -121,6 +121,8 @@ void VeskBrowserController::connectView()
     connect(mView, &View::dragLeaving, this, &Self::dragLeavingSlot);
     connect(mView, &View::urlsDroppedSignal, this, &Self::urlsDroppedSlot);
     connect(mView, &View::resizeViewport, this, &Self::onResizeViewportEvent);
+    // A reference may keep the controller alive for longer, and its deferred work needs the view.
+    connect(mView, &QObject::destroyed, this, &Self::shutdownTimers);
 }
 
 void VeskBrowserController::attachModel(VeskBrowserModel* inModel, Qt::ConnectionType inType)
@@ -206,8 +208,11 @@ bool VeskBrowserController::makeViewCurrent()
 
     if (mMode == VKGVMode::QuickView || mMode == VKGVMode::Presets)
         clearAllItems();
+    const bool takesOver = viewShowsAnotherScene();
     mView->setScene(mGraphicsScene.get());
     mView->pinContents();
+    if (takesOver)
+        computeGridExtents();
     // A strip counts its columns itself.
     if (isVerticalScroll() && mInfo.columns != mNumColumns)
         setNumColumns(mNumColumns);
@@ -227,6 +232,11 @@ bool VeskBrowserController::makeViewCurrent()
     if (!path.isEmpty())
         resetJump({}, topJumpLabel(QDir(path).dirName(), path));
     return true;
+}
+
+bool VeskBrowserController::viewShowsAnotherScene() const
+{
+    return mView->scene() && mView->scene() != scene();
 }
 
 QString VeskBrowserController::shownPath() const

@@ -60,8 +60,8 @@ struct VeskBrowserOpenParams_t
 /// fit into a VeskGraphicsView with cells that it recycles, keeps the selection, answers keyboard, mouse and drops, and
 /// tells the host through signals. Scrolling, hovering and stepping cost the same however many photos there are.
 ///
-/// Derive from it to say how a new cell is prepared (finishItemInit()) and, for more than one selected photo, which
-/// selection is used (getSelection()). Then:
+/// Derive from it to say how a new cell is prepared (finishItemInit()) and which selection is used (set mSelection).
+/// Without one nothing can be selected; setModel() supplies one that holds a single key. Then:
 ///
 ///     view->setGridMode(GridMode::VerticalGrid);
 ///     auto* browser = new MyBrowser(VKGVMode::Photos, 6, view, model, parent);
@@ -71,10 +71,12 @@ struct VeskBrowserOpenParams_t
 ///     browser->reinitialize(folderKey, nullptr);
 ///
 /// Two things are called a scene here. The controller scene is the model's tree of items; the graphics scene holds the
-/// cells. The controller lives on the GUI thread, and only its schedule functions and displayProfile() may be called
-/// from others. Its Qt parent or its last Release() destroys it; it owns neither the view nor the model.
+/// cells. The controller lives on the GUI thread, and only its schedule functions, displayProfile() and
+/// getBrowserItemByID() may be called from others. Its Qt parent or its last Release() destroys it; it owns neither the
+/// view nor the model.
 ///
-/// Each topic below has a source file of its own.
+/// The class is declared topic by topic, each with its public and then its protected part. A host mostly needs the
+/// signals, "Reloading", "Navigation and search" and the two topics on the selection.
 class VXWIDGETS_EXPORT VeskBrowserController : public QObject,
                                                public IVxSelectionIteratorForClient,
                                                public virtual CBaseCore
@@ -287,7 +289,7 @@ public:
 
     /// The keys of the cells on screen, in order.
     Q_INVOKABLE const std::vector<VXExploreKey>& visibleKeys() const { return mVisibleKeys; }
-    /// The visible cell of a key, or null.
+    /// The visible cell of a key, or null. Other threads may ask whether there is one, but must not touch it.
     BrowserItem* getBrowserItemByID(const VXExploreKey& inKey) const;
     /// Whether the key has a cell whose top edge is in view.
     bool browserItemCompletelyVisible(const VXExploreKey& inKey) const;
@@ -345,7 +347,8 @@ public:
     VXErrorStatus reinitialize(const VXExploreKey& inKey, VeskBrowserModel* inModel);
     /// Asks the model for the shown container again.
     void reinitGrid();
-    /// Asks the model for its current contents, keeping the scroll position.
+    /// Asks the model for its current contents, by an empty key, and keeps the scroll position. Override it if your model
+    /// doesn't remember which container it was last asked for.
     virtual VXErrorStatus updateForModelChanges();
     /// Queues updateForModelChanges().
     virtual void scheduleReinitGrid();
@@ -832,37 +835,47 @@ private:
         bool holds = false;
     };
 
+    // Model, view and scenes.
     void connectOwnRequests();
     void connectView();
     void attachModel(VeskBrowserModel* inModel, Qt::ConnectionType inType);
     /// Empties the grid and gives it a new graphics scene, which a view that showed the old one shows in its place.
     void replaceGraphicsScene();
+    /// The scroll range is then another controller's business.
+    bool viewShowsAnotherScene() const;
     QString shownPath() const;
     /// What the breadcrumb bar calls the folder at which a path starts.
     QString topJumpLabel(const QString& inLabel, const QString& inFolder) const;
 
+    // Geometry and cells.
     /// Where the rows lie, for the present items, columns and cell height.
     const VeskBrowserGridRows& gridRows() const;
     void computeStripExtents();
-    VXExploreKey anchorKey() const;
-
+    /// Both pass over banners. The second prefers a selected cell.
+    VXExploreKey firstKeyOnScreen() const;
+    VXExploreKey keyToKeepInView() const;
     void addCells(int inCount);
     void placeRows(const LayoutPass& inPass);
     void placeStrip(const LayoutPass& inPass);
     void placeCell(const LayoutPass& inPass, VeskBrowserModelItem* inItem, const QRect& inRect);
 
+    // Scrolling.
     /// The scroll value at which an item is the first in view.
     int scrollValueOf(int inIndex) const;
     /// The scroll value at which the last item comes fully into view. The bar's range can reach further.
     int lastUsefulScrollValue() const;
     void skipIdleScrollRange(QScrollBar* ioBar);
 
+    // Reloading and navigation.
     std::vector<VeskBrowserTimer> timersExceptResize() const;
     void showModelMessage(const QString& inMessage);
     VXErrorStatus reopenInPresentModel(const VXExploreKey& inKey);
     VXErrorStatus openInNewModel(const VXExploreKey& inKey);
-    void showFromTop(VeskBrowserControllerScene* inScene);
+    /// Sets the key's scene. On failure the old scene stays, and mContainerKey goes back to inPrevious.
+    VXErrorStatus loadContainer(const VXExploreKey& inKey, const VXExploreKey& inPrevious, QString* outMessage = nullptr);
+    void layOutFromTop();
 
+    // Selection.
     size_t senderID() const { return reinterpret_cast<size_t>(this); }
     bool isKeySelected(const VXExploreKey& inKey) const;
     bool isItemSelectable(const VeskBrowserModelItem& inItem) const;
@@ -876,8 +889,9 @@ private:
     /// Whether this is a mode in which the host is asked to show each item that the selection moves to.
     bool hostFollowsSelection() const;
     void requestMetaDataInfo(const VXExploreKey& inKey);
-    void activateAnchor();
 
+    // Keyboard. The anchor is the last-selected key.
+    void activateAnchor();
     void stepByItem(Direction inDirection, bool inExtend);
     void stepByRow(Direction inDirection);
     // These four return the key to scroll to, if any.
@@ -888,6 +902,7 @@ private:
     std::vector<VXExploreKey> selectableKeysFrom(const VXExploreKey& inKey, Direction inDirection, int inCount) const;
     QList<BrowserItem*> selectableCellsFrom(const VXExploreKey& inKey, Direction inDirection, int inCount) const;
 
+    // Drops.
     // These two ignore the event where nothing may be dropped, and return whether the drag may scroll the grid.
     bool dragOverCell(QDragMoveEvent& ioEvent, BrowserItem& ioCell);
     bool dragOverBackground(QDragMoveEvent& ioEvent);
@@ -898,9 +913,6 @@ private:
     bool bringsNewItems(const QMimeData& inData) const;
     QList<VXQtPath> droppedFiles(QDropEvent* inEvent) const;
     VXQtPath dropTargetAt(QPoint inViewPosn) const;
-
-    /// Sets the key's scene. On failure the old scene stays, and mContainerKey goes back to inPrevious.
-    VXErrorStatus loadContainer(const VXExploreKey& inKey, const VXExploreKey& inPrevious);
 
     // Collaborators.
     const QPointer<VeskGraphicsView> mView;
@@ -942,6 +954,8 @@ private:
     int mModelUpdateInterval = 2000;
     int mBusyCount = 0;
     bool mModelChangePending = false;
+    /// A reload was asked for while the scene was being replaced.
+    bool mReloadPutOff = false;
     bool mBypassUpdateTimer = false;
     QMutex mPendingKeysMutex;
     QSet<VXExploreKey> mPendingKeys;

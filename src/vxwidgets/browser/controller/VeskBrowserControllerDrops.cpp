@@ -127,7 +127,8 @@ bool VeskBrowserController::dragOverCell(QDragMoveEvent& ioEvent, BrowserItem& i
     if (carriesKeyword(ioEvent)) {
         isAllowed = key.isValid() && !isContainer(key);
     } else {
-        if (mCustomSortOrder)
+        // A banner has no key that photos could be put beside.
+        if (mCustomSortOrder && key.isValid())
             type = ioCell.determineDropType(&ioEvent);
         if (type == DropType::Before) {
             isAllowed = canMoveKeyToLeft(draggedKeys(&ioEvent), key);

@@ -17,11 +17,6 @@ namespace {
 /// What getGridCellWidth() allows for a scroll bar and the margins beside it.
 constexpr int kScrollBarAllowance = 28;
 
-int divideRoundingUp(int inValue, int inDivisor)
-{
-    return (inValue + inDivisor - 1) / inDivisor;
-}
-
 /// Whether square cells need a scroll bar, yet would fit without one once they have shrunk to make room for it. The bar
 /// would then come and go for ever. inAcross cells share the view's breadth, and inAlong of them follow each other.
 bool scrollBarWouldFlicker(int inBreadth, int inBarBreadth, int inAcross, int inAlong, int inLength)
@@ -71,7 +66,7 @@ int VeskBrowserController::getGridCellWidth() const
 
 int VeskBrowserController::getGridItemPosition(const VXExploreKey& inKey) const
 {
-    return flatModel()->indexOf(inKey) + 1;
+    return indexOfGridKey(inKey) + 1;
 }
 
 const VeskBrowserGridRows& VeskBrowserController::gridRows() const
@@ -95,14 +90,14 @@ void VeskBrowserController::updateNumRows()
     if (mNumColumns < 1)
         return;
     mInfo.rows = gridRows().rowCount();
-    Q_EMIT itemsInitialized(flatModel()->keyCount());
+    Q_EMIT itemsInitialized(gridKeysCount());
 }
 
 void VeskBrowserController::updateNumCols()
 {
     if (mNumRows < 1)
         return;
-    const int keyCount = flatModel()->keyCount();
+    const int keyCount = gridKeysCount();
     mInfo.columns = divideRoundingUp(keyCount, mNumRows);
     Q_EMIT itemsInitialized(keyCount);
 }
@@ -170,6 +165,8 @@ void VeskBrowserController::computeGridExtents()
     mInfo.cellWidth = calculateVerticalCellWidth(mInfo);
     mInfo.cellHeight = calculateVerticalCellHeight(mInfo);
     mInfo.extent = calculateVerticalScrollRange(mInfo, flatModel()->items());
+    if (viewShowsAnotherScene())
+        return;
 
     const QSignalBlocker blocker(mView);
     mView->setSceneRect(0, 0, viewportWidth(), std::max(mInfo.extent, 0));
@@ -187,7 +184,8 @@ void VeskBrowserController::computeStripExtents()
     mInfo.cellHeight = viewportHeight() / mInfo.rows;
     mInfo.cellWidth = squeeze ? viewportWidth() / mInfo.columns : mInfo.cellHeight;
     mInfo.extent = (mInfo.cellWidth + mCellSpacing) * mInfo.columns;
-    mView->setSceneRectFast(0, 0, mInfo.extent, viewportHeight());
+    if (!viewShowsAnotherScene())
+        mView->setSceneRectFast(0, 0, mInfo.extent, viewportHeight());
 }
 
 void VeskBrowserController::updateGrid(bool inSnapToRow)
@@ -206,39 +204,45 @@ void VeskBrowserController::updateView()
     resetScrollBarValue();
 }
 
-VXExploreKey VeskBrowserController::anchorKey() const
+VXExploreKey VeskBrowserController::firstKeyOnScreen() const
 {
-    const std::vector<BrowserItem*>& cells = mCells->used();
-    if (mLayoutInProgress || cells.empty())
+    const auto hasKey = [](const BrowserItem* inCell) { return inCell->getCacheKey().isValid(); };
+    const auto first = std::ranges::find_if(mCells->used(), hasKey);
+    return first != mCells->used().end() ? (*first)->getCacheKey() : VXExploreKey();
+}
+
+VXExploreKey VeskBrowserController::keyToKeepInView() const
+{
+    if (mLayoutInProgress)
         return {};
-    const auto selected = std::ranges::find_if(
-        cells, [this](BrowserItem* inCell) { return getSelectedStateByKey(inCell->getCacheKey()) != kVXNotSelected; });
-    return (selected != cells.end() ? *selected : cells.front())->getCacheKey();
+    const auto isSelected = [this](const BrowserItem* inCell) { return isKeySelected(inCell->getCacheKey()); };
+    const auto selected = std::ranges::find_if(mCells->used(), isSelected);
+    return selected != mCells->used().end() ? (*selected)->getCacheKey() : firstKeyOnScreen();
 }
 
 void VeskBrowserController::setNumColumns(int inColumns)
 {
-    const VXExploreKey anchor = anchorKey();
+    const VXExploreKey kept = keyToKeepInView();
     mNumColumns = mInfo.columns = inColumns;
     if (mMode != VKGVMode::Photos)
         clearLocalResizedCache();
     updateNumRows();
     updateGrid(false);
-    if (anchor.isSet())
-        ensureItemVisible(anchor);
+    if (kept.isSet())
+        ensureItemVisible(kept);
 }
 
 void VeskBrowserController::setNumRows(int inRows)
 {
-    const VXExploreKey anchor = anchorKey();
+    const VXExploreKey kept = keyToKeepInView();
     mNumRows = mInfo.rows = inRows;
     mInfo.columns = 0;
     if (mMode == VKGVMode::Plain || mMode == VKGVMode::Presets)
         clearLocalResizedCache();
     computeRowCols();
     updateGrid(true);
-    if (anchor.isSet())
-        ensureItemVisible(anchor);
+    if (kept.isSet())
+        ensureItemVisible(kept);
 }
 
 void VeskBrowserController::autoAdjustNumCols()

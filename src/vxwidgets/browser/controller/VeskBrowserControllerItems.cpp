@@ -3,6 +3,7 @@
 #include <vxwidgets/browser/controller/VeskBrowserController.h>
 
 #include <vxcore/catalogue/VXExploreService.h>
+#include <vxwidgets/browser/controller/VeskBrowserCellPool_p.h>
 #include <vxwidgets/browser/controller/VeskBrowserMetadataDelegate.h>
 #include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
 #include <vxwidgets/cells/BrowserItem.h>
@@ -108,8 +109,10 @@ void VeskBrowserController::rekey(const VXExploreKey& inOldKey, const VXExploreK
     // The argument may be one of the keys that are about to change.
     const VXExploreKey oldKey = inOldKey;
     BrowserItem* cell = getItemByKey(oldKey);
-    if (cell)
+    if (cell) {
         cell->rekey(inNewKey);
+        mCells->publish();
+    }
     if (const auto item = VXRef<VeskBrowserModelItem>::adopt(getItemCopy(oldKey)))
         item->setKey(inNewKey);
     std::ranges::replace(mVisibleKeys, oldKey, inNewKey);
@@ -135,6 +138,7 @@ void VeskBrowserController::setItemsVisible(bool inVisible)
 {
     for (BrowserItem* cell : usedCells())
         cell->setVisible(inVisible);
+    mCells->publish();
 }
 
 void VeskBrowserController::setKeysVisible(const std::vector<VXExploreKey>& inKeys, bool inVisible)

@@ -216,7 +216,7 @@ void VeskBrowserController::activateAnchor()
 
 bool VeskBrowserController::isOnFirstRow(const VXExploreKey& inKey) const
 {
-    if (std::ssize(visibleKeys()) <= getNumColumns())
+    if (itemCount() <= getNumColumns())
         return gridKeysContains(inKey, true);
     const int index = indexOfGridKey(inKey);
     return index >= 0 && index < getNumColumns();
@@ -224,7 +224,7 @@ bool VeskBrowserController::isOnFirstRow(const VXExploreKey& inKey) const
 
 bool VeskBrowserController::isOnLastRow(const VXExploreKey& inKey) const
 {
-    if (std::ssize(visibleKeys()) <= getNumColumns())
+    if (itemCount() <= getNumColumns())
         return gridKeysContains(inKey, true);
     const int index = indexOfGridKey(inKey);
     return index >= 0 && index >= itemCount() - getNumColumns();

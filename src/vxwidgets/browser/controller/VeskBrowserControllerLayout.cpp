@@ -4,6 +4,7 @@
 
 #include <vxwidgets/browser/controller/VeskBrowserCellPool_p.h>
 #include <vxwidgets/browser/controller/VeskBrowserGridRows_p.h>
+#include <vxwidgets/browser/controller/VeskGraphicsItems_p.h>
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/browser/model/VeskBrowserFlatModel.h>
 #include <vxwidgets/cells/BrowserItem.h>
@@ -12,6 +13,7 @@
 #include <QGraphicsLayout>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QThread>
 
 namespace {
 
@@ -19,13 +21,11 @@ constexpr int kInitialCellCount = 250;
 constexpr int kCellsPerRefill = 36;
 constexpr int kFewestIdleCells = 12;
 
-/// qgraphicsitem_cast would take any graphics widget for a cell.
 template <typename Predicate>
 BrowserItem* findCell(const QList<QGraphicsItem*>& inItems, Predicate inMatches)
 {
-    for (QGraphicsItem* item : inItems) {
-        auto* cell = qobject_cast<BrowserItem*>(item->toGraphicsObject());
-        if (cell && inMatches(*cell))
+    for (BrowserItem* cell : itemsOfType<BrowserItem>(inItems)) {
+        if (inMatches(*cell))
             return cell;
     }
     return nullptr;
@@ -239,6 +239,8 @@ BrowserItem* VeskBrowserController::getItemByKey(const VXExploreKey& inKey) cons
 
 BrowserItem* VeskBrowserController::getBrowserItemByID(const VXExploreKey& inKey) const
 {
+    if (QThread::currentThread() != thread())
+        return mCells->findPublished(inKey);
     BrowserItem* cell = mCells->findUsed(inKey);
     return cell && cell->isVisible() ? cell : nullptr;
 }
@@ -274,9 +276,7 @@ bool VeskBrowserController::browserItemViewportPosition(const VXExploreKey& inKe
 
 std::pair<BItemPixmap*, QPointF> VeskBrowserController::getPixMapAtPosition(QPoint inViewPos) const
 {
-    for (QGraphicsItem* item : mView->items(inViewPos)) {
-        if (auto* picture = qobject_cast<BItemPixmap*>(item->toGraphicsObject()))
-            return {picture, picture->getMouseOverResolutionIndependent(mView->mapToScene(inViewPos))};
-    }
+    if (auto* picture = firstOfType<BItemPixmap>(mView->items(inViewPos)))
+        return {picture, picture->getMouseOverResolutionIndependent(mView->mapToScene(inViewPos))};
     return {};
 }

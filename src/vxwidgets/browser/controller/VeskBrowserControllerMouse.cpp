@@ -2,6 +2,7 @@
 
 #include <vxwidgets/browser/controller/VeskBrowserController.h>
 
+#include <vxwidgets/browser/controller/VeskGraphicsItems_p.h>
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/browser/model/VeskBrowserFlatModel.h>
 #include <vxwidgets/cells/BrowserItem.h>
@@ -16,16 +17,6 @@ constexpr int kDoubleClickDelay = 500;
 /// The band in which the cell to the left of a point is looked for.
 constexpr int kBandLeft = 10;
 constexpr int kBandHeight = 2;
-
-template <typename Item>
-Item* firstOfType(const QList<QGraphicsItem*>& inItems)
-{
-    for (QGraphicsItem* item : inItems) {
-        if (auto* found = dynamic_cast<Item*>(item))
-            return found;
-    }
-    return nullptr;
-}
 
 BrowserItem* owningCell(QGraphicsItem* inElement)
 {

@@ -33,20 +33,20 @@ VXErrorStatus VeskBrowserController::openContainer(const VeskBrowserOpenParams_t
     else
         addJumpItem(key, getItemLabelByKey(key));
 
-    if (const VXErrorStatus status = loadContainer(key, previous); status != kVXSuccess)
+    QString message;
+    if (const VXErrorStatus status = loadContainer(key, previous, &message); status != kVXSuccess)
         return status;
 
     if (isQVBMode()) {
         mQuickViewTrackKey = key;
         QTimer::singleShot(kTrackContainerDelay, this, &VeskBrowserController::updatePresetBrowserContainer);
     }
-    computeRowCols();
-    resetScrollBarValue();
-    updateGrid(false);
+    showModelMessage(message);
+    layOutFromTop();
     return kVXSuccess;
 }
 
-VXErrorStatus VeskBrowserController::loadContainer(const VXExploreKey& inKey, const VXExploreKey& inPrevious)
+VXErrorStatus VeskBrowserController::loadContainer(const VXExploreKey& inKey, const VXExploreKey& inPrevious, QString* outMessage)
 {
     VXRef<VeskBrowserControllerScene> created;
     QString message;
@@ -55,6 +55,8 @@ VXErrorStatus VeskBrowserController::loadContainer(const VXExploreKey& inKey, co
         setScene(created.get());
     else
         mContainerKey = inPrevious;
+    if (outMessage)
+        *outMessage = message;
     return status;
 }
 
@@ -75,7 +77,7 @@ void VeskBrowserController::browserBackSlot(const VXExploreKey& inKey)
     const VXExploreKey previous = mContainerKey;
     mContainerKey = inKey;
     loadContainer(toShow, previous);
-    mView->setMessage({});
+    showModelMessage({});
     clearSelectedBrowseItems(false);
     computeRowCols();
     updateGrid(false);
@@ -124,7 +126,7 @@ void VeskBrowserController::clearInfo()
     mSavedScrollPosition = 0;
     mContainerKey.clear();
     mTopOpenContainer.clear();
-    mModelChangePending = false;
+    mModelChangePending = mReloadPutOff = false;
     replaceGraphicsScene();
 }
 

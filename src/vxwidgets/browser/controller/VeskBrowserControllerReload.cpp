@@ -68,6 +68,8 @@ void VeskBrowserController::stopAllTimers()
     mRefreshGridTimer.stop();
     for (VeskBrowserTimer timer : timersExceptResize())
         timer.stop();
+    // Nothing else would end the scrolling now, and cells would put their work off for good.
+    mUserScrolling = false;
 }
 
 void VeskBrowserController::shutdownTimers()
@@ -131,7 +133,10 @@ void VeskBrowserController::modelUpdatedSlot()
 
 void VeskBrowserController::doModelUpdates()
 {
-    if (mModelChangePending)
+    // A reload that had to wait goes through the subclass again, which knows what container it is about.
+    if (std::exchange(mReloadPutOff, false))
+        updateForModelChanges();
+    else if (mModelChangePending)
         updateForModelChangesImpl({});
 }
 
@@ -152,9 +157,11 @@ VXErrorStatus VeskBrowserController::updateForModelChanges()
 
 VXErrorStatus VeskBrowserController::updateForModelChangesImpl(const VXExploreKey& inKey)
 {
+    if (!mView)
+        return kVXErrorNotInitialized;
     if (mBusyCount > 0) {
         // The scene that is being made may already have missed this change.
-        mModelChangePending = true;
+        mReloadPutOff = true;
         mModelUpdateTimer.startUnlessActive();
         return kVXSuccess;
     }
@@ -221,8 +228,10 @@ VXErrorStatus VeskBrowserController::reopenInPresentModel(const VXExploreKey& in
         return status;
     }
     showModelMessage(message);
-    if (message.isEmpty())
-        showFromTop(created.get());
+    if (message.isEmpty()) {
+        setScene(created.get());
+        layOutFromTop();
+    }
     return kVXSuccess;
 }
 
@@ -235,15 +244,16 @@ VXErrorStatus VeskBrowserController::openInNewModel(const VXExploreKey& inKey)
     if (const VXErrorStatus status = createScene(inKey, *created.out(), unusedMessage); status != kVXSuccess)
         return status;
 
+    showModelMessage({});
     const QString folder = mModel->getIDString();
     resetJump(inKey, topJumpLabel(inKey.isSet() ? getItemLabelByKey(inKey) : QDir(folder).dirName(), folder));
-    showFromTop(created.get());
+    setScene(created.get());
+    layOutFromTop();
     return kVXSuccess;
 }
 
-void VeskBrowserController::showFromTop(VeskBrowserControllerScene* inScene)
+void VeskBrowserController::layOutFromTop()
 {
-    setScene(inScene);
     computeRowCols();
     resetScrollBarValue();
     updateGrid(false);

@@ -37,7 +37,7 @@ int VeskBrowserController::lastUsefulScrollValue() const
         return gridRows().lastScrollValue(viewportHeight(), mCellSpacing);
 
     const int pitch = std::max(mInfo.cellWidth + mCellSpacing, 1);
-    const int cellsInView = (viewportWidth() + pitch - 1) / pitch;
+    const int cellsInView = divideRoundingUp(viewportWidth(), pitch);
     const int first = itemCount() - cellsInView;
     return first < 0 ? 0 : scrollValueOf(first) + std::min(cellsInView * pitch - viewportWidth(), mInfo.cellWidth);
 }
@@ -204,8 +204,8 @@ void VeskBrowserController::onResizeViewportEvent(QResizeEvent* event)
     mLastViewportSize = event->size();
     if (mMessageLabel)
         mMessageLabel->setFixedSize(event->size());
-    else
-        mResizeTimer.start(kRestAfterResize);
+    // Also under a message, for the grid has to fit the view when that goes.
+    mResizeTimer.start(kRestAfterResize);
 }
 
 void VeskBrowserController::onResizeFinished()

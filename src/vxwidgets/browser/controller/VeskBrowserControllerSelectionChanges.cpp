@@ -207,9 +207,8 @@ bool VeskBrowserController::browserItemInvertSelection(const VXExploreKey& inKey
 
 void VeskBrowserController::setInitialSelection()
 {
-    const auto first = std::ranges::find_if(visibleKeys(), &VXExploreKey::isValid);
-    if (first != visibleKeys().end())
-        moveSelectionTo(VXExploreKey(*first));
+    if (const VXExploreKey first = firstKeyOnScreen(); first.isValid())
+        moveSelectionTo(first);
 }
 
 bool VeskBrowserController::selectAllBrowseItems()

@@ -11,6 +11,7 @@
 #include <vxwidgets/theme/VeskFont.h>
 
 #include <QBuffer>
+#include <QGraphicsProxyWidget>
 #include <QToolTip>
 
 namespace {
@@ -95,7 +96,8 @@ void VeskBrowserController::setMessage(const QString& inText)
         mMessageLabel->setAlignment(Qt::AlignCenter);
         mMessageLabel->setFixedSize(mView->size());
         mMessageLabel->setFont(VeskFont::extraLargeFont());
-        scene()->addWidget(mMessageLabel);
+        // Above the cells that are placed later, too.
+        scene()->addWidget(mMessageLabel)->setZValue(1);
     }
     mMessageLabel->setText(inText);
 }

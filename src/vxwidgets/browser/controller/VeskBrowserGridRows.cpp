@@ -18,7 +18,7 @@ public:
     VeskBrowserGridRow next(int inItemCount, int inItemsPerRow, int inRowHeight)
     {
         const VeskBrowserGridRow first{mRow, mIndex, mY, inRowHeight};
-        const int rows = (inItemCount + inItemsPerRow - 1) / inItemsPerRow;
+        const int rows = divideRoundingUp(inItemCount, inItemsPerRow);
         mIndex += inItemCount;
         mRow += rows;
         mY += rows * inRowHeight;

@@ -9,6 +9,11 @@
 class VeskBrowserFlatModel;
 class VeskBrowserModelItem;
 
+constexpr int divideRoundingUp(int inValue, int inDivisor)
+{
+    return (inValue + inDivisor - 1) / inDivisor;
+}
+
 /// One row of a vertical grid. Its top is a scroll value: those count the rows' heights, but not the gaps between them.
 struct VeskBrowserGridRow
 {

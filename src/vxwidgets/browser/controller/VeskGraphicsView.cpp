@@ -1,6 +1,7 @@
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 
 #include <vxcore/platform/VXQtSysInfo.h>
+#include <vxwidgets/browser/controller/VeskGraphicsItems_p.h>
 #include <vxwidgets/cells/BrowserItem.h>
 #include <vxwidgets/controls/base/VeskMimeTypes.h>
 #include <vxwidgets/theme/VeskFont.h>
@@ -185,13 +186,7 @@ bool VeskGraphicsView::event(QEvent* inEvent)
 void VeskGraphicsView::refreshCellStyles()
 {
     if (scene()) {
-        // A new style may replace a cell's children, so the cells are picked out before any of them is touched.
-        std::vector<BrowserItem*> cells;
-        for (QGraphicsItem* item : scene()->items()) {
-            if (auto* cell = qobject_cast<BrowserItem*>(item->toGraphicsObject()))
-                cells.push_back(cell);
-        }
-        for (BrowserItem* cell : cells)
+        for (BrowserItem* cell : itemsOfType<BrowserItem>(scene()->items()))
             cell->refreshCellStyle();
         scene()->invalidate(sceneRect(), QGraphicsScene::AllLayers);
     }
