@@ -347,8 +347,8 @@ public:
     VXErrorStatus reinitialize(const VXExploreKey& inKey, VeskBrowserModel* inModel);
     /// Asks the model for the shown container again.
     void reinitGrid();
-    /// Asks the model for its current contents, by an empty key, and keeps the scroll position. Override it if your model
-    /// doesn't remember which container it was last asked for.
+    /// Asks the model for its current contents, by an empty key, and keeps the scroll position. Override it if your
+    /// model doesn't remember which container it was last asked for.
     virtual VXErrorStatus updateForModelChanges();
     /// Queues updateForModelChanges().
     virtual void scheduleReinitGrid();
@@ -872,7 +872,8 @@ private:
     VXErrorStatus reopenInPresentModel(const VXExploreKey& inKey);
     VXErrorStatus openInNewModel(const VXExploreKey& inKey);
     /// Sets the key's scene. On failure the old scene stays, and mContainerKey goes back to inPrevious.
-    VXErrorStatus loadContainer(const VXExploreKey& inKey, const VXExploreKey& inPrevious, QString* outMessage = nullptr);
+    VXErrorStatus loadContainer(const VXExploreKey& inKey, const VXExploreKey& inPrevious,
+                                QString* outMessage = nullptr);
     void layOutFromTop();
 
     // Selection.

@@ -46,7 +46,8 @@ VXErrorStatus VeskBrowserController::openContainer(const VeskBrowserOpenParams_t
     return kVXSuccess;
 }
 
-VXErrorStatus VeskBrowserController::loadContainer(const VXExploreKey& inKey, const VXExploreKey& inPrevious, QString* outMessage)
+VXErrorStatus VeskBrowserController::loadContainer(const VXExploreKey& inKey, const VXExploreKey& inPrevious,
+                                                   QString* outMessage)
 {
     VXRef<VeskBrowserControllerScene> created;
     QString message;
