@@ -1,11 +1,13 @@
 #include "GalleryWindow.h"
 
 #include "Theme.h"
+#include "samples/SamplePhotos.h"
 
 #include <vxwidgets/controls/menus/VeskMenu.h>
 #include <vxwidgets/panes/windows/VeskMenuBar.h>
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QListWidget>
 #include <QScrollArea>
@@ -66,6 +68,15 @@ QWidget* GalleryWindow::showPage(const Page* inPage)
     return mPageArea->widget();
 }
 
+void GalleryWindow::browse(const QString& inPath)
+{
+    const QFileInfo path(inPath);
+    setPhotoFolder(path.isFile() ? path.absolutePath() : path.absoluteFilePath());
+    // A page reads the folder when it is made, so the browser is made anew even if it is showing.
+    mPageList->setCurrentRow(-1);
+    showPage(mPages.front())->setFocus();
+}
+
 void GalleryWindow::showTheme(const QString& inTheme)
 {
     mThemeChooser->setCurrentText(inTheme);
@@ -104,7 +115,12 @@ void GalleryWindow::createMenus()
         return menu;
     };
 
-    addMenu(tr("&File"))->addAction(tr("Quit"), Qt::CTRL | Qt::Key_Q, this, &QWidget::close);
+    QMenu* file = addMenu(tr("&File"));
+    file->addAction(tr("Open Folder..."), QKeySequence::Open, this, [this] {
+        if (const QString folder = QFileDialog::getExistingDirectory(this); !folder.isEmpty())
+            browse(folder);
+    });
+    file->addAction(tr("Quit"), Qt::CTRL | Qt::Key_Q, this, &QWidget::close);
 
     QMenu* view = addMenu(tr("&View"));
     addChoices(view->addMenu(tr("Theme")), mThemeChooser);

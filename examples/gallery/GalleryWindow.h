@@ -18,6 +18,8 @@ public:
 
     /// Makes a page the current one and returns its widget, which lives until the next page is shown.
     QWidget* showPage(const Page* inPage);
+    /// Browses the folder, or the one that holds the file.
+    void browse(const QString& inPath);
     void showTheme(const QString& inTheme);
     /// Grows the window until the current page needs no scrolling.
     void fitToPage();

@@ -45,6 +45,8 @@ int main(int argc, char* argv[])
     Gallery::GalleryWindow window;
     window.showPage(Gallery::Page::all().front())->setFocus();
     window.show();
+    QObject::connect(&application, &VeskApplication::fileOpen, &window,
+                     [&window](const QStringList& inFiles) { window.browse(inFiles.last()); });
     application.setFileOpenReceiverReady(true);
     return QApplication::exec();
 }

@@ -5,10 +5,13 @@
 #include <vxcore/platform/VXBookmarkManager.h>
 #include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/browser/VeskProcessDirCmd.h>
+#include <vxwidgets/services/progress/VeskProgress.h>
 #include <vxwidgets/services/progress/VeskProgressMgr.h>
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -83,18 +86,27 @@ private Q_SLOTS:
         QVERIFY(!key.isSet());
     }
 
-    void aNestedScanLeavesTheOuterProgressRunning()
+    void aNestedScanLeavesTheOuterProgressAloneAndHeedsItsCancel()
     {
         const Test::PhotoServices services;
         ScanningModel model;
+        QWidget window;
         VeskProgressMgr* manager = VeskProgressMgr::sharedInstance();
-        manager->beginProgress(nullptr);
+        manager->setTitle("Importing");
+        manager->beginProgress(&window);
 
         VXExploreKey key;
         VeskProcessDirCmd command;
         QCOMPARE(command.process(mAnyFolder, &model, key), kVXSuccess);
         QCoreApplication::sendPostedEvents();
         QVERIFY(manager->progressRunning());
+        QCOMPARE(window.findChild<QLabel*>("labelOperation")->text(), "Importing");
+        QVERIFY(window.findChild<QPushButton*>()->isEnabled());
+
+        window.findChild<VeskProgress*>()->setCanceled(true);
+        manager->endStage();
+        QCOMPARE(command.process(mAnyFolder, &model, key), kVXErrorCancelled);
+        QVERIFY(!key.isSet());
         manager->endProgress();
         QVERIFY(!manager->progressRunning());
     }

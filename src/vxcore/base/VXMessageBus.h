@@ -12,20 +12,27 @@
 #include <mutex>
 #include <vector>
 
+/// Receives the messages of a VXMessageBus, which holds a reference to it for as long as it listens.
+template <typename T>
+class IVXMessageBusListener : public virtual CBaseCore
+{
+public:
+    /// Receives one or more messages, in the order in which they were posted.
+    virtual void message(const std::vector<T>& inMessages) = 0;
+};
+
 /// Typed publish and subscribe. A message reaches every listener either at once on the poster's thread, or later, in
 /// batches, on the bus's own thread, which sleeps for as long as nothing is queued.
 ///
-/// Synchronous deliveries are serialised. A listener may call back into the bus from either kind of delivery.
+/// Synchronous deliveries are serialised. A listener may call back into the bus from either kind of delivery, but on
+/// the bus's own thread it must neither release the bus for good nor post synchronously while others remove it.
 template <typename T>
 class VXMessageBus : public QThread, public virtual CBaseCore
 {
 public:
-    class IVXMessageBusListener : public virtual CBaseCore
-    {
-    public:
-        /// Receives one or more messages, in the order in which they were posted.
-        virtual void message(const std::vector<T>& inMessages) = 0;
-    };
+    template <typename Message = T>
+    using IVXMessageBusListener = ::IVXMessageBusListener<Message>;
+    using Listener = IVXMessageBusListener<>;
 
     VXMessageBus()
     {
@@ -45,7 +52,7 @@ public:
     }
 
     /// Keeps a reference to the listener. Queued messages reach it at most once in every inIntervalMs.
-    void addListener(IVXMessageBusListener* inListener, int inIntervalMs)
+    void addListener(Listener* inListener, int inIntervalMs)
     {
         if (!inListener)
             return;
@@ -60,14 +67,14 @@ public:
 
     /// Drops the listener's first registration with its queued messages. On return no other thread is delivering to
     /// that registration, and none will.
-    void removeListener(IVXMessageBusListener* inListener)
+    void removeListener(Listener* inListener)
     {
         const RecordPointer record = takeRecord(inListener);
         if (!record)
             return;
 
         // Declared first, so that a last release runs after the lock is gone.
-        VXRef<IVXMessageBusListener> listener;
+        VXRef<Listener> listener;
         std::unique_lock lock(mQueueLock);
         listener.swap(record->listener);
         mDeliveryDone.wait(lock, [&] {
@@ -121,7 +128,7 @@ private:
             queue.push_back(inMessage);
         }
 
-        VXRef<IVXMessageBusListener> listener;
+        VXRef<Listener> listener;
         Clock::duration interval{};
         Clock::time_point lastDelivery;
         Clock::time_point due;
@@ -130,7 +137,7 @@ private:
     };
     using RecordPointer = std::shared_ptr<Record>;
 
-    RecordPointer takeRecord(const IVXMessageBusListener* inListener)
+    RecordPointer takeRecord(const Listener* inListener)
     {
         const std::scoped_lock lock(mQueueLock);
         const auto found = std::ranges::find_if(
@@ -166,7 +173,7 @@ private:
     /// Calls the listener with the lock released.
     void deliver(Record& ioRecord, const std::vector<T>& inMessages, std::unique_lock<std::mutex>& ioLock)
     {
-        VXRef<IVXMessageBusListener> listener = ioRecord.listener;
+        VXRef<Listener> listener = ioRecord.listener;
         if (!listener)
             return;
         ioRecord.deliveringThreads.push_back(currentThreadId());

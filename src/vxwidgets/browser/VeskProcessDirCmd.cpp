@@ -8,7 +8,7 @@
 #include <vxcore/previews/VXPreviewSvc.h>
 #include <vxwidgets/browser/model/VeskBrowserModel.h>
 #include <vxwidgets/controls/windows/VeskMessageBox.h>
-#include <vxwidgets/services/progress/VeskProgressMgr.h>
+#include <vxwidgets/services/progress/ThreadUnderProgress_p.h>
 #include <vxwidgets/theme/VXWidgetsStrings.h>
 #include <vxwidgets/theme/VXWidgetsWindows.h>
 
@@ -52,37 +52,13 @@ VXErrorStatus VeskProcessDirCmd::process(const VXQtPath& inPath, VeskBrowserMode
     mPath = inPath;
     mModel = inModel;
     mFoundKey.clear();
-    if (scanBehindProgress())
+    const ThreadUnderProgress dialog{
+        .title = tr("Scanning..."), .parent = VXWidgetsActiveMainWindow(), .allowsCancel = mCancelEnabled};
+    if (const bool outerWasCancelled = dialog.run(*this, mProgress); outerWasCancelled)
         return kVXErrorCancelled;
     if (mResult == kVXSuccess)
         outKey = mFoundKey;
     return mResult;
-}
-
-bool VeskProcessDirCmd::scanBehindProgress()
-{
-    // The manager goes with its main window, which may be closed while the dialog's loop runs.
-    const QPointer manager = VeskProgressMgr::sharedInstance();
-    VeskProgressToken token = 0;
-    manager->setTitle(tr("Scanning..."));
-    manager->beginProgress(VXWidgetsActiveMainWindow(), token, kVeskProgressTypeDefault);
-    manager->setCancelEnabled(mCancelEnabled);
-    mProgress.reset(manager->progress());
-
-    // The end closes the dialog, which is what lets runProgress() return. Inside another progress that returns at once,
-    // and a second end would close the enclosing one.
-    const auto endOnce = [&] {
-        if (std::exchange(mProgress, {}) && manager)
-            manager->endProgress(token);
-    };
-    const QObject whileScanning;
-    connect(this, &QThread::finished, &whileScanning, endOnce, Qt::QueuedConnection);
-
-    start();
-    manager->runProgress(token);
-    wait();
-    endOnce();
-    return manager && manager->canceled();
 }
 
 void VeskProcessDirCmd::run()

@@ -52,9 +52,6 @@ protected:
     void run() override;
 
 private:
-    /// Returns whether an enclosing progress was cancelled meanwhile.
-    bool scanBehindProgress();
-
     VXQtPath mPath;
     VeskBrowserModel* mModel = nullptr;
     VXSharedPtrC<__VXProgress*> mProgress;

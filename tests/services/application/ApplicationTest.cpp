@@ -97,6 +97,11 @@ private Q_SLOTS:
         photo.wantsSpace = false;
         QVERIFY(spaceClicks());
         photo.wantsSpace = true;
+        auto* other = new QPushButton(&photo);
+        other->show();
+        other->setFocus();
+        QVERIFY(spaceClicks() && !other->isDown());
+        delete other;
         photo.hide();
         QVERIFY(spaceClicks());
 

@@ -112,6 +112,24 @@ private Q_SLOTS:
         QCOMPARE(snapshots.calls, QStringList{"apply Warm"});
     }
 
+    void focusThatReturnsWithAClickAppliesNothing()
+    {
+        Snapshots snapshots;
+        QWidget window;
+        auto* view = new VeskSnapshotsView(&window);
+        view->setUserSnapshotCtrlr(&snapshots);
+        view->setGeometry(50, 50, 100, 100);
+        QVERIFY(Test::showAndActivate(window));
+        view->clearFocus();
+        snapshots.announce();
+
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, {10, 10});
+        view->setFocus(Qt::PopupFocusReason);
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, {10, 10});
+        QVERIFY(view->hasFocus());
+        QCOMPARE(snapshots.calls, QStringList());
+    }
+
     void menuActsOnlyOnALiveSnapshotOfTheUsers()
     {
         Snapshots snapshots;

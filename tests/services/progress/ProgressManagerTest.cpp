@@ -146,6 +146,35 @@ private Q_SLOTS:
         QTRY_VERIFY((manager().updateStage(1), !messages.isEmpty()));
     }
 
+    void survivesAFloodOfUpdatesFromAWorker()
+    {
+        constexpr int kSteps = 30'000;
+        manager().setDelayBeforeShowDialog(kNever);
+        manager().beginProgress(mWindow.get(), kVeskProgressTypeEveryUpdate);
+        std::jthread([] {
+            manager().beginStage(1, {}, kSteps);
+            for (int step = 0; step < kSteps; ++step)
+                manager().updateStage(step);
+        }).join();
+        QCoreApplication::processEvents();
+        QCOMPARE(bar()->value(), kSteps - 1);
+    }
+
+    void whatAWorkerLeftQueuedSparesTheNextProgress()
+    {
+        manager().beginProgress(mWindow.get());
+        std::jthread([] {
+            manager().beginStage(1, "Stale", 10);
+            manager().endProgress();
+        }).join();
+        manager().endProgress();
+
+        manager().beginProgress(mWindow.get());
+        QCoreApplication::processEvents();
+        QVERIFY(manager().progressRunning());
+        QCOMPARE(label("labelStage"), QString());
+    }
+
     void cancelsOnlyInTheWaysOffered()
     {
         manager().setCancelKeys({Qt::Key_Q});

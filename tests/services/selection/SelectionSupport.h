@@ -49,7 +49,7 @@ inline VXRef<IVXSelection> privateSelection(const QString& inChanges = {})
 }
 
 template <typename Message>
-class Listener : public VXMessageBus<Message>::IVXMessageBusListener
+class Listener : public IVXMessageBusListener<Message>
 {
 public:
     using Handler = std::function<void(const std::vector<Message>&)>;

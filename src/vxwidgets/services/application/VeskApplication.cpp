@@ -51,6 +51,9 @@ private:
         return std::ranges::any_of(QList<QPointer<QWindow>>(windows.begin(), windows.end()), [&](QWindow* inWindow) {
             if (!inWindow || !inWindow->isVisible() || inWindow == QGuiApplication::focusWindow())
                 return false;
+            // A button there would go down and stay so, since the release comes here.
+            if (qobject_cast<QAbstractButton*>(inWindow->focusObject()))
+                return false;
             QKeyEvent copy(inPress.type(), inPress.key(), inPress.modifiers(), inPress.text(), inPress.isAutoRepeat(),
                            quint16(inPress.count()));
             return QCoreApplication::sendEvent(inWindow, &copy) && copy.isAccepted();
@@ -107,7 +110,8 @@ void VeskApplication::fileOpenTimerExpired()
     // The receiver may run an event loop, in which further requests arrive.
     const QStringList files = mFileOpenList;
     fileOpenClear();
-    Q_EMIT fileOpen(files);
+    if (!files.isEmpty())
+        Q_EMIT fileOpen(files);
 }
 
 bool VeskApplication::event(QEvent* inEvent)

@@ -72,6 +72,14 @@ void VeskSnapshotsView::contextMenuEvent(QContextMenuEvent* inEvent)
     }
 }
 
+void VeskSnapshotsView::focusInEvent(QFocusEvent* inEvent)
+{
+    // An item view would make its first row current. If the focus comes back with a click, as when one dismisses a
+    // menu or activates the window, that would pass for a click on the row and throw the edits away.
+    QAbstractScrollArea::focusInEvent(inEvent);
+    viewport()->update();
+}
+
 void VeskSnapshotsView::resizeEvent(QResizeEvent* inEvent)
 {
     QTableView::resizeEvent(inEvent);

@@ -28,6 +28,7 @@ protected:
     void calcColumnSizes();
 
     void contextMenuEvent(QContextMenuEvent* inEvent) override;
+    void focusInEvent(QFocusEvent* inEvent) override;
     void resizeEvent(QResizeEvent* inEvent) override;
     void showEvent(QShowEvent* inEvent) override;
 

@@ -31,8 +31,6 @@ public:
 
 private:
     void run() override;
-    void executeOutermost(const QString& inTitle, bool inIndeterminate, QWidget* inParent);
-    void executeNested();
 
     Work mWork;
     VXSharedPtrC<__VXProgress*> mProgress;

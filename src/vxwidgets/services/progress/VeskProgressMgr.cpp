@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kDefaultUpdateInterval = 500;
 constexpr int kResponsiveUpdateInterval = 10;
+/// Processing events for a worker's report delivers its next one, and a long queue of them would overflow the stack.
+/// A few levels stay open for work on the GUI thread that one of the events starts.
+constexpr int kMostEventLevels = 8;
 
 std::atomic<VeskProgressMgr*> sInstance = nullptr;
 
@@ -83,6 +86,10 @@ VeskProgressMgr::~VeskProgressMgr()
 
 VXErrorStatus VeskProgressMgr::beginProgress(QWidget* inParent, VeskProgressToken& outToken, VeskProgressType inType)
 {
+    // Reports and spare ends that are still queued from the last progress come to nothing now, but would hit this one.
+    if (mNesting == 0)
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+
     outToken = 0;
     if (++mNesting > 1)
         return kVXSuccess;
@@ -331,11 +338,16 @@ void VeskProgressMgr::progressSlot(VeskProgressMsg inMsg)
     if (inMsg.cmd() == kVXProgressCmdBeginStage || inMsg.cmd() == kVXProgressCmdUpdateStage)
         showMessage(inMsg);
 
-    // One of the events may end the progress.
-    const QPointer self(this);
-    if (processesEvents(mType, inMsg.cmd()))
+    if (processesEvents(mType, inMsg.cmd()) && mEventLevels < kMostEventLevels) {
+        // One of the events may end the progress, or delete the manager.
+        const QPointer self(this);
+        ++mEventLevels;
         QCoreApplication::processEvents();
-    if (self && mDialog && mDialog->canceled())
+        if (!self)
+            return;
+        --mEventLevels;
+    }
+    if (mDialog && mDialog->canceled())
         mCanceled = true;
 }
 

@@ -151,6 +151,7 @@ private:
     int mDelayBeforeShowDialog = kDefaultDelay;
     QList<int> mCancelKeys;
     int mFilterCancelKey = 0;
+    int mEventLevels = 0;
     VeskProgressToken mTokenCounter = 0;
     VXQtLog::LogParams mLogParams;
 };

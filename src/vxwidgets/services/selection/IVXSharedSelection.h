@@ -19,7 +19,7 @@ struct VXSelectionChangeMsg
     int instanceID;
 };
 
-using VXSelectionListener = VXMessageBus<VXSelectionChangeMsg>::IVXMessageBusListener;
+using VXSelectionListener = IVXMessageBusListener<VXSelectionChangeMsg>;
 
 /// The side of a selection that listeners see; dynamic_cast an IVXSelection to reach it. Listeners are called on the
 /// thread that made the change, before the change returns.
