@@ -6,6 +6,7 @@
 #include <vxwidgets/services/progress/VeskProgressMgr.h>
 #include <vxwidgets/services/progress/VeskProgressSpinner.h>
 
+#include <QAbstractEventDispatcher>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -156,8 +157,9 @@ private Q_SLOTS:
             for (int step = 0; step < kSteps; ++step)
                 manager().updateStage(step);
         }).join();
-        QCoreApplication::processEvents();
-        QCOMPARE(bar()->value(), kSteps - 1);
+        // Wakes the event loop as a worker would that is still reporting.
+        connect(bar(), &QProgressBar::valueChanged, this, [] { QAbstractEventDispatcher::instance()->wakeUp(); });
+        QTRY_COMPARE(bar()->value(), kSteps - 1);
     }
 
     void whatAWorkerLeftQueuedSparesTheNextProgress()
