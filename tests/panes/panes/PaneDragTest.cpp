@@ -185,6 +185,11 @@ private Q_SLOTS:
         QObject elsewhere;
         Drag("test/preset").send<QDragMoveEvent>(&elsewhere, {});
         QVERIFY(!header(0)->controlsVisible() && header(1)->controlsVisible());
+
+        // The drop puts the other pane under the pointer.
+        Drag("test/preset").send<QDropEvent>(&elsewhere, {});
+        column.movePane(column.at(1), 0, false);
+        QTRY_VERIFY(!header(0)->controlsVisible() && header(1)->controlsVisible());
         QCursor::setPos(-100, -100);
     }
 };

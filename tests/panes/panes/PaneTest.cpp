@@ -206,6 +206,21 @@ private Q_SLOTS:
         QVERIFY(headerOf(pane)->controlsVisible());
     }
 
+    void leavingByWayOfTheMenuEndsTheHover()
+    {
+        Column column("a");
+        column.makeSelectable();
+        column.show();
+        VeskPaneHeader* header = headerOf(column.at(0));
+        QCursor::setPos(column.mapToGlobal(QPoint(5, 200)));
+        QEnterEvent enter({}, {}, {});
+        QCoreApplication::sendEvent(column.at(0), &enter);
+
+        Q_EMIT header->overflowMenuButton()->menu()->aboutToHide();
+        QVERIFY(!header->controlsVisible() && !header->paneHovered());
+        QCursor::setPos(-100, -100);
+    }
+
     void headerPlacesControlsOutwardsFromItsName()
     {
         VeskPaneHeader header;
@@ -267,9 +282,9 @@ private Q_SLOTS:
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(header->headerName(), "Layer");
         header->beginHeaderNameEdit();
-        QTest::keyClicks(edit, QString(70, u'x'));
+        QTest::keyClicks(edit, "Sky, 1.5 " + QString(70, u'x'));
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(contents->log, QStringList{QString(64, u'x')});
+        QCOMPARE(contents->log, QStringList{"Sky, 1.5 " + QString(55, u'x')});
         QVERIFY(!edit->isVisible() && header->headerLabel()->isVisible());
 
         // Closing the window in the middle of an edit must be harmless.

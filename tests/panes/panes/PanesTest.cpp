@@ -269,8 +269,10 @@ private Q_SLOTS:
     {
         Column column("A");
         const auto* subPane = new VeskSubPane(column.controlsWidgetAtIndex(0));
+        auto* fixed = new VeskSubPane(column.controlsWidgetAtIndex(0));
+        fixed->setCollapsible(false);
         clickHeader(column.at(0), VXKeySequence::kPaneHeaderExpandSiblingModifier);
-        QVERIFY(!subPane->paneExpanded());
+        QVERIFY(!subPane->paneExpanded() && fixed->paneExpanded());
         clickHeader(column.at(0));
         QVERIFY(column.at(0)->isExpanded() && !subPane->paneExpanded());
     }

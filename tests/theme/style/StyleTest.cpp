@@ -252,6 +252,19 @@ private Q_SLOTS:
         QCOMPARE(after, stockForm()->grab().toImage());
     }
 
+    void aComboBoxListStandsOutFromTheWindow()
+    {
+        QComboBox combo;
+        combo.addItems({"One", "Two"});
+        combo.show();
+        combo.showPopup();
+        const QImage list = combo.view()->window()->grab().toImage();
+        const QColor edge = list.pixelColor(list.rect().bottomRight());
+        const QColor face = list.pixelColor(list.rect().bottomRight() - QPoint(4, 4));
+        QVERIFY(edge != face);
+        QVERIFY(face != QApplication::palette().color(QPalette::Window));
+    }
+
     void animationRunsUntilWidgetOrStyleGoes()
     {
         auto style = std::make_unique<VeskStyle>();

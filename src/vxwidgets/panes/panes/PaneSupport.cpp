@@ -27,6 +27,11 @@ bool isExpandSiblingModifierHeld()
     return QGuiApplication::queryKeyboardModifiers().testFlags(VXKeySequence::kPaneHeaderExpandSiblingModifier);
 }
 
+bool isUnderPointer(const QWidget& inWidget)
+{
+    return inWidget.rect().contains(inWidget.mapFromGlobal(QCursor::pos()));
+}
+
 HeaderForm::HeaderForm(VeskFramePane& ioHeader)
     : header(ioHeader)
 {

@@ -9,7 +9,7 @@ class VeskDisclosureButton;
 class VeskFramePane;
 class VeskLabel;
 
-/// What panes and sub-panes have in common.
+/// What panes, sub-panes and tabs have in common.
 namespace PaneSupport {
 
 /// Gives a header or a body the style, border and state of its pane, now and whenever they change.
@@ -17,6 +17,9 @@ void followPane(const VeskFramePane& inPane, VeskFramePane& ioPart);
 
 /// Whether the user holds the keys with which a click on a header opens or closes the related sub-panes too.
 bool isExpandSiblingModifierHeld();
+
+/// Unlike QWidget::underMouse(), this is also right during a drag and while a menu is open.
+bool isUnderPointer(const QWidget& inWidget);
 
 /// The row of a header: an on/off box and room for controls, the title, and more room for controls on the right.
 struct HeaderForm

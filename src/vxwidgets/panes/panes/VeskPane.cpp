@@ -46,6 +46,9 @@ private:
         const QEvent::Type type = inEvent->type();
         if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::DragLeave || type == QEvent::Drop)
             Q_EMIT dragged();
+        // A drop may well rearrange the panes under a pointer that stands still.
+        if (type == QEvent::Drop)
+            QMetaObject::invokeMethod(this, &DragWatcher::dragged, Qt::QueuedConnection);
         return false;
     }
 };
@@ -64,6 +67,7 @@ VeskPane::VeskPane(QWidget* inParent)
     mPaneHeader->overflowMenuButton()->setMenu(mOverflowMenu.get());
 
     connect(mOverflowMenu.get(), &QMenu::aboutToShow, this, &VeskPane::onHeaderOverflowMenuClicked);
+    connect(mOverflowMenu.get(), &QMenu::aboutToHide, this, &VeskPane::onMenuClosed);
     connect(mPaneHeader, &VeskPaneHeader::expandedChanged, this, &VeskPane::setExpanded);
     connect(mPaneHeader, &VeskPaneHeader::onOffChanged, this, &VeskPane::onOffChanged);
     connect(mPaneHeader, &VeskPaneHeader::headerClicked, this, &VeskPane::onHeaderClicked);
@@ -361,8 +365,14 @@ void VeskPane::setHovered(bool inHovered)
 
 void VeskPane::followDrag()
 {
-    const bool underPointer = rect().contains(mapFromGlobal(QCursor::pos()));
-    mPaneHeader->setControlsVisible(underPointer || headerControlsVisibleWithoutHover());
+    mPaneHeader->setControlsVisible(PaneSupport::isUnderPointer(*this) || headerControlsVisibleWithoutHover());
+}
+
+// No leave event comes when the pointer goes away by way of a menu.
+void VeskPane::onMenuClosed()
+{
+    if (!PaneSupport::isUnderPointer(*this))
+        setHovered(false);
 }
 
 void VeskPane::onHeaderOverflowMenuClicked()
@@ -379,6 +389,7 @@ void VeskPane::onHeaderContextMenu(QContextMenuEvent* inEvent)
         return;
     const QScopedPointer<QMenu, QScopedPointerDeleteLater> menu(new VeskMenu);
     controlsWidget()->populateOverflowMenu(menu.get());
+    connect(menu.get(), &QMenu::aboutToHide, this, &VeskPane::onMenuClosed);
     menu->exec(inEvent->globalPos());
 }
 

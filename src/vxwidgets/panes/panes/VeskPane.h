@@ -104,6 +104,7 @@ private:
     QSize widenedToBody(QSize inHint, QSize inBodyHint) const;
     void setHovered(bool inHovered);
     void followDrag();
+    void onMenuClosed();
     void selectInContainer();
     void onHeaderClicked();
     void onHeaderOverflowMenuClicked();

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kHeight = 38;
 constexpr int kMaxNameLength = 64;
+/// The room that QLineEdit itself keeps before its text.
+constexpr int kLineEditIndent = 2;
 
 /// Long enough for most double clicks, and a little more responsive than waiting for the slowest.
 int singleClickDelay()
@@ -74,6 +76,8 @@ void VeskPaneHeader::completeForm()
     mForm->label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     mNameEdit->setSizePolicy(mForm->label->sizePolicy());
     mNameEdit->setMaxLength(kMaxNameLength);
+    mNameEdit->setIgnoreLocaleSeparator(false);
+    mNameEdit->setTextMargins(mForm->label->contentsMargins().left() - kLineEditIndent, 0, 0, 0);
     mForm->mainLayout->insertWidget(mForm->mainLayout->indexOf(mForm->label) + 1, mNameEdit);
     mForm->rightLayout->addWidget(mOverflowButton);
 

@@ -341,8 +341,9 @@ void VeskPanes::onHeaderClicked(VeskPane* inPane)
 
     if (!inPane->controlsWidget() || !PaneSupport::isExpandSiblingModifierHeld())
         return;
+    // No click could open a sub-pane again that is not collapsible.
     for (VeskSubPane* subPane : inPane->controlsWidget()->findChildren<VeskSubPane*>())
-        subPane->setPaneExpanded(inPane->isExpanded());
+        subPane->setPaneExpanded(inPane->isExpanded() || !subPane->collapsible());
 }
 
 VeskPane* VeskPanes::getSelectedPane() const

@@ -3,6 +3,7 @@
 #include <vxwidgets/controls/containers/VeskStackedWidget.h>
 #include <vxwidgets/controls/menus/VeskMenu.h>
 #include <vxwidgets/controls/toolbuttons/VeskToolButtons.h>
+#include <vxwidgets/panes/panes/PaneSupport_p.h>
 #include <vxwidgets/panes/tabs/VeskTabDraggableWidget.h>
 #include <vxwidgets/panes/toolbars/VeskHToolbar.h>
 #include <vxwidgets/theme/Forms_p.h>
@@ -25,11 +26,6 @@ VeskButton::ButtonStyleFlag buttonStyleFor(VeskTabbedWidget::TabStyle inStyle)
     default:
         return VeskButton::TabButtonStyle;
     }
-}
-
-bool isUnderPointer(const QWidget& inWidget)
-{
-    return inWidget.rect().contains(inWidget.mapFromGlobal(QCursor::pos()));
 }
 
 /// Fills a row anew, with room that grows in place of each null.
@@ -61,7 +57,7 @@ VeskTabbedWidget::VeskTabbedWidget(QWidget* inParent)
     connect(mOverflowMenu, &QMenu::aboutToShow, this, &VeskTabbedWidget::onOverflowMenuClicked);
     // The row is not told when the pointer leaves it by way of the menu.
     connect(mOverflowMenu, &QMenu::aboutToHide, mOverflowButton, [this] {
-        if (mOverflowVisible && !isUnderPointer(*mTopWidget))
+        if (mOverflowVisible && !PaneSupport::isUnderPointer(*mTopWidget))
             mOverflowButton->hide();
     });
     connect(mButtons, &VeskTabDraggableWidget::tabButtonClicked, this, &VeskTabbedWidget::onTabButtonClicked);
@@ -296,7 +292,7 @@ QSize VeskTabbedWidget::sizeHint() const
 
 bool VeskTabbedWidget::mouseInside() const
 {
-    return isUnderPointer(*this);
+    return PaneSupport::isUnderPointer(*this);
 }
 
 bool VeskTabbedWidget::eventFilter(QObject* inWatched, QEvent* inEvent)

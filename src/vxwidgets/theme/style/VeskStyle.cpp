@@ -5,6 +5,7 @@
 #include <vxwidgets/theme/style/VeskUpgradedOption_p.h>
 
 #include <QEvent>
+#include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyleFactory>
@@ -126,6 +127,8 @@ int VeskStyle::styleHint(StyleHint inHint, const QStyleOption* inOption, const Q
         return false;
     case SH_MenuBar_MouseTracking:
         return true;
+    case SH_ComboBox_PopupFrameStyle:
+        return QFrame::Box | QFrame::Plain;
     case SH_ListViewExpand_SelectMouseType:
         return QEvent::MouseButtonPress;
     case SH_ToolButton_PopupDelay:

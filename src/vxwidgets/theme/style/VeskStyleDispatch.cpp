@@ -6,6 +6,7 @@
 #include <vxwidgets/theme/painters/VeskDrawing.h>
 #include <vxwidgets/theme/style/VeskUpgradedOption_p.h>
 
+#include <QComboBox>
 #include <QMenu>
 
 namespace {
@@ -57,6 +58,11 @@ bool isStock(const QStyleOption* inOption)
 bool isMenu(const QWidget* inWidget)
 {
     return qobject_cast<const QMenu*>(inWidget) != nullptr;
+}
+
+bool isComboBoxPopup(const QWidget* inWidget)
+{
+    return inWidget && inWidget->windowType() == Qt::Popup && qobject_cast<const QComboBox*>(inWidget->parentWidget());
 }
 
 } // namespace
@@ -259,6 +265,10 @@ void VeskStyle::drawControl(ControlElement inElement, const QStyleOption* inOpti
             return mPainters->itemView.drawHeader(*inOption, inPainter);
         break;
     case CE_ShapedFrame:
+        // In the window's own colour an open list would seem to be a part of the form under it.
+        if (inOption && isComboBoxPopup(inWidget))
+            inPainter->fillRect(inOption->rect,
+                                theme().colorPalette().color(VeskPalette::Normal, VeskPalette::MenuBackground));
         if (const auto option = upgradeOption<VeskStyleOptionFramePane>(inOption, inWidget))
             return mPainters->frame.drawPane(*option, inPainter);
         if (const auto option = upgradeOption<VeskStyleOptionFrame>(inOption, inWidget))
