@@ -8,6 +8,7 @@
 #include <vxwidgets/services/selection/VXSelectionFactory.h>
 
 #include <QKeyEvent>
+#include <QScrollBar>
 
 FolderController::FolderController(int inColumns, VeskGraphicsView* inView, FolderModel* inModel, QObject* inParent)
     : VeskBrowserController(VKGVMode::Photos, inColumns, inView, inModel, inParent)
@@ -16,8 +17,11 @@ FolderController::FolderController(int inColumns, VeskGraphicsView* inView, Fold
     const auto selections = VXRef<VXSelectionFactory>::adopt(VXSelectionFactory::sharedInstanceAddRef());
     mSelection = VXRef<IVXSelection>::adopt(selections->getSelection({kVXSelectionTypePrivate, 0}));
     showCellsAs(VeskBrowserCellStyle::Square);
-    // A host that moves files leaves this on, and acts on browserDropSignal().
+
+    // Nothing may be dropped here, and what is dragged out is only copied. A host that moves files omits these two
+    // lines and acts on browserDropSignal().
     inView->setAcceptDrops(false);
+    setExcludedPath(inModel->getObjectPathByID(inModel->rootKey()));
 
     const auto* display = new VeskWidgetDisplayInfo(inView);
     setDisplayProfile(display->displayProfileName());
@@ -38,7 +42,6 @@ void FolderController::showCellsAs(VeskBrowserCellStyle inStyle)
 {
     const auto theme = makeRef<VeskBrowserTheme>();
     theme->setImplementation(inStyle);
-    theme->setSize(VeskBrowserTheme::Size::Small);
     // Ratings and rotation would need a metadata delegate and an edit handler.
     theme->setLeftLabel(VeskBrowserLabelType::None);
     theme->setRightLabel(VeskBrowserLabelType::None);
@@ -56,6 +59,19 @@ void FolderController::updatePositions(bool inSnapToRow)
 {
     VeskBrowserController::updatePositions(inSnapToRow);
     mFolderModel->setVisibleKeys(visibleKeys());
+}
+
+/// The scroll value counts pixels, so with cells of another size it would stand for other photos.
+void FolderController::onResizeFinished()
+{
+    const VXExploreKey first = visibleKeys().empty() ? VXExploreKey() : visibleKeys().front();
+    QScrollBar* bar = scrollbar();
+    const bool wasAtEnd = bar->value() > 0 && bar->value() == bar->maximum();
+    VeskBrowserController::onResizeFinished();
+    if (wasAtEnd)
+        bar->setValue(bar->maximum());
+    else
+        scrollItemToTopOffset(first, 0);
 }
 
 void FolderController::openFolder(const VXExploreKey& inFolder)

@@ -31,6 +31,7 @@ Q_SIGNALS:
 
 protected:
     void updatePositions(bool inSnapToRow) override;
+    void onResizeFinished() override;
 
 private:
     void openFolderAt(QPoint inViewPosition);

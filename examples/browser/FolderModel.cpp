@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -18,31 +19,42 @@ constexpr qint64 kCacheBytes = 96 * 1024 * 1024;
 constexpr char16_t kFolderGlyph = 0xf07b;
 constexpr char16_t kWarningGlyph = 0xf071;
 
-QImage symbol(char16_t inGlyph, int inGlyphSize, const QColor& inInk, int inImageSize, const QColor& inPaper)
+QImage symbol(char16_t inGlyph, qreal inGlyphShare, const QColor& inInk, const QColor& inPlate, int inSize,
+              qreal inCornerRadius)
 {
-    QImage image(inImageSize, inImageSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(inPaper);
-    QFont font = VeskFont::glyphFont(1);
-    font.setPixelSize(std::max(inGlyphSize, 1));
+    QImage image(inSize, inSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(inPlate);
+    painter.drawRoundedRect(image.rect(), inCornerRadius, inCornerRadius);
+
+    QFont font = VeskFont::glyphFont(1);
+    font.setPixelSize(qCeil(inSize * inGlyphShare));
     painter.setFont(font);
     painter.setPen(inInk);
     painter.drawText(image.rect(), Qt::AlignCenter, QChar(inGlyph));
     return image;
 }
 
-/// In greys that suit both a dark and a light theme.
+// These two suit both a dark and a light theme.
+QImage folderEmblem()
+{
+    return symbol(kFolderGlyph, 0.55, Qt::white, QColor(30, 30, 30, 150), 128, 28);
+}
+
 QImage unreadablePlaceholder(const QSize& inBounds)
 {
     const int size = std::min(inBounds.width(), inBounds.height());
-    return symbol(kWarningGlyph, size / 5, QColor(128, 128, 128), size, QColor(128, 128, 128, 40));
+    return symbol(kWarningGlyph, 0.2, QColor(128, 128, 128), QColor(128, 128, 128, 40), size, 0);
 }
 
 } // namespace
 
 FolderModel::FolderModel(const QString& inRootFolder, QObject* inParent)
     : VeskBrowserModel(inParent)
-    , mFolderEmblem(symbol(kFolderGlyph, 120, QColor(238, 240, 243), 128, Qt::transparent))
+    , mFolderEmblem(folderEmblem())
     , mSubscription(mPreviews->subscribeInline([this](const VXPreviewResult& inResult) {
         QMetaObject::invokeMethod(
             this, [this, inResult] { receive(inResult); }, Qt::QueuedConnection);

@@ -25,6 +25,7 @@ struct Browser
     {
         view.show();
         controller.updateGrid(false);
+        controller.findChild<QTimer*>("mResizeTimer")->stop();
     }
 
     VXExploreKey key(const QString& inName) { return model.getObjectIDByPath(folder.path(inName)); }

@@ -48,19 +48,17 @@ class SquareCellsTest : public Test::ThemedSuite
     Q_OBJECT
 
 private Q_SLOTS:
-    void cropsAPictureThatIsLargerThanTheCell_data()
+    void cropsAPictureRatherThanDistortIt_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("cropped");
-        QTest::newRow("landscape") << QSize(340, 220) << true;
-        QTest::newRow("portrait") << QSize(220, 340) << true;
-        QTest::newRow("small") << QSize(200, 100) << false;
+        QTest::newRow("landscape") << QSize(340, 220);
+        QTest::newRow("portrait") << QSize(220, 340);
+        QTest::newRow("small") << QSize(200, 100);
     }
 
-    void cropsAPictureThatIsLargerThanTheCell()
+    void cropsAPictureRatherThanDistortIt()
     {
         QFETCH(QSize, size);
-        QFETCH(bool, cropped);
         CellBench bench;
         bench.place(CellBench::item("a"));
         bench.render();
@@ -69,7 +67,7 @@ private Q_SLOTS:
         bench.model.picture = target(size);
         const QImage image = bench.render();
         QCOMPARE(image.pixelColor(100, 100), QColor(Qt::green));
-        QCOMPARE(Test::countPixels(image, Qt::blue) == 0, cropped);
+        QCOMPARE(Test::countPixels(image, Qt::blue), 0);
     }
 
     void bringsUpItsBarsUnderThePointer()

@@ -105,8 +105,12 @@ void BrowserItem::paintSelectionFrame(QPainter* ioPainter, const QPen& inPen) co
     if (style == VeskBrowserCellStyle::PresetTile || (style == VeskBrowserCellStyle::Rectangle && !isContainer()))
         return;
 
-    ioPainter->drawRect(rect());
-    ioPainter->drawRect(rect().adjusted(-1, -1, 1, 1));
+    // Inside the cell, where no neighbour paints over it.
+    QPen pen = inPen;
+    pen.setJoinStyle(Qt::MiterJoin);
+    ioPainter->setPen(pen);
+    ioPainter->drawRect(rect().adjusted(1, 1, -1, -1));
+    ioPainter->drawRect(rect().adjusted(2, 2, -2, -2));
 }
 
 void BrowserItem::paintCellID(QPainter* ioPainter) const

@@ -1,5 +1,6 @@
 #include "InputRig.h"
 
+#include <support/Input.h>
 #include <support/ThemedSuite.h>
 
 #include <vxwidgets/cells/theme/VeskBrowserTheme.h>
@@ -17,6 +18,22 @@ class SelectionGesturesTest : public Test::ThemedSuite
     Q_OBJECT
 
 private Q_SLOTS:
+    void aCellScrolledUnderThePointerIsHoveredOnlyUntilItLeaves()
+    {
+        InputRig rig(100);
+        rig.show();
+        // What a layout pass does, with no event that the graphics scene would know of.
+        rig.cell(0)->setHovering(true);
+        Test::moveMouse(rig.view.viewport(), rig.rectOf(photo(5)).center());
+        QVERIFY(!rig.cell(0)->hovering());
+        QVERIFY(rig.cell(5)->hovering());
+
+        rig.cell(0)->setHovering(true);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&rig.view, &leave);
+        QVERIFY(!rig.cell(0)->hovering());
+    }
+
     void gesturesChangeTheSelection_data()
     {
         QTest::addColumn<bool>("multi");

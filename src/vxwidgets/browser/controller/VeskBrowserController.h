@@ -68,7 +68,7 @@ struct VeskBrowserOpenParams_t
 ///     browser->setCellStyle(style);
 ///     browser->activate();
 ///     browser->makeViewCurrent();
-///     browser->reinitialize(folderKey, nullptr);
+///     browser->openContainer({folderKey});
 ///
 /// Two things are called a scene here. The controller scene is the model's tree of items; the graphics scene holds the
 /// cells. The controller lives on the GUI thread, and only its schedule functions, displayProfile() and
@@ -893,6 +893,8 @@ private:
 
     // Keyboard. The anchor is the last-selected key.
     void activateAnchor();
+    void endHoversAwayFrom(std::optional<QPointF> inScenePosition);
+
     void stepByItem(Direction inDirection, bool inExtend);
     void stepByRow(Direction inDirection);
     // These four return the key to scroll to, if any.

@@ -163,7 +163,7 @@ void VeskBrowserController::placeCell(const LayoutPass& inPass, VeskBrowserModel
     if (cell->scene() != mGraphicsScene.get())
         mGraphicsScene->addItem(cell);
     cell->show();
-    cell->setHovering(inRect.contains(inPass.pointer));
+    cell->setHovering(inRect.intersected({{}, inPass.viewport}).contains(inPass.pointer));
     if (!keepsContents) {
         if (wasReady)
             cell->configure(inItem, true);

@@ -8,6 +8,7 @@
 #include <vxwidgets/cells/BrowserItem.h>
 #include <vxwidgets/cells/elements/BItemPixmap.h>
 
+#include <QGraphicsSceneEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -173,6 +174,7 @@ void VeskBrowserController::shiftRightClickSlot(QPoint inViewPosn)
 void VeskBrowserController::mouseMoveSlot(QMouseEvent* inMouseEvent)
 {
     const QPoint position = inMouseEvent->position().toPoint();
+    endHoversAwayFrom(mView->mapToScene(position));
     if (mHoverEnabled && inMouseEvent->buttons() == Qt::NoButton) {
         mHoverPosition = position;
         mHoverItemTimer.start();
@@ -183,6 +185,18 @@ void VeskBrowserController::mouseMoveSlot(QMouseEvent* inMouseEvent)
     const auto [pixmap, positionInPixmap] = getPixMapAtPosition(position);
     if (const BrowserItem* cell = owningCell(pixmap); cell && cell->getCacheKey() == mostSelectedKey())
         Q_EMIT mouseOverBrowsePixMap(cell->getCacheKey(), positionInPixmap);
+}
+
+/// A cell that was scrolled under the pointer is hovered without the graphics scene's knowledge, and would stay so.
+void VeskBrowserController::endHoversAwayFrom(std::optional<QPointF> inScenePosition)
+{
+    for (BrowserItem* cell : usedCells()) {
+        const bool isUnderPointer = inScenePosition && cell->geometry().contains(*inScenePosition);
+        if (cell->hovering() && !isUnderPointer && !mGraphicsScene->mouseGrabberItem()) {
+            QGraphicsSceneHoverEvent leave(QEvent::GraphicsSceneHoverLeave);
+            mGraphicsScene->sendEvent(cell, &leave);
+        }
+    }
 }
 
 void VeskBrowserController::onHoverItemTimerSlot()
@@ -214,6 +228,7 @@ void VeskBrowserController::enterSlot(QEnterEvent*)
 
 void VeskBrowserController::leaveSlot(QEvent*)
 {
+    endHoversAwayFrom(std::nullopt);
     if (mHoverEnabled) {
         mHoverItemTimer.stop();
         Q_EMIT leaveBrowserSignal();

@@ -23,7 +23,8 @@ QRect VeskCroppedPicture::middleSquare(const QSize& inPicture, const QSize& inTa
 
 void VeskCroppedPicture::paint(QPainter* ioPainter, const QImage& inPicture, const QSize& inCellSize)
 {
-    paint(ioPainter, inPicture, middleSquare(inPicture.size(), inCellSize), QRect(QPoint(), inCellSize));
+    // However small the picture: using all of it would distort it.
+    paint(ioPainter, inPicture, middleSquare(inPicture.size(), {0, 0}), QRect(QPoint(), inCellSize));
 }
 
 void VeskCroppedPicture::paint(QPainter* ioPainter, const QImage& inPicture, const QRect& inSource,

@@ -177,7 +177,9 @@ void VeskMetadataCellKind::updateControlVisibility(bool inForce)
     if (mBarStyle.coverPicture) {
         using enum VeskBrowserTheme::VisibleType;
         const auto when = mBottomRow->visibleType();
-        mTopBar->setVisible(showsLeft || showsRight);
+        constexpr auto kNone = VeskBrowserLabelType::None;
+        mTopBar->setVisible((showsLeft && theme()->leftLabel() != kNone)
+                            || (showsRight && theme()->rightLabel() != kNone));
         mBottomBar->setVisible(hovered || selected || when == Always || (when == AtRest && holdsText(mBottomRow)));
     }
     applyTopMargins();
