@@ -47,7 +47,6 @@ VeskHUDTool* createHud(QWidget* inParent)
     auto* hud = sized(new VeskHUDTool(inParent), 280, 130);
     hud->setWindowTitle("Quick mask");
     hud->setFrameShape(QFrame::Box);
-    hud->setAutoFillBackground(true);
 
     auto* titleBar = hudPart<QWidget>("titleBarWidget", hud);
     auto* title = hudPart<VeskLabel>("windowTitle", titleBar);
@@ -99,6 +98,12 @@ QWidget* overPhoto(int inNumber, QWidget* inWindow)
     return photo;
 }
 
+/// As a child it has no background but that of its frame.
+QWidget* hudPicture()
+{
+    return overPhoto(1, with(createHud(nullptr), [](auto* inHud) { inHud->setFrameShape(QFrame::StyledPanel); }));
+}
+
 QWidget* modalPicture()
 {
     auto* shade = sized(new VeskModalBackground(nullptr, Qt::Widget, false), kPhotoSize.width(), kPhotoSize.height());
@@ -122,7 +127,7 @@ QWidget* createPage()
         hud->show();
     });
     sheet->addSection("HUD window");
-    sheet->addRow("Over a photo", {overPhoto(1, createHud(nullptr)), openHud});
+    sheet->addRow("Over a photo", {hudPicture(), openHud});
 
     auto* openFrame = new VeskButton("Open over the gallery");
     QObject::connect(openFrame, &VeskButton::clicked, [] { createModalFrame(true)->showAndFadeIn(true); });
