@@ -173,6 +173,9 @@ private Q_SLOTS:
         rig.click(rating->childItems()[2]);
         QCOMPARE(rig.edits->take(), "rating 0");
 
+        QTest::mouseClick(rig.view.viewport(), Qt::RightButton, {}, Rig::middle(rating->childItems()[4]));
+        QCOMPARE(rig.edits->take(), "");
+
         rig.present({});
         QCOMPARE(starsOf(rating), "☆☆☆☆☆");
     }
@@ -248,6 +251,14 @@ private Q_SLOTS:
         rig.click(swatch);
         QCOMPARE(rig.edits->take(), "label ");
         QCOMPARE(swatch->text(), "□");
+
+        whenMenuOpens([&](QMenu* inMenu) {
+            rig.first->configure(rig.controller.usedCells().back()->modelItem(), true);
+            inMenu->actions()[1]->trigger();
+        });
+        rig.click(swatch);
+        QCOMPARE(rig.first->getCacheKey(), rig.controller.usedCells().back()->getCacheKey());
+        QCOMPARE(rig.edits->take(), "");
     }
 
     void labelButtonSurvivesHavingNoProviderAndBeingDeletedUnderItsMenu()

@@ -152,6 +152,7 @@ private Q_SLOTS:
         QTest::addColumn<QImage>("preview");
         QTest::addColumn<bool>("showsRim");
         QTest::newRow("landscape") << rimmed({900, 300}, {240, 0}) << false;
+        QTest::newRow("landscape, but less so than the tile") << rimmed({440, 400}, {0, 24}) << false;
         QTest::newRow("portrait") << rimmed({300, 900}, {0, 320}) << false;
         QTest::newRow("square") << rimmed({400, 400}, {0, 20}) << true;
     }

@@ -2,6 +2,9 @@
 #include "samples/SampleBrowser.h"
 
 #include <vxwidgets/browser/model/VeskBrowserModelItems.h>
+#include <vxwidgets/cells/BrowserItem.h>
+#include <vxwidgets/cells/elements/BItemLikeControls.h>
+#include <vxwidgets/cells/elements/VeskBrowserBackgroundBar.h>
 #include <vxwidgets/cells/kinds/VeskListBrowserItem.h>
 #include <vxwidgets/cells/kinds/VeskSimilarGroupBrowserItem.h>
 
@@ -95,6 +98,54 @@ QList<SampleItem> presets()
     };
 }
 
+/// Lays a like control over a cell. Icons are white and need a dark bar; glyphs take the theme's ink.
+template <typename Control, bool kOnBar>
+void addLikeControl(BrowserItem* ioCell)
+{
+    if constexpr (kOnBar)
+        (new VeskBrowserBackgroundBar(ioCell))->setGeometry(4, 6, 172, 23);
+
+    auto* control = new Control(ioCell, ioCell);
+    const auto showFlag = [ioCell, control] {
+        control->setState(ioCell->getMetadata().userFlag);
+        control->adjustSize();
+        control->setPos(QPoint(12, 18 - int(control->size().height() / 2)));
+    };
+    QObject::connect(ioCell, &BrowserItem::metadataModified, control, showFlag);
+    showFlag();
+}
+
+struct LikeSample
+{
+    const char* name;
+    BrowserItemUserFlag flag;
+    void (*addControl)(BrowserItem*);
+};
+
+constexpr LikeSample kLikeSamples[] = {
+    {"Three icons", BrowserItemUserFlagLike, addLikeControl<BItemUserFlagControl, true>},
+    {"Two icons", BrowserItemUserFlagDislike, addLikeControl<BItemLikeDualControl, true>},
+    {"One icon", BrowserItemUserFlagNone, addLikeControl<BItemLikeControl, true>},
+    {"Two glyphs", BrowserItemUserFlagLike, addLikeControl<BItemLikeDualControl2, false>},
+    {"One glyph", BrowserItemUserFlagNone, addLikeControl<BItemLikeControl2, false>},
+};
+
+QList<SampleItem> likedPhotos()
+{
+    QList<SampleItem> items;
+    for (const LikeSample& sample : kLikeSamples)
+        items.append({.name = sample.name, .metadata{.userFlag = sample.flag}});
+    return items;
+}
+
+void addSampleLikeControl(BrowserItem* ioCell)
+{
+    for (int index = 0; const LikeSample& sample : kLikeSamples) {
+        if (ioCell->getCacheKey() == SampleLibrary::keyAt(index++))
+            sample.addControl(ioCell);
+    }
+}
+
 void labelsOnHover(VeskBrowserTheme& ioTheme)
 {
     ioTheme.setSize(VeskBrowserTheme::Size::Small);
@@ -121,7 +172,7 @@ QWidget* createPage()
     add(sheet, "Banner and group header", {.height = 238}, groups());
     add(sheet, "Recent photos", {.style = Style::Recent}, photos().mid(1));
     add(sheet, "Plain cells", {.mode = VKGVMode::Presets, .cellSize{180, 140}}, presets());
-    add(sheet, "Preset tiles",
+    add(sheet, "Preset tiles; point at the selected one to fade it",
         {.style = Style::PresetTile, .mode = VKGVMode::Presets, .cellSize{180, 140}, .selected = {2}}, presets());
     add(sheet, "Preset list",
         {.style = Style::PresetList,
@@ -145,6 +196,8 @@ QWidget* createTaskPage()
     add(sheet, "Film strip with sizes", {.style = Style::ResizeFilmstrip, .selected = {1}}, resizedPhotos());
     add(sheet, "Film strip without sizes", {.style = Style::ResizeFilmstripWithoutSizes, .selected = {1}},
         resizedPhotos());
+    add(sheet, "Like controls and the background bar, for a host's own cells",
+        {.style = Style::Recent, .adornCell = addSampleLikeControl}, likedPhotos());
     return sheet;
 }
 

@@ -2,6 +2,9 @@
 
 #include <vxwidgets/browser/controller/VeskBrowserController.h>
 #include <vxwidgets/cells/BrowserItem.h>
+#include <vxwidgets/cells/IVeskMasterOpacityHost.h>
+#include <vxwidgets/controls/labels/VeskLabel.h>
+#include <vxwidgets/controls/sliders/VeskHSliderEditWidget.h>
 #include <vxwidgets/services/selection/VXSelectionFactory.h>
 #include <vxwidgets/theme/VeskColorLabelColors.h>
 
@@ -28,18 +31,21 @@ bool isPresetStyle(VeskBrowserCellStyle inStyle)
 
 } // namespace
 
-class SampleBrowser::Controller : public VeskBrowserController
+class SampleBrowser::Controller : public VeskBrowserController, public IVeskMasterOpacityHost
 {
 public:
     Controller(const Options& inOptions, VeskGraphicsView* inView, SampleLibrary* inLibrary)
         : VeskBrowserController(inOptions.mode, inOptions.columns, inView, inLibrary)
         , mLibrary(inLibrary)
         , mCellHeight(inOptions.cellSize.height() - mCellSpacing)
+        , mAdornCell(inOptions.adornCell)
     {
         const auto factory = VXRef<VXSelectionFactory>::adopt(VXSelectionFactory::sharedInstanceAddRef());
         mSelection = VXRef<IVXSelection>::adopt(factory->getSelection({kVXSelectionTypePrivate, 0}));
         setMetadataDelegate(inLibrary);
         setEditHandler(inLibrary);
+        if (inOptions.style == VeskBrowserCellStyle::PresetTile)
+            addFadeSlider(inView);
     }
 
     void finishItemInit(BrowserItem* inCell, VeskBrowserModelItem* inItem) override
@@ -47,10 +53,19 @@ public:
         inCell->finishInit(inItem, this);
         inCell->setLabelOptions(listColorLabels);
         connect(this, &VeskBrowserController::browseItemSelectionChanged, inCell, &BrowserItem::onSelectionChanged);
+        if (mAdornCell)
+            mAdornCell(inCell);
     }
 
     void stackClicked(const VXExploreKey& inKey) override { mLibrary->toggleStack(inKey); }
     void cullRejectClicked(const VXExploreKey& inKey) override { mLibrary->toggleCullState(inKey); }
+
+    VeskHSliderEditWidgetBase* masterOpacitySlider() const override { return mFadeSlider; }
+    QStackedWidget* stackedViewContainer() const override { return nullptr; }
+    float initMasterOpacity(float inOpacity) override
+    {
+        return inOpacity < 0 ? float(mFadeSlider->value()) / 100 : inOpacity;
+    }
 
 protected:
     int calculateVerticalCellHeight(const VeskBrowserInfo&) override { return mCellHeight; }
@@ -61,8 +76,23 @@ protected:
     }
 
 private:
+    void addFadeSlider(QWidget* inView)
+    {
+        mFadeSlider = new VeskHSliderEditWidget(inView);
+        // Text in the theme's ink would be lost on the darkened picture.
+        mFadeSlider->label()->hide();
+        mFadeSlider->lineEdit()->hide();
+        mFadeSlider->setMinimumHeight(mFadeSlider->sizeHint().height());
+        mFadeSlider->setMaximum(100);
+        mFadeSlider->setValue(100);
+        mFadeSlider->hide();
+        connect(this, &VeskBrowserController::browseItemSelectionChanged, mFadeSlider, &QWidget::hide);
+    }
+
     SampleLibrary* const mLibrary;
     const int mCellHeight;
+    const std::function<void(BrowserItem*)> mAdornCell;
+    VeskHSliderEditWidget* mFadeSlider = nullptr;
 };
 
 SampleBrowser::SampleBrowser(const Options& inOptions, QList<SampleItem> inItems)

@@ -5,6 +5,8 @@
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/cells/theme/VeskBrowserTheme.h>
 
+class BrowserItem;
+
 namespace Gallery {
 
 /// A working browser over a SampleLibrary, as large as its cells.
@@ -23,6 +25,8 @@ public:
         int height = 0;
         /// Indices into the items. The first is the most selected.
         QList<int> selected{};
+        /// Called for each cell when it has got its first item.
+        std::function<void(BrowserItem*)> adornCell{};
     };
 
     SampleBrowser(const Options& inOptions, QList<SampleItem> inItems);

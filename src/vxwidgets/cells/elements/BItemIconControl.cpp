@@ -19,6 +19,7 @@ BItemIconControl::BItemIconControl(BrowserItem* inItem, QGraphicsItem* inParent)
     , BItem(inItem)
 {
     setObjectName(QStringLiteral("BItemIconControl"));
+    setAcceptedMouseButtons(Qt::LeftButton);
 }
 
 void BItemIconControl::setIconCode(BrowserIconCode inCode)

@@ -85,7 +85,11 @@ void BItemLabelControl2::fillMenu(QMenu* ioMenu)
         action->setChecked(name == mLabel);
         action->setShortcut(options.shortcuts.value(index));
         action->setIconVisibleInMenu(true);
-        connect(action, &QAction::triggered, this, &BItemLabelControl2::onMenuItemTriggered);
+        // A browser that reloads under the open menu may give this cell to another photo, which was not meant.
+        connect(action, &QAction::triggered, this, [this, key = mItem->getCacheKey()](bool inChecked) {
+            if (key == mItem->getCacheKey())
+                onMenuItemTriggered(inChecked);
+        });
     }
 }
 

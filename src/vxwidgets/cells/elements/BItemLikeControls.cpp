@@ -23,7 +23,6 @@ Button* addButton(BrowserItem* inItem, QGraphicsWidget* ioControl, const char* i
     auto* row = static_cast<QGraphicsLinearLayout*>(ioControl->layout());
     auto* button = new Button(inItem, ioControl);
     button->setObjectName(QLatin1String(inName));
-    button->setAcceptedMouseButtons(Qt::LeftButton);
     BItemLayout::append(row ? row : BItemLayout::makeTightRow(ioControl), button, Qt::AlignLeft | Qt::AlignVCenter);
     return button;
 }
@@ -113,7 +112,6 @@ BItemLikeControl::BItemLikeControl(BrowserItem* inItem, QGraphicsItem* inParent)
 {
     setObjectName(QStringLiteral("BItemLikeControl"));
     setFixedSize(this, kIconSide, kIconSide);
-    setAcceptedMouseButtons(Qt::LeftButton);
     setValue(BrowserItemUserFlagLike);
     connect(this, &BItemIconControl::clicked, this, &BItemLikeControl::onClicked);
     BItemLikeControl::showState();

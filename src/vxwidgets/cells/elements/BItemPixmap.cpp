@@ -57,6 +57,7 @@ BItemPixmap::BItemPixmap(BrowserItem* inItem, QGraphicsItem* inParent)
     , mBadges(std::make_unique<VeskBadgeDecorator>(inItem))
 {
     setAcceptHoverEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
     mDuration.setTextFormat(Qt::PlainText);
 }
 
@@ -261,7 +262,7 @@ QSize BItemPixmap::requestedSize(int inBorder) const
 /// Where the selection frame goes while there is no picture yet.
 QRect BItemPixmap::emptyFrame(const QSize& inRequest) const
 {
-    const QSize frame = mItem->isContainer() ? inRequest / VXWidgetsGetDevicePixelRatio() : inRequest;
+    const QSize frame = inRequest / VXWidgetsGetDevicePixelRatio();
     const QSize spare = truncated(size()) - frame;
     return {QPoint(spare.width() / 2, spare.height() / 2), frame};
 }

@@ -11,6 +11,8 @@ BItemTextButton::BItemTextButton(BrowserItem* inItem, QGraphicsItem* inParent)
     : QGraphicsWidget(inParent)
     , BItem(inItem)
 {
+    // Asking for the context menu must not rate or rotate a photo.
+    setAcceptedMouseButtons(Qt::LeftButton);
 }
 
 void BItemTextButton::setText(const QString& inText)

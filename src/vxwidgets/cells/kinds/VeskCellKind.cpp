@@ -58,6 +58,11 @@ bool VeskCellKind::isPhotoLike(ExploreItemType inType)
            || VXExploreService::isVideoAnalog(inType);
 }
 
+bool VeskCellKind::isInExpandedStack(const BItemMetadataParams& inMetadata)
+{
+    return inMetadata.stackPosition >= 0 && inMetadata.stackCount >= 1;
+}
+
 void VeskCellKind::addPart(QGraphicsWidget* inPart)
 {
     mParts.emplace_back(inPart);
@@ -119,7 +124,6 @@ void VeskCellKind::showPictureState(BItemPixmap* ioThumbnail, const BItemMetadat
 
 const char* VeskCellKind::badgeToolTip(BrowserIconCode inCode, const BItemMetadataParams& inMetadata)
 {
-    constexpr int kEmbeddedJpegPreview = 6;
     const auto when = [](bool inWanted, const char* inText) { return inWanted ? inText : nullptr; };
 
     using enum BrowserIconCode;
@@ -146,7 +150,8 @@ const char* VeskCellKind::badgeToolTip(BrowserIconCode inCode, const BItemMetada
         return when(inMetadata.noiseReductionNotPreviewed,
                     QT_TR_NOOP("Quorvel AI is Not Previewed in Browse, Open the Photo to See the Results"));
     case EmbeddedPreview:
-        return when(inMetadata.previewKind == kEmbeddedJpegPreview, QT_TR_NOOP("Preview from embedded jpeg"));
+        return when(inMetadata.previewKind == BItemMetadataParams::kEmbeddedJpegPreview,
+                    QT_TR_NOOP("Preview from embedded jpeg"));
     default:
         return nullptr;
     }

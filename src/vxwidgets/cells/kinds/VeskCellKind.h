@@ -51,6 +51,7 @@ protected:
     bool isUserScrolling() const;
     /// A photo, a version of one, a video or a stack.
     static bool isPhotoLike(ExploreItemType inType);
+    static bool isInExpandedStack(const BItemMetadataParams& inMetadata);
 
     /// A sub-control of the cell, outlined if the cell is.
     template <typename Control, typename... Arguments>

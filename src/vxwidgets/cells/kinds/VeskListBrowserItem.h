@@ -20,7 +20,7 @@ public:
     int getMinCellWidth() override { return 125; }
     bool getFixedHeight(int& outHeight) override;
 
-    /// Rows show their selection by their background, so this turns the theme's selection band off.
+    /// Rows show their selection by their ink, so this turns the theme's selection band off.
     void refreshCellStyle(VeskBrowserTheme* inTheme) override;
 
     void updateText(bool inElideNow) override;

@@ -13,16 +13,17 @@ namespace {
 constexpr int kHeartMargin = 15;
 constexpr qreal kFrameWidth = 4;
 constexpr QColor kHoverFrameColor(170, 170, 170);
+constexpr QColor kKeylineColor(0, 0, 0, 170);
 
-/// The middle of a picture, with its longer side cut to the tile's proportions. A square one is used whole.
+/// The middle of a picture, cut to the tile's proportions. A square one is used whole.
 QRect shownPart(const QSize& inPicture, const QSize& inTile)
 {
-    const QSize fitting = inTile.scaled(inPicture, Qt::KeepAspectRatio).expandedTo({1, 1});
-    if (inPicture.width() > inPicture.height())
-        return {(inPicture.width() - fitting.width()) / 2, 0, fitting.width(), inPicture.height()};
-    if (inPicture.height() > inPicture.width())
-        return {0, (inPicture.height() - fitting.height()) / 2, inPicture.width(), fitting.height()};
-    return {{}, inPicture};
+    if (inPicture.width() == inPicture.height())
+        return {{}, inPicture};
+
+    const QSize part = inTile.scaled(inPicture, Qt::KeepAspectRatio).expandedTo({1, 1});
+    const QSize spare = inPicture - part;
+    return {QPoint(spare.width() / 2, spare.height() / 2), part};
 }
 
 } // namespace
@@ -75,6 +76,9 @@ void VeskPresetBrowserItem2::paint(QPainter* ioPainter)
 
     VXDpiUtils::configureQPainterForDpi(ioPainter);
     ioPainter->setRenderHint(QPainter::Antialiasing);
+    // On a light background the white frame would be lost without a line around it.
+    if (mBrowserItem->selected())
+        ioPainter->strokePath(outline, QPen(kKeylineColor, kFrameWidth));
     ioPainter->setClipPath(outline);
 
     paintPreview(ioPainter);

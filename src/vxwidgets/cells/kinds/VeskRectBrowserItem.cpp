@@ -104,7 +104,7 @@ void VeskRectBrowserItem::setMetadata(const BItemMetadataParams& inMetadata)
 {
     VeskMetadataCellKind::setMetadata(inMetadata);
     showChecked(inMetadata.checked);
-    mInExpandedStack = inMetadata.stackPosition >= 0 && inMetadata.stackCount >= 1;
+    mInExpandedStack = isInExpandedStack(inMetadata);
 
     using enum BrowserIconCode;
     mThumbnail->clearBadges();

@@ -122,7 +122,7 @@ void VeskResizeFilmstripBrowserItem::setMetadata(const BItemMetadataParams& inMe
     VeskFilmStripCellKind::setMetadata(inMetadata);
     showPictureState(mThumbnail, inMetadata);
     mPixelSize = inMetadata.pixelSize;
-    mInExpandedStack = inMetadata.stackPosition >= 0 && inMetadata.stackCount >= 1;
+    mInExpandedStack = isInExpandedStack(inMetadata);
     updateText(true);
 }
 
