@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <thread>
+
 namespace {
 
 using Sort = VXExploreSortParams;
@@ -108,6 +110,22 @@ private Q_SLOTS:
         QCOMPARE(service().getTopPhotoInStack(stackKey, other), kVXErrorCancelled);
     }
 
+    void aFilteredPhotoKeepsItsAlbumUntilItIsDeleted()
+    {
+        const Test::PhotoServices services;
+        const Test::PhotoFolder folder;
+        const VXQtPath photo = folder.addFile("a.png");
+        VXExploreKey album, key;
+        service().createAlbum("Best", {services.scan(photo)}, album);
+        service().scan(folder.path(), {.mExtensions = {"jpg"}}, 0, nullptr, key);
+        QCOMPARE(listing(key), "");
+        QCOMPARE(listing(album), "a");
+
+        QFile::remove(photo.text());
+        services.scan(folder.path());
+        QCOMPARE(listing(album), "");
+    }
+
     void survivesBadFolders()
     {
         const Test::PhotoServices services;
@@ -140,6 +158,31 @@ private Q_SLOTS:
         VXExploreKey key;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read"));
         QCOMPARE(service().scan(locked, {}, 0, nullptr, key), kVXErrorNoAccess);
+    }
+
+    void queriesStayWholeWhileOtherThreadsRescan()
+    {
+        const Test::PhotoServices services;
+        const Test::PhotoFolder folder;
+        const VXExploreKey a = services.scan(folder.addFile("a.jpg"));
+        services.scan(folder.addFile("z.jpg"));
+        const VXExploreKey key = services.scan(folder.path());
+
+        std::atomic<int> rounds = 0;
+        const auto churn = [&](const std::stop_token& inStop, const QString& inName) {
+            for (VXExploreKey stack; !inStop.stop_requested(); ++rounds) {
+                const VXQtPath passing = folder.addFile(inName);
+                service().createStack({a, services.scan(passing)}, stack);
+                QFile::remove(passing.text());
+                services.scan(folder.path());
+            }
+        };
+        const std::jthread first(churn, "m.jpg"), second(churn, "n.jpg");
+        const QRegularExpression whole(R"(^(\[\] )?a (m )?(n )?z$)");
+        while (rounds < 100) {
+            const QString names = listing(key);
+            QVERIFY2(whole.match(names).hasMatch(), qPrintable(names));
+        }
     }
 
     void aCancelledScanChangesNothing()

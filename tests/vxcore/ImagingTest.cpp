@@ -28,6 +28,13 @@ QColor converted(const QColor& inColor, const QColorSpace& inFrom, const QColorS
     return inFrom.transformationToColorSpace(inTo).map(inColor.rgba());
 }
 
+/// One white pixel.
+QByteArray smallGif()
+{
+    return QByteArray::fromHex(
+        "474946383961 0100 0100 800000 ffffff 000000 2c 0000 0000 0100 0100 00 02 02 4401 00 3b");
+}
+
 bool isAll(const QImage& inImage, const QColor& inColor)
 {
     return !inImage.isNull() && Test::countPixels(inImage, inColor, 3) == inImage.width() * inImage.height();
@@ -53,9 +60,13 @@ private Q_SLOTS:
         VXDecodePhoto(turned.text(), {2000, 2000}, {}, image);
         QCOMPARE(image.size(), QSize(400, 800));
 
-        folder.addImage("a.png", stored);
-        VXDecodePhoto(folder.addFile("mislabelled.jpg", folder.read("a.png")).text(), {100, 100}, {}, image);
-        QCOMPARE(image.size(), QSize(100, 50));
+        for (const char* name : {"a.png", "a.bmp", "a.ppm"}) {
+            folder.addImage(name, stored);
+            VXDecodePhoto(folder.addFile("mislabelled.jpg", folder.read(name)).text(), {100, 100}, {}, image);
+            QCOMPARE(image.size(), QSize(100, 50));
+        }
+        VXDecodePhoto(folder.addFile("a.gif", smallGif()).text(), {100, 100}, {}, image);
+        QVERIFY(isAll(image, Qt::white));
     }
 
     void honoursEmbeddedAndScreenProfiles()
@@ -79,7 +90,8 @@ private Q_SLOTS:
 
         VXColorSetScreenProfileFile(screen->name(), folder.addFile("cut.icc", wide.iccProfile().left(200)).text());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cut.icc"));
-        QCOMPARE(VXColorProfileNameForScreen(screen), kVXColorProfileDisplayNameSRGB);
+        for (int attempt = 0; attempt < 2; ++attempt)
+            QCOMPARE(VXColorProfileNameForScreen(screen), kVXColorProfileDisplayNameSRGB);
     }
 
     void conversionChangesDepthAndKeepsAlpha()
@@ -107,6 +119,11 @@ private Q_SLOTS:
         QByteArray huge = whole;
         huge.replace(huge.indexOf("\xFF\xC0") + 5, 4, "\xF0\xF0\xF0\xF0");
 
+        QByteArray boastful = whole;
+        boastful.replace(boastful.indexOf("\xFF\xC0") + 5, 4, "\x30\x30\x30\x30");
+        folder.addPhoto("whole.bmp");
+        folder.addPhoto("whole.png");
+
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
         QTest::newRow("empty") << QByteArray() << "known format";
@@ -115,6 +132,12 @@ private Q_SLOTS:
         QTest::newRow("cut in the pixels") << whole.chopped(1000) << "cut short";
         QTest::newRow("cut, with a thumbnail")
             << whole.chopped(1000).insert(2, QByteArray::fromHex("ffe1 0008 ffda 0000 ffd9")) << "cut short";
+        QTest::newRow("more pixels than the data can hold") << boastful << "cut short";
+        QTest::newRow("cut BMP") << folder.read("whole.bmp").chopped(1000) << "cut short";
+        QTest::newRow("cut GIF") << smallGif().chopped(3) << "cut short";
+        QTest::newRow("cut PNG") << folder.read("whole.png").chopped(40) << "";
+        QTest::newRow("a drawing") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>")
+                                   << "known format";
         QTest::newRow("huge JPEG") << huge << "too large";
         QTest::newRow("huge bitmap") << QByteArray("P6 30000 30000 255 ") << "too large";
     }

@@ -6,6 +6,12 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
 namespace {
 
 class PresetTest : public Test::Suite
@@ -69,10 +75,12 @@ private Q_SLOTS:
     {
         const Test::PhotoFolder folder;
         folder.addFile("presets/corrupt.json", "{\"uuid\": ");
+        folder.addFile("categories/orphan.json", R"({"uuid": "orphan", "parent": "lost"})");
         folder.addFile("presets/good.json", "{\"uuid\": \"good\", \"name\": \"Old\"}");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("corrupt.json"));
         QCOMPARE(mService->open(folder.path().text()), kVXErrorBadData);
         QCOMPARE(nameOf("good"), "Old");
+        QCOMPARE(mService->categoriesIn({}).size(), 1u);
 
         // A file in the folder's place makes saving fail, whatever the user's rights.
         QVERIFY(QDir(folder.path().text()).rename("presets", "moved"));
@@ -83,6 +91,37 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("good.json.*the test"));
         QCOMPARE(mService->savePreset(&preset, true, "the test"), kVXErrorWriteFailed);
         QCOMPARE(nameOf("good"), "Old");
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("presets.*cannot be read"));
+        QCOMPARE(mService->open(folder.path("presets").text()), kVXErrorNoAccess);
+    }
+
+    void aFullDiskLeavesTheOldFileWhole()
+    {
+#ifdef Q_OS_UNIX
+        const Test::PhotoFolder folder;
+        mService->open(folder.path().text());
+        VXNDPresetWrapper preset;
+        preset.setName("Old");
+        QCOMPARE(mService->savePreset(&preset, true, {}), kVXSuccess);
+
+        preset.setName("New");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error 1011"));
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tiny{10, usual.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        const VXErrorStatus status = mService->savePreset(&preset, true, {});
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+
+        QCOMPARE(status, kVXErrorWriteFailed);
+        QCOMPARE(mService->open(folder.path().text()), kVXSuccess);
+        QCOMPARE(nameOf(preset.uuid()), "Old");
+#else
+        QSKIP("Needs a limit on the size of files");
+#endif
     }
 };
 

@@ -1,8 +1,10 @@
 #include <support/PhotoFolder.h>
 #include <support/Suite.h>
 
+#include <vxcore/imaging/VXColorProfile.h>
 #include <vxcore/previews/VXPreviewSvc.h>
 
+#include <QColorSpace>
 #include <QRegularExpression>
 #include <QSemaphore>
 
@@ -15,7 +17,7 @@ struct Client : QObject
 {
     VXPreviewJobID queue(const char* inKey, const VXQtPath& inPath, int inPriority = 0)
     {
-        VXPreviewSvcParams params{subscription.clientID(), VXExploreKey(inKey), inPath, {32, 32}, {}, inPriority};
+        VXPreviewSvcParams params{subscription.clientID(), VXExploreKey(inKey), inPath, {32, 32}, profile, inPriority};
         VXPreviewSvc::instance()->queueJob(&params);
         return params.jobID;
     }
@@ -27,6 +29,7 @@ struct Client : QObject
         return QTest::qWaitFor([this] { return !results.empty(); }) ? results.back() : VXPreviewResult();
     }
 
+    QString profile;
     QList<VXPreviewResult> results;
     VXPreviewSubscription subscription =
         VXPreviewSvc::instance()->subscribeInline([this](const VXPreviewResult& inResult) {
@@ -105,6 +108,21 @@ private Q_SLOTS:
             const VXPreviewResult result = client.fetch("shown", broken);
             QVERIFY(!result.success() && result.image.isNull());
         }
+    }
+
+    void aProfileThatTakesOverANameIsUsed()
+    {
+        const Test::PhotoServices services;
+        const Test::PhotoFolder folder;
+        const VXQtPath photo = folder.addPhoto("a.png", Qt::gray);
+        Client client;
+        client.profile = "recalibrated";
+        const auto shownIn = [&](const QColorSpace& inSpace) {
+            const auto profile = VXRef<__VXColorProfile>::adopt(VXColorProfileCreateFromData(inSpace.iccProfile()));
+            VXColorRegisterProfile(client.profile, profile.get());
+            return client.fetch("a", photo).image.pixel(0, 0);
+        };
+        QCOMPARE_NE(shownIn(QColorSpace::SRgb), shownIn(QColorSpace::SRgbLinear));
     }
 
     void closingWaitsForTheCallback()

@@ -14,6 +14,9 @@ constexpr QLatin1StringView kTypeField("type");
 constexpr QLatin1StringView kPathField("path");
 constexpr QLatin1StringView kGuidField("guid");
 
+/// A stream names a variant's type, and may be read before any key has been put into one.
+[[maybe_unused]] const int kMetaTypeID = qRegisterMetaType<VXExploreKey>();
+
 } // namespace
 
 VXExploreKey::VXExploreKey(std::string inValue, ExploreItemType inType, KeyOrigin inOrigin)

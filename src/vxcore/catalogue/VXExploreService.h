@@ -90,6 +90,8 @@ private:
         QCollatorSortKey nameOrder;
         /// Of a folder or an album, in the custom order.
         std::vector<VXExploreKey> children = {};
+        /// Children that the last scan's filter left out. They keep their albums and stacks while they are on disk.
+        std::vector<VXExploreKey> unlisted = {};
         VXRef<VXExploreStack> stack = {};
     };
     class Scan;

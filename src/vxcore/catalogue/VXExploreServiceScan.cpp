@@ -129,21 +129,24 @@ void VXExploreService::setFolderContents(Record inFolder, std::vector<Record> in
     const VXExploreKey folderKey = inFolder.item->id();
     if (const Record* known = find(folderKey); known && known->item->type() != kExploreItemFolder)
         forget(folderKey);
-    std::vector<VXExploreKey>& order = mRecords.try_emplace(folderKey, std::move(inFolder)).first->second.children;
+    Record& folder = mRecords.try_emplace(folderKey, std::move(inFolder)).first->second;
+    std::vector<VXExploreKey>& order = folder.children;
+    std::ranges::move(std::exchange(folder.unlisted, {}), std::back_inserter(order));
 
     std::unordered_set<VXExploreKey> unplaced;
     unplaced.reserve(inContents.size());
     for (const Record& record : inContents)
         unplaced.insert(record.item->id());
 
-    // Items that are still there keep their place in the custom order. Those that only the filter leaves out also
-    // keep their albums and stacks.
+    // Items that are still there keep their place in the custom order.
     for (const VXExploreKey& key : std::exchange(order, {})) {
         const auto listed = unplaced.find(key);
         if (listed != unplaced.end() && listed->itemType() == key.itemType()) {
             order.push_back(key);
             unplaced.erase(listed);
-        } else if (const Record* record = find(key); record && !isStillOnDisk(record->item->path())) {
+        } else if (const Record* record = find(key); record && isStillOnDisk(record->item->path())) {
+            folder.unlisted.push_back(key);
+        } else {
             forget(key);
         }
     }
@@ -161,6 +164,8 @@ void VXExploreService::forget(const VXExploreKey& inKey)
     if (!node)
         return;
     for (const VXExploreKey& child : node.mapped().children)
+        forget(child);
+    for (const VXExploreKey& child : node.mapped().unlisted)
         forget(child);
     if (node.mapped().stack)
         removeFromStack(*node.mapped().stack, inKey);

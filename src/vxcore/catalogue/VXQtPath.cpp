@@ -16,7 +16,7 @@ constexpr QStringView kRawExtensions[] = {u"3fr", u"arw", u"cr2", u"cr3", u"crw"
                                           u"nrw", u"orf", u"pef", u"raf", u"raw", u"rw2", u"srw", u"x3f"};
 constexpr QStringView kVideoExtensions[] = {u"avi", u"m4v", u"mkv", u"mov", u"mp4", u"mpg", u"mts", u"webm"};
 /// Qt reads these, but they are documents or icons rather than photos.
-constexpr QStringView kNonPhotoExtensions[] = {u"cur", u"icns", u"ico", u"pdf", u"svg", u"svgz"};
+constexpr QStringView kNonPhotoExtensions[] = {u"cur", u"icns", u"ico", u"pdf", u"svg", u"svgz", u"xbm", u"xpm"};
 
 bool isAmong(const QString& inExtension, const auto& inExtensions)
 {

@@ -3,7 +3,6 @@
 #include <vxcore/base/VXFileLog_p.h>
 #include <vxcore/base/VXRef.h>
 
-#include <QFile>
 #include <QHash>
 #include <QScreen>
 
@@ -15,6 +14,7 @@
 namespace {
 
 constexpr qint64 kMaxProfileBytes = 32 * 1024 * 1024;
+constexpr QLatin1StringView kSRgbName(kVXColorProfileDisplayNameSRGB);
 
 using ProfileHandle = std::unique_ptr<void, decltype(&cmsCloseProfile)>;
 using TransformHandle = std::unique_ptr<void, decltype(&cmsDeleteTransform)>;
@@ -56,17 +56,22 @@ cmsUInt32Number layoutOf(const QImage& inPixels)
     return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TYPE_BGRA_8 : TYPE_ARGB_8;
 }
 
+struct ScreenProfile
+{
+    QString path;
+    /// Empty until the file has been read.
+    QString name = {};
+};
+
 struct Registry
 {
-    Registry()
-    {
-        profiles.insert(QLatin1StringView(kVXColorProfileDisplayNameSRGB),
-                        VXRef<__VXColorProfile>::adopt(VXColorProfileCreateFromData(sRgbData())));
-    }
+    Registry() { profiles.insert(kSRgbName, VXRef<__VXColorProfile>::adopt(VXColorProfileCreateFromData(sRgbData()))); }
 
     std::mutex lock;
     QHash<QString, VXRef<__VXColorProfile>> profiles;
-    QHash<QString, QString> fileByScreen;
+    /// Held while a screen's file is read, and so taken before the other lock.
+    std::mutex screensLock;
+    QHash<QString, ScreenProfile> screens;
 };
 
 Registry& registry()
@@ -75,10 +80,19 @@ Registry& registry()
     return instance;
 }
 
-QString profileFileOf(const QScreen& inScreen)
+bool canConvert(const QByteArray& inSource, const QByteArray& inTarget)
 {
-    const std::scoped_lock lock(registry().lock);
-    return registry().fileByScreen.value(inScreen.name());
+    return bool(makeTransform(inSource, TYPE_RGB_8, inTarget, TYPE_RGB_8, INTENT_PERCEPTUAL, cmsFLAGS_NOOPTIMIZE));
+}
+
+/// Registers the file's profile under its path.
+VXErrorStatus loadScreenProfile(const QString& inPath)
+{
+    const auto profile = VXRef<__VXColorProfile>::adopt(VXColorProfileCreateFromDisk(inPath));
+    // A camera's or a scanner's profile may only lead away from its device.
+    if (profile && !canConvert(sRgbData(), profile->iccData))
+        return logFileError(kVXErrorBadData, inPath, QStringLiteral("not a profile for a display"));
+    return VXColorRegisterProfile(inPath, profile.get());
 }
 
 } // namespace
@@ -91,18 +105,14 @@ __VXColorProfile::__VXColorProfile(const QByteArray& inIccData)
 __VXColorProfile* VXColorProfileCreateFromData(const QByteArray& inIccData)
 {
     // Opening a profile reads only its header; building a transform shows whether the tables are sound and RGB.
-    if (!makeTransform(inIccData, TYPE_RGB_8, sRgbData(), TYPE_RGB_8, INTENT_PERCEPTUAL, cmsFLAGS_NOOPTIMIZE))
-        return nullptr;
-    return new __VXColorProfile(inIccData);
+    return canConvert(inIccData, sRgbData()) ? new __VXColorProfile(inIccData) : nullptr;
 }
 
 __VXColorProfile* VXColorProfileCreateFromDisk(const QString& inPath)
 {
     QFile file(inPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        logFileError(kVXErrorReadFailed, inPath, file.errorString());
+    if (openForReading(file) != kVXSuccess)
         return nullptr;
-    }
     __VXColorProfile* profile = VXColorProfileCreateFromData(file.read(std::min(file.size(), kMaxProfileBytes)));
     if (!profile)
         logFileError(kVXErrorBadData, inPath, QStringLiteral("not an RGB colour profile"));
@@ -129,7 +139,7 @@ void VXColorProfileRelease(__VXColorProfile* inProfile)
 
 VXErrorStatus VXColorRegisterProfile(const QString& inName, __VXColorProfile* inProfile)
 {
-    if (!inProfile || inName.isEmpty() || inName == QLatin1StringView(kVXColorProfileDisplayNameSRGB))
+    if (!inProfile || inName.isEmpty() || inName == kSRgbName)
         return kVXErrorBadArgument;
     const std::scoped_lock lock(registry().lock);
     registry().profiles[inName].reset(inProfile);
@@ -138,18 +148,20 @@ VXErrorStatus VXColorRegisterProfile(const QString& inName, __VXColorProfile* in
 
 void VXColorSetScreenProfileFile(const QString& inScreenName, const QString& inPath)
 {
-    const std::scoped_lock lock(registry().lock);
-    registry().fileByScreen.insert(inScreenName, inPath);
+    const std::scoped_lock lock(registry().screensLock);
+    registry().screens.insert(inScreenName, {inPath});
 }
 
 QString VXColorProfileNameForScreen(const QScreen* inScreen)
 {
-    if (const QString path = inScreen ? profileFileOf(*inScreen) : QString(); !path.isEmpty()) {
-        const auto profile = VXRef<__VXColorProfile>::adopt(VXColorProfileCreateFromDisk(path));
-        if (VXColorRegisterProfile(path, profile.get()) == kVXSuccess)
-            return path;
-    }
-    return QLatin1StringView(kVXColorProfileDisplayNameSRGB);
+    if (!inScreen)
+        return kSRgbName;
+
+    const std::scoped_lock lock(registry().screensLock);
+    auto& [path, name] = registry().screens[inScreen->name()];
+    if (name.isEmpty())
+        name = !path.isEmpty() && loadScreenProfile(path) == kVXSuccess ? path : kSRgbName;
+    return name;
 }
 
 VXErrorStatus VXColorProfileConvertProfile2(const __VXColorProfile* inSourceProfile,

@@ -34,7 +34,8 @@ VXCORE_EXPORT VXErrorStatus VXColorRegisterProfile(const QString& inName, __VXCo
 
 /// Names the ICC file of the screen with that QScreen::name(), which Qt cannot tell. An empty path clears it.
 VXCORE_EXPORT void VXColorSetScreenProfileFile(const QString& inScreenName, const QString& inPath);
-/// Loads and registers the screen's profile and returns its name: that of sRGB when it has none, or none that loads.
+/// The registered name of the screen's profile: that of sRGB when it has none, or none that loads. The file is read
+/// once; name it again after it has changed.
 VXCORE_EXPORT QString VXColorProfileNameForScreen(const QScreen* inScreen);
 
 /// Numbered as in ICC profiles.

@@ -2,19 +2,24 @@
 
 #include <vxcore/base/VXFileLog_p.h>
 #include <vxcore/base/VXRef.h>
+#include <vxcore/catalogue/VXQtPath.h>
 #include <vxcore/imaging/VXColorProfile.h>
 
 #include <QBuffer>
 #include <QColorSpace>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 
 namespace {
 
 constexpr qint64 kMebibyte = 1024 * 1024;
-constexpr qint64 kMaxJpegBytes = 256 * kMebibyte;
+constexpr qint64 kMaxBufferedBytes = 256 * kMebibyte;
 constexpr qint64 kMaxJpegPixels = 250'000'000;
+/// Every block of 8 x 8 pixels takes a bit at the least. A header that claims more would cost seconds and gigabytes.
+constexpr qint64 kMaxJpegPixelsPerByte = 8 * 8 * 8;
+
+constexpr char kUnknownFormat[] = "not a photo in a known format";
+constexpr char kCutShort[] = "the file is cut short";
 
 constexpr QByteArrayView kJpegStart("\xFF\xD8");
 constexpr QByteArrayView kJpegEnd("\xFF\xD9");
@@ -37,15 +42,19 @@ bool isCompleteJpeg(const QByteArray& inData)
     return false;
 }
 
+QSize fitted(const QSize& inSize, const QSize& inBounds)
+{
+    if (inBounds.isEmpty() || inSize.boundedTo(inBounds) == inSize)
+        return inSize;
+    return inSize.scaled(inBounds, Qt::KeepAspectRatio).expandedTo({1, 1});
+}
+
 /// The size to decode to, which Qt applies before it turns the photo upright.
 QSize reducedSize(const QImageReader& inReader, QSize inBounds)
 {
-    const QSize stored = inReader.size();
     if (inReader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
         inBounds.transpose();
-    if (inBounds.isEmpty() || stored.boundedTo(inBounds) == stored)
-        return stored;
-    return stored.scaled(inBounds, Qt::KeepAspectRatio).expandedTo({1, 1});
+    return fitted(inReader.size(), inBounds);
 }
 
 qint64 pixelCount(const QSize& inSize)
@@ -63,52 +72,98 @@ bool isTooLarge(const QImageReader& inReader, const QSize& inReducedSize)
     return maxPixels > 0 && pixelCount(isJpeg ? inReducedSize : inReader.size()) > maxPixels;
 }
 
-VXErrorStatus readPixels(QIODevice& ioDevice, const QString& inPath, const QSize& inBounds, QImage& outImage)
+/// Shows whether a reader ran out of data. Those for BMP and GIF report success all the same, and the first leaves
+/// in the missing rows whatever the memory held before.
+class WatchedBuffer : public QBuffer
 {
-    QImageReader reader(&ioDevice);
-    reader.setAutoTransform(true);
-    if (reader.size().isEmpty())
-        return logFileError(kVXErrorBadData, inPath, QStringLiteral("not an image in a known format"));
+public:
+    void forgetReads() { mWasShort = mWasEmpty = false; }
 
-    const QSize size = reducedSize(reader, inBounds);
-    if (isTooLarge(reader, size))
-        return logFileError(kVXErrorBadData, inPath, QStringLiteral("the image is too large"));
-
-    // The other readers scale crudely, or drop the colour profile when they do.
-    const bool isJpeg = reader.format() == "jpeg";
-    if (isJpeg && size != reader.size())
-        reader.setScaledSize(size);
-    QImage image = reader.read();
-    if (image.isNull())
-        return logFileError(kVXErrorBadData, inPath, reader.errorString());
-
-    if (!isJpeg && !inBounds.isEmpty() && image.size().boundedTo(inBounds) != image.size()) {
-        const QSize fitted = image.size().scaled(inBounds, Qt::KeepAspectRatio).expandedTo({1, 1});
-        image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    /// The GIF reader asks for whole blocks, so that its last read is nearly always short.
+    bool ranOut(const QByteArray& inFormat) const
+    {
+        return (inFormat == "bmp" && mWasShort) || (inFormat == "gif" && mWasEmpty);
     }
-    outImage = std::move(image);
-    return kVXSuccess;
+
+protected:
+    qint64 readData(char* outData, qint64 inLength) override
+    {
+        const qint64 count = QBuffer::readData(outData, inLength);
+        mWasShort |= count < inLength;
+        mWasEmpty |= count == 0 && inLength > 0;
+        return count;
+    }
+
+private:
+    bool mWasShort = false;
+    bool mWasEmpty = false;
+};
+
+VXErrorStatus refuse(const QFile& inFile, const char* inReason)
+{
+    return logFileError(kVXErrorBadData, inFile.fileName(), QString::fromUtf8(inReason));
+}
+
+/// Qt also reads drawings, which can pull in other files.
+bool isPhotoFormat(const QByteArray& inFormat)
+{
+    return VXQtPath(QStringLiteral("photo.") + QLatin1StringView(inFormat), false).isPhoto();
+}
+
+/// These are the formats whose readers say nothing when a file is cut short.
+bool needsWatching(const QByteArray& inFormat)
+{
+    return inFormat == "jpeg" || inFormat == "bmp" || inFormat == "gif";
+}
+
+QImage readFitted(QImageReader& ioReader, const QSize& inBounds)
+{
+    // The other readers scale crudely, or drop the colour profile when they do.
+    if (ioReader.format() == "jpeg") {
+        if (const QSize size = reducedSize(ioReader, inBounds); size != ioReader.size())
+            ioReader.setScaledSize(size);
+        return ioReader.read();
+    }
+    const QImage image = ioReader.read();
+    const QSize size = fitted(image.size(), inBounds);
+    return size == image.size() ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 VXErrorStatus readFile(const QString& inPath, const QSize& inBounds, QImage& outImage)
 {
-    // Opening a pipe or a device could block for ever.
-    if (!QFileInfo(inPath).isFile())
-        return logFileError(kVXErrorReadFailed, inPath, QStringLiteral("no such file"));
     QFile file(inPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return logFileError(kVXErrorReadFailed, inPath, file.errorString());
-    if (file.peek(kJpegStart.size()) != kJpegStart)
-        return readPixels(file, inPath, inBounds, outImage);
+    if (const VXErrorStatus status = openForReading(file))
+        return status;
+    const QByteArray format = QImageReader::imageFormat(&file);
+    if (!isPhotoFormat(format))
+        return refuse(file, kUnknownFormat);
 
-    if (file.size() > kMaxJpegBytes)
-        return logFileError(kVXErrorBadData, inPath, QStringLiteral("the file is too large"));
-    QBuffer buffer;
-    buffer.setData(file.readAll());
-    if (!isCompleteJpeg(buffer.data()))
-        return logFileError(kVXErrorBadData, inPath, QStringLiteral("the file is cut short"));
-    buffer.open(QIODevice::ReadOnly);
-    return readPixels(buffer, inPath, inBounds, outImage);
+    WatchedBuffer buffer;
+    QImageReader reader(&file, format);
+    reader.setAutoTransform(true);
+    if (needsWatching(format)) {
+        if (file.size() > kMaxBufferedBytes)
+            return refuse(file, "the file is too large");
+        buffer.setData(file.readAll());
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+    }
+
+    const bool isJpeg = format == "jpeg";
+    if (isJpeg && !isCompleteJpeg(buffer.data()))
+        return refuse(file, kCutShort);
+    if (reader.size().isEmpty())
+        return refuse(file, kUnknownFormat);
+    if (isTooLarge(reader, reducedSize(reader, inBounds)))
+        return refuse(file, "the image is too large");
+    if (isJpeg && pixelCount(reader.size()) > buffer.size() * kMaxJpegPixelsPerByte)
+        return refuse(file, kCutShort);
+
+    buffer.forgetReads();
+    outImage = readFitted(reader, inBounds);
+    if (outImage.isNull())
+        return refuse(file, qUtf8Printable(reader.errorString()));
+    return buffer.ranOut(format) ? refuse(file, kCutShort) : kVXSuccess;
 }
 
 ProfileRef orSRgb(__VXColorProfile* inCreated)
@@ -147,5 +202,7 @@ VXErrorStatus VXDecodePhoto(const QString& inPath, const QSize& inBounds, const 
     outImage = std::move(image.pixels);
     outImage.convertTo(outImage.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     outImage.setColorSpace({});
+    // Qt takes a name that ends in "@2x" for artwork.
+    outImage.setDevicePixelRatio(1);
     return kVXSuccess;
 }

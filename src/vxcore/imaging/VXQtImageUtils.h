@@ -11,12 +11,6 @@ inline QImage createQImageFromVXImage(const __VXImage* inImage)
     return inImage ? inImage->pixels : QImage();
 }
 
-/// An image with one reference for the caller; null for a null image.
-[[nodiscard]] inline __VXImage* createVXImageFromQImage(const QImage& inImage)
-{
-    return inImage.isNull() ? nullptr : new __VXImage(inImage);
-}
-
 /// Between the working space, which is sRGB, and that of the primary screen. An invalid colour stays invalid.
 VXCORE_EXPORT QColor displayColorFromWorkingColor(const QColor& inColor);
 VXCORE_EXPORT QColor workingColorFromDisplayColor(const QColor& inColor);

@@ -27,10 +27,21 @@ VXErrorStatus writeRecord(const VXNDRecord& inRecord, const QString& inPath, con
 {
     QDir().mkpath(QFileInfo(inPath).path());
     QSaveFile file(inPath);
-    if (file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(inRecord.toJson()).toJson()) >= 0 && file.commit())
+    const QByteArray json = QJsonDocument(inRecord.toJson()).toJson();
+    // commit() overlooks a failure of its own flush, and on a full disk would put half a file in the old one's place.
+    if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.flush() && file.commit())
         return kVXSuccess;
     const QString caller = inCaller.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(inCaller);
     return logFileError(kVXErrorWriteFailed, inPath, file.errorString() + caller);
+}
+
+/// A folder that doesn't exist yet is fine: the first save makes it.
+VXErrorStatus checkFolder(const QString& inPath)
+{
+    const QFileInfo folder(inPath);
+    if (folder.exists() && !(folder.isDir() && folder.isReadable()))
+        return logFileError(kVXErrorNoAccess, inPath, QStringLiteral("the folder cannot be read"));
+    return kVXSuccess;
 }
 
 template <typename Table>
@@ -64,6 +75,13 @@ VXErrorStatus VXNDService::open(const QString& inFolder)
 {
     const std::scoped_lock lock(mLock);
     mFolder = inFolder.isEmpty() ? QString() : QDir(inFolder).absolutePath();
+    mCategories.clear();
+    mPresets.clear();
+    if (mFolder.isEmpty())
+        return kVXSuccess;
+    if (const VXErrorStatus status = checkFolder(mFolder))
+        return status;
+
     const VXErrorStatus categoriesStatus = load(mCategories, kCategoriesFolder);
     const VXErrorStatus presetsStatus = load(mPresets, kPresetsFolder);
     return categoriesStatus != kVXSuccess ? categoriesStatus : presetsStatus;
@@ -99,8 +117,10 @@ VXErrorStatus VXNDService::getCategoryCopy(VXNDUsage inUsage, const QString& inT
 std::vector<VXRef<VXNDPresetCategory>> VXNDService::categoriesIn(const std::string& inParentUuid) const
 {
     const std::scoped_lock lock(mLock);
-    return sortedCopies<VXNDPresetCategory>(
-        mCategories, [&](const VXNDPresetCategory& inCategory) { return inCategory.parentUUID() == inParentUuid; });
+    return sortedCopies<VXNDPresetCategory>(mCategories, [&](const VXNDPresetCategory& inCategory) {
+        const bool hasParent = mCategories.contains(inCategory.parentUUID());
+        return inParentUuid.empty() ? !hasParent : inCategory.parentUUID() == inParentUuid;
+    });
 }
 
 std::vector<VXRef<VXNDPresetWrapper>> VXNDService::presetsIn(const std::string& inCategoryUuid) const
@@ -129,20 +149,16 @@ VXErrorStatus VXNDService::saveCategory(const VXNDPresetCategory* inCategory, co
 template <typename Record>
 VXErrorStatus VXNDService::load(Table<Record>& outTable, const QString& inSubfolder)
 {
-    outTable.clear();
-    if (mFolder.isEmpty())
-        return kVXSuccess;
-
     const QDir folder(QDir(mFolder).filePath(inSubfolder));
-    if (folder.exists() && !folder.isReadable())
-        return logFileError(kVXErrorNoAccess, folder.path(), QStringLiteral("the folder cannot be read"));
+    if (const VXErrorStatus status = checkFolder(folder.path()))
+        return status;
 
     VXErrorStatus status = kVXSuccess;
     for (const QString& name : folder.entryList({QStringLiteral("*.json")}, QDir::Files)) {
         QFile file(folder.filePath(name));
         Record record;
-        if (!file.open(QIODevice::ReadOnly))
-            status = logFileError(kVXErrorReadFailed, file.fileName(), file.errorString());
+        if (const VXErrorStatus openStatus = openForReading(file))
+            status = openStatus;
         else if (!record.fromJson(QJsonDocument::fromJson(file.readAll()).object()))
             status = logFileError(kVXErrorBadData, file.fileName(), QStringLiteral("the file is corrupt"));
         else

@@ -26,7 +26,8 @@ public:
     VXErrorStatus getCategoryCopy(VXNDUsage inUsage, const QString& inType, const std::string& inPluginID,
                                   VXNDPresetCategory*& outCategory) const;
 
-    /// Copies, in natural order of their names. An empty parent lists the top level.
+    /// Copies, in natural order of their names. An empty parent lists the top level, where a category also
+    /// appears when its parent's file is lost or corrupt.
     std::vector<VXRef<VXNDPresetCategory>> categoriesIn(const std::string& inParentUuid) const;
     std::vector<VXRef<VXNDPresetWrapper>> presetsIn(const std::string& inCategoryUuid) const;
 

@@ -23,15 +23,19 @@ VXRef<VXPreviewSvcEntry> VXPreviewCache::entry(const VXExploreKey& inKey)
 VXPreviewResult VXPreviewCache::preview(const VXPreviewSvcParams& inRequest)
 {
     const QFileInfo file(inRequest.path.text());
-    const Recipe recipe{file.filePath(), file.size(), file.lastModified().toMSecsSinceEpoch(), inRequest.targetSize,
-                        inRequest.displayProfile};
+    const Recipe recipe{file.filePath(),
+                        file.size(),
+                        file.lastModified().toMSecsSinceEpoch(),
+                        file.metadataChangeTime().toMSecsSinceEpoch(),
+                        inRequest.targetSize,
+                        VXRef<__VXColorProfile>::adopt(VXColorProfileCreateDeviceNamed(inRequest.displayProfile))};
     std::unique_lock lock(mLock);
     if (const Slot& slot = use(inRequest.key); slot.recipe == recipe)
         return {inRequest, slot.status, slot.image};
 
     lock.unlock();
     QImage image;
-    const VXErrorStatus status = VXDecodePhoto(recipe.path, recipe.size, recipe.profile, image);
+    const VXErrorStatus status = VXDecodePhoto(recipe.path, recipe.size, inRequest.displayProfile, image);
     lock.lock();
 
     // A file that could not be opened may open next time without having changed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vxcore/base/VXRef.h>
+#include <vxcore/imaging/VXColorProfile.h>
 #include <vxcore/previews/VXPreviewJob.h>
 #include <vxcore/previews/VXPreviewSvcEntry.h>
 
@@ -31,8 +32,11 @@ private:
         QString path;
         qint64 fileSize = 0;
         qint64 fileTime = 0;
+        /// Tells apart files of one size and date that have swapped their names.
+        qint64 statusTime = 0;
         QSize size;
-        QString profile;
+        /// Not its name, which may pass to another profile.
+        VXRef<__VXColorProfile> profile;
     };
 
     struct Slot

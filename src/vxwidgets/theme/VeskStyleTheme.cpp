@@ -119,5 +119,7 @@ void VeskStyleTheme::saveConfigImpl(const QString& inPath) const
     QJsonObject config;
     mColorPalette.saveConfig(config);
     file.write(QJsonDocument(config).toJson(QJsonDocument::Indented));
-    file.commit();
+    // commit() overlooks a failure of its own flush.
+    if (file.flush())
+        file.commit();
 }

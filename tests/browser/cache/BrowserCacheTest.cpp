@@ -177,6 +177,24 @@ private Q_SLOTS:
         QCOMPARE(largest(cache, 'd').size(), QSize(40, 20));
     }
 
+    void drainingLetsGoOfEveryJobAndOfTheCallback()
+    {
+        Cache cache;
+        std::atomic<int> calls = 0;
+        cache.setCallback([&](const VXExploreKey&, int, const QString&, void*) { ++calls; });
+        const auto image = makeRef<__VXImage>(picture({800, 800}));
+        for (char name = 'a'; name <= 'z'; ++name)
+            cache.queuePreviewForResize(key(name), image.get(), kSize, 0, {}, nullptr, 0);
+        cache.detachAndDrain();
+        QCOMPARE(image->RefCount(), 1);
+
+        const int callsSoFar = calls;
+        store(cache, 'a');
+        QCOMPARE(calls.load(), callsSoFar);
+        cache.clear();
+        QCOMPARE(cache.memoryFootprint(), 0u);
+    }
+
     void transformsForTheDisplayOrLogsWhyNot()
     {
         const auto cache = makeRef<Cache>();
