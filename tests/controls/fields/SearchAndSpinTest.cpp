@@ -20,7 +20,7 @@ private Q_SLOTS:
         QStringList cleared;
         connect(&edit, &VeskSearchEdit::clearSearchSignal, this, [&] { cleared << edit.text(); });
 
-        for (const char* text : {"sea", "sky"}) {
+        for (const char* text : {"sea, calm", "sky"}) {
             edit.setFocus();
             QTest::keyClicks(&edit, text);
             QCOMPARE(edit.actions().size(), 2);
@@ -30,7 +30,7 @@ private Q_SLOTS:
             QTest::mouseClick(button, Qt::LeftButton);
             QVERIFY(edit.text().isEmpty() && !edit.hasFocus() && !button->isVisible());
         }
-        QCOMPARE(cleared, QStringList({"sea", "sky"}));
+        QCOMPARE(cleared, QStringList({"sea, calm", "sky"}));
     }
 
     void spinBoxPaintsAndMeasuresItsOwnText()

@@ -11,6 +11,7 @@ VeskNewFolderNameEdit::VeskNewFolderNameEdit(QWidget* inParent)
     , mHotBadge(VXWidgetsLoadPixmap(QStringLiteral(":/VXWidgets/Buttons/TextClear.png")))
 {
     setBorderStyle(BorderHighlight);
+    setIgnoreLocaleSeparator(false);
     setMouseTracking(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }

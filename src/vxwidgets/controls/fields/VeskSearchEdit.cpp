@@ -17,6 +17,7 @@ VeskSearchEdit::VeskSearchEdit(QWidget* inParent)
     setMouseTracking(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setBorderStyle(BorderHighlight);
+    setIgnoreLocaleSeparator(false);
     addAction(createAction(mSearchButton), LeadingPosition);
 
     connect(this, &QLineEdit::textChanged, this, &VeskSearchEdit::onTextChanged);
