@@ -9,10 +9,12 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
 
 #include <algorithm>
+#include <utility>
 
 namespace Gallery {
 
@@ -20,6 +22,44 @@ namespace {
 
 constexpr QSize kDefaultSize(1280, 800);
 constexpr int kSidebarWidth = 210;
+constexpr int kHeadingHeight = 24;
+
+QString titleOf(Area inArea)
+{
+    switch (inArea) {
+    case Area::Front:
+        break;
+    case Area::Theme:
+        return GalleryWindow::tr("Theme");
+    case Area::Controls:
+        return GalleryWindow::tr("Controls");
+    case Area::Panes:
+        return GalleryWindow::tr("Panes");
+    case Area::Services:
+        return GalleryWindow::tr("Services");
+    case Area::Browser:
+        return GalleryWindow::tr("Browser");
+    }
+    return {};
+}
+
+void addHeading(QListWidget* ioList, const QString& inTitle)
+{
+    auto* item = new QListWidgetItem(ioList);
+    item->setFlags(Qt::NoItemFlags);
+    item->setSizeHint({0, kHeadingHeight});
+
+    // The style sets every row in one font, so a heading brings a label of its own.
+    auto* label = new QLabel(QStringLiteral("<small><b>%1</b></small>").arg(inTitle.toUpper()));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    ioList->setItemWidget(item, label);
+}
+
+void addNames(QComboBox* ioChooser, const QStringList& inNames)
+{
+    for (const QString& name : inNames)
+        ioChooser->addItem(name.first(1).toUpper() + name.sliced(1), name);
+}
 
 void addChoices(QMenu* inMenu, QComboBox* inChooser)
 {
@@ -53,18 +93,25 @@ GalleryWindow::GalleryWindow()
     createMenus();
 
     connect(mPageList, &QListWidget::currentRowChanged, this, [this](int inRow) {
-        if (inRow >= 0)
-            mPageArea->setWidget(mPages[size_t(inRow)]->create());
+        const Page* page = inRow >= 0 ? mRows[size_t(inRow)] : nullptr;
+        if (!page)
+            return;
+        // Some pages embed pop-ups, which take the focus as they appear; the arrow keys are to go on turning pages.
+        const bool listHadFocus = mPageList->hasFocus();
+        mPageArea->setWidget(page->create());
+        if (listHadFocus)
+            mPageList->setFocus();
     });
     for (QComboBox* chooser : {mThemeChooser, mAccentChooser}) {
-        connect(chooser, &QComboBox::currentIndexChanged, this,
-                [this] { applyTheme(mThemeChooser->currentText(), mAccentChooser->currentText()); });
+        connect(chooser, &QComboBox::currentIndexChanged, this, [this] {
+            applyTheme(mThemeChooser->currentData().toString(), mAccentChooser->currentData().toString());
+        });
     }
 }
 
 QWidget* GalleryWindow::showPage(const Page* inPage)
 {
-    mPageList->setCurrentRow(int(std::ranges::find(mPages, inPage) - mPages.begin()));
+    mPageList->setCurrentRow(int(std::ranges::find(mRows, inPage) - mRows.begin()));
     return mPageArea->widget();
 }
 
@@ -79,7 +126,7 @@ void GalleryWindow::browse(const QString& inPath)
 
 void GalleryWindow::showTheme(const QString& inTheme)
 {
-    mThemeChooser->setCurrentText(inTheme);
+    mThemeChooser->setCurrentIndex(mThemeChooser->findData(inTheme));
 }
 
 void GalleryWindow::fitToPage()
@@ -92,11 +139,10 @@ void GalleryWindow::fitToPage()
 
 QWidget* GalleryWindow::createSidebar()
 {
-    for (const Page* page : mPages)
-        mPageList->addItem(QString::fromUtf8(page->title));
+    listPages();
     mPageList->setFrameShape(QFrame::NoFrame);
-    mThemeChooser->addItems(kThemes);
-    mAccentChooser->addItems(kAccents);
+    addNames(mThemeChooser, kThemes);
+    addNames(mAccentChooser, kAccents);
 
     auto* sidebar = sized(new QWidget, kSidebarWidth);
     auto* form = new QFormLayout(sidebar);
@@ -104,6 +150,27 @@ QWidget* GalleryWindow::createSidebar()
     form->addRow(tr("Theme"), mThemeChooser);
     form->addRow(tr("Accent"), mAccentChooser);
     return sidebar;
+}
+
+void GalleryWindow::listPages()
+{
+    for (Area area = Area::Front; const Page* page : mPages) {
+        if (std::exchange(area, page->area) != page->area) {
+            mRows.push_back(nullptr);
+            addHeading(mPageList, titleOf(area));
+        }
+        mRows.push_back(page);
+        mPageList->addItem(QString::fromUtf8(page->title));
+    }
+}
+
+const Page* GalleryWindow::pageAfter(int inSteps) const
+{
+    const int row = mPageList->currentRow();
+    if (row < 0)
+        return nullptr;
+    const auto index = std::ranges::find(mPages, mRows[size_t(row)]) - mPages.begin() + inSteps;
+    return index >= 0 && index < std::ssize(mPages) ? mPages[size_t(index)] : nullptr;
 }
 
 void GalleryWindow::createMenus()
@@ -130,11 +197,12 @@ void GalleryWindow::createMenus()
 
     QMenu* go = addMenu(tr("&Go"));
     const auto addStep = [&](const QString& inText, QKeyCombination inKeys, int inStep) {
-        QAction* action = go->addAction(inText, inKeys, this,
-                                        [this, inStep] { mPageList->setCurrentRow(mPageList->currentRow() + inStep); });
-        connect(go, &QMenu::aboutToShow, action, [this, action, inStep] {
-            action->setEnabled(mPageList->item(mPageList->currentRow() + inStep) != nullptr);
+        QAction* action = go->addAction(inText, inKeys, this, [this, inStep] {
+            if (const Page* page = pageAfter(inStep))
+                showPage(page);
         });
+        connect(go, &QMenu::aboutToShow, action,
+                [this, action, inStep] { action->setEnabled(pageAfter(inStep) != nullptr); });
     };
     addStep(tr("Previous Page"), Qt::CTRL | Qt::Key_PageUp, -1);
     addStep(tr("Next Page"), Qt::CTRL | Qt::Key_PageDown, 1);

@@ -26,9 +26,14 @@ public:
 
 private:
     QWidget* createSidebar();
+    void listPages();
     void createMenus();
+    /// The page so many steps after the current one, or null.
+    const Page* pageAfter(int inSteps) const;
 
     const std::vector<const Page*> mPages = Page::all();
+    /// The page of each row of the list; null for a heading.
+    std::vector<const Page*> mRows;
     QListWidget* mPageList;
     QComboBox* mThemeChooser;
     QComboBox* mAccentChooser;

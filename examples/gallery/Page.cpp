@@ -62,6 +62,19 @@ void Sheet::addRow(const QString& inCaption, const QList<QWidget*>& inWidgets)
     mForm->addRow(inCaption, row);
 }
 
+void Sheet::addColumns(const QList<std::pair<QString, QWidget*>>& inWidgets)
+{
+    auto* grid = new QGridLayout;
+    for (int column = 0; const auto& [caption, widget] : inWidgets) {
+        grid->addWidget(new QLabel(caption), 0, column);
+        grid->addWidget(widget, 1, column++, Qt::AlignLeft | Qt::AlignTop);
+    }
+    grid->setColumnStretch(grid->columnCount(), 1);
+    grid->setHorizontalSpacing(kMargin);
+    grid->setVerticalSpacing(kSpacing / 2);
+    mForm->addRow(grid);
+}
+
 void Sheet::addGrid(const QList<std::pair<QString, QWidget*>>& inWidgets, int inColumns)
 {
     auto* grid = new QGridLayout;
@@ -82,6 +95,16 @@ void Sheet::addGrid(const QList<std::pair<QString, QWidget*>>& inWidgets, int in
 void Sheet::addWide(QWidget* inWidget)
 {
     mForm->addRow(inWidget);
+}
+
+QWidget* outlined(QWidget* inWidget)
+{
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::Box);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins({});
+    layout->addWidget(inWidget);
+    return frame;
 }
 
 } // namespace Gallery

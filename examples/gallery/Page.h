@@ -39,7 +39,9 @@ public:
     void addSection(const QString& inHeading);
     /// Adds widgets side by side, each at its natural size.
     void addRow(const QString& inCaption, const QList<QWidget*>& inWidgets);
-    /// Adds widgets in rows of inColumns, each above its caption.
+    /// Adds large widgets side by side, each below its caption.
+    void addColumns(const QList<std::pair<QString, QWidget*>>& inWidgets);
+    /// Adds small widgets in rows of inColumns, each centred above its caption.
     void addGrid(const QList<std::pair<QString, QWidget*>>& inWidgets, int inColumns);
     /// Adds a widget that takes the whole width.
     void addWide(QWidget* inWidget);
@@ -47,6 +49,9 @@ public:
 private:
     QFormLayout* mForm;
 };
+
+/// Draws a line round a widget that has no edge of its own, such as a view, or a dialog without its window.
+QWidget* outlined(QWidget* inWidget);
 
 /// Adjusts a new widget in passing: `with(new QCheckBox, [](auto* inBox) { inBox->setChecked(true); })`.
 template <typename Widget, typename Adjust>

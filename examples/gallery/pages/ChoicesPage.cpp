@@ -140,14 +140,13 @@ QWidget* createPage()
 {
     auto* sheet = new Sheet;
     sheet->addSection("Combo boxes");
-    sheet->addGrid({{"Standard", combo()},
-                    {"Transparent", combo(VeskComboBox::BackgroundTransparent)},
-                    {"No face", combo(VeskComboBox::BackgroundStyleNone)},
-                    {"Disabled", disabled(combo())},
-                    {"Placeholder", placeholderCombo()},
-                    {"Icons", labelCombo()},
-                    {"Editable", with(combo(), [](auto* inCombo) { inCombo->setEditable(true); })}},
-                   7);
+    sheet->addColumns({{"Standard", combo()},
+                       {"Transparent", combo(VeskComboBox::BackgroundTransparent)},
+                       {"No face", combo(VeskComboBox::BackgroundStyleNone)},
+                       {"Disabled", disabled(combo())},
+                       {"Placeholder", placeholderCombo()},
+                       {"Icons", labelCombo()},
+                       {"Editable", with(combo(), [](auto* inCombo) { inCombo->setEditable(true); })}});
     sheet->addRow("Fonts", {fontCombo(), disabled(fontCombo())});
     sheet->addRow("Captioned", {labeledCombo(), disabled(labeledCombo()), modelCombo()});
     sheet->addRow("Model menu", {albumButton(), disabled(albumButton())});

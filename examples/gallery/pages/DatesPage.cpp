@@ -57,11 +57,10 @@ QWidget* createPage()
                    disabled(captioned<VeskIntegratedTextEdit>("Usage", "Editorial only.", 77))});
 
     sheet->addSection("Dates");
-    sheet->addGrid({{"Date", dateEditor(kDate)},
-                    {"Empty", dateEditor({})},
-                    {"Without year", dateEditor(kDate, false)},
-                    {"Disabled", disabled(dateEditor(kDate))}},
-                   4);
+    sheet->addColumns({{"Date", dateEditor(kDate)},
+                       {"Empty", dateEditor({})},
+                       {"Without year", dateEditor(kDate, false)},
+                       {"Disabled", disabled(dateEditor(kDate))}});
     sheet->addRow("With time",
                   {dateTimeEdit(),
                    with(dateTimeEdit(), [](auto* inEdit) { inEdit->setSelectedSection(QDateTimeEdit::YearSection); }),

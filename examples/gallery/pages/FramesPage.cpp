@@ -142,15 +142,14 @@ QWidget* createPage()
                   })});
 
     sheet->addSection("Frame panes");
-    sheet->addGrid({{"Standard", paneStack(VeskFramePane::PaneStyleStandard)},
-                    {"List", paneStack(VeskFramePane::PaneStyleList)},
-                    {"Sub-pane", paneStack(VeskFramePane::PaneStyleSubPane)}},
-                   3);
+    sheet->addColumns({{"Standard", paneStack(VeskFramePane::PaneStyleStandard)},
+                       {"List", paneStack(VeskFramePane::PaneStyleList)},
+                       {"Sub-pane", paneStack(VeskFramePane::PaneStyleSubPane)}});
 
     sheet->addSection("Bodies of pop-ups");
     sheet->addRow("Cards", {arrowPane("Above its button", VeskArrowPane::ArrowLocationBottom),
                             arrowPane("Below its button", VeskArrowPane::ArrowLocationTop), toolTipFrame()});
-    sheet->addRow("Dialog", {embeddedDialog()});
+    sheet->addRow("Dialog", {outlined(embeddedDialog())});
     sheet->addRow("Menus", {menuButton("Move to", false), menuButton("Overlay", true)});
     return sheet;
 }

@@ -38,15 +38,19 @@ QWidget* createPage()
     auto* sheet = new Sheet;
 
     sheet->addSection("An empty grid says why");
-    sheet->addGrid(
-        {{"After a search", with(smallBrowser(), [](auto* inView) { inView->setShowNoSearchResultMessage(true); })},
-         {"Without a selection", with(smallBrowser(), [](auto* inView) { inView->setShowNoSelectionMessage(true); })},
-         {"The model's own words",
-          with(smallBrowser(), [](auto* inView) { inView->setMessage("The drive Photos is not connected."); })}},
-        3);
+    sheet->addColumns(
+        {{"After a search",
+          outlined(with(smallBrowser(), [](auto* inView) { inView->setShowNoSearchResultMessage(true); }))},
+         {"Without a selection",
+          outlined(with(smallBrowser(), [](auto* inView) { inView->setShowNoSelectionMessage(true); }))},
+         {"The model's own words", outlined(with(smallBrowser(), [](auto* inView) {
+              inView->setMessage("The drive Photos is not connected.");
+          }))}});
 
     sheet->addSection("A message covers the cells");
-    sheet->addWide(with(smallBrowser(items()), [](auto* inView) { inView->controller().setMessage("Sorting…"); }));
+    sheet->addColumns({{"While the model works", outlined(with(smallBrowser(items()), [](auto* inView) {
+                            inView->controller().setMessage("Sorting…");
+                        }))}});
 
     sheet->addSection("Drop markers: onto, before and after");
     sheet->addWide(dropMarkers(Style::Rectangle));

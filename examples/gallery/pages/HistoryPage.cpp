@@ -100,10 +100,9 @@ QWidget* createPage()
     auto* snapshots = plainTable<VeskSnapshotsView>();
     auto* list = sized(new VeskUndoControlsWidget, 246, 160);
     sheet->addSection("One undo stack, three views");
-    sheet->addGrid({{"History", history},
-                    {"Snapshots; right-click for more", snapshots},
-                    {"The contents of a History pane", list}},
-                   3);
+    sheet->addColumns({{"History", outlined(history)},
+                       {"Snapshots; right-click for more", outlined(snapshots)},
+                       {"The contents of a History pane", outlined(list)}});
 
     // Made after the views, so that it outlives them.
     auto* edits = new Edits(sheet);

@@ -38,8 +38,12 @@ QWidget* elided(Qt::TextElideMode inMode)
 QList<QWidget*> lineEdits(VeskLineEdit::BorderStyle inStyle)
 {
     const auto edit = [=](const QString& inText) {
-        return with(sized(showing<VeskLineEdit>(inText), 150, 24),
-                    [=](auto* inEdit) { inEdit->setBorderStyle(inStyle); });
+        return with(sized(showing<VeskLineEdit>(inText), 150, 24), [=](auto* inEdit) {
+            inEdit->setBorderStyle(inStyle);
+            // Keeps the text clear of the round ends.
+            if (inStyle == VeskLineEdit::BorderStandard)
+                inEdit->setTextMargins(8, 0, 8, 0);
+        });
     };
     return {edit("Iceland 2024"), with(edit({}), [](auto* inEdit) { inEdit->setPlaceholderText("Album name"); }),
             disabled(edit("Disabled"))};

@@ -114,10 +114,9 @@ QWidget* createPage()
 {
     auto* sheet = new Sheet;
     sheet->addSection("Views");
-    sheet->addGrid({{"Alt-click a check box to solo it", layerList()},
-                    {"A tree in natural order", sortedTree()},
-                    {"A scroll area", scrollArea()}},
-                   3);
+    sheet->addColumns({{"Alt-click a check box to solo it", outlined(layerList())},
+                       {"A tree in natural order", outlined(sortedTree())},
+                       {"A scroll area", outlined(scrollArea())}});
     sheet->addSection("Containers");
     sheet->addRow("Tabs", {tabs()});
     return sheet;

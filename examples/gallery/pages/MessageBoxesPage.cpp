@@ -39,7 +39,7 @@ QWidget* embedded(VeskMessageBox* ioBox)
 
 QWidget* opener(VeskMessageBox* (*inCreate)())
 {
-    auto* button = new VeskButton("Open");
+    auto* button = new VeskButton("Open as a window");
     QObject::connect(button, &VeskButton::clicked, button,
                      [inCreate] { std::unique_ptr<QDialog>(inCreate())->exec(); });
     return button;
@@ -52,7 +52,7 @@ QWidget* createPage()
                                           {"A question that can be turned off", &createQuestion},
                                           {"A button that keeps it open", &createRetry}}) {
         sheet->addSection(heading);
-        sheet->addRow({}, {opener(create), embedded(create())});
+        sheet->addRow({}, {outlined(embedded(create())), opener(create)});
     }
     return sheet;
 }

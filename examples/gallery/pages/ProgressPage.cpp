@@ -1,4 +1,5 @@
 #include "Page.h"
+#include "samples/Landscape.h"
 
 #include <vxcore/base/VXQtStringUtils.h>
 #include <vxwidgets/controls/buttons/VeskButton.h>
@@ -10,8 +11,6 @@
 #include <vxwidgets/services/progress/VeskProgress.h>
 #include <vxwidgets/services/progress/VeskProgressSpinner.h>
 
-#include <QBoxLayout>
-#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -20,17 +19,10 @@ using namespace Gallery;
 using namespace std::chrono_literals;
 using VXQtStringUtils::createCFStringSharedFromQString;
 
-QImage imaginaryPhoto(QSize inSize)
-{
-    QImage image(inSize, QImage::Format_RGB32);
-    QPainter(&image).fillRect(image.rect(), QGradient::PlumPlate);
-    return image;
-}
-
 /// Makes thumbnails of imaginary photos, with a rest after each so that there is time to watch.
 int makeThumbnails(__VXProgress* inProgress, int inFirst, int inCount)
 {
-    const QImage photo = imaginaryPhoto({900, 600});
+    const QImage photo = landscape(3, {900, 600});
     VXErrorStatus status = VXProgressDoProgressBeginStage(inProgress, 1, nullptr, inCount);
     for (int index = inFirst; index < inCount && status == kVXSuccess; ++index) {
         const QString name = QStringLiteral("IMG_%1.jpg").arg(4000 + index);
@@ -123,12 +115,7 @@ QWidget* embeddedDialog()
     dialog->setOperationText("Exporting 48 photos (2 of 3)");
     dialog->setStageText("IMG_4031.jpg");
     dialog->setValue(65);
-
-    auto* frame = new VeskFrame;
-    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    (new QVBoxLayout(frame))->addWidget(dialog);
-    frame->layout()->setContentsMargins({});
-    return frame;
+    return outlined(dialog);
 }
 
 QWidget* createPage()
@@ -142,7 +129,7 @@ QWidget* createPage()
     sheet->addSection("Work in the background");
     auto* strip = sized(new VeskBackgroundProgressWidget, 420);
     auto* photo = new VeskLabel;
-    photo->setPixmap(QPixmap::fromImage(imaginaryPhoto({560, 300})));
+    photo->setPixmap(QPixmap::fromImage(landscape(3, {560, 300})));
     auto* overlay = new VeskOverlayProgressWidget(photo);
     sheet->addRow("Start", {button("In the strip", [=](QWidget*) { new Job(strip, "Building previews", 0); }),
                             button("Over the photo", [=](QWidget*) { new Job(overlay, "Reducing noise", 0); })});

@@ -118,7 +118,7 @@ void addFields(Sheet& ioSheet)
     ioSheet.addRow("Label",
                    {new QLabel("Plain"),
                     with(new QLabel("With a tool tip"), [](QLabel* inLabel) { inLabel->setToolTip("Shot at f/2.8"); }),
-                    disabled(new QLabel("Disabled"))});
+                    new QLabel("With a <a href='#'>link</a>"), disabled(new QLabel("Disabled"))});
 }
 
 void addRanges(Sheet& ioSheet)

@@ -87,10 +87,10 @@ QWidget* createPage()
     sheet->addRow("Transparent", {tabRow(VeskButton::TransparentTabButtonStyle)});
 
     sheet->addSection("Tabbed widgets: hover over the tabs for their menu");
-    sheet->addGrid({{"Always open", panel(Tabs::StandardTabs, Tabs::AlignCenter, Tabs::NeverCollapse)},
-                    {"Folds on a second click", panel(Tabs::SegmentedTabs, Tabs::AlignLeft, Tabs::CollapseOnClick)},
-                    {"Open under the pointer", panel(Tabs::TransparentTabs, Tabs::AlignRight, Tabs::CollapseOnLeave)}},
-                   3);
+    sheet->addColumns(
+        {{"Always open", panel(Tabs::StandardTabs, Tabs::AlignCenter, Tabs::NeverCollapse)},
+         {"Folds on a second click", panel(Tabs::SegmentedTabs, Tabs::AlignLeft, Tabs::CollapseOnClick)},
+         {"Open under the pointer", panel(Tabs::TransparentTabs, Tabs::AlignRight, Tabs::CollapseOnLeave)}});
 
     sheet->addSection("Location selector");
     sheet->addRow("Folder", location("/photos/2024/Iceland/South coast"));

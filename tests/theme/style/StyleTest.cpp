@@ -1,3 +1,4 @@
+#include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 
 #include <vxwidgets/theme/VXWidgetsStrings.h>
@@ -240,6 +241,18 @@ private Q_SLOTS:
         QVERIFY(label.palette().color(label.foregroundRole()).lightness() < darkText.lightness());
     }
 
+    void linksFollowASwitchOfTheme()
+    {
+        QLabel label(QStringLiteral("<a href='#'>\u2588\u2588\u2588</a>"));
+        label.show();
+        for (const char* name : {"dark", "light"}) {
+            Test::applyTheme(name);
+            const VeskColorPalette& colors = VeskStyleTheme::instance().colorPalette();
+            const QColor link = colors.color(VeskPalette::Highlighted, VeskPalette::MenuItemText);
+            QVERIFY2(Test::countPixels(label.grab().toImage(), link) > 0, name);
+        }
+    }
+
     void aSwitchOfThemeLeavesNoStaleColor()
     {
         const auto switched = stockForm();
@@ -255,9 +268,10 @@ private Q_SLOTS:
     void aComboBoxListStandsOutFromTheWindow()
     {
         QComboBox combo;
-        combo.addItems({"One", "Two"});
+        combo.addItems({"One", "Far wider than the box"});
         combo.show();
         combo.showPopup();
+        QVERIFY(combo.view()->viewport()->width() >= combo.view()->sizeHintForColumn(0));
         const QImage list = combo.view()->window()->grab().toImage();
         const QColor edge = list.pixelColor(list.rect().bottomRight());
         const QColor face = list.pixelColor(list.rect().bottomRight() - QPoint(4, 4));

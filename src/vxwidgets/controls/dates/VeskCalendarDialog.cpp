@@ -9,6 +9,7 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextCharFormat>
@@ -83,6 +84,14 @@ void VeskCalendarDialog::buildForm()
     mCalendar->setFont(VeskFont::mainFont());
     mCalendar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     mCalendar->setFocus();
+    if (auto* navigation = mCalendar->findChild<QWidget*>(u"qt_calendar_navigationbar"_s))
+        navigation->setBackgroundRole(QPalette::AlternateBase);
+
+    // The calendar fills the pop-up, so the line that sets it off from the window below is laid over it.
+    auto* outline = new QFrame(this);
+    outline->setFrameShape(QFrame::Box);
+    outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+    outline->setGeometry(body->geometry());
 
     if (VXQtSysInfo::isMacPlatform()) {
         auto* cancel = new VeskCloseCancelButton;

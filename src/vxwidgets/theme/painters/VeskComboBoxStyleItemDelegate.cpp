@@ -29,6 +29,8 @@ void VeskComboBoxStyleItemDelegate::paint(QPainter* inPainter, const QStyleOptio
 
     QStyleOptionFrame line;
     line.QStyleOption::operator=(inOption);
+    // The row is disabled only so that it cannot be chosen; a disabled line would hardly show.
+    line.state |= QStyle::State_Enabled;
     line.frameShape = QFrame::HLine;
     line.lineWidth = 1;
     styleFor(inOption)->drawControl(QStyle::CE_ShapedFrame, &line, inPainter, inOption.widget);

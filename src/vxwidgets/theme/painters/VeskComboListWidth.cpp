@@ -36,7 +36,7 @@ int VeskComboListWidth::width()
         mRowsWidth = measureRows();
     }
 
-    const QMargins margins = view->contentsMargins();
+    const QMargins margins = view->contentsMargins() + view->parentWidget()->contentsMargins();
     const int scrollBar = showsScrollBar() ? view->verticalScrollBar()->sizeHint().width() : 0;
     return margins.left() + margins.right() + 2 * view->frameWidth() + *mRowsWidth + scrollBar;
 }

@@ -116,6 +116,14 @@ void VeskMenuPainter::drawPanel(const VeskStyleOptionMenuItem& inOption, QPainte
         inPainter->fillRect(inOption.rect.left() + 1, inOption.rect.top(), opening, 1, brush.color());
 }
 
+void VeskMenuPainter::drawToolTipPanel(const QStyleOption& inOption, QPainter* inPainter) const
+{
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setPen(mTheme->colorPalette().color(VeskPalette::Normal, VeskPalette::MenuLine));
+    inPainter->setBrush(inOption.palette.toolTipBase());
+    inPainter->drawRect(insetByHalfPen(inOption.rect, inPainter->pen()));
+}
+
 void VeskMenuPainter::drawCheckMark(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter) const
 {
     if (inOption.state & QStyle::State_On)

@@ -12,6 +12,8 @@ public:
     using VeskStylePainter::VeskStylePainter;
 
     void drawPanel(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter) const;
+    /// A tool tip has a menu's colours, but an opaque window and so square corners.
+    void drawToolTipPanel(const QStyleOption& inOption, QPainter* inPainter) const;
     void drawCheckMark(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter) const;
     void drawItem(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     QSize sizeFromContents(const VeskStyleOptionMenuItem& inOption, const QWidget* inWidget) const;

@@ -24,6 +24,7 @@ constexpr int kSliderLength = 100;
 constexpr int kTabSpace = 10;
 constexpr int kProgressChunkWidth = 9;
 constexpr int kMenuVerticalMargin = 4;
+constexpr int kToolTipPadding = 3;
 
 } // namespace
 
@@ -58,6 +59,8 @@ int VeskStyle::pixelMetric(PixelMetric inMetric, const QStyleOption* inOption, c
         return kSpinBoxFrameWidth;
     case PM_TabBarTabHSpace:
         return kTabSpace;
+    case PM_ToolTipLabelFrameWidth:
+        return kToolTipPadding;
     case PM_ProgressBarChunkWidth:
         return kProgressChunkWidth;
 
@@ -123,6 +126,7 @@ int VeskStyle::styleHint(StyleHint inHint, const QStyleOption* inOption, const Q
     case SH_DitherDisabledText:
     case SH_MenuBar_AltKeyNavigation:
     case SH_ComboBox_Popup:
+    case SH_DialogButtonBox_ButtonsHaveIcons:
     case SH_ScrollBar_Transient:
         return false;
     case SH_MenuBar_MouseTracking:

@@ -105,6 +105,10 @@ void VeskStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* in
         if (const auto option = upgradeOption<VeskStyleOptionMenuItem>(inOption, inWidget))
             return mPainters->menu.drawPanel(*option, inPainter);
         break;
+    case PE_PanelTipLabel:
+        if (inOption)
+            return mPainters->menu.drawToolTipPanel(*inOption, inPainter);
+        break;
     case PE_IndicatorMenuCheckMark:
         if (const auto option = upgradeOption<VeskStyleOptionMenuItem>(inOption, inWidget))
             return mPainters->menu.drawCheckMark(*option, inPainter);

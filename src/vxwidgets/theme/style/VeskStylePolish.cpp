@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -109,6 +110,16 @@ void repaintScene(QGraphicsView* inView)
     inView->viewport()->update();
 }
 
+/// A link keeps the colour that it had when its label's text was parsed.
+void recolorLinks(QLabel* ioLabel)
+{
+    const QString text = ioLabel->text();
+    if (ioLabel->textFormat() == Qt::PlainText || !text.contains(u"href", Qt::CaseInsensitive))
+        return;
+    ioLabel->clear();
+    ioLabel->setText(text);
+}
+
 QPalette toolTipPalette(const VeskColorPalette& inColors)
 {
     QPalette palette;
@@ -125,6 +136,8 @@ void VeskStyle::polish(QWidget* inWidget)
     reapplyThemedText(inWidget, theme());
     if (auto* view = qobject_cast<QGraphicsView*>(inWidget))
         repaintScene(view);
+    else if (auto* label = qobject_cast<QLabel*>(inWidget))
+        recolorLinks(label);
 
     if (auto* menu = qobject_cast<QMenu*>(inWidget)) {
         removeWindowFrame(menu);
@@ -204,4 +217,9 @@ void VeskStyle::polish(QPalette& outPalette)
         outPalette.setColor(group, QPalette::Button, colors.buttonBackgroundColor(group));
         outPalette.setColor(group, QPalette::ButtonText, colors.buttonTextColor(group));
     }
+
+    // The accent as a menu writes it, which unlike the accent itself is meant to be read.
+    const QColor link = colors.colorPalette().color(VeskPalette::Highlighted, VeskPalette::MenuItemText);
+    outPalette.setColor(QPalette::Link, link);
+    outPalette.setColor(QPalette::LinkVisited, link);
 }
