@@ -1,40 +1,117 @@
+// A browser over image files: how soon it shows them, and how much memory it takes.
+
+#include "BrowserWindow.h"
 #include "Targets.h"
 
 #include <support/PhotoFolder.h>
 
 #include <vxcore/previews/VXPreviewSvc.h>
+#include <vxwidgets/browser/cache/VeskBrowserCache.h>
 
 #include <QImageReader>
 #include <QRandomGenerator>
-#include <QSemaphore>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
 constexpr int kScreenful = 40;
-constexpr QSize kPhotoSize(6000, 4000);
-constexpr QSize kThumbnailSize(300, 200);
 
-/// A 24-megapixel JPEG with enough detail to weigh as much as a camera's.
-const VXQtPath& photo()
+/// A JPEG with enough detail to weigh as much as a camera's.
+VXQtPath writePhoto(const QString& inName, const QSize& inSize)
 {
-    static const Test::PhotoFolder folder;
-    static const VXQtPath path = [] {
-        QImage noise(kPhotoSize / 8, QImage::Format_RGB32);
-        QRandomGenerator(1).fillRange(reinterpret_cast<quint32*>(noise.bits()), noise.width() * noise.height());
-        return folder.addImage("photo.jpg", noise.scaled(kPhotoSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }();
-    return path;
+    static const Test::PhotoFolder sFolder;
+    QImage noise(inSize / 8, QImage::Format_RGB32);
+    QRandomGenerator(1).fillRange(reinterpret_cast<quint32*>(noise.bits()), noise.width() * noise.height());
+    return sFolder.addImage(inName, noise.scaled(inSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+const VXQtPath& cameraPhoto()
+{
+    static const VXQtPath sPath = writePhoto("camera.jpg", {6000, 4000});
+    return sPath;
+}
+
+/// Gets its thumbnails as a host's model does: from the preview service, by way of a thumbnail cache. Every key stands
+/// for the same file, which the service decodes afresh for each.
+class DecodingModel : public Test::SyntheticBrowserModel
+{
+public:
+    explicit DecodingModel(int inPhotoCount)
+        : SyntheticBrowserModel(inPhotoCount)
+        , mSubscription(VXPreviewSvc::instance()->subscribeInline(std::bind_front(&DecodingModel::store, this)))
+    {
+    }
+
+    void setFile(const VXQtPath& inFile) { mFile = inFile; }
+    /// Whether a cell was last painted without its thumbnail.
+    bool isAwaited() const { return !mAwaited.isEmpty(); }
+
+    QImage imageForItem(const VXExploreKey& inKey, VeskBrowserRenderContext*, const QSize& inSize, bool) override
+    {
+        int level = 0;
+        int extra = 0;
+        bool isStale = false;
+        QImage thumbnail = mCache->get(inKey, inSize, nullptr, level, isStale, extra);
+        if (!thumbnail.isNull()) {
+            mAwaited.remove(inKey);
+        } else if (!mAwaited.contains(inKey)) {
+            mAwaited.insert(inKey);
+            VXPreviewSvcParams request{mSubscription.clientID(), inKey, mFile, inSize};
+            VXPreviewSvc::instance()->queueJob(&request);
+        }
+        return thumbnail;
+    }
+
+private:
+    void store(const VXPreviewResult& inResult)
+    {
+        if (!inResult.success())
+            qFatal("The photo could not be decoded");
+        const VXPreviewSvcParams& request = inResult.request;
+        mCache->setResizedPreview(request.key, request.targetSize, new QImage(inResult.image), 0, 0, {}, nullptr, 0);
+        Q_EMIT itemImageReadySignal(request.key);
+    }
+
+    const VXRef<VeskBrowserCache> mCache = makeRef<VeskBrowserCache>();
+    VXQtPath mFile;
+    QSet<VXExploreKey> mAwaited;
+    VXPreviewSubscription mSubscription;
+};
+
+/// Starts the services too, so their caches are empty.
+struct PhotoWindow : Test::PhotoServices, Bench::BrowserWindow<DecodingModel>
+{
+    PhotoWindow(qint64 inPhotos, const VXQtPath& inFile)
+        : BrowserWindow(inPhotos)
+    {
+        model.setFile(inFile);
+    }
+};
+
+/// Until the last thumbnail has been painted.
+void firstScreen(benchmark::State& ioState)
+{
+    PhotoWindow browser(kScreenful, cameraPhoto());
+    for (auto _ : ioState) {
+        browser.open();
+        while (browser.model.isAwaited())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void bareDecode(benchmark::State& ioState)
 {
-    const QString path = photo().text();
+    const QString path = cameraPhoto().text();
+    const QSize size = QImageReader(path).size().scaled(Bench::kThumbnailBounds, Qt::KeepAspectRatio);
     QThreadPool pool;
     for (auto _ : ioState) {
-        for (int i = 0; i < kScreenful; ++i) {
+        for (int photo = 0; photo < kScreenful; ++photo) {
             pool.start([&] {
                 QImageReader reader(path);
-                reader.setScaledSize(kThumbnailSize);
+                reader.setScaledSize(size);
                 reader.read();
             });
         }
@@ -42,26 +119,71 @@ void bareDecode(benchmark::State& ioState)
     }
 }
 
-void previewService(benchmark::State& ioState)
+BENCHMARK(firstScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(bareDecode)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+const Bench::Target kFirstScreen{"The first screen of 40 large JPEGs against bare decoding on all cores", "firstScreen",
+                                 "bareDecode", 1.5};
+
+#ifdef __GLIBC__
+double heapInUse()
 {
-    const VXQtPath& path = photo();
+    const auto heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
+}
+
+/// All that a browser and its model hold for a folder once every photo has been looked up and selected.
+void memoryPerPhoto(benchmark::State& ioState)
+{
+    const auto heapWith = [](int inPhotos) {
+        Bench::BrowserWindow browser(inPhotos);
+        browser.open();
+        browser.controller.selectAllBrowseItems();
+        browser.controller.selectionKeys();
+        const VXExploreKey last = browser.model.photoKey(inPhotos - 1);
+        browser.controller.gridKeysContains(last, true);
+        browser.controller.indexOfGridKey(last);
+        return heapInUse();
+    };
+    constexpr int kFew = 1'000;
+    constexpr int kMany = 100'000;
     for (auto _ : ioState) {
-        const Test::PhotoServices services;
-        QSemaphore done;
-        const auto service = VXPreviewSvc::instance();
-        const auto subscription = service->subscribeInline([&](const VXPreviewResult&) { done.release(); });
-        for (int i = 0; i < kScreenful; ++i) {
-            VXPreviewSvcParams params{subscription.clientID(), VXExploreKey(std::to_string(i)), path, kThumbnailSize};
-            service->queueJob(&params);
-        }
-        done.acquire(kScreenful);
+        const double few = heapWith(kFew);
+        ioState.counters["bytes"] = (heapWith(kMany) - few) / (kMany - kFew);
     }
 }
 
-BENCHMARK(bareDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK(previewService)->Unit(benchmark::kMillisecond);
+/// How far the heap grows while every thumbnail of a folder is shown, page by page.
+void memoryWhileScrolling(benchmark::State& ioState)
+{
+    static const VXQtPath sSmallPhoto = writePhoto("small.jpg", {240, 160});
+    PhotoWindow browser(ioState.range(0), sSmallPhoto);
+    browser.open();
 
-const Bench::Target kOverhead{"A screenful of previews against bare decoding on all cores", "previewService",
-                              "bareDecode", 1.25};
+    const double start = heapInUse();
+    double peak = start;
+    for (auto _ : ioState) {
+        for (int value = 0; value <= browser.bar()->maximum(); value += Bench::kViewSize.height()) {
+            browser.bar()->setValue(value);
+            // Sooner than the controller, which gathers arrivals for a tenth of a second.
+            do {
+                browser.view.viewport()->repaint();
+                QCoreApplication::processEvents();
+            } while (browser.model.isAwaited());
+            peak = std::max(peak, heapInUse());
+        }
+    }
+    ioState.counters["megabytes"] = (peak - start) / 1e6;
+}
+
+BENCHMARK(memoryPerPhoto)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(memoryWhileScrolling)->Arg(4'000)->Arg(16'000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+
+const Bench::Target kMemory[] = {
+    {"Bytes for each photo, beyond thumbnails", "memoryPerPhoto:bytes", "", 1000},
+    {"Memory taken by scrolling through 16,000 photos against 4,000", "memoryWhileScrolling/16000:megabytes",
+     "memoryWhileScrolling/4000:megabytes", 1.05},
+};
+#endif
 
 } // namespace

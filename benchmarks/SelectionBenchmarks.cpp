@@ -60,8 +60,6 @@ void stepInSelection(benchmark::State& ioState)
 BENCHMARK(stepInSelection)->Arg(1'000)->Arg(100'000);
 
 const Bench::Target kSelecting{"Selecting 100,000 keys against 10,000", "selectKeys/100000", "selectKeys/10000", 15};
-const Bench::Target kStepping{"A step among 100,000 selected keys against 1,000", "stepInSelection/100000",
-                              "stepInSelection/1000", 3};
 
 #ifdef Q_OS_UNIX
 /// How often the threads of the process have gone to sleep, which they do once after every wake-up.

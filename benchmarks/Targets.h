@@ -11,7 +11,8 @@
 ///     const Bench::Target kScaling{"Selecting 100,000 keys against 10,000", "select/100000", "select/10000", 15};
 namespace Bench {
 
-/// Measurements by name: "benchmark/argument" is the wall time of an iteration, "benchmark/argument:counter" a counter.
+/// Measurements by name: "benchmark/argument" is the time of an iteration, "benchmark/argument:counter" a counter. The
+/// time is the processor's, or the clock's for a benchmark with UseRealTime().
 using Results = std::map<std::string, double>;
 
 struct Target

@@ -6,6 +6,15 @@
 
 namespace {
 
+using Run = benchmark::BenchmarkReporter::Run;
+
+/// Processor time, which other programs hardly disturb, unless the benchmark waits for something and says so.
+double secondsPerIteration(const Run& inRun)
+{
+    const bool usesClock = inRun.run_name.time_type.ends_with("real_time");
+    return (usesClock ? inRun.real_accumulated_time : inRun.cpu_accumulated_time) / double(inRun.iterations);
+}
+
 /// Prints as usual, and keeps the best of each benchmark's repetitions: noise only ever adds time.
 class CollectingReporter : public benchmark::ConsoleReporter
 {
@@ -23,14 +32,14 @@ public:
         if (measured.empty())
             return;
 
-        const Run& best = *std::ranges::min_element(measured, {}, &Run::GetAdjustedRealTime);
+        const Run& best = *std::ranges::min_element(measured, {}, secondsPerIteration);
         ConsoleReporter::ReportRuns({best});
         if (best.error_occurred)
             return;
 
         const std::string name =
             best.run_name.function_name + (best.run_name.args.empty() ? "" : "/" + best.run_name.args);
-        mResults[name] = best.real_accumulated_time / double(best.iterations);
+        mResults[name] = secondsPerIteration(best);
         for (const auto& [counter, value] : best.counters)
             mResults[name + ':' + counter] = value;
     }

@@ -70,6 +70,15 @@ private Q_SLOTS:
         QCOMPARE(Test::countPixels(image, Qt::blue), 0);
     }
 
+    void showsItsBackgroundThroughATransparentPicture()
+    {
+        CellBench bench;
+        bench.model.picture = QImage(340, 340, QImage::Format_ARGB32_Premultiplied);
+        bench.model.picture->fill(Qt::transparent);
+        bench.place(CellBench::item("a"));
+        QCOMPARE(bench.render().pixelColor(100, 100), bench.theme->backgroundColor());
+    }
+
     void bringsUpItsBarsUnderThePointer()
     {
         CellBench bench;

@@ -137,6 +137,8 @@ public:
     void setDragHovering(BrowserItemInsertHoverType inType, bool inHovering);
 
     void paint(QPainter* ioPainter, const QStyleOptionGraphicsItem* inOption, QWidget* inWidget) override;
+    /// The part of paint() that lies below the kind's.
+    void paintBackground(QPainter* ioPainter) const;
     /// Always gives the selection state. Sets the pen, and returns true, only if a selection frame is to be drawn.
     bool createPenForSelection(QPen& outPen, EVXSelectionState& outState) const;
 
@@ -196,7 +198,7 @@ private:
     void startDrag();
 
     /// Invalid when there is no background.
-    QColor backgroundColor(bool inSelected) const;
+    QColor backgroundColor() const;
     void paintDropMarker(QPainter* ioPainter) const;
     void paintSelectionFrame(QPainter* ioPainter, const QPen& inPen) const;
     void paintCellID(QPainter* ioPainter) const;

@@ -25,15 +25,13 @@ void BrowserItem::paint(QPainter* ioPainter, const QStyleOptionGraphicsItem*, QW
         return;
 
     VXDpiUtils::configureQPainterForDpi(ioPainter);
-    const int width = int(size().width());
-    const int height = int(size().height());
 
     QPen selectionPen;
     EVXSelectionState state = kVXNotSelected;
     const bool isFramed = createPenForSelection(selectionPen, state);
 
-    if (const QColor background = backgroundColor(state != kVXNotSelected); background.isValid())
-        ioPainter->fillRect(2, 2, width - 2, height - 2, background);
+    if (!mImpl || !mImpl->mCoversBackground)
+        paintBackground(ioPainter);
     if (mImpl)
         mImpl->paint(ioPainter);
     if (mDragHovering)
@@ -41,9 +39,15 @@ void BrowserItem::paint(QPainter* ioPainter, const QStyleOptionGraphicsItem*, QW
     if (isFramed)
         paintSelectionFrame(ioPainter, selectionPen);
     if (mDrawDebugOutline)
-        ioPainter->drawRect(0, 0, width, height);
+        ioPainter->drawRect(0, 0, int(size().width()), int(size().height()));
     if (mController && mController->showCellID() && size().width() > kNarrowestWithID)
         paintCellID(ioPainter);
+}
+
+void BrowserItem::paintBackground(QPainter* ioPainter) const
+{
+    if (const QColor background = backgroundColor(); background.isValid())
+        ioPainter->fillRect(2, 2, int(size().width()) - 2, int(size().height()) - 2, background);
 }
 
 bool BrowserItem::createPenForSelection(QPen& outPen, EVXSelectionState& outState) const
@@ -56,13 +60,13 @@ bool BrowserItem::createPenForSelection(QPen& outPen, EVXSelectionState& outStat
     return true;
 }
 
-QColor BrowserItem::backgroundColor(bool inSelected) const
+QColor BrowserItem::backgroundColor() const
 {
     if (mDragHovering && mDropType == BrowserItemInsertHoverType::Onto)
         return mTheme->backgroundColor();
     if (mPressed)
         return mController->getClickBrush().color();
-    if (inSelected)
+    if (selected())
         return {};
 
     const QColor hovered = mHovering && mImpl && mImpl->mHoverBackground ? mTheme->hoverBackgroundColor() : QColor();

@@ -93,6 +93,9 @@ protected:
     VXRef<VeskBrowserTheme> mTheme;
     /// Whether the cell lights up while it is hovered.
     bool mHoverBackground = true;
+    /// For a kind that as a rule hides the cell's background, which is then not painted in vain. Whenever its paint()
+    /// leaves something uncovered, it starts with BrowserItem::paintBackground().
+    bool mCoversBackground = false;
 
 private:
     friend class BrowserItem;

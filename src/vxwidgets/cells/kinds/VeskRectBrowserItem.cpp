@@ -18,6 +18,7 @@ VeskRectBrowserItem::VeskRectBrowserItem(BrowserItem* inCell, QGraphicsLinearLay
     : VeskMetadataCellKind(inCell, inLayout,
                            {.smallTopMinimum = 14, .smallTopMaximum = 18, .smallBottom = 18, .coverPicture = false})
 {
+    mCoversBackground = true;
 }
 
 void VeskRectBrowserItem::init(VeskBrowserModelItem*)
@@ -137,7 +138,10 @@ void VeskRectBrowserItem::resized(const QSizeF& inSize)
 void VeskRectBrowserItem::paint(QPainter* ioPainter)
 {
     const QRectF cell = mBrowserItem->rect();
-    ioPainter->fillRect(cell, mInExpandedStack ? theme()->expandedStackBackgroundColor() : theme()->backgroundColor());
+    const QColor fill = mInExpandedStack ? theme()->expandedStackBackgroundColor() : theme()->backgroundColor();
+    if (fill.alpha() < 255)
+        mBrowserItem->paintBackground(ioPainter);
+    ioPainter->fillRect(cell, fill);
     if (mTint.isValid() && theme()->tintWithColorLabels())
         ioPainter->fillRect(cell, mTint);
 }

@@ -13,6 +13,7 @@ VeskSquarePhotoBrowserItem::VeskSquarePhotoBrowserItem(BrowserItem* inCell, QGra
     , mBadges(inCell)
     , mFont(VeskFont::mainFont())
 {
+    mCoversBackground = true;
     mDuration.setTextFormat(Qt::PlainText);
 }
 
@@ -69,29 +70,32 @@ void VeskSquarePhotoBrowserItem::updatePix()
 
 void VeskSquarePhotoBrowserItem::paint(QPainter* ioPainter)
 {
+    const QSize size = cellSize();
+    const QImage picture = requestPicture(size);
+    if (picture.isNull() || picture.hasAlphaChannel())
+        mBrowserItem->paintBackground(ioPainter);
     if (!key().isValid())
         return;
 
-    const QSize size = cellSize();
-    paintPicture(ioPainter, size);
+    if (!picture.isNull())
+        paintPicture(ioPainter, picture, size);
     paintBarBackdrop(ioPainter, mTopBar);
     paintBarBackdrop(ioPainter, mBottomBar);
     paintDuration(ioPainter, size);
     mStackBox.paint(ioPainter, {});
 }
 
-void VeskSquarePhotoBrowserItem::paintPicture(QPainter* ioPainter, const QSize& inSize)
+QImage VeskSquarePhotoBrowserItem::requestPicture(const QSize& inSize) const
 {
     VeskBrowserModel* source = model();
     if (!source)
-        return;
+        return {};
+    return source->imageForItem(key(), controller()->renderContext(), VeskCroppedPicture::requestSize(inSize), false);
+}
 
-    const QImage picture =
-        source->imageForItem(key(), controller()->renderContext(), VeskCroppedPicture::requestSize(inSize), false);
-    if (picture.isNull())
-        return;
-
-    mPicture.paint(ioPainter, picture, inSize);
+void VeskSquarePhotoBrowserItem::paintPicture(QPainter* ioPainter, const QImage& inPicture, const QSize& inSize)
+{
+    mPicture.paint(ioPainter, inPicture, inSize);
     if (badgesEnabled()) {
         const qreal covered = mBottomBar->isVisible() ? mBottomBar->size().height() : 0;
         mBadges.paintBadge(ioPainter, QRectF(0, 0, inSize.width(), inSize.height() - covered));

@@ -33,7 +33,8 @@ public:
 
 private:
     void setDuration(const QString& inText);
-    void paintPicture(QPainter* ioPainter, const QSize& inSize);
+    QImage requestPicture(const QSize& inSize) const;
+    void paintPicture(QPainter* ioPainter, const QImage& inPicture, const QSize& inSize);
     void paintDuration(QPainter* ioPainter, const QSize& inSize) const;
     bool offerBadgeToolTip(QGraphicsSceneHoverEvent* inEvent);
 

@@ -1,0 +1,231 @@
+// What the user does in a large grid. Every measurement includes the frame that shows the result.
+
+#include "BrowserWindow.h"
+#include "Targets.h"
+
+#include <support/Input.h>
+
+#include <vxwidgets/cells/BrowserItem.h>
+
+#include <QAbstractListModel>
+#include <QKeyEvent>
+#include <QListView>
+
+#include <optional>
+
+namespace {
+
+using Bench::BrowserWindow;
+using Bench::kColumns;
+using Bench::kThumbnailBounds;
+using Bench::kViewSize;
+using Photos = Test::SyntheticBrowserModel;
+
+constexpr int kCellSide = kViewSize.width() / kColumns;
+constexpr int kScrollStep = 40;
+/// The last rows, among which the user moves about. The model has room for all their thumbnails.
+constexpr int kRowsInUse = 30;
+
+/// The browser's photos and names for a QListView.
+class ListModel : public QAbstractListModel
+{
+public:
+    explicit ListModel(qint64 inPhotos)
+        : mCount(int(inPhotos))
+    {
+    }
+
+    int rowCount(const QModelIndex&) const override { return mCount; }
+    QVariant data(const QModelIndex& inIndex, int inRole) const override
+    {
+        if (inRole != Qt::DisplayRole && inRole != Qt::DecorationRole)
+            return {};
+        const VXExploreKey key = Photos::photoKey(inIndex.row());
+        if (inRole == Qt::DisplayRole)
+            return mPhotos.labelForItem(key, VeskBrowserLabelType::Name);
+
+        QIcon& thumbnail = mThumbnails[inIndex.row()];
+        if (thumbnail.isNull())
+            thumbnail = QPixmap::fromImage(mPhotos.imageForItem(key, nullptr, kThumbnailBounds, false));
+        return thumbnail;
+    }
+
+private:
+    mutable Photos mPhotos{0};
+    mutable QHash<int, QIcon> mThumbnails;
+    int mCount;
+};
+
+/// The same grid in a QListView, with the settings under which that is fastest.
+struct ListWindow : Bench::Window
+{
+    explicit ListWindow(qint64 inPhotos)
+        : model(inPhotos)
+    {
+        view.setViewMode(QListView::IconMode);
+        view.setMovement(QListView::Static);
+        view.setUniformItemSizes(true);
+        view.setIconSize(kThumbnailBounds);
+        view.setGridSize({kCellSide, kCellSide});
+        view.setFrameShape(QFrame::NoFrame);
+        view.setVerticalScrollMode(QListView::ScrollPerPixel);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        present(view);
+    }
+
+    void open()
+    {
+        view.setModel(&model);
+        // The view puts off its layout, and the frame that follows it.
+        view.doItemsLayout();
+        QCoreApplication::processEvents();
+    }
+
+    ListModel model;
+    QListView view;
+};
+
+/// Times the steps, each with its frame, of walks from 0 to the last position and back. The first walk doesn't count:
+/// it brings the thumbnails on the way into the caches.
+void measureWalks(benchmark::State& ioState, int inLast, const std::function<void(int inFrom, int inTo)>& inStep)
+{
+    const int steps = 2 * inLast;
+    const auto positionAt = [&](int inTime) { return std::min(inTime, steps - inTime); };
+    const auto walk = [&] {
+        for (int time = 0; time < steps; ++time) {
+            inStep(positionAt(time), positionAt(time + 1));
+            QCoreApplication::processEvents();
+        }
+    };
+    walk();
+    while (ioState.KeepRunningBatch(steps))
+        walk();
+}
+
+int firstRowInUse(const benchmark::State& inState)
+{
+    return int(inState.range(0)) / kColumns - kRowsInUse;
+}
+
+void measureScrolling(benchmark::State& ioState, QScrollBar* ioBar, int inRowHeight)
+{
+    const int start = firstRowInUse(ioState) * inRowHeight;
+    const int length = kRowsInUse * inRowHeight - kViewSize.height() - inRowHeight;
+    measureWalks(ioState, length / kScrollStep, [&](int, int inTo) { ioBar->setValue(start + inTo * kScrollStep); });
+}
+
+void scroll(benchmark::State& ioState, VeskBrowserCellStyle inStyle)
+{
+    BrowserWindow browser(ioState.range(0), inStyle);
+    browser.open();
+    measureScrolling(ioState, browser.bar(), browser.controller.gridInfo().cellHeight);
+}
+
+void scrollList(benchmark::State& ioState)
+{
+    ListWindow list(ioState.range(0));
+    list.open();
+    measureScrolling(ioState, list.view.verticalScrollBar(), kCellSide);
+}
+
+/// Right and Left through the last rows, which scrolls now and then.
+void arrowKey(benchmark::State& ioState)
+{
+    BrowserWindow browser(ioState.range(0));
+    browser.open();
+    const int first = firstRowInUse(ioState) * kColumns;
+    browser.controller.selectBrowseItem(Photos::photoKey(first), true, kVXMostSelected);
+    browser.controller.ensureItemVisible(Photos::photoKey(first));
+
+    measureWalks(ioState, kRowsInUse / 3 * kColumns, [&](int inFrom, int inTo) {
+        QKeyEvent press(QEvent::KeyPress, inTo > inFrom ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
+        QCoreApplication::sendEvent(&browser.view, &press);
+        if (Photos::photoNumber(browser.controller.mostSelectedKey()) != first + inTo)
+            qFatal("The arrow key did not move the selection");
+    });
+}
+
+/// Every move takes the pointer to the next cell.
+void hover(benchmark::State& ioState)
+{
+    BrowserWindow browser(ioState.range(0));
+    browser.open();
+    const int first = firstRowInUse(ioState) * kColumns;
+    browser.controller.ensureItemVisible(Photos::photoKey(first));
+
+    measureWalks(ioState, kColumns - 1, [&](int, int inTo) {
+        const QPoint position(inTo * kCellSide + kCellSide / 2, kCellSide / 2);
+        Test::moveMouse(browser.view.viewport(), position);
+        if (!browser.cell(first + inTo)->hovering())
+            qFatal("The cell did not notice the pointer");
+    });
+}
+
+/// A new window each time, so that nothing is left from the time before.
+template <typename Window>
+void open(benchmark::State& ioState)
+{
+    std::optional<Window> window;
+    for (auto _ : ioState) {
+        ioState.PauseTiming();
+        window.emplace(ioState.range(0));
+        ioState.ResumeTiming();
+        window->open();
+    }
+}
+
+void openBrowser(benchmark::State& ioState)
+{
+    open<BrowserWindow<>>(ioState);
+}
+
+void openList(benchmark::State& ioState)
+{
+    open<ListWindow>(ioState);
+}
+
+void selectAll(benchmark::State& ioState)
+{
+    BrowserWindow browser(ioState.range(0));
+    browser.open();
+    for (auto _ : ioState) {
+        browser.controller.selectAllBrowseItems();
+        QCoreApplication::processEvents();
+
+        ioState.PauseTiming();
+        browser.controller.clearSelectedBrowseItems(true);
+        QCoreApplication::processEvents();
+        ioState.ResumeTiming();
+    }
+}
+
+/// Qt hands some of its painting and scaling to other threads, and that has to count.
+void onAllThreads(benchmark::internal::Benchmark* ioBenchmark)
+{
+    ioBenchmark->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(scroll, rectangles, VeskBrowserCellStyle::Rectangle)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
+BENCHMARK_CAPTURE(scroll, squares, VeskBrowserCellStyle::Square)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
+BENCHMARK(scrollList)->Arg(100'000)->Apply(onAllThreads);
+BENCHMARK(arrowKey)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
+BENCHMARK(hover)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
+BENCHMARK(openBrowser)->Arg(10'000)->Arg(100'000)->Iterations(3)->Apply(onAllThreads);
+BENCHMARK(openList)->Arg(100'000)->Iterations(3)->Apply(onAllThreads);
+BENCHMARK(selectAll)->Arg(10'000)->Arg(100'000)->Apply(onAllThreads);
+
+const Bench::Target kTargets[] = {
+    {"A scroll frame of rectangle cells at the end of 100,000 photos against 1,000", "scroll/rectangles/100000",
+     "scroll/rectangles/1000", 1.1},
+    {"A scroll frame of square cells at the end of 100,000 photos against 1,000", "scroll/squares/100000",
+     "scroll/squares/1000", 1.1},
+    {"A scroll frame of rectangle cells against QListView", "scroll/rectangles/100000", "scrollList/100000", 2},
+    {"A scroll frame of square cells against QListView", "scroll/squares/100000", "scrollList/100000", 2},
+    {"An arrow key among 100,000 photos against 1,000", "arrowKey/100000", "arrowKey/1000", 1.2},
+    {"A hover move among 100,000 photos against 1,000", "hover/100000", "hover/1000", 1.2},
+    {"Opening 100,000 photos against 10,000", "openBrowser/100000", "openBrowser/10000", 12},
+    {"Opening 100,000 photos against QListView", "openBrowser/100000", "openList/100000", 15},
+    {"Select All of 100,000 photos against 10,000", "selectAll/100000", "selectAll/10000", 12},
+};
+
+} // namespace
