@@ -2,6 +2,7 @@
 
 #include <vxwidgets/controls/fields/VeskSearchEdit.h>
 #include <vxwidgets/controls/fields/VeskSpinBox.h>
+#include <vxwidgets/controls/menus/VeskMenu.h>
 #include <vxwidgets/controls/text/VeskPlainTextEdit.h>
 #include <vxwidgets/controls/text/VeskTokenBox.h>
 
@@ -34,12 +35,26 @@ QList<QWidget*> textEdits()
     return {edit(Edit::BorderNone), edit(Edit::BorderHighlight), disabled(edit(Edit::BorderHighlight))};
 }
 
+void offerTokens(VeskTokenBox* inBox, VeskTokenBoxUserData* ioToken, QPoint inPosition)
+{
+    VeskMenu menu;
+    for (const char* name : {"Date", "File Name", "Serial Number"})
+        menu.addAction(name);
+    if (const QAction* choice = menu.exec(inPosition)) {
+        ioToken->displayText = choice->text();
+        inBox->document()->markContentsDirty(0, inBox->document()->characterCount());
+    }
+}
+
 QWidget* tokenBox(int inLeftIcon, int inRightIcon)
 {
     auto* box = sized(new VeskTokenBox, 420, 34);
     box->setBorderStyle(VeskTokenBox::BorderHighlight);
     box->setLeftIcon(inLeftIcon, false);
     box->setRightIcon(inRightIcon, false);
+    QObject::connect(
+        box, &VeskTokenBox::rightIconClicked, box,
+        [box](QPoint inPosition, VeskTokenBoxUserData* inToken) { offerTokens(box, inToken, inPosition); });
     box->insertPlainText("IMG_");
     box->addTokenToEnd("Date", "date", {}, false);
     box->moveCursor(QTextCursor::End);
