@@ -16,13 +16,6 @@ using Rig = Test::CellInGrid;
 constexpr QColor kPictureColor(10, 90, 200);
 constexpr QColor kStackFill(230, 230, 230);
 
-QImage picture(int inWidth, int inHeight, const QColor& inColor = kPictureColor)
-{
-    QImage image(inWidth, inHeight, QImage::Format_RGB32);
-    image.fill(inColor);
-    return image;
-}
-
 QPoint middleOf(const BItemPixmap* inThumbnail, const QRectF& inRect)
 {
     return inThumbnail->mapToScene(inRect.center()).toPoint();
@@ -36,7 +29,7 @@ private Q_SLOTS:
     void centresASmallPictureAndShrinksALargeOne()
     {
         Rig rig;
-        rig.model.picture = picture(60, 40);
+        rig.model.picture = Test::filled({60, 40}, kPictureColor);
         rig.open();
         auto* thumbnail = rig.control<BItemPixmap>();
         QCOMPARE(thumbnail->pixmapRect().size(), QSizeF(60, 40));
@@ -46,7 +39,7 @@ private Q_SLOTS:
                      thumbnail->mapToScene(thumbnail->pixmapRect().topLeft() + QPointF(15, 30))),
                  QPointF(0.25, 0.75));
 
-        rig.model.picture = picture(2000, 500);
+        rig.model.picture = Test::filled({2000, 500}, kPictureColor);
         rig.shot();
         const QRectF shown = thumbnail->pixmapRect();
         QCOMPARE(shown.left(), 2);
@@ -54,14 +47,14 @@ private Q_SLOTS:
         QVERIFY(qAbs(shown.width() / 4 - shown.height()) <= 1);
 
         // The shrunken copy is kept, but not beyond the picture it was made from.
-        rig.model.picture = picture(2000, 500, Qt::darkYellow);
+        rig.model.picture = Test::filled({2000, 500}, Qt::darkYellow);
         QCOMPARE(Test::countPixels(rig.shot(thumbnail), Qt::darkYellow), shown.width() * shown.height());
     }
 
     void framesAndCropsTheSelectedPicture()
     {
         Rig rig;
-        rig.model.picture = picture(60, 40);
+        rig.model.picture = Test::filled({60, 40}, kPictureColor);
         rig.open();
         auto* thumbnail = rig.control<BItemPixmap>();
         rig.click(thumbnail);
@@ -96,7 +89,7 @@ private Q_SLOTS:
     void leavesOutADurationThatWouldCoverHalfThePicture()
     {
         Rig rig;
-        rig.model.picture = picture(100, 60);
+        rig.model.picture = Test::filled({100, 60}, kPictureColor);
         rig.open();
         const QImage plain = rig.shot();
         QVERIFY(rig.present({.duration = "0:42"}) != plain);
@@ -160,7 +153,7 @@ private Q_SLOTS:
         QFETCH(QColor, fill);
         QFETCH(QColor, ink);
 
-        QImage image = picture(30, 30);
+        QImage image = Test::filled({30, 30}, kPictureColor);
         QPainter painter(&image);
         drawCullBadge(painter, cullBadgeRectForPreview(image.rect()), rejected, manual);
         QVERIFY(!painter.testRenderHint(QPainter::Antialiasing));
@@ -186,7 +179,7 @@ private Q_SLOTS:
     {
         VeskBrowserBackgroundBar bar;
         bar.resize(100.7, 20.9);
-        QImage image = picture(120, 30, Qt::white);
+        QImage image = Test::filled({120, 30}, Qt::white);
         QPainter painter(&image);
         bar.paint(&painter, nullptr, nullptr);
         painter.end();

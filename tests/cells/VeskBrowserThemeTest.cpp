@@ -43,11 +43,6 @@ QByteArray textOf(const VeskBrowserTheme& inTheme)
     return VXSharedPtrC<CFDataRef>::adopt(inTheme.serialize())->value;
 }
 
-void expectError(VXErrorStatus inStatus)
-{
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString("Error %1").arg(inStatus)));
-}
-
 class VeskBrowserThemeTest : public Test::ThemedSuite
 {
     Q_OBJECT
@@ -133,9 +128,9 @@ private Q_SLOTS:
     {
         VXRef<VeskBrowserTheme> theme;
         std::string uuid;
-        expectError(1005);
+        Test::expectLoggedError(1005);
         QCOMPARE(Factory::saveTheme(nullptr, uuid), 1005);
-        expectError(1005);
+        Test::expectLoggedError(1005);
         QCOMPARE(Factory::getThemeCopy({}, *theme.out()), 1005);
         QCOMPARE(Factory::getThemeCopy("unknown", *theme.out()), kVXSuccess);
         QVERIFY(!theme);
@@ -143,7 +138,7 @@ private Q_SLOTS:
         VXNDPresetWrapper broken;
         broken.setData(makeRef<__CFData>("not JSON").get());
         QCOMPARE(mService->savePreset(&broken, true, {}), kVXSuccess);
-        expectError(1001);
+        Test::expectLoggedError(1001);
         QCOMPARE(Factory::getThemeCopy(broken.uuid(), *theme.out()), 1001);
         QVERIFY(!theme);
     }

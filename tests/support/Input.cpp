@@ -13,6 +13,18 @@ bool showAndActivate(QWidget& ioWindow)
     return QTest::qWaitForWindowExposed(&ioWindow) && QTest::qWaitForWindowActive(&ioWindow);
 }
 
+void sendEnter(QWidget* inWidget)
+{
+    QEnterEvent event({}, {}, inWidget->mapToGlobal(QPointF()));
+    QApplication::sendEvent(inWidget, &event);
+}
+
+void sendLeave(QWidget* inWidget)
+{
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(inWidget, &event);
+}
+
 void moveMouse(QWidget* inWidget, QPoint inPosition, Qt::MouseButtons inButtons, Qt::KeyboardModifiers inModifiers)
 {
     QMouseEvent event(QEvent::MouseMove, inPosition, inWidget->mapToGlobal(inPosition), Qt::NoButton, inButtons,

@@ -9,6 +9,10 @@ namespace Test {
 /// Shows a window and waits until it is exposed and active, so that focus works.
 [[nodiscard]] bool showAndActivate(QWidget& ioWindow);
 
+/// Tells a widget that the pointer has come onto it or has gone, without moving the cursor.
+void sendEnter(QWidget* inWidget);
+void sendLeave(QWidget* inWidget);
+
 /// Moves the mouse inside a widget with the given buttons held.
 void moveMouse(QWidget* inWidget, QPoint inPosition, Qt::MouseButtons inButtons = {},
                Qt::KeyboardModifiers inModifiers = {});

@@ -5,6 +5,13 @@
 
 namespace Test {
 
+QImage filled(const QSize& inSize, const QColor& inColor, QImage::Format inFormat)
+{
+    QImage image(inSize, inFormat);
+    image.fill(inColor);
+    return image;
+}
+
 int countPixels(const QImage& inImage, const QColor& inColor, int inTolerance)
 {
     const QImage image = inImage.convertToFormat(QImage::Format_ARGB32);

@@ -5,6 +5,9 @@
 
 namespace Test {
 
+/// An image of one colour.
+QImage filled(const QSize& inSize, const QColor& inColor, QImage::Format inFormat = QImage::Format_RGB32);
+
 /// How many pixels have the given colour, give or take inTolerance in each channel.
 int countPixels(const QImage& inImage, const QColor& inColor, int inTolerance = 0);
 

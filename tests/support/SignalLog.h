@@ -20,6 +20,8 @@ public:
         });
     }
 
+    bool isEmpty() const { return mEntries.isEmpty(); }
+
     /// What has come since the last call, as in "pressed, changing 5, released".
     QString take() { return std::exchange(mEntries, {}).join(u", "); }
 

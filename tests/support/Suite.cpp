@@ -18,6 +18,11 @@ void Suite::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void expectLoggedError(int inStatus)
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Error %1").arg(inStatus)));
+}
+
 std::map<QString, SuiteFactory>& suites()
 {
     static std::map<QString, SuiteFactory> sSuites;

@@ -30,6 +30,9 @@ private Q_SLOTS:
     void cleanup();
 };
 
+/// Announces the warning with which the library logs a failed status. The test fails if none comes.
+void expectLoggedError(int inStatus);
+
 using SuiteFactory = std::unique_ptr<Suite> (*)();
 
 /// The suites of this executable, by class name.

@@ -1,3 +1,4 @@
+#include <support/Pixels.h>
 #include <support/Suite.h>
 
 #include <vxwidgets/theme/VXWidgetsImages.h>
@@ -6,13 +7,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QImage filled(int inSide, const QColor& inColor)
-{
-    QImage image(inSide, inSide, QImage::Format_ARGB32);
-    image.fill(inColor);
-    return image;
-}
 
 QColor colorOf(const QIcon& inIcon, QIcon::Mode inMode, QIcon::State inState = QIcon::Off)
 {
@@ -38,13 +32,13 @@ private Q_SLOTS:
         const int ratio = qGuiApp->devicePixelRatio() > 1 ? 2 : 1;
         QCOMPARE(VXWidgetsGetDevicePixelRatio(), ratio);
 
-        const QString paired = saved("paired.png", filled(4, Qt::green));
-        saved("paired@2x.png", filled(8, Qt::green));
+        const QString paired = saved("paired.png", Test::filled({4, 4}, Qt::green));
+        saved("paired@2x.png", Test::filled({8, 8}, Qt::green));
         QCOMPARE(VXWidgetsLoadImage(paired).width(), 4 * ratio);
         QCOMPARE(VXWidgetsLoadImage(paired).deviceIndependentSize(), QSizeF(4, 4));
         QCOMPARE(VXWidgetsLoadPixmap(paired).width(), 4 * ratio);
 
-        const QString single = saved("single.png", filled(4, Qt::green));
+        const QString single = saved("single.png", Test::filled({4, 4}, Qt::green));
         QCOMPARE(VXWidgetsLoadImage(single).width(), 4);
         QCOMPARE(VXWidgetsLoadPixmap(single).isNull(), ratio == 2);
 
@@ -54,7 +48,7 @@ private Q_SLOTS:
     void tintingKeepsShapeAndRatio()
     {
         for (const qreal ratio : {1.0, 2.0, 3.0}) {
-            QImage image = filled(6, Qt::transparent);
+            QImage image = Test::filled({6, 6}, Qt::transparent, QImage::Format_ARGB32);
             image.setPixelColor(5, 5, Qt::green);
             image.setPixelColor(4, 5, QColor(0, 255, 0, 128));
             image.setDevicePixelRatio(ratio);
@@ -71,9 +65,9 @@ private Q_SLOTS:
 
     void iconsHaveAnImageForEachMode()
     {
-        const QString off = saved("off.png", filled(4, Qt::green));
-        saved("off@2x.png", filled(8, Qt::green));
-        const QIcon twoState = VXWidgetsLoadIcon(off, saved("on.png", filled(4, Qt::yellow)));
+        const QString off = saved("off.png", Test::filled({4, 4}, Qt::green));
+        saved("off@2x.png", Test::filled({8, 8}, Qt::green));
+        const QIcon twoState = VXWidgetsLoadIcon(off, saved("on.png", Test::filled({4, 4}, Qt::yellow)));
         QCOMPARE(colorOf(twoState, QIcon::Normal, QIcon::On), Qt::yellow);
         QCOMPARE(colorOf(twoState, QIcon::Disabled, QIcon::On), Qt::green);
 
@@ -90,8 +84,8 @@ private Q_SLOTS:
 
     void derivedIconsKeepEverySize()
     {
-        QIcon icon(QPixmap::fromImage(filled(4, Qt::green)));
-        icon.addPixmap(QPixmap::fromImage(filled(8, Qt::green)));
+        QIcon icon(QPixmap::fromImage(Test::filled({4, 4}, Qt::green)));
+        icon.addPixmap(QPixmap::fromImage(Test::filled({8, 8}, Qt::green)));
 
         const QIcon tinted = VXWidgetsGenerateColorIcon(icon, Qt::blue);
         QCOMPARE(tinted.availableSizes(), icon.availableSizes());
@@ -106,7 +100,7 @@ private Q_SLOTS:
     {
         QVERIFY(VXWidgetsGetAppIconAsImage(64, -1).isNull());
 
-        QGuiApplication::setWindowIcon(QPixmap::fromImage(filled(16, Qt::green)));
+        QGuiApplication::setWindowIcon(QPixmap::fromImage(Test::filled({16, 16}, Qt::green)));
         QCOMPARE(VXWidgetsGetAppIconAsImage(64, 3).size(), QSize(192, 192));
         const QImage onScreen = VXWidgetsGetAppIconAsImage(64, -1);
         QCOMPARE(onScreen.devicePixelRatio(), qGuiApp->devicePixelRatio());

@@ -16,13 +16,6 @@ namespace {
 
 constexpr QColor kOrange(200, 110, 60);
 
-QImage filled(const QColor& inColor, const QSize& inSize, QImage::Format inFormat = QImage::Format_RGB32)
-{
-    QImage image(inSize, inFormat);
-    image.fill(inColor);
-    return image;
-}
-
 QColor converted(const QColor& inColor, const QColorSpace& inFrom, const QColorSpace& inTo)
 {
     return inFrom.transformationToColorSpace(inTo).map(inColor.rgba());
@@ -48,7 +41,7 @@ private Q_SLOTS:
     void decodesSmallAndUpright()
     {
         const Test::PhotoFolder folder;
-        QImage stored = filled(Qt::blue, {800, 400});
+        QImage stored = Test::filled({800, 400}, Qt::blue);
         QPainter(&stored).fillRect(0, 0, 400, 400, Qt::green);
         const VXQtPath turned = folder.addImage("turned.jpg", stored, QImageIOHandler::TransformationRotate90);
 
@@ -73,7 +66,7 @@ private Q_SLOTS:
     {
         const Test::PhotoFolder folder;
         const QColorSpace wide(QColorSpace::DisplayP3);
-        QImage tagged = filled(kOrange, {64, 64});
+        QImage tagged = Test::filled({64, 64}, kOrange);
         tagged.setColorSpace(wide);
         QImage image;
         for (const char* name : {"wide.jpg", "wide.png"}) {
@@ -98,7 +91,7 @@ private Q_SLOTS:
     {
         const auto sRgb =
             VXRef<__VXColorProfile>::adopt(VXColorProfileCreateDeviceNamed(kVXColorProfileDisplayNameSRGB));
-        const __VXImage deep(filled(QColor(200, 110, 60, 128), {4, 4}, QImage::Format_RGBA64));
+        const __VXImage deep(Test::filled({4, 4}, QColor(200, 110, 60, 128), QImage::Format_RGBA64));
         VXImageCreateParams params = VXImageGetCreateParams(&deep);
         params.bytesPerChannel = 1;
         VXRef<__VXImage> target;
@@ -147,7 +140,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         const Test::PhotoFolder folder;
-        QImage image = filled(kOrange, {1, 1});
+        QImage image = Test::filled({1, 1}, kOrange);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("bad.jpg.*" + reason));
         QCOMPARE(VXDecodePhoto(folder.addFile("bad.jpg", bytes).text(), {64, 64}, {}, image), kVXErrorBadData);
         QVERIFY(image.isNull());

@@ -41,7 +41,7 @@ QJsonArray VXNDRecord::toJsonArray(const std::vector<std::string>& inStrings)
 std::vector<std::string> VXNDRecord::toStrings(const QJsonArray& inArray)
 {
     std::vector<std::string> strings;
-    for (const QJsonValue value : inArray)
+    for (const QJsonValue& value : inArray)
         strings.push_back(value.toString().toStdString());
     return strings;
 }

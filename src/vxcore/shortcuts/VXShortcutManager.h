@@ -6,6 +6,7 @@
 
 #include <QKeySequence>
 #include <QMap>
+#include <QObject>
 #include <QPointer>
 
 class QShortcut;

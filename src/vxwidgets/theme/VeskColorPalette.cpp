@@ -53,7 +53,8 @@ bool VeskColorPalette::loadConfig(const QJsonObject& inConfig)
         return false;
 
     const QJsonObject aliases = inConfig.value(kAliasesKey).toObject();
-    for (const QJsonValue element : rows.toArray()) {
+    const QJsonArray elements = rows.toArray();
+    for (const QJsonValue& element : elements) {
         if (!element.isObject())
             return false;
         const QJsonObject row = element.toObject();

@@ -26,7 +26,8 @@ bool VeskFontPalette::loadConfig(const QJsonObject& inConfig)
     if (!rows.isArray())
         return rows.isUndefined();
 
-    for (const QJsonValue element : rows.toArray()) {
+    const QJsonArray elements = rows.toArray();
+    for (const QJsonValue& element : elements) {
         if (!element.isObject())
             return false;
         const QJsonObject row = element.toObject();

@@ -98,7 +98,8 @@ bool VeskStyleTheme::mergeConfigImpl(QJsonObject& ioTarget, const QJsonObject& i
     // Rows are applied in order, so appending is enough to override.
     constexpr QStringView kRows = u"color_palette";
     QJsonArray rows = ioTarget.take(kRows).toArray();
-    for (const QJsonValue row : inSource.value(kRows).toArray())
+    const QJsonArray overrides = inSource.value(kRows).toArray();
+    for (const QJsonValue& row : overrides)
         rows.append(row);
     ioTarget.insert(kRows, rows);
 

@@ -1,3 +1,4 @@
+#include <support/Pixels.h>
 #include <support/Suite.h>
 
 #include <vxcore/base/VXCoreUtils.h>
@@ -23,16 +24,10 @@ VXExploreKey key(char inName)
     return VXExploreKey(std::string(1, inName));
 }
 
-QImage picture(QSize inSize, QColor inColor = Qt::gray)
-{
-    QImage image(inSize, QImage::Format_RGB32);
-    image.fill(inColor);
-    return image;
-}
-
 void store(Cache& ioCache, char inName, QSize inSize = kSize, int inSequence = 0, void* inClient = nullptr)
 {
-    ioCache.setResizedPreview(key(inName), inSize, new QImage(picture(inSize)), inSequence, 0, {}, inClient, 0);
+    ioCache.setResizedPreview(key(inName), inSize, new QImage(Test::filled(inSize, Qt::gray)), inSequence, 0, {},
+                              inClient, 0);
 }
 
 QImage largest(const Cache& inCache, char inName)
@@ -65,8 +60,8 @@ public:
             }
         });
         for (int thread = 0; thread < mThreads; ++thread)
-            ioCache.queuePreviewForResize(VXExploreKey("jam" + std::to_string(thread)), picture(kSize), kSize, 0, {},
-                                          0);
+            ioCache.queuePreviewForResize(VXExploreKey("jam" + std::to_string(thread)), Test::filled(kSize, Qt::gray),
+                                          kSize, 0, {}, 0);
         mGates->entered.acquire(mThreads);
     }
     ~Jam() { mGates->open.release(mThreads); }
@@ -109,8 +104,10 @@ private Q_SLOTS:
     void largestIsJudgedByThePictures()
     {
         Cache cache;
-        cache.setResizedPreview(key('a'), {200, 200}, new QImage(picture({200, 100})), 0, 0, "one", nullptr, 0);
-        cache.setResizedPreview(key('a'), {150, 150}, new QImage(picture({150, 75})), 0, 0, "two", nullptr, 0);
+        cache.setResizedPreview(key('a'), {200, 200}, new QImage(Test::filled({200, 100}, Qt::gray)), 0, 0, "one",
+                                nullptr, 0);
+        cache.setResizedPreview(key('a'), {150, 150}, new QImage(Test::filled({150, 75}, Qt::gray)), 0, 0, "two",
+                                nullptr, 0);
         QCOMPARE(largest(cache, 'a').width(), 200);
     }
 
@@ -150,7 +147,7 @@ private Q_SLOTS:
     void queuedJobsAreCancelledRenamedAndDeduplicated()
     {
         Cache cache;
-        const auto image = makeRef<__VXImage>(picture({400, 200}));
+        const auto image = makeRef<__VXImage>(Test::filled({400, 200}, Qt::gray));
         const auto queue = [&](char inName, int inLevel = 0) {
             return cache.queuePreviewForResize(key(inName), image.get(), kSize, inLevel, {}, nullptr, 0);
         };
@@ -182,7 +179,7 @@ private Q_SLOTS:
         Cache cache;
         std::atomic<int> calls = 0;
         cache.setCallback([&](const VXExploreKey&, int, const QString&, void*) { ++calls; });
-        const auto image = makeRef<__VXImage>(picture({800, 800}));
+        const auto image = makeRef<__VXImage>(Test::filled({800, 800}, Qt::gray));
         for (char name = 'a'; name <= 'z'; ++name)
             cache.queuePreviewForResize(key(name), image.get(), kSize, 0, {}, nullptr, 0);
         cache.detachAndDrain();
@@ -198,7 +195,7 @@ private Q_SLOTS:
     void transformsForTheDisplayOrLogsWhyNot()
     {
         const auto cache = makeRef<Cache>();
-        const auto image = makeRef<__VXImage>(picture(kSize, QColor(55, 55, 55)));
+        const auto image = makeRef<__VXImage>(Test::filled(kSize, QColor(55, 55, 55)));
         const auto linear = VXRef<__VXColorProfile>::adopt(
             VXColorProfileCreateFromData(QColorSpace(QColorSpace::SRgbLinear).iccProfile()));
         std::atomic<int> calls = 0;

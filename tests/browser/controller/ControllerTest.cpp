@@ -211,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(browser.controller.mContainerKey, browser.model.rootKey());
 
         browser.model.status = kVXErrorNoAccess;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error 1055"));
+        Test::expectLoggedError(1055);
         QCOMPARE(browser.controller.updateForModelChanges(), kVXErrorNoAccess);
         QCOMPARE(browser.shownPhotos(), (QList{0, 1}));
         QCOMPARE(browser.controller.itemCount(), 2);

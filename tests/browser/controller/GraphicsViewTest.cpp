@@ -146,13 +146,12 @@ private Q_SLOTS:
         QLineEdit edit(&window);
         View view(&window);
         QVERIFY(Test::showAndActivate(window));
-        QEnterEvent enter({}, {}, {});
 
         edit.setFocus();
-        QCoreApplication::sendEvent(&view, &enter);
+        Test::sendEnter(&view);
         QVERIFY(edit.hasFocus());
         edit.clearFocus();
-        QCoreApplication::sendEvent(&view, &enter);
+        Test::sendEnter(&view);
         QVERIFY(view.hasFocus());
     }
 

@@ -2,7 +2,6 @@
 
 #include <support/ThemedSuite.h>
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace {
@@ -31,7 +30,7 @@ private Q_SLOTS:
         QVERIFY(!controller.selectAllBrowseItems());
         QVERIFY(!controller.selectBrowseItem(photo(0), true, kVXMostSelected));
         QVERIFY(!controller.hasNextBrowseItem());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("1016"));
+        Test::expectLoggedError(1016);
         QVERIFY(controller.getBrowserSelection().isEmpty());
     }
 

@@ -8,8 +8,6 @@
 #include <vxwidgets/browser/model/VeskBrowserSerialModel.h>
 #include <vxwidgets/browser/model/VeskImageRefCacheEntry.h>
 
-#include <QRegularExpression>
-
 namespace {
 
 using Model = Test::SyntheticBrowserModel;
@@ -136,7 +134,7 @@ private Q_SLOTS:
 
         FailingResult failing;
         VXRef<VeskBrowserControllerScene> scene;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error 1010"));
+        Test::expectLoggedError(1010);
         QCOMPARE(model.createStandardizedScene({}, &failing, *scene.out()), kVXErrorReadFailed);
         QVERIFY(scene->empty());
 

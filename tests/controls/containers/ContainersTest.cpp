@@ -51,8 +51,7 @@ private Q_SLOTS:
 
         Test::moveMouse(bar, bar->tabRect(1).center());
         QVERIFY(bar->grab().toImage() != resting);
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(bar, &leave);
+        Test::sendLeave(bar);
         QCOMPARE(bar->grab().toImage(), resting);
     }
 

@@ -87,11 +87,9 @@ private Q_SLOTS:
         edit.ensurePolished();
         QCOMPARE(textColor(), themeTextColor(VeskPalette::Normal));
 
-        QEnterEvent enter({}, {}, {});
-        QApplication::sendEvent(&edit, &enter);
+        Test::sendEnter(&edit);
         QCOMPARE(textColor(), themeTextColor(VeskPalette::Highlighted));
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(&edit, &leave);
+        Test::sendLeave(&edit);
         QCOMPARE(textColor(), themeTextColor(VeskPalette::Normal));
 
         edit.setEnabled(false);

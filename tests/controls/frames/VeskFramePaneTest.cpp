@@ -1,3 +1,4 @@
+#include <support/SignalLog.h>
 #include <support/ThemedSuite.h>
 
 #include <vxwidgets/controls/frames/VeskArrowPane.h>
@@ -26,31 +27,27 @@ private Q_SLOTS:
     void reportsEachChangedPartOfTheStateInOrder()
     {
         VeskFramePane pane;
-        QStringList log;
-        const auto record = [&](auto inSignal, const QString& inName) {
-            connect(&pane, inSignal, this, [&log, inName](auto inValue) { log << inName.arg(int(inValue)); });
-        };
-        record(&VeskFramePane::paneSelectionStateChanged, "selection %1");
-        record(&VeskFramePane::paneSelectedChanged, "selected %1");
-        record(&VeskFramePane::paneTargetedChanged, "targeted %1");
-        record(&VeskFramePane::paneHoveredChanged, "hovered %1");
-        record(&VeskFramePane::paneExpandedStateChanged, "expansion %1");
-        record(&VeskFramePane::paneExpandedChanged, "expanded %1");
-        record(&VeskFramePane::paneSequenceStateChanged, "sequence %1");
-        record(&VeskFramePane::paneIsFirstChanged, "first %1");
-        record(&VeskFramePane::paneIsLastChanged, "last %1");
-        record(&VeskFramePane::paneStateChanged, "state %1");
-        const auto takeLog = [&] { return std::exchange(log, {}).join(", "); };
+        Test::SignalLog log;
+        log.watch(&pane, &VeskFramePane::paneSelectionStateChanged, "selection");
+        log.watch(&pane, &VeskFramePane::paneSelectedChanged, "selected");
+        log.watch(&pane, &VeskFramePane::paneTargetedChanged, "targeted");
+        log.watch(&pane, &VeskFramePane::paneHoveredChanged, "hovered");
+        log.watch(&pane, &VeskFramePane::paneExpandedStateChanged, "expansion");
+        log.watch(&pane, &VeskFramePane::paneExpandedChanged, "expanded");
+        log.watch(&pane, &VeskFramePane::paneSequenceStateChanged, "sequence");
+        log.watch(&pane, &VeskFramePane::paneIsFirstChanged, "first");
+        log.watch(&pane, &VeskFramePane::paneIsLastChanged, "last");
+        log.watch(&pane, &VeskFramePane::paneStateChanged, "state");
 
         pane.setPaneExpanded(true);
-        QCOMPARE(takeLog(), "");
+        QCOMPARE(log.take(), "");
         pane.setPaneSelectionState(PaneStateSelectionMask);
-        QCOMPARE(takeLog(), "selection 6, selected 1, targeted 1, state 70");
+        QCOMPARE(log.take(), "selection 6, selected 1, targeted 1, state 70");
         pane.setPaneExpandedState(PaneStateExpanded | PaneStateExpandedBefore);
-        QCOMPARE(takeLog(), "expansion 96, state 102");
+        QCOMPARE(log.take(), "expansion 96, state 102");
         pane.setPaneState(PaneStateSelected | PaneStateHovered | PaneStateSequenceMask);
-        QCOMPARE(takeLog(), "selection 2, targeted 0, hovered 1, expansion 0, expanded 0, sequence 768, first 1, "
-                            "last 1, state 786");
+        QCOMPARE(log.take(), "selection 2, targeted 0, hovered 1, expansion 0, expanded 0, sequence 768, first 1, "
+                             "last 1, state 786");
     }
 
     void learnsAboutItsShownNeighbours()

@@ -1,3 +1,4 @@
+#include <support/Input.h>
 #include <support/ThemedSuite.h>
 
 #include <vxwidgets/controls/frames/VeskFrame.h>
@@ -64,12 +65,10 @@ private Q_SLOTS:
         const QSignalSpy shown(&frame, &VeskFrame::showHelp);
         const QSignalSpy hidden(&frame, &VeskFrame::hideHelp);
 
-        QEnterEvent enter({}, {}, {});
-        QApplication::sendEvent(&frame, &enter);
+        Test::sendEnter(&frame);
         QCOMPARE(shown.size(), 1);
         QCOMPARE(hidden.size(), 0);
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(&frame, &leave);
+        Test::sendLeave(&frame);
         QCOMPARE(hidden.size(), 1);
     }
 

@@ -1,4 +1,5 @@
 #include <support/Input.h>
+#include <support/SignalLog.h>
 #include <support/ThemedSuite.h>
 
 #include <vxwidgets/controls/labels/VeskClickableLabel.h>
@@ -12,12 +13,6 @@
 #include <QToolTip>
 
 namespace {
-
-void sendEnter(QWidget& ioWidget)
-{
-    QEnterEvent enter({}, {}, ioWidget.mapToGlobal(QPointF()));
-    QApplication::sendEvent(&ioWidget, &enter);
-}
 
 class VeskLabelTest : public Test::ThemedSuite
 {
@@ -90,25 +85,24 @@ private Q_SLOTS:
     {
         VeskLabel label("Original");
         QVERIFY(Test::showAndActivate(label));
-        QStringList log;
-        connect(&label, &VeskLabel::clicked, this, [&] { log << "clicked"; });
-        connect(&label, &VeskLabel::doubleClicked, this, [&] { log << "double"; });
-        connect(&label, &VeskLabel::holdLabelPressed, this, [&] { log << "held"; });
-        connect(&label, &VeskLabel::holdLabelReleased, this, [&] { log << "released"; });
-        const auto takeLog = [&] { return std::exchange(log, {}).join(u' '); };
+        Test::SignalLog log;
+        log.watch(&label, &VeskLabel::clicked, "clicked");
+        log.watch(&label, &VeskLabel::doubleClicked, "double");
+        log.watch(&label, &VeskLabel::holdLabelPressed, "held");
+        log.watch(&label, &VeskLabel::holdLabelReleased, "released");
 
         QTest::mouseClick(&label, Qt::RightButton);
         QTest::mouseDClick(&label, Qt::LeftButton);
-        QCOMPARE(takeLog(), "clicked double");
+        QCOMPARE(log.take(), "clicked, double");
 
         label.enableHoldMousePress();
         QTest::mouseClick(&label, Qt::LeftButton);
-        QCOMPARE(takeLog(), "clicked released");
+        QCOMPARE(log.take(), "clicked, released");
 
         QTest::mousePress(&label, Qt::LeftButton);
         QTRY_VERIFY(!log.isEmpty());
         QTest::mouseRelease(&label, Qt::LeftButton);
-        QCOMPARE(takeLog(), "held clicked released");
+        QCOMPARE(log.take(), "held, clicked, released");
     }
 
     void survivesBeingDeletedByItsOwnClick()
@@ -126,11 +120,11 @@ private Q_SLOTS:
     {
         VeskLabel label;
         QVERIFY(Test::showAndActivate(label));
-        sendEnter(label);
+        Test::sendEnter(&label);
         QVERIFY(!QToolTip::isVisible());
 
         label.setToolTip("Shutter speed");
-        sendEnter(label);
+        Test::sendEnter(&label);
         QCOMPARE(QToolTip::text(), "Shutter speed");
         QVERIFY(label.toolTip().isEmpty());
         QToolTip::hideText();
@@ -153,11 +147,10 @@ private Q_SLOTS:
         const QSignalSpy clicks(&label, &VeskClickableLabel::clicked);
         const QSignalSpy hovers(&label, &VeskClickableLabel::mouseOverEvent);
 
-        sendEnter(label);
+        Test::sendEnter(&label);
         QTest::mouseClick(&label, Qt::RightButton);
         QTest::mouseClick(&label, Qt::LeftButton);
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(&label, &leave);
+        Test::sendLeave(&label);
 
         QCOMPARE(clicks.size(), 1);
         QCOMPARE(QList<QVariantList>(hovers), QList<QVariantList>({{true}, {false}}));

@@ -95,13 +95,12 @@ private Q_SLOTS:
         }
         QCOMPARE(hidden.size(), 3);
 
-        QEvent leave(QEvent::Leave);
         QCursor::setPos(globalRect(bar).topLeft());
         bar.button->showPopup();
-        QApplication::sendEvent(bar.popup(), &leave);
+        Test::sendLeave(bar.popup());
         QVERIFY(bar.popup()->isVisible());
         QCursor::setPos(5, 5);
-        QApplication::sendEvent(bar.popup(), &leave);
+        Test::sendLeave(bar.popup());
         QVERIFY(!bar.popup()->isVisible());
     }
 

@@ -88,12 +88,10 @@ private Q_SLOTS:
         connect(button, &VeskMaskToolButton::mouseEnter, this, [&] { log << "enter"; });
         connect(button, &VeskMaskToolButton::mouseEnterDelayed, this, [&] { log << "rest"; });
         connect(button, &VeskMaskToolButton::mouseLeave, this, [&] { log << "leave"; });
-        QEnterEvent enter({4, 4}, {4, 4}, {4, 4});
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(button, &enter);
-        QApplication::sendEvent(button, &leave);
+        Test::sendEnter(button);
+        Test::sendLeave(button);
         QVERIFY(!QTest::qWaitFor([&] { return log.contains("rest"); }, 30));
-        QApplication::sendEvent(button, &enter);
+        Test::sendEnter(button);
         QTRY_COMPARE(log, QStringList({"enter", "leave", "enter", "rest"}));
 
         const QImage face = faceOf(*button);

@@ -11,13 +11,6 @@
 
 namespace {
 
-QImage filledImage(const QColor& inColor)
-{
-    QImage image(24, 24, QImage::Format_ARGB32);
-    image.fill(inColor);
-    return image;
-}
-
 class ToolButtonTest : public Test::ThemedSuite
 {
     Q_OBJECT
@@ -104,7 +97,8 @@ private Q_SLOTS:
     void paintsThePictureAndTintOfItsState()
     {
         VeskToolButton button;
-        button.initOnOffStyle(filledImage(Qt::green), filledImage(Qt::blue), VeskIconPalette::IconTintingNone);
+        button.initOnOffStyle(Test::filled({24, 24}, Qt::green), Test::filled({24, 24}, Qt::blue),
+                              VeskIconPalette::IconTintingNone);
         const auto shows = [&](const QColor& inColor) {
             return Test::countPixels(button.grab().toImage(), inColor, 2) > 400;
         };
@@ -121,7 +115,7 @@ private Q_SLOTS:
 
     void sizeFollowsTextSpacingAndWrapping()
     {
-        VeskToolButton button(filledImage(Qt::white));
+        VeskToolButton button(Test::filled({24, 24}, Qt::white));
         button.setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button.setText("Black && White");
         const int withTwoAmpersands = button.sizeHint().width();

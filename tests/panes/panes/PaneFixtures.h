@@ -4,7 +4,6 @@
 #include <vxwidgets/panes/panes/VeskPanes.h>
 
 #include <QBoxLayout>
-#include <QRegularExpression>
 #include <QTest>
 
 namespace Test {
@@ -61,11 +60,6 @@ struct Column : VeskPanes
 inline void clickHeader(const VeskPane* inPane, Qt::KeyboardModifiers inModifiers = {})
 {
     QTest::mouseClick(inPane->headerWidget(), Qt::LeftButton, inModifiers);
-}
-
-inline void expectLoggedError(VXErrorStatus inStatus)
-{
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Error %1").arg(inStatus)));
 }
 
 } // namespace Test

@@ -185,11 +185,9 @@ private Q_SLOTS:
         column.show();
         VeskPane* pane = column.at(0);
         const auto hoverAndLeave = [&] {
-            QEnterEvent enter({}, {}, {});
-            QCoreApplication::sendEvent(pane, &enter);
+            sendEnter(pane);
             QVERIFY(headerOf(pane)->controlsVisible() && headerOf(pane)->paneHovered());
-            QEvent leave(QEvent::Leave);
-            QCoreApplication::sendEvent(pane, &leave);
+            sendLeave(pane);
             QVERIFY(!pane->paneHovered());
         };
 

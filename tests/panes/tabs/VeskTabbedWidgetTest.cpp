@@ -29,18 +29,6 @@ struct Tabs : VeskTabbedWidget
     SignalLog log;
 };
 
-void enter(QWidget* ioWidget)
-{
-    QEnterEvent event({}, {}, {});
-    QCoreApplication::sendEvent(ioWidget, &event);
-}
-
-void leave(QWidget* ioWidget)
-{
-    QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(ioWidget, &event);
-}
-
 class VeskTabbedWidgetTest : public ThemedSuite
 {
     Q_OBJECT
@@ -123,9 +111,9 @@ private Q_SLOTS:
 
         for (const QPoint position : {QPoint(20, 20), QPoint(280, 220)}) {
             QCursor::setPos(tabs.mapToGlobal(position));
-            enter(&tabs);
+            sendEnter(&tabs);
             QVERIFY(!tabs.isCollapsed());
-            leave(&tabs);
+            sendLeave(&tabs);
             QCOMPARE(tabs.isCollapsed(), !tabs.rect().contains(position));
         }
     }
@@ -141,12 +129,12 @@ private Q_SLOTS:
         QVERIFY(button->isHidden());
 
         tabs.setTabVisible("B", false);
-        enter(top);
+        sendEnter(top);
         QVERIFY(!button->isHidden());
-        leave(top);
+        sendLeave(top);
         QVERIFY(button->isHidden());
 
-        enter(top);
+        sendEnter(top);
         QCursor::setPos(top->mapToGlobal(QPoint(10, top->height() + 10)));
         for (int opening = 0; opening < 2; ++opening) {
             button->menu()->popup({});
@@ -158,11 +146,11 @@ private Q_SLOTS:
         QVERIFY(button->isHidden());
 
         tabs.setOverflowVisible(false);
-        enter(top);
+        sendEnter(top);
         QVERIFY(button->isHidden());
         tabs.setOverflowVisible(true);
         tabs.setTabVisible("C", false);
-        enter(top);
+        sendEnter(top);
         QVERIFY(button->isHidden());
     }
 

@@ -5,8 +5,6 @@
 #include <vxwidgets/services/selection/VXSelectionUtils.h>
 #include <vxwidgets/services/selection/VxBasicSelectionIteratorForControllers.h>
 
-#include <QRegularExpression>
-
 #include <random>
 #include <ranges>
 #include <thread>
@@ -323,9 +321,9 @@ private Q_SLOTS:
     void iteratorRefusesWhatIsInvalid()
     {
         VxBasicSelectionIteratorForControllers iterator;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error 1005"));
+        expectLoggedError(1005);
         QVERIFY(iterator.findSelectFromSelection(privateSelection().get(), {}).isEmpty());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error 1016"));
+        expectLoggedError(1016);
         QVERIFY(iterator.findDeselectFromSelection(nullptr, key("a")).isEmpty());
         QVERIFY(iterator.findNextFromSelection(nullptr).isEmpty());
 

@@ -780,7 +780,6 @@ protected:
     VeskBrowserInfo mInfo;
     /// The gap after every cell and every row.
     int mCellSpacing = 1;
-    int mFirstVisibleColumn = 0;
     /// Where the scroll bar stood before the last reload.
     int mSavedScrollPosition = 0;
 

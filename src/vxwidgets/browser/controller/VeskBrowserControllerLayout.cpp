@@ -130,9 +130,6 @@ void VeskBrowserController::placeStrip(const LayoutPass& inPass)
 {
     const VeskBrowserInfo& info = inPass.info;
     const int first = inPass.scrollValue / info.cellWidth;
-    if (!inPass.snapsToRow)
-        mFirstVisibleColumn = first;
-
     QRect rect(-(inPass.scrollValue % info.cellWidth), 0, info.cellWidth, info.cellHeight);
     for (int index = first; index < inPass.items->count() && rect.x() < inPass.viewport.width(); ++index) {
         VeskBrowserModelItem* item = inPass.items->itemAt(index);

@@ -113,7 +113,8 @@ void BItemText::setShowText(bool inShow)
 void BItemText::elide()
 {
     const QFontMetrics metrics(font());
-    const int room = int(size().width() - metrics.averageCharWidth() * (6 / VXWidgetsGetDevicePixelRatio()));
+    const int slack = metrics.averageCharWidth() * (6 / VXWidgetsGetDevicePixelRatio());
+    const int room = int(size().width() - slack);
     mDisplayText = mElidable && room > 0 ? metrics.elidedText(mText, Qt::ElideMiddle, room) : mText;
     mElided = mElideToolTip && mDisplayText != mText;
 }

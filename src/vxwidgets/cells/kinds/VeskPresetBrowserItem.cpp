@@ -45,12 +45,13 @@ QRect fittedRect(const QSize& inPicture, const QSize& inArea, int inBorder)
 
     QPointF corner((inArea.width() - size.width()) / 2, (inArea.height() - size.height()) / 2);
     // A shorter side that just fills the area is kept off the edges too.
+    const int inset = inBorder / 2;
     if (corner.x() == 0) {
-        corner.rx() = inBorder / 2;
+        corner.rx() = inset;
         size.rwidth() -= inBorder;
     }
     if (corner.y() == 0) {
-        corner.ry() = inBorder / 2;
+        corner.ry() = inset;
         size.rheight() -= inBorder;
     }
     size = size.boundedTo(inArea).expandedTo({0, 0});
@@ -189,9 +190,9 @@ void VeskPresetBrowserItem::paintCategory(QPainter* ioPainter) const
         return;
 
     const int ratio = VXWidgetsGetDevicePixelRatio();
-    const QSizeF size(image.width() / ratio, image.height() / ratio);
+    const QSize size(image.width() / ratio, image.height() / ratio);
     const QSizeF spare = area - size;
-    ioPainter->drawImage(QRectF({spare.width() / 2 + 0.5, spare.height() / 2 + 0.5}, size), image);
+    ioPainter->drawImage(QRectF(QPointF(spare.width() / 2 + 0.5, spare.height() / 2 + 0.5), size), image);
 }
 
 void VeskPresetBrowserItem::paintFittedPreview(QPainter* ioPainter)

@@ -164,7 +164,7 @@ void VeskPresetTileCellKind::showSlider(IVeskMasterOpacityHost& ioHost, float in
     const qreal middle = origin.y() + 2 * size.height() / 5;
 
     VeskHSliderEditWidgetBase* slider = ioHost.masterOpacitySlider();
-    slider->setGeometry(int(origin.x() + margin), int(middle - kSliderHeight / 2), int(size.width() - 2 * margin),
+    slider->setGeometry(int(origin.x() + margin), int(middle) - kSliderHeight / 2, int(size.width() - 2 * margin),
                         kSliderHeight);
     slider->setValue(percentOf(inOpacity));
     slider->show();

@@ -5,6 +5,7 @@
 #include <vxwidgets/cells/elements/BItemIconControl.h>
 #include <vxwidgets/cells/elements/BItemPixmap.h>
 #include <vxwidgets/cells/elements/BItemText.h>
+#include <vxwidgets/controls/base/ControlSupport_p.h>
 #include <vxwidgets/theme/VeskFont.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 
@@ -33,14 +34,6 @@ void showWhole(BItemText* ioText, const QString& inText)
         return;
     ioText->setText(inText, true, false);
     ioText->setMinimumWidth(QFontMetrics(ioText->font()).horizontalAdvance(inText) + kTextGap);
-}
-
-void keepRoomWhenHidden(QGraphicsWidget* ioWidget, bool inKeep)
-{
-    if (QSizePolicy policy = ioWidget->sizePolicy(); policy.retainSizeWhenHidden() != inKeep) {
-        policy.setRetainSizeWhenHidden(inKeep);
-        ioWidget->setSizePolicy(policy);
-    }
 }
 
 } // namespace
@@ -154,8 +147,8 @@ void VeskResizeFilmstripBrowserItem::updateControlVisibility(bool)
     mName->setShowText(isHoveredOrSelected());
 
     // Otherwise the table would jump sideways as the pointer passes over the strip.
-    keepRoomWhenHidden(mRotateLeft, offersRotation());
-    keepRoomWhenHidden(mRotateRight, offersRotation());
+    ControlSupport::keepRoomWhenHidden(*mRotateLeft, offersRotation());
+    ControlSupport::keepRoomWhenHidden(*mRotateRight, offersRotation());
     updateRotateButtons();
     activateLayouts();
 }

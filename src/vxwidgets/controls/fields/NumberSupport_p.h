@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 /// Arithmetic on which the number fields and the sliders beside them have to agree.
 namespace NumberSupport {
@@ -13,6 +14,13 @@ template <typename Number>
 constexpr Number bounded(Number inValue, Number inLow, Number inHigh)
 {
     return std::max(inLow, std::min(inValue, inHigh));
+}
+
+/// The whole part of a wider number, or the nearest int if it is out of range.
+template <typename Number>
+constexpr int saturated(Number inValue)
+{
+    return int(std::clamp<Number>(inValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 /// The number that a field with so many decimals shows for a value. Further digits are cut off, once rounding to six

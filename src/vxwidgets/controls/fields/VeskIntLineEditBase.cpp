@@ -5,17 +5,6 @@
 
 #include <QIntValidator>
 
-#include <limits>
-
-namespace {
-
-int saturated(qint64 inValue)
-{
-    return int(std::clamp<qint64>(inValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-} // namespace
-
 VeskIntLineEditBase::VeskIntLineEditBase(QWidget* inParent)
     : VeskNumberLineEditBase(inParent)
     , mValidator(new QIntValidator(1, 1000, this))
@@ -64,7 +53,7 @@ void VeskIntLineEditBase::setMaximum(int inMaximum)
 int VeskIntLineEditBase::keyPressIncrement()
 {
     const qint64 quarterOfRange = std::abs((qint64(maximum()) - minimum()) / 4);
-    return saturated(qint64(accelerationFactor(double(quarterOfRange))) * mKeyPressIncrement);
+    return NumberSupport::saturated(qint64(accelerationFactor(double(quarterOfRange))) * mKeyPressIncrement);
 }
 
 void VeskIntLineEditBase::focusInEvent(QFocusEvent* inEvent)
@@ -81,7 +70,7 @@ void VeskIntLineEditBase::focusOutEvent(QFocusEvent* inEvent)
 
 void VeskIntLineEditBase::step(int inDirection)
 {
-    setValue(saturated(value() + qint64(inDirection) * keyPressIncrement()));
+    setValue(NumberSupport::saturated(value() + qint64(inDirection) * keyPressIncrement()));
 }
 
 void VeskIntLineEditBase::repairText()
@@ -99,7 +88,7 @@ std::optional<int> VeskIntLineEditBase::parse(const QString& inText) const
     // The validator also lets in the locale's own digits and grouping.
     if (!isNumber)
         number = mValidator->locale().toLongLong(inText, &isNumber);
-    return isNumber ? std::optional(saturated(number)) : std::nullopt;
+    return isNumber ? std::optional(NumberSupport::saturated(number)) : std::nullopt;
 }
 
 void VeskIntLineEditBase::commit(int inValue)

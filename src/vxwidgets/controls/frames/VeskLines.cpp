@@ -1,5 +1,7 @@
 #include <vxwidgets/controls/frames/VeskLines.h>
 
+#include <vxwidgets/controls/base/ControlSupport_p.h>
+
 namespace {
 
 constexpr int kThickLineHeight = 16;
@@ -35,9 +37,7 @@ VeskVThinLine::VeskVThinLine(QWidget* inParent)
     : VeskVLineBase(inParent)
 {
     setLineWidth(2);
-    QSizePolicy policy = sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    setSizePolicy(policy);
+    ControlSupport::keepRoomWhenHidden(*this, true);
     hide();
 }
 

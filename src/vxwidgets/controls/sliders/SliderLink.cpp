@@ -2,17 +2,6 @@
 
 #include <vxwidgets/controls/fields/NumberSupport_p.h>
 
-#include <limits>
-
-namespace {
-
-int wholeUnits(double inValue)
-{
-    return int(std::clamp<double>(inValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-} // namespace
-
 template <typename Number>
 void SliderLink<Number>::connectControls()
 {
@@ -42,7 +31,7 @@ void SliderLink<Number>::setMinimum(Number inMinimum)
     // The field goes first, so that it can show the value to which the new range pushes the slider.
     mField->setMinimum(inMinimum);
     mField->setMaximum(std::max(inMinimum, mField->maximum()));
-    mSlider->setMinimum(wholeUnits(inMinimum));
+    mSlider->setMinimum(NumberSupport::saturated(inMinimum));
 }
 
 template <typename Number>
@@ -50,7 +39,7 @@ void SliderLink<Number>::setMaximum(Number inMaximum)
 {
     mField->setMaximum(inMaximum);
     mField->setMinimum(std::min(inMaximum, mField->minimum()));
-    mSlider->setMaximum(wholeUnits(inMaximum));
+    mSlider->setMaximum(NumberSupport::saturated(inMaximum));
 }
 
 template <typename Number>
@@ -75,7 +64,7 @@ template <typename Number>
 int SliderLink<Number>::positionOf(Number inValue) const
 {
     if (mSteps.isEmpty())
-        return wholeUnits(asShown(inValue));
+        return NumberSupport::saturated(asShown(inValue));
     const Number shown = asShown(inValue);
     const auto step =
         std::find_if(mSteps.crbegin(), mSteps.crend(), [&](Number inStep) { return asShown(inStep) <= shown; });

@@ -220,6 +220,7 @@ bool VeskTokenBox::refusesKey(const QKeyEvent& inKey) const
 
 void VeskTokenBox::keyPressEvent(QKeyEvent* inEvent)
 {
+    // VeskTextEdit only reports the end of editing on Return; here the key breaks the line as well.
     if (!mFilesystemFilter && inEvent->key() == Qt::Key_Return)
         QTextEdit::keyPressEvent(inEvent);
 

@@ -1,5 +1,6 @@
 #include <vxwidgets/panes/panes/VeskPaneHeader.h>
 
+#include <vxwidgets/controls/base/ControlSupport_p.h>
 #include <vxwidgets/controls/buttons/VeskCheckBox.h>
 #include <vxwidgets/controls/fields/VeskLineEdit.h>
 #include <vxwidgets/controls/labels/VeskLabel.h>
@@ -186,9 +187,7 @@ void VeskPaneHeader::setOnOffVisible(bool visible)
 
 void VeskPaneHeader::setOnOffRetainSizeWhenHidden(bool inRetain)
 {
-    QSizePolicy policy = mForm->onOffCheckBox->sizePolicy();
-    policy.setRetainSizeWhenHidden(inRetain);
-    mForm->onOffCheckBox->setSizePolicy(policy);
+    ControlSupport::keepRoomWhenHidden(*mForm->onOffCheckBox, inRetain);
 }
 
 void VeskPaneHeader::setOnOffCheckBoxToolTip(QString inToolTip)
