@@ -4,6 +4,7 @@
 #include <vxcore/base/VXFoundation.h>
 #include <vxcore/base/VXRef.h>
 
+/// What has just happened to a progress, as its callbacks are told.
 enum VXProgressCmdType : int {
     kVXProgressCmdBegin,
     kVXProgressCmdBeginStage,

@@ -14,6 +14,7 @@
 
 class VeskBrowserControllerScene;
 
+/// What a model item stands for.
 enum class VeskBrowserModelItemType : int {
     Unknown = -1,
     Folder = 2,

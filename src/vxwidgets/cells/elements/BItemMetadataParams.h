@@ -4,12 +4,14 @@
 #include <QString>
 #include <QVariant>
 
+/// The user's own verdict on a photo.
 enum BrowserItemUserFlag : int {
     BrowserItemUserFlagNone = 0,
     BrowserItemUserFlagDislike = 1,
     BrowserItemUserFlagLike = 2,
 };
 
+/// Whether culling has kept or rejected a photo.
 enum BrowserItemCullRejectState : int {
     BrowserItemCullRejectStateNone = 0,
     BrowserItemCullRejectStateKept = 1,

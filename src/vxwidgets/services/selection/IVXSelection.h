@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+/// How a key stands in a selection.
 enum EVXSelectionState : std::int32_t {
     kVXNotSelected = 0,
     /// Selected as the primary item, which previews and info panels follow.
