@@ -37,11 +37,12 @@ QWidget* elided(Qt::TextElideMode inMode)
 
 QList<QWidget*> lineEdits(VeskLineEdit::BorderStyle inStyle)
 {
+    // Keeps the text clear of the round ends.
+    const bool roundEnds = inStyle == VeskLineEdit::BorderStandard;
     const auto edit = [=](const QString& inText) {
-        return with(sized(showing<VeskLineEdit>(inText), 150, 24), [=](auto* inEdit) {
+        return with(sized(showing<VeskLineEdit>(inText), 150, 24), [=](VeskLineEdit* inEdit) {
             inEdit->setBorderStyle(inStyle);
-            // Keeps the text clear of the round ends.
-            if (inStyle == VeskLineEdit::BorderStandard)
+            if (roundEnds)
                 inEdit->setTextMargins(8, 0, 8, 0);
         });
     };

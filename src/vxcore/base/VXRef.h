@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include <concepts>
-#include <optional>
 #include <utility>
 
 /// Owns one reference to a CBaseCore object.
@@ -37,6 +36,7 @@ public:
     requires std::convertible_to<U*, T*> VXRef(VXRef<U> inOther)
         : mObject(inOther.get())
         , mWatch(std::move(inOther.mWatch))
+        , mWatched(std::exchange(inOther.mWatched, false))
     {
         inOther.mObject = nullptr;
     }
@@ -60,7 +60,7 @@ public:
         return ref;
     }
 
-    T* get() const { return mWatch && mWatch->isNull() ? nullptr : mObject; }
+    T* get() const { return mWatched && mWatch.isNull() ? nullptr : mObject; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -81,7 +81,8 @@ public:
     {
         T* object = get();
         mObject = nullptr;
-        mWatch.reset();
+        mWatch.clear();
+        mWatched = false;
         return object;
     }
 
@@ -89,6 +90,7 @@ public:
     {
         std::swap(mObject, ioOther.mObject);
         mWatch.swap(ioOther.mWatch);
+        std::swap(mWatched, ioOther.mWatched);
     }
 
     friend bool operator==(const VXRef& inLeft, const VXRef& inRight) { return inLeft.get() == inRight.get(); }
@@ -103,13 +105,15 @@ private:
     {
         mObject = inObject;
         if constexpr (std::derived_from<T, QObject>) {
-            if (inObject)
-                mWatch.emplace(inObject);
+            mWatch = inObject;
+            mWatched = inObject != nullptr;
         }
     }
 
     T* mObject = nullptr;
-    std::optional<QPointer<const QObject>> mWatch;
+    // A plain pointer and a flag rather than an optional, which GCC 12 reports as uninitialised once inlined.
+    QPointer<const QObject> mWatch;
+    bool mWatched = false;
 };
 
 template <typename T, typename... Arguments>

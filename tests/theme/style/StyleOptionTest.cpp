@@ -1,3 +1,7 @@
+// Here plain options are handed to casts that refuse them by their version. GCC 12 follows the inlined code past that
+// test into reads of the extended fields, which never run, and warns of reads beyond the plain option.
+#pragma GCC diagnostic ignored "-Warray-bounds"
+
 #include <support/Suite.h>
 
 #include <vxwidgets/controls/buttons/VeskCheckBox.h>
