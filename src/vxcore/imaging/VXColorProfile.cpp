@@ -14,7 +14,7 @@
 namespace {
 
 constexpr qint64 kMaxProfileBytes = 32 * 1024 * 1024;
-constexpr QLatin1StringView kSRgbName(kVXColorProfileDisplayNameSRGB);
+constexpr QLatin1StringView kSRgbName(kVXColorProfileDisplayNameSRGB, sizeof(kVXColorProfileDisplayNameSRGB) - 1);
 
 using ProfileHandle = std::unique_ptr<void, decltype(&cmsCloseProfile)>;
 using TransformHandle = std::unique_ptr<void, decltype(&cmsDeleteTransform)>;
