@@ -10,6 +10,7 @@
 #include <vxwidgets/cells/theme/VeskBrowserThemeFactory.h>
 
 #include <QGraphicsSceneHoverEvent>
+#include <QWidget>
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
 #include <vxwidgets/theme/VXWidgetsImages.h>
 
+#include <QEvent>
 #include <QWidgetAction>
 
 VeskSearchEdit::VeskSearchEdit(QWidget* inParent)

@@ -1,6 +1,7 @@
 #include <vxwidgets/controls/views/VeskListModel.h>
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QMimeData>
 
 #include <algorithm>
