@@ -1,11 +1,36 @@
-#include <support/Suite.h>
+#include <support/Pixels.h>
+#include <support/ThemedSuite.h>
 
 #include <vxwidgets/theme/VeskStyleTheme.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDial>
 #include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
 
 #include <cmath>
 
@@ -82,6 +107,131 @@ const QList<std::pair<QList<Role>, QList<Role>>> kTextOnBackgrounds{
     {{PresetBrowserText}, {PresetBrowserBackground, PresetBrowserBand, PresetBrowserListBackground}},
 };
 
+/// Each kind of stock control in each of its states: normal, under the mouse, pressed, checked, partly checked,
+/// selected, focused and disabled.
+std::unique_ptr<QWidget> stockControlsInEveryState()
+{
+    auto form = std::make_unique<QWidget>();
+    auto* grid = new QGridLayout(form.get());
+    const auto addRow = [&](const QWidgetList& inWidgets) {
+        const int row = grid->count() ? grid->rowCount() : 0;
+        for (int column = 0; column < inWidgets.size(); ++column)
+            grid->addWidget(inWidgets[column], row, column);
+    };
+    const auto hovered = [](QWidget* inWidget) {
+        inWidget->setAttribute(Qt::WA_UnderMouse);
+        return inWidget;
+    };
+    const auto disabled = [](QWidget* inWidget) {
+        inWidget->setEnabled(false);
+        return inWidget;
+    };
+    const auto checked = [](QAbstractButton* inButton) {
+        inButton->setCheckable(true);
+        inButton->setChecked(true);
+        return inButton;
+    };
+
+    auto* pressed = new QPushButton("Pressed");
+    pressed->setDown(true);
+    auto* byDefault = new QPushButton("Default");
+    byDefault->setDefault(true);
+    auto* toggle = new QPushButton("Toggle");
+    toggle->setCheckable(true);
+    auto* flat = new QPushButton("Flat");
+    flat->setFlat(true);
+    addRow({new QPushButton("Push"), hovered(new QPushButton("Hovered")), pressed, byDefault, toggle,
+            checked(new QPushButton("On")), flat, disabled(checked(new QPushButton("Off")))});
+
+    auto* menuButton = new QToolButton;
+    menuButton->setText("Menu");
+    menuButton->setPopupMode(QToolButton::MenuButtonPopup);
+    menuButton->setMenu(new QMenu(menuButton));
+    auto* raised = new QToolButton;
+    raised->setText("Raised");
+    raised->setAutoRaise(true);
+    auto* arrow = new QToolButton;
+    arrow->setArrowType(Qt::DownArrow);
+    auto* partly = new QCheckBox("Partly");
+    partly->setTristate(true);
+    partly->setCheckState(Qt::PartiallyChecked);
+    addRow({menuButton, hovered(raised), checked(new QToolButton), arrow, new QCheckBox("Box"),
+            hovered(checked(new QCheckBox("On"))), partly, disabled(checked(new QCheckBox("Off")))});
+
+    auto* focused = new QLineEdit("Focused");
+    auto* placeholder = new QLineEdit;
+    placeholder->setPlaceholderText("Caption");
+    auto* readOnly = new QLineEdit("Read only");
+    readOnly->setReadOnly(true);
+    auto* editable = new QComboBox;
+    editable->setEditable(true);
+    editable->addItem("Editable");
+    auto* combo = new QComboBox;
+    combo->addItem("Combo");
+    addRow({new QRadioButton("Radio"), hovered(checked(new QRadioButton("On"))), disabled(new QRadioButton("Off")),
+            focused, placeholder, readOnly, editable, hovered(combo)});
+
+    auto* busy = new QProgressBar;
+    busy->setRange(0, 0);
+    auto* progress = new QProgressBar;
+    progress->setValue(40);
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setValue(40);
+    auto* scrollBar = new QScrollBar(Qt::Vertical);
+    scrollBar->setValue(30);
+    addRow({new QSpinBox, disabled(new QSpinBox), new QDateEdit(QDate(2024, 10, 28)), progress, busy,
+            disabled(new QProgressBar), slider, disabled(new QSlider(Qt::Vertical)), hovered(scrollBar), new QDial,
+            disabled(new QComboBox)});
+
+    auto* list = new QListWidget;
+    list->addItems({"Rejected", "Approved", "Published"});
+    list->item(0)->setCheckState(Qt::Checked);
+    list->item(1)->setSelected(true);
+    list->item(2)->setFlags(Qt::NoItemFlags);
+    auto* tree = new QTreeWidget;
+    tree->setHeaderLabels({"Folder", "Photos"});
+    auto* year = new QTreeWidgetItem(tree, {"2024", "12"});
+    new QTreeWidgetItem(year, {"Lisbon", "3"});
+    year->setExpanded(true);
+    year->setSelected(true);
+    auto* table = new QTableWidget(3, 2);
+    table->setHorizontalHeaderLabels({"Field", "Value"});
+    table->selectRow(1);
+    auto* tabs = new QTabWidget;
+    tabs->addTab(new QLabel("<a href='#'>Link</a>"), "Develop");
+    tabs->addTab(new QWidget, "Effects");
+    tabs->setTabEnabled(1, false);
+    auto* group = new QGroupBox("Group");
+    group->setCheckable(true);
+    (new QVBoxLayout(group))->addWidget(new QPlainTextEdit("Text"));
+    auto* splitter = new QSplitter;
+    splitter->addWidget(new QPlainTextEdit("Left"));
+    splitter->addWidget(disabled(new QPlainTextEdit("Right")));
+    addRow({list, tree, table, tabs, group, splitter, disabled(new QGroupBox("Off"))});
+
+    auto* menuBar = new QMenuBar;
+    menuBar->addMenu("Photo");
+    menuBar->addMenu("Label")->setEnabled(false);
+    addRow({menuBar, new QLabel("Label"), disabled(new QLabel("Off"))});
+    focused->setFocus();
+    return form;
+}
+
+/// A menu with each kind of item.
+std::unique_ptr<QMenu> menuOfEveryKind()
+{
+    auto menu = std::make_unique<QMenu>();
+    menu->addAction("Open")->setShortcut(QKeySequence::Open);
+    menu->addAction("Paste")->setEnabled(false);
+    menu->addSeparator();
+    QAction* clipping = menu->addAction("Show Clipping");
+    clipping->setCheckable(true);
+    clipping->setChecked(true);
+    menu->addMenu("Rotate")->addAction("Left");
+    menu->setActiveAction(clipping);
+    return menu;
+}
+
 class ShippedThemesTest : public Test::Suite
 {
     Q_OBJECT
@@ -97,14 +247,17 @@ class ShippedThemesTest : public Test::Suite
     }
 
 private Q_SLOTS:
+    void cleanupTestCase() { Test::applyTheme(); }
+
     void initTestCase_data()
     {
         QTest::addColumn<QString>("look");
         QTest::addColumn<QString>("accent");
+        QTest::addColumn<QString>("accentName");
         for (const QString accent : {"blue", "green", "orange", "purple", "red"}) {
-            QTest::addRow("dark %s", qPrintable(accent)) << "dark" << accent;
+            QTest::addRow("dark %s", qPrintable(accent)) << "dark" << accent << accent;
             QTest::addRow("light %s", qPrintable(accent)) << "light"
-                                                          << "light_" + accent;
+                                                          << "light_" + accent << accent;
         }
     }
 
@@ -119,6 +272,23 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(missing.join(", "), QString());
+    }
+
+    /// What the table above cannot see: a painter that asks for a pair which no one listed.
+    void stockControlsPaintNoMissingColor()
+    {
+        QFETCH_GLOBAL(QString, look);
+        QFETCH_GLOBAL(QString, accentName);
+        Test::applyTheme(look, accentName);
+
+        const auto form = stockControlsInEveryState();
+        const auto menu = menuOfEveryKind();
+        menu->popup({});
+        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(!Test::showsMissingColor(form->grab().toImage()));
+        QVERIFY(!Test::showsMissingColor(menu->grab().toImage()));
     }
 
     void losesNoRowToAMisspeltName()
