@@ -46,26 +46,36 @@ private Q_SLOTS:
     void findsFilesByName_data()
     {
         QTest::addColumn<QString>("look");
+        QTest::addColumn<QString>("accent");
         QTest::addColumn<QString>("themeFile");
         QTest::addColumn<QString>("variantFile");
-        QTest::newRow("light") << "light" << kLight << ":/VXWidgets/Themes/light_blue.json";
-        QTest::newRow("dark") << "dark" << kDark << kBlue;
-        QTest::newRow("base") << "base" << kDark << kBlue;
-        QTest::newRow("unknown") << "sepia" << kDark << kBlue;
+        QTest::newRow("light") << "light"
+                               << "blue" << kLight << ":/VXWidgets/Themes/light_blue.json";
+        QTest::newRow("dark") << "dark"
+                              << "blue" << kDark << kBlue;
+        QTest::newRow("base") << "base"
+                              << "blue" << kDark << kBlue;
+        QTest::newRow("unknown") << "sepia"
+                                 << "blue" << kDark << kBlue;
+        QTest::newRow("a look for an accent") << "dark"
+                                              << "light" << kDark << kLight;
     }
 
     void findsFilesByName()
     {
         QFETCH(QString, look);
+        QFETCH(QString, accent);
         QFETCH(QString, themeFile);
         QFETCH(QString, variantFile);
+        // The same history on both sides, since what a load does not mention stays from the one before.
         VeskStyleTheme expected;
+        QVERIFY(expected.loadConfig(kBase, kLight, ":/VXWidgets/Themes/light_red.json"));
         QVERIFY(expected.loadConfig(kBase, themeFile, variantFile));
         QVERIFY(VeskStyleTheme::loadGlobalConfig("light", "red"));
         QPixmap stale(1, 1);
         QPixmapCache::insert("stale", stale);
 
-        QVERIFY(VeskStyleTheme::loadGlobalConfig(look, "blue"));
+        QVERIFY(VeskStyleTheme::loadGlobalConfig(look, accent));
         QCOMPARE(colorsOf(VeskStyleTheme::instance()), colorsOf(expected));
         QVERIFY(!QPixmapCache::find("stale", &stale));
     }

@@ -222,6 +222,9 @@ private Q_SLOTS:
         QApplication::setStyle(QStringLiteral("Fusion"));
         QVERIFY(style.isNull());
         QCOMPARE(themedTraits(), before);
+
+        QApplication::setStyle(new VeskStyle);
+        QCOMPARE(themedTraits(), QList<bool>(before.size(), true));
     }
 
     void anotherThemeReachesExistingWidgets()
