@@ -1,9 +1,17 @@
 #include <support/Input.h>
+#include <support/SignalLog.h>
 #include <support/ThemedSuite.h>
 #include <vxwidgets/controls/buttons/VeskGroupButtonsWidget.h>
 #include <vxwidgets/controls/buttons/VeskWacomCheckBox.h>
 #include <vxwidgets/controls/choices/VeskWacomComboBox.h>
+#include <vxwidgets/controls/frames/VeskLines.h>
+#include <vxwidgets/controls/indicators/VeskProgressBar.h>
+#include <vxwidgets/controls/labels/VeskMouseHoverLabel.h>
 #include <vxwidgets/controls/toolbuttons/VeskTakePictureButton.h>
+
+#include <QAbstractItemView>
+#include <QHBoxLayout>
+#include <QSignalSpy>
 
 namespace {
 
@@ -48,6 +56,30 @@ private Q_SLOTS:
         QCOMPARE(changes, QList<int>{WacomOptionBrushSize});
     }
 
+    void pressureComboReportsBrowsingApartFromChoosing()
+    {
+        using enum VeskWacomComboBox::WacomOption;
+        VeskWacomComboBox combo;
+        combo.setValueAndBlockSignals(WacomOptionNone);
+        QVERIFY(Test::showAndActivate(combo));
+        Test::SignalLog log;
+        log.watch(&combo, &VeskWacomComboBox::wacomOptionChanging, "changing");
+        log.watch(&combo, &VeskWacomComboBox::wacomOptionChanged, "changed");
+
+        combo.showPopup();
+        QAbstractItemView* list = combo.view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        // Qt also highlights a row as the list opens and closes; the rows passed on the way come in order.
+        const QString entries = log.take();
+        QVERIFY2(entries.contains("changing 1, changing 2, ") && entries.endsWith("changed 2")
+                     && entries.count("changed") == 1,
+                 qPrintable(entries));
+        QCOMPARE(combo.currentValue(), WacomOptionBrushSize);
+    }
+
     void shutterShowsItsState()
     {
         VeskTakePictureButton button;
@@ -58,6 +90,56 @@ private Q_SLOTS:
         button.setEnabled(false);
         looks << centre();
         QCOMPARE(looks.size(), 3);
+    }
+
+    void progressBarReportsOnlyANewMode()
+    {
+        VeskProgressBar bar;
+        bar.resize(120, 20);
+        bar.setRange(0, 0);
+        const QImage asBar = bar.grab().toImage();
+        const QSignalSpy modes(&bar, &VeskProgressBar::modeChanged);
+        bar.setMode(VeskProgressBar::SpinnerMode);
+        bar.setMode(VeskProgressBar::SpinnerMode);
+        bar.setContentsRole(VeskPalette::ProgressBarContents);
+        QCOMPARE(modes.count(), 1);
+        QCOMPARE(bar.mode(), VeskProgressBar::SpinnerMode);
+        QVERIFY(bar.grab().toImage() != asBar);
+    }
+
+    void hoverLabelReportsOnlyFreeMoves()
+    {
+        VeskMouseHoverLabel label;
+        label.resize(100, 40);
+        QVERIFY(Test::showAndActivate(label));
+        QList<QPoint> hovers;
+        connect(&label, &VeskMouseHoverLabel::mouseOverEvent, this, [&](QPoint inPosition) { hovers << inPosition; });
+
+        Test::moveMouse(&label, {10, 10});
+        Test::dragMouse(&label, {10, 10}, {60, 30});
+        Test::moveMouse(&label, {50, 20});
+        QCOMPARE(hovers, (QList<QPoint>{{10, 10}, {50, 20}}));
+        QVERIFY(label.hasMouseTracking());
+    }
+
+    void thinLineKeepsItsRoomWhileHidden()
+    {
+        QWidget row;
+        auto* layout = new QHBoxLayout(&row);
+        auto* line = new VeskVThinLine;
+        auto* after = new QWidget;
+        layout->addWidget(new QWidget);
+        layout->addWidget(line);
+        layout->addWidget(after);
+        row.resize(300, 30);
+        QVERIFY(Test::showAndActivate(row));
+        QVERIFY(line->isHidden());
+        const int hiddenX = after->x();
+        line->show();
+        QTRY_VERIFY(line->isVisible());
+        row.layout()->activate();
+        QCOMPARE(after->x(), hiddenX);
+        QCOMPARE(line->frameShape(), QFrame::VLine);
     }
 };
 
