@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -31,6 +32,31 @@ private Q_SLOTS:
         QTest::keyClick(&edit, Qt::Key_Return);
         QCOMPARE(edit.toPlainText(), "Harbour\n");
         QCOMPARE(finished.size(), 1);
+    }
+
+    void leavingByTabFinishesButLeavingTheWindowDoesNot()
+    {
+        QWidget window;
+        auto* edit = new VeskTextEdit(&window);
+        edit->setPlainText("Harbour");
+        auto* next = new QLineEdit(&window);
+        next->move(0, 120);
+        QVERIFY(Test::showAndActivate(window));
+        QSignalSpy finished(edit, &VeskTextEdit::editingFinished);
+
+        edit->setFocus(Qt::TabFocusReason);
+        QCOMPARE(edit->textCursor().selectedText(), "Harbour");
+        QWidget elsewhere;
+        QVERIFY(Test::showAndActivate(elsewhere));
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(!edit->textCursor().hasSelection());
+
+        QVERIFY(Test::showAndActivate(window));
+        edit->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(next->hasFocus());
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(edit->toPlainText(), "Harbour");
     }
 
     void theContextMenuActsOnTheSelection()
