@@ -89,6 +89,15 @@ private Q_SLOTS:
         composite.decrement();
         composite.setValueAndBlockSignals(25);
         QCOMPARE(log.take(), "changed 50, changing 49, changed 49");
+        auto* field = composite.findChild<QLineEdit*>();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Up);
+        QTest::keyClick(field, Qt::Key_Down);
+        QTest::keyClick(field, Qt::Key_Down);
+        QCOMPARE(log.take(), "changed 26, changed 25, changed 24");
+        QCOMPARE(hiddenSliderOf(composite)->value(), 24);
+        QCOMPARE(popupSliderOf(composite)->value(), 24);
+        composite.setValueAndBlockSignals(25);
 
         QVERIFY(openPopup(composite));
         dragThrough(popupSliderOf(composite), {25, 30, 40});

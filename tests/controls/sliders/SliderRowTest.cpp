@@ -206,6 +206,12 @@ private Q_SLOTS:
 
         dragThrough(row.slider(), {44, 43, 44});
         QCOMPARE(log.take(), "pressed, changing 90, changing 95, released, changed 95");
+        turnWheel(row.slider(), 1);
+        turnWheel(row.slider(), 1);
+        row.lineEdit()->setFocus();
+        turnWheel(row.lineEdit(), -1);
+        QCOMPARE(log.take(), "changing 100, changed 100, changed 99");
+        QCOMPARE(row.slider()->value(), 44);
 
         row.setSteppedValues({3, 6}, 99);
         row.setSteppedValues(nullptr, 0);
