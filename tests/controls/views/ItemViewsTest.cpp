@@ -84,6 +84,28 @@ private Q_SLOTS:
         QVERIFY(tree.verticalScrollBar()->value() > 0);
     }
 
+    void listsSortNaturallyInEveryLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("C") << QLocale::c();
+    }
+
+    void listsSortNaturallyInEveryLocale()
+    {
+        QFETCH(QLocale, locale);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        QList<QString> names{"item10", "Item2", "item1"};
+        VeskSortFilterProxyModel::sortStringList(names);
+        QList<QString> none;
+        VeskSortFilterProxyModel::sortStringList(none);
+        QLocale::setDefault(before);
+        QCOMPARE(names, QList<QString>({"item1", "Item2", "item10"}));
+        QVERIFY(none.isEmpty());
+    }
+
     void comboIsSortedAndGetsItsModelBack()
     {
         QComboBox combo;
