@@ -72,11 +72,9 @@ private Q_SLOTS:
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
-        // Qt also highlights a row as the list opens and closes; the rows passed on the way come in order.
-        const QString entries = log.take();
-        QVERIFY2(entries.contains("changing 1, changing 2, ") && entries.endsWith("changed 2")
-                     && entries.count("changed") == 1,
-                 qPrintable(entries));
+        // The list highlights the current row as it opens, and a choice made without a press takes the preview back
+        // as the list closes.
+        QCOMPARE(log.take(), "changing 0, changing 1, changing 2, changing 0, changed 2");
         QCOMPARE(combo.currentValue(), WacomOptionBrushSize);
     }
 
