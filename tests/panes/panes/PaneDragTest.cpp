@@ -152,12 +152,28 @@ private Q_SLOTS:
         QCOMPARE(pane.getWidgetPixmap().toImage().convertToFormat(blank.format()), blank);
     }
 
+    void scrollsWhileADragIsBelowTheColumn_data()
+    {
+        QTest::addColumn<bool>("movedIn");
+        QTest::newRow("built in place") << false;
+        QTest::newRow("moved in from a window that is gone") << true;
+    }
+
     void scrollsWhileADragIsBelowTheColumn()
     {
-        QMainWindow window;
-        auto* area = new QScrollArea(&window);
+        QFETCH(bool, movedIn);
         auto* column = new Column("ABCDEF");
         column->makeMoveable();
+        if (movedIn) {
+            // The column watches the first window's native window, which goes before the column is shown again.
+            QMainWindow first;
+            first.setCentralWidget(column);
+            QVERIFY(showAndActivate(first));
+            first.takeCentralWidget();
+        }
+
+        QMainWindow window;
+        auto* area = new QScrollArea(&window);
         area->setWidget(column);
         area->setWidgetResizable(true);
         area->setGeometry(0, 0, 300, 200);

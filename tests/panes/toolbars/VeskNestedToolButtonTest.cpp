@@ -10,6 +10,8 @@
 #include <QShortcut>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 namespace {
 
 struct CommandButton : VeskToolButton
@@ -101,6 +103,16 @@ private Q_SLOTS:
         QCOMPARE(removed->shortcut(), QKeySequence("F7"));
         QVERIFY(!removed->parent() && !removed->property(kToolButtonKeySequenceProperty).isValid());
         QCOMPARE(palette.findChildren<QShortcut*>().size(), shortcuts - 1);
+
+        // Whoever deletes the shortcut itself takes the key away for good.
+        Palette other;
+        const QList<QShortcut*> all = other.findChildren<QShortcut*>();
+        const auto f7 = std::ranges::find(all, QKeySequence("F7"), &QShortcut::key);
+        QVERIFY(f7 != all.end());
+        delete *f7;
+        other.nested->removeToolButton(other.heal);
+        const std::unique_ptr<VeskToolButton> bare(other.heal);
+        QVERIFY(bare->shortcut().isEmpty() && !bare->parent());
     }
 
     void holdingAndReleasingOverAToolClicksItOnce()
