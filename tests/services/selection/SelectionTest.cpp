@@ -5,6 +5,11 @@
 #include <vxwidgets/services/selection/VXSelectionUtils.h>
 #include <vxwidgets/services/selection/VxBasicSelectionIteratorForControllers.h>
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
 #include <random>
 #include <ranges>
 #include <thread>
@@ -34,6 +39,29 @@ std::vector<VXExploreKey> keysOf(const QString& inLetters)
         keys.push_back(key(letter));
     return keys;
 }
+
+#ifdef Q_OS_LINUX
+/// How often each of the process's message-bus threads has gone to sleep so far, by thread id; empty while one of them
+/// is awake.
+QMap<QString, long> sleepsOfSleepingBuses()
+{
+    QMap<QString, long> sleeps;
+    const QDir tasks("/proc/self/task");
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto read = [&](const char* inFile) {
+            QFile file(tasks.filePath(task + '/' + inFile));
+            return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+        };
+        if (read("comm").trimmed() != "VXMessageBus")
+            continue;
+        const QString status = read("status");
+        if (!status.contains(QRegularExpression(R"(State:\s+S)")))
+            return {};
+        sleeps[task] = QRegularExpression(R"(voluntary_ctxt_switches:\s+(\d+))").match(status).captured(1).toLong();
+    }
+    return sleeps;
+}
+#endif
 
 class SelectionTest : public Suite
 {
@@ -381,6 +409,30 @@ private Q_SLOTS:
         }
         QCOMPARE(faults.load(), 0);
         QCOMPARE(messages, kWriters * kRounds);
+    }
+
+    void sleepsWhileNothingHappens()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("Counts the sleeps of threads through /proc");
+#else
+        const auto selection = selectionFor({kVXSelectionTypePrimary, 0});
+        const auto listener = makeRef<SelectionListener>([](const auto&) {});
+        auto& shared = dynamic_cast<IVXSharedSelection&>(*selection);
+        shared.addListener(listener.get());
+        selection->select(changes("a1 b2"), 0, true);
+
+        QMap<QString, long> before;
+        QTRY_VERIFY(!(before = sleepsOfSleepingBuses()).isEmpty());
+        // Idling is the point here: a thread that polled every 10 ms would go to sleep some thirty times meanwhile.
+        QTest::qWait(300);
+        const QMap<QString, long> after = sleepsOfSleepingBuses();
+        shared.removedListener(listener.get());
+        for (const auto& [thread, sleeps] : before.asKeyValueRange()) {
+            if (after.contains(thread))
+                QCOMPARE_LE(after[thread] - sleeps, 1);
+        }
+#endif
     }
 };
 
