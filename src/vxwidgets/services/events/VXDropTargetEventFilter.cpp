@@ -53,25 +53,6 @@ bool VXDropTargetEventFilter::eventFilter(QObject* inWatched, QEvent* inEvent)
     return false;
 }
 
-bool VXDropTargetEventFilter::admitsDrag(const QMimeData& inData) const
-{
-    // The first path stands for all of them: a drag may hold thousands, on a slow disk.
-    if (const QString path = inData.urls().value(0).toLocalFile(); !path.isEmpty())
-        return admitsPath(path);
-    return admitsKeys(inData);
-}
-
-bool VXDropTargetEventFilter::admitsKeys(const QMimeData& inData) const
-{
-    if (!mAcceptKeys || !inData.hasFormat(kMimeTypeKey))
-        return false;
-    if (mAcceptAlbums)
-        return true;
-    std::vector<VXExploreKey> keys;
-    VeskKeyMimeType::parseMimePayload(&inData, keys);
-    return !keys.empty() && !containsAlbum(keys);
-}
-
 bool VXDropTargetEventFilter::admitsPath(const QString& inPath) const
 {
     const QFileInfo info(inPath);
@@ -80,10 +61,31 @@ bool VXDropTargetEventFilter::admitsPath(const QString& inPath) const
 
 void VXDropTargetEventFilter::dragEnterEvent(QDropEvent& ioEvent)
 {
-    if (parentWidget()->acceptDrops() && admitsDrag(*ioEvent.mimeData()))
+    const QMimeData& data = *ioEvent.mimeData();
+    const std::optional<bool> byPath = dragEnterEventUrls(data);
+    if (parentWidget()->acceptDrops() && (byPath ? *byPath : dragEnterEventKeys(data)))
         acceptAsCopy(ioEvent);
     else
         ioEvent.ignore();
+}
+
+std::optional<bool> VXDropTargetEventFilter::dragEnterEventUrls(const QMimeData& inData) const
+{
+    // The first path stands for all of them: a drag may hold thousands, on a slow disk.
+    if (const QString path = inData.urls().value(0).toLocalFile(); !path.isEmpty())
+        return admitsPath(path);
+    return std::nullopt;
+}
+
+bool VXDropTargetEventFilter::dragEnterEventKeys(const QMimeData& inData) const
+{
+    if (!mAcceptKeys || !inData.hasFormat(kMimeTypeKey))
+        return false;
+    if (mAcceptAlbums)
+        return true;
+    std::vector<VXExploreKey> keys;
+    VeskKeyMimeType::parseMimePayload(&inData, keys);
+    return !keys.empty() && !containsAlbum(keys);
 }
 
 void VXDropTargetEventFilter::dragMoveEvent(QDropEvent& ioEvent)

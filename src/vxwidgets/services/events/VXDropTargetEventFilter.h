@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QDropEvent;
@@ -40,11 +41,12 @@ Q_SIGNALS:
     void dropEventKeys(std::vector<VXExploreKey> inKeys);
 
 private:
-    bool admitsDrag(const QMimeData& inData) const;
-    bool admitsKeys(const QMimeData& inData) const;
     bool admitsPath(const QString& inPath) const;
 
     void dragEnterEvent(QDropEvent& ioEvent);
+    /// Decides by the first path, if the drag has one that is local.
+    std::optional<bool> dragEnterEventUrls(const QMimeData& inData) const;
+    bool dragEnterEventKeys(const QMimeData& inData) const;
     void dragMoveEvent(QDropEvent& ioEvent);
     void dropEvent(QDropEvent& ioEvent);
     void doDropEventKeys(const QMimeData& inData);
