@@ -87,6 +87,35 @@ private Q_SLOTS:
             QCOMPARE(VXColorProfileNameForScreen(screen), kVXColorProfileDisplayNameSRGB);
     }
 
+    void aBrokenProfileCountsAsSRgb_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("unreadable tag table") << 128 << "tag count";
+        QTest::newRow("unknown version") << 8 << "broken.jpg.*unusable";
+    }
+
+    /// The photo itself is sound, so it is shown, with one warning.
+    void aBrokenProfileCountsAsSRgb()
+    {
+        QFETCH(int, offset);
+        QFETCH(QString, warning);
+        const Test::PhotoFolder folder;
+        const QByteArray profile = QColorSpace(QColorSpace::DisplayP3).iccProfile();
+        QImage tagged = Test::filled({64, 64}, kOrange);
+        tagged.setColorSpace(QColorSpace::DisplayP3);
+        folder.addImage("wide.jpg", tagged);
+        QByteArray bytes = folder.read("wide.jpg");
+        const qsizetype start = bytes.indexOf(profile);
+        QVERIFY(start > 0);
+        bytes.replace(start + offset, 4, "\xFF\xFF\xFF\xFF");
+
+        QImage image;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning, QRegularExpression::CaseInsensitiveOption));
+        QCOMPARE(VXDecodePhoto(folder.addFile("broken.jpg", bytes).text(), {16, 16}, {}, image), kVXSuccess);
+        QVERIFY(isAll(image, kOrange));
+    }
+
     void conversionChangesDepthAndKeepsAlpha()
     {
         const auto sRgb =

@@ -172,12 +172,18 @@ ProfileRef orSRgb(__VXColorProfile* inCreated)
         inCreated ? inCreated : VXColorProfileCreateDeviceNamed(QLatin1StringView(kVXColorProfileDisplayNameSRGB)));
 }
 
-/// A photo without a usable RGB profile counts as sRGB.
-ProfileRef profileOf(const QImage& inImage)
+/// A photo without a usable RGB profile counts as sRGB. Qt has already warned of a profile that it could not read.
+ProfileRef profileOf(const QImage& inImage, const QString& inPath)
 {
     const QColorSpace space = inImage.colorSpace();
-    const QByteArray iccData = space == QColorSpace(QColorSpace::SRgb) ? QByteArray() : space.iccProfile();
-    return orSRgb(iccData.isEmpty() ? nullptr : VXColorProfileCreateFromData(iccData));
+    const bool isOwn = space.isValid() && space != QColorSpace(QColorSpace::SRgb);
+    const QByteArray iccData = isOwn ? space.iccProfile() : QByteArray();
+    if (iccData.isEmpty())
+        return orSRgb(nullptr);
+    __VXColorProfile* embedded = VXColorProfileCreateFromData(iccData);
+    if (!embedded)
+        qCWarning(VXLogCategory).nospace() << "The colour profile of " << inPath << " is unusable, so sRGB is assumed";
+    return orSRgb(embedded);
 }
 
 } // namespace
@@ -190,7 +196,7 @@ VXErrorStatus VXDecodePhoto(const QString& inPath, const QSize& inBounds, const 
     if (const VXErrorStatus status = readFile(inPath, inBounds, decoded))
         return status;
 
-    const ProfileRef source = profileOf(decoded);
+    const ProfileRef source = profileOf(decoded, inPath);
     const ProfileRef target = orSRgb(VXColorProfileCreateDeviceNamed(inProfileName));
     __VXImage image(std::exchange(decoded, {}));
     if (source->iccData != target->iccData) {
