@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 
 namespace {
@@ -69,7 +70,13 @@ private Q_SLOTS:
     {
         QCOMPARE(VXWidgetsScreenInfo(static_cast<QScreen*>(nullptr)), "Undefined");
         QWidget neverShown;
-        QVERIFY(VXWidgetsScreenInfo(&neverShown).contains(QRegularExpression(R"(^[^ /.]*-\d+x\d+@1x$)")));
+        const QRegularExpressionMatch info =
+            QRegularExpression(R"(^[^ /.]*-(\d+)x(\d+)@([\d.]+)x$)").match(VXWidgetsScreenInfo(&neverShown));
+        QVERIFY(info.hasMatch());
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        QCOMPARE(QSize(info.captured(1).toInt(), info.captured(2).toInt()), screen->size());
+        // The ratio is written in full, however many digits a scaled screen gives it.
+        QCOMPARE(info.captured(3).toDouble(), screen->devicePixelRatio());
     }
 
     void onlyTextEditorsConsumeNavigationKeys()

@@ -102,7 +102,8 @@ QString VXWidgetsScreenInfo(QScreen* inScreen)
     static const QRegularExpression kSeparators(QStringLiteral("[ /.]"));
     return QStringLiteral("%1-%2x%3@%4x")
         .arg(inScreen->name().remove(kSeparators), QString::number(inScreen->size().width()),
-             QString::number(inScreen->size().height()), QString::number(inScreen->devicePixelRatio()));
+             QString::number(inScreen->size().height()),
+             QString::number(inScreen->devicePixelRatio(), 'g', QLocale::FloatingPointShortest));
 }
 
 QString VXWidgetsScreenInfo(QWidget* inWidget)
