@@ -124,6 +124,27 @@ private Q_SLOTS:
         QCOMPARE(presets.front()->name(), "Contact sheet");
     }
 
+    void filesThemesInTheHostsOwnCategory()
+    {
+        const QTemporaryDir folder;
+        mService->open(folder.path());
+        VXNDPresetCategory hosts;
+        hosts.setUsage(kVXNDUsageStyle);
+        hosts.setName("Export styles");
+        hosts.setType("export_style");
+        hosts.setPluginID({"export.styles"});
+        QCOMPARE(mService->saveCategory(&hosts, {}), kVXSuccess);
+
+        VeskBrowserTheme theme;
+        std::string uuid;
+        QCOMPARE(Factory::saveTheme(&theme, uuid), kVXSuccess);
+        QCOMPARE(Factory::saveTheme(&theme, uuid), kVXSuccess);
+        const auto categories = mService->categoriesIn({});
+        QCOMPARE(categories.size(), 1u);
+        QCOMPARE(categories.front()->uuid(), hosts.uuid());
+        QCOMPARE(mService->presetsIn(hosts.uuid()).size(), 1u);
+    }
+
     void handsOutNoThemeAfterAFailure()
     {
         VXRef<VeskBrowserTheme> theme;
