@@ -50,6 +50,10 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, list.at(5));
         QCOMPARE(controller.firstKey(), folder);
         QCOMPARE(controller.firstPhotoKey(), photo(0));
+        const VeskBrowserController& reader = controller;
+        QCOMPARE((QList{reader.getConstSelection(photo(0)), reader.getConstSelection(VXExploreKey())}),
+                 (QList<const IVXSelection*>{controller.getSelection(photo(0)), nullptr}));
+        QVERIFY(controller.getSelection(photo(0)));
         QVERIFY(controller.gridKeysContains(photo(2), true));
         QVERIFY(!controller.gridKeysContains(photo(4), true));
 
