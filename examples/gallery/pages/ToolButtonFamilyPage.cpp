@@ -1,3 +1,4 @@
+#include "EditingTools.h"
 #include "Page.h"
 
 #include <vxwidgets/controls/toolbuttons/VeskDisplayModeToolButton.h>
@@ -19,6 +20,12 @@ void addButtons(Gallery::Sheet& ioSheet, const QString& inHeading)
     ioSheet.addGrid({{captionOf(Buttons::staticMetaObject), new Buttons}...}, kColumns);
 }
 
+template <typename... Buttons>
+void addButtons(Gallery::Sheet& ioSheet, const QString& inHeading, Gallery::ButtonList<Buttons...>)
+{
+    addButtons<Buttons...>(ioSheet, inHeading);
+}
+
 void addNamedImages(Gallery::Sheet& ioSheet)
 {
     const QMetaEnum images = QMetaEnum::fromType<VeskToolButton::ButtonImage>();
@@ -35,17 +42,11 @@ void addNamedImages(Gallery::Sheet& ioSheet)
 QWidget* createPage()
 {
     auto* sheet = new Gallery::Sheet;
-    addButtons<VeskAdjustableGradientToolButton, VeskAdjustmentBrushToolButton, VeskAIQuickMaskToolButton,
-               VeskBlurBrushToolButton, VeskBrivantBrushToolButton, VeskBrivantEraserToolButton,
-               VeskChiselBrushToolButton, VeskCloneStampToolButton, VeskCropToolButton, VeskGenerativeEraserToolButton,
-               VeskHealingBrushToolButton, VeskLineMaskToolButton, VeskLiquifyBloatToolButton,
-               VeskLiquifyPinchToolButton, VeskLiquifyToolButton, VeskMaskingBrushToolButton,
-               VeskMaskingGradientLinearToolButton, VeskMaskingGradientRadialToolButton, VeskMoveToolButton,
-               VeskOmnicutToolButton, VeskPortraitToolButton, VeskQuickMaskToolButton, VeskRefineBrushToolButton,
-               VeskRetouchToolButton, VeskSegmentAnythingMaskToolButton, VeskSegmentAnythingToolButton,
-               VeskTextToolButton, VeskZoomToolButton, VeskCameraCenteringToolButton, VeskCenteringToolButton,
-               VeskDropperToolButton, VeskFaceToolButton, VeskLightSourceCenteringToolButton, VeskPanToolButton,
-               VeskQuickMaskBoxToolButton, VeskSkinRefineToolButton, VeskTrimToolButton>(*sheet, "Tools");
+    addButtons(*sheet, "Tools",
+               Gallery::kEditingTools
+                   + Gallery::ButtonList<VeskCameraCenteringToolButton, VeskCenteringToolButton, VeskDropperToolButton,
+                                         VeskFaceToolButton, VeskLightSourceCenteringToolButton, VeskPanToolButton,
+                                         VeskQuickMaskBoxToolButton, VeskSkinRefineToolButton, VeskTrimToolButton>());
     addButtons<VeskAddToolButton, VeskBlendToolButton, VeskCopyToolButton, VeskDeleteToolButton,
                VeskFillLayerToolButton, VeskMergeLayersToolButton, VeskReorderToolButton, VeskResetToolButton,
                VeskSmartLayerToolButton, VeskMaskToolButton>(*sheet, "Layers and filters");

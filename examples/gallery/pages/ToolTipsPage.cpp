@@ -1,3 +1,4 @@
+#include "EditingTools.h"
 #include "Page.h"
 
 #include <vxwidgets/controls/toolbuttons/VeskModuleButton.h>
@@ -13,7 +14,7 @@ constexpr qsizetype kButtonsPerRow = 15;
 constexpr int kCardsPerRow = 3;
 
 template <typename... Buttons>
-QList<VeskToolButton*> create()
+QList<VeskToolButton*> create(Gallery::ButtonList<Buttons...>)
 {
     return {new Buttons...};
 }
@@ -46,15 +47,7 @@ QWidget* createPage()
     VeskToolButton::setShowLargeToolTipPref([] { return true; });
 
     const auto tools =
-        create<VeskAdjustableGradientToolButton, VeskAdjustmentBrushToolButton, VeskAIQuickMaskToolButton,
-               VeskBlurBrushToolButton, VeskBrivantBrushToolButton, VeskBrivantEraserToolButton,
-               VeskChiselBrushToolButton, VeskCloneStampToolButton, VeskCropToolButton, VeskGenerativeEraserToolButton,
-               VeskHealingBrushToolButton, VeskLineMaskToolButton, VeskLiquifyBloatToolButton,
-               VeskLiquifyPinchToolButton, VeskLiquifyToolButton, VeskMaskingBrushToolButton,
-               VeskMaskingGradientLinearToolButton, VeskMaskingGradientRadialToolButton, VeskMoveToolButton,
-               VeskOmnicutToolButton, VeskPortraitToolButton, VeskQuickMaskToolButton, VeskRefineBrushToolButton,
-               VeskRetouchToolButton, VeskSegmentAnythingMaskToolButton, VeskSegmentAnythingToolButton,
-               VeskTextToolButton, VeskZoomToolButton, VeskShareToolButton, VeskExportToolButton>();
+        create(Gallery::kEditingTools + Gallery::ButtonList<VeskShareToolButton, VeskExportToolButton>());
     QList<QWidget*> cards;
     for (const VeskToolButton* tool : tools)
         cards.append(cardFor(*tool));
