@@ -1,6 +1,7 @@
 #include "PaneFixtures.h"
 
 #include <support/Input.h>
+#include <support/RandomRun.h>
 #include <support/ThemedSuite.h>
 
 #include <vxwidgets/panes/subpanes/VeskSubPane.h>
@@ -135,12 +136,7 @@ class PanesStressTest : public ThemedSuite
     Q_OBJECT
 
 private Q_SLOTS:
-    void staysConsistentUnderRandomUse_data()
-    {
-        QTest::addColumn<quint32>("seed");
-        for (const quint32 seed : {1, 2, 3})
-            QTest::addRow("seed %u", seed) << seed;
-    }
+    void staysConsistentUnderRandomUse_data() { addSeedRows(); }
 
     void staysConsistentUnderRandomUse()
     {
@@ -155,14 +151,11 @@ private Q_SLOTS:
         QVERIFY(showAndActivate(window));
 
         Monkey monkey(*column, seed);
-        for (int step = 0; step < 600; ++step) {
-            monkey.act();
+        playRandomRun(monkey, 600, [] {
             // A new pane is shown by a posted event, and laid out by one that this posts in turn.
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            monkey.verify();
-            QVERIFY2(!QTest::currentTestFailed(), qPrintable(QStringLiteral("at step %1").arg(step)));
-        }
+        });
     }
 };
 

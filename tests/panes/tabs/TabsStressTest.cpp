@@ -1,6 +1,7 @@
 #include "TabFixtures.h"
 
 #include <support/Input.h>
+#include <support/RandomRun.h>
 #include <support/ThemedSuite.h>
 
 #include <vxwidgets/panes/tabs/VeskTabbedWidget.h>
@@ -149,24 +150,14 @@ class TabsStressTest : public ThemedSuite
     Q_OBJECT
 
 private Q_SLOTS:
-    void staysConsistentUnderRandomUse_data()
-    {
-        QTest::addColumn<quint32>("seed");
-        for (const quint32 seed : {1, 2, 3})
-            QTest::addRow("seed %u", seed) << seed;
-    }
+    void staysConsistentUnderRandomUse_data() { addSeedRows(); }
 
     void staysConsistentUnderRandomUse()
     {
         QFETCH(quint32, seed);
         Monkey monkey(seed);
         QVERIFY(showAndActivate(monkey.window));
-        for (int step = 0; step < 800; ++step) {
-            monkey.act();
-            QCoreApplication::sendPostedEvents();
-            monkey.verify();
-            QVERIFY2(!QTest::currentTestFailed(), qPrintable(QStringLiteral("at step %1").arg(step)));
-        }
+        playRandomRun(monkey, 800, [] { QCoreApplication::sendPostedEvents(); });
     }
 };
 
