@@ -19,7 +19,6 @@ public:
     void setVisibleKeys(const std::vector<VXExploreKey>& inKeys);
     /// Whether any thumbnail is on its way.
     bool isLoading() const { return !mRequests.isEmpty(); }
-    quint64 thumbnailMemory() const { return mThumbnails->memoryFootprint(); }
 
     using VeskBrowserModel::createScene;
     /// An empty key stands for the folder that was listed last.

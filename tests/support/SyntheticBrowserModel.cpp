@@ -137,7 +137,6 @@ VXExploreKey SyntheticBrowserModel::parent(const VXExploreKey& inKey)
 QImage SyntheticBrowserModel::imageForItem(const VXExploreKey& inKey, VeskBrowserRenderContext*, const QSize& inSize,
                                            bool)
 {
-    ++mImageRequestCount;
     const int number = photoNumber(mStacksByKey.contains(inKey) ? topItemInStack(inKey) : inKey);
     if (number < 0 || inSize.isEmpty())
         return {};

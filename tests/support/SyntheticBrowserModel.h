@@ -28,8 +28,6 @@ public:
     void addBanner(int inIndex, int inHeight = 0);
     void removeItem(const VXExploreKey& inKey);
 
-    int imageRequestCount() const { return mImageRequestCount; }
-
     using VeskBrowserModel::createScene;
     using VeskBrowserModel::parent;
     /// An empty key stands for the root. An unknown one gives kVXErrorCancelled and no scene.
@@ -60,7 +58,6 @@ private:
     QSize mThumbnailBounds;
     int mPhotoCount = 0;
     int mFolderCount = 0;
-    int mImageRequestCount = 0;
 };
 
 } // namespace Test
