@@ -15,7 +15,7 @@ struct ButtonList
     }
 };
 
-/// The tools of the editing tool bar, in the order in which both tool-button pages show them first.
+/// The tools that work on the photo, in the order in which both tool-button pages list them first.
 constexpr ButtonList<
     VeskAdjustableGradientToolButton, VeskAdjustmentBrushToolButton, VeskAIQuickMaskToolButton, VeskBlurBrushToolButton,
     VeskBrivantBrushToolButton, VeskBrivantEraserToolButton, VeskChiselBrushToolButton, VeskCloneStampToolButton,
@@ -24,6 +24,6 @@ constexpr ButtonList<
     VeskMaskingGradientLinearToolButton, VeskMaskingGradientRadialToolButton, VeskMoveToolButton, VeskOmnicutToolButton,
     VeskPortraitToolButton, VeskQuickMaskToolButton, VeskRefineBrushToolButton, VeskRetouchToolButton,
     VeskSegmentAnythingMaskToolButton, VeskSegmentAnythingToolButton, VeskTextToolButton, VeskZoomToolButton>
-    kEditingTools;
+    kEditingTools{};
 
 } // namespace Gallery
