@@ -1,6 +1,7 @@
 #include <support/Input.h>
 #include <support/ThemedSuite.h>
 
+#include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/controls/popups/VeskPopupControlsButton.h>
 #include <vxwidgets/controls/popups/VeskPopupMenuButton.h>
 
@@ -119,6 +120,34 @@ private Q_SLOTS:
         bar.control->setFixedHeight(120);
         QTRY_VERIFY(bar.body().height() >= 120);
         QCOMPARE(bar.body().bottom() + 1, button.top());
+    }
+
+    void withoutTranslucencyTheWindowIsCutToCardAndArrow_data()
+    {
+        QTest::addColumn<bool>("above");
+        QTest::newRow("below the button") << false;
+        QTest::newRow("above the button") << true;
+    }
+
+    void withoutTranslucencyTheWindowIsCutToCardAndArrow()
+    {
+        if (VXQtSysInfo::windowOpacitySupported())
+            QSKIP("This platform shows translucent windows as they are");
+        QFETCH(bool, above);
+        Bar bar;
+        bar.button->setPopupAboveButton(above);
+        bar.button->showPopup();
+        const VeskPopupOverflowWidgetBase& popup = *bar.popup();
+        const QRegion mask = popup.mask();
+        const QRect body = bar.body().translated(-popup.pos());
+
+        QVERIFY(!mask.contains(QPoint(0, 0)));
+        QVERIFY(!mask.contains(QPoint(popup.width() / 2, popup.shadowSize() / 2)));
+        QVERIFY(mask.contains(body.center()));
+        // Of the strip between card and button, only the arrow stays.
+        const int nearButton = above ? body.bottom() - 3 : body.top() + 3;
+        QVERIFY(mask.contains(QPoint(body.center().x(), nearButton)));
+        QVERIFY(!mask.contains(QPoint(body.left() + 2, nearButton)));
     }
 
     void bodyStaysOnScreen_data()

@@ -7,6 +7,7 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 
 namespace {
@@ -46,36 +47,62 @@ public:
         update();
     }
 
+    /// The outline of the arrow when this widget has the given size, its base tucked under the card's border.
+    QPolygonF shape(const QSizeF& inSize) const { return outline(inSize).shape; }
+
+    int cardRadius() const
+    {
+        VeskStyleOptionFramePane option;
+        initStyleOption(&option);
+        return VeskStyleTheme::instance().paneRadius(&option);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         VeskStyleOptionFramePane option;
         initStyleOption(&option);
         const VeskStyleTheme& theme = VeskStyleTheme::instance();
-        const qreal lineWidth = theme.paneLineWidth(&option);
+        const Outline arrow = outline(size());
+
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(theme.paneBackgroundColor(&option));
+        painter.drawPolygon(arrow.shape);
+        if (arrow.lineWidth > 0) {
+            painter.setPen(
+                QPen(theme.paneBorderColor(&option), arrow.lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            painter.drawPolyline(arrow.edges);
+        }
+    }
+
+private:
+    struct Outline
+    {
+        QPolygonF shape;
+        QPolygonF edges;
+        qreal lineWidth = 0;
+    };
+
+    Outline outline(const QSizeF& inSize) const
+    {
+        VeskStyleOptionFramePane option;
+        initStyleOption(&option);
+        const qreal lineWidth = VeskStyleTheme::instance().paneLineWidth(&option);
 
         const bool pointsDown = mLocation == VeskArrowPane::ArrowLocationBottom;
         const qreal inset = kArrowHeight + lineWidth / 2;
-        const QPointF base(width() / 2.0, pointsDown ? height() - inset : inset);
+        const QPointF base(inSize.width() / 2, pointsDown ? inSize.height() - inset : inset);
         const QPointF outwards(0, pointsDown ? 1 : -1);
         const QPointF left = base - QPointF(kArrowHalfWidth, 0);
         const QPointF right = base + QPointF(kArrowHalfWidth, 0);
         const QPointF tip = base + outwards * kArrowHeight;
         // The fill reaches into the card, to hide its border under the arrow's mouth.
         const QPointF overlap = -outwards * lineWidth / 2;
-
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(theme.paneBackgroundColor(&option));
-        painter.drawPolygon(QPolygonF{left + overlap, left, tip, right, right + overlap});
-        if (lineWidth > 0) {
-            painter.setPen(QPen(theme.paneBorderColor(&option), lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-            painter.drawPolyline(QPolygonF{left, tip, right});
-        }
+        return {{left + overlap, left, tip, right, right + overlap}, {left, tip, right}, lineWidth};
     }
 
-private:
     VeskArrowPane::EArrowLocation mLocation = VeskArrowPane::ArrowLocationBottom;
 };
 
@@ -155,6 +182,22 @@ void VeskArrowPane::setArrowLocation(EArrowLocation inLocation)
 int VeskArrowPane::shadowSize() const
 {
     return kShadowSize;
+}
+
+QRegion VeskArrowPane::opaqueRegion() const
+{
+    // Worked out from the pane's own size, which is current as soon as a layout has placed it.
+    const QRect inner = rect().marginsRemoved(QMargins(kShadowSize, kShadowSize, kShadowSize, kShadowSize));
+    const QRect card = inner.marginsRemoved(mPrivate->layout()->contentsMargins());
+    const int radius = mPrivate->mArrow->cardRadius();
+
+    QPainterPath cardPath;
+    cardPath.addRoundedRect(card, radius, radius);
+    QRegion region;
+    for (const QPolygonF& polygon : cardPath.toFillPolygons())
+        region += QRegion(polygon.toPolygon());
+    const QPolygonF arrow = mPrivate->mArrow->shape(inner.size()).translated(inner.topLeft());
+    return region + QRegion(arrow.toPolygon());
 }
 
 #include "moc_VeskArrowPane.cpp"

@@ -32,6 +32,9 @@ public:
     /// The room left for the shadow on every side, which whoever places the pop-up should allow for.
     int shadowSize() const;
 
+    /// The card and its arrow, without the shadow: all that a window which cannot be translucent should show.
+    QRegion opaqueRegion() const;
+
 private:
     VeskArrowPanePrivate* mPrivate = nullptr;
 };

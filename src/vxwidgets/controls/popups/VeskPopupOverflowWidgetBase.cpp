@@ -1,5 +1,6 @@
 #include <vxwidgets/controls/popups/VeskPopupOverflowWidgetBase.h>
 
+#include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/theme/Forms_p.h>
 
 VeskPopupOverflowWidgetBase::VeskPopupOverflowWidgetBase(QWidget* inParent)
@@ -31,11 +32,25 @@ VeskArrowPane::EArrowLocation VeskPopupOverflowWidgetBase::arrowLocation() const
 void VeskPopupOverflowWidgetBase::setArrowLocation(VeskArrowPane::EArrowLocation inLocation)
 {
     mArrowPane->setArrowLocation(inLocation);
+    updateMask();
 }
 
 int VeskPopupOverflowWidgetBase::shadowSize() const
 {
     return mArrowPane->shadowSize();
+}
+
+void VeskPopupOverflowWidgetBase::updateMask()
+{
+    // Without a compositor the translucent shadow comes out black, so the window is cut to the card instead.
+    if (!VXQtSysInfo::windowOpacitySupported())
+        setMask(mArrowPane->opaqueRegion().translated(mArrowPane->pos()));
+}
+
+void VeskPopupOverflowWidgetBase::resizeEvent(QResizeEvent* inEvent)
+{
+    QWidget::resizeEvent(inEvent);
+    updateMask();
 }
 
 void VeskPopupOverflowWidgetBase::showEvent(QShowEvent* inEvent)

@@ -28,9 +28,12 @@ Q_SIGNALS:
     void didHide();
 
 protected:
+    void resizeEvent(QResizeEvent* inEvent) override;
     void showEvent(QShowEvent* inEvent) override;
     void hideEvent(QHideEvent* inEvent) override;
 
 private:
+    void updateMask();
+
     VeskArrowPane* mArrowPane;
 };
