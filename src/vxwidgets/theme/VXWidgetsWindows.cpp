@@ -3,10 +3,12 @@
 #include <vxwidgets/theme/VeskFont.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
@@ -81,6 +83,25 @@ void VXWidgetsCenterOnParent(QWidget* inWidget, QWidget* inParent)
 
     const QRect area(inParent->mapToGlobal(QPoint(0, 0)), inParent->size());
     inWidget->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, inWidget->size(), area).topLeft());
+}
+
+QRegion VXWidgetsOpaqueRegion(const QImage& inImage)
+{
+    const QImage image = inImage.convertToFormat(QImage::Format_ARGB32);
+    QRegion region;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            const int start = x;
+            while (x < image.width() && qAlpha(line[x]) == 255)
+                ++x;
+            if (x > start)
+                region += QRect(start, y, x - start, 1);
+            else
+                ++x;
+        }
+    }
+    return region;
 }
 
 void VXWidgetsInitStyledMenu(QMenu& ioMenu)

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+class QImage;
 class QMenu;
+class QRegion;
 class QScreen;
 class QWidget;
 
@@ -17,6 +19,10 @@ VXWIDGETS_EXPORT QWidget* VXWidgetsActiveMainWindow();
 
 /// Moves the top-level \a inWidget over the middle of \a inParent. Does nothing if either is null.
 VXWIDGETS_EXPORT void VXWidgetsCenterOnParent(QWidget* inWidget, QWidget* inParent);
+
+/// The pixels of the image that are wholly opaque, in its own pixels. A window that cannot be translucent is cut to
+/// these, for without a compositor whatever it leaves transparent, even in part, comes out black.
+VXWIDGETS_EXPORT QRegion VXWidgetsOpaqueRegion(const QImage& inImage);
 
 /// Gives the menu and all its sub-menus the library's font and a left-to-right layout.
 VXWIDGETS_EXPORT void VXWidgetsInitStyledMenu(QMenu& ioMenu);

@@ -1,6 +1,7 @@
 #include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 
+#include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/theme/VXWidgetsStrings.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/style/VeskProxyStyle.h>
@@ -192,6 +193,31 @@ private Q_SLOTS:
         const QStyleOptionSpinBox spinBox;
         QCOMPARE(style.subControlRect(QStyle::CC_SpinBox, &spinBox, QStyle::SC_SpinBoxUp).left(),
                  fusion->subControlRect(QStyle::CC_SpinBox, &spinBox, QStyle::SC_SpinBoxUp).left() - 8);
+    }
+
+    void withoutTranslucencyAMenuIsCutToItsPanel_data()
+    {
+        QTest::addColumn<bool>("hangsFromBar");
+        QTest::newRow("context menu") << false;
+        QTest::newRow("menu of a menu bar") << true;
+    }
+
+    void withoutTranslucencyAMenuIsCutToItsPanel()
+    {
+        if (VXQtSysInfo::windowOpacitySupported())
+            QSKIP("This platform shows translucent windows as they are");
+        QFETCH(bool, hangsFromBar);
+        QMenu menu;
+        menu.setProperty("menuBarPopup", hangsFromBar);
+        menu.addAction(QStringLiteral("Export Now"));
+        menu.popup(QPoint(200, 200));
+        QTRY_VERIFY(!menu.mask().isEmpty());
+
+        const QRect panel = menu.rect();
+        QVERIFY(menu.mask().contains(panel.center()));
+        QCOMPARE(menu.mask().boundingRect(), panel);
+        QVERIFY(!menu.mask().contains(panel.bottomRight() - QPoint(1, 1)));
+        QCOMPARE(menu.mask().contains(panel.topLeft() + QPoint(1, 1)), hangsFromBar);
     }
 
     void switchingAwayUndoesThePolish()

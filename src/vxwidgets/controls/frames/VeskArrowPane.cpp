@@ -2,6 +2,7 @@
 
 #include <vxwidgets/controls/frames/VeskFramePane.h>
 #include <vxwidgets/theme/Forms_p.h>
+#include <vxwidgets/theme/VXWidgetsWindows.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
@@ -191,13 +192,19 @@ QRegion VeskArrowPane::opaqueRegion() const
     const QRect card = inner.marginsRemoved(mPrivate->layout()->contentsMargins());
     const int radius = mPrivate->mArrow->cardRadius();
 
-    QPainterPath cardPath;
-    cardPath.addRoundedRect(card, radius, radius);
-    QRegion region;
-    for (const QPolygonF& polygon : cardPath.toFillPolygons())
-        region += QRegion(polygon.toPolygon());
-    const QPolygonF arrow = mPrivate->mArrow->shape(inner.size()).translated(inner.topLeft());
-    return region + QRegion(arrow.toPolygon());
+    QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
+    shape.addRoundedRect(card, radius, radius);
+    shape.addPolygon(mPrivate->mArrow->shape(inner.size()).translated(inner.topLeft()));
+    shape.closeSubpath();
+
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(shape, Qt::black);
+    painter.end();
+    return VXWidgetsOpaqueRegion(image);
 }
 
 #include "moc_VeskArrowPane.cpp"

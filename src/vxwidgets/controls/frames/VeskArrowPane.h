@@ -32,7 +32,7 @@ public:
     /// The room left for the shadow on every side, which whoever places the pop-up should allow for.
     int shadowSize() const;
 
-    /// The card and its arrow, without the shadow: all that a window which cannot be translucent should show.
+    /// The pixels that the card and its arrow cover wholly: all that a window which cannot be translucent should show.
     QRegion opaqueRegion() const;
 
 private:

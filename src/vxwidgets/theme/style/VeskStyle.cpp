@@ -1,5 +1,7 @@
 #include <vxwidgets/theme/style/VeskStyle.h>
 
+#include <vxcore/platform/VXQtSysInfo.h>
+#include <vxwidgets/theme/VXWidgetsWindows.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/style/VeskStyle_p.h>
 #include <vxwidgets/theme/style/VeskUpgradedOption_p.h>
@@ -8,6 +10,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStyleFactory>
 
 using namespace std::chrono;
@@ -137,9 +140,33 @@ int VeskStyle::styleHint(StyleHint inHint, const QStyleOption* inOption, const Q
         return QEvent::MouseButtonPress;
     case SH_ToolButton_PopupDelay:
         return kToolButtonPopupDelayMs;
+    case SH_Menu_Mask:
+        // Without a compositor, the corners that the rounded panel leaves out would come out black.
+        if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(outData);
+            mask && inOption && qobject_cast<const QMenu*>(inWidget) && !VXQtSysInfo::windowOpacitySupported()) {
+            mask->region = menuPanelShape(inOption->rect, inWidget);
+            return true;
+        }
+        return QProxyStyle::styleHint(inHint, inOption, inWidget, outData);
     default:
         return QProxyStyle::styleHint(inHint, inOption, inWidget, outData);
     }
+}
+
+QRegion VeskStyle::menuPanelShape(const QRect& inRect, const QWidget* inMenu) const
+{
+    // The panel is drawn as the menu draws it, so that the shape follows the painter wherever it goes.
+    QImage panel(inRect.size(), QImage::Format_ARGB32_Premultiplied);
+    panel.fill(Qt::transparent);
+    QStyleOptionMenuItem option;
+    option.initFrom(inMenu);
+    option.rect = panel.rect();
+    option.state = State_None;
+    option.checkType = QStyleOptionMenuItem::NotCheckable;
+    QPainter painter(&panel);
+    drawPrimitive(PE_PanelMenu, &option, &painter, inMenu);
+    painter.end();
+    return VXWidgetsOpaqueRegion(panel).translated(inRect.topLeft());
 }
 
 milliseconds VeskStyle::animationTime(const QWidget* inWidget) const

@@ -85,6 +85,8 @@ private:
         QPalette toolTipPalette;
     };
 
+    /// What of a menu of that size its panel covers wholly.
+    QRegion menuPanelShape(const QRect& inRect, const QWidget* inMenu) const;
     void drawArrowIndicator(Qt::ArrowType inDirection, const QStyleOption& inOption, QPainter* inPainter) const;
     void drawToggleLabel(ControlElement inElement, const QStyleOptionButton& inOption, QPainter* inPainter,
                          const QWidget* inWidget) const;
