@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -21,6 +22,7 @@ namespace Gallery {
 namespace {
 
 constexpr QSize kDefaultSize(1280, 800);
+constexpr qreal kLargestScreenShare = 0.9;
 constexpr int kSidebarWidth = 210;
 constexpr int kHeadingHeight = 24;
 
@@ -81,7 +83,9 @@ GalleryWindow::GalleryWindow()
     , mPageArea(new QScrollArea)
 {
     setWindowTitle(tr("VXWidgets Gallery"));
-    resize(kDefaultSize);
+    // On a small or dense screen the usual size would reach past its edges; the rest is left for the window frame.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(screen ? kDefaultSize.boundedTo(screen->availableGeometry().size() * kLargestScreenShare) : kDefaultSize);
 
     mPageArea->setWidgetResizable(true);
     mPageArea->setFrameShape(QFrame::NoFrame);
