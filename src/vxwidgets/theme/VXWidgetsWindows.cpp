@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QRegion>
 #include <QRegularExpression>
@@ -102,6 +104,17 @@ QRegion VXWidgetsOpaqueRegion(const QImage& inImage)
         }
     }
     return region;
+}
+
+QRegion VXWidgetsOpaqueRegion(const QPainterPath& inShape, const QSize& inSize)
+{
+    QImage image(inSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(inShape, Qt::black);
+    painter.end();
+    return VXWidgetsOpaqueRegion(image);
 }
 
 void VXWidgetsInitStyledMenu(QMenu& ioMenu)

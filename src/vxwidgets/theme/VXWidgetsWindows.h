@@ -6,7 +6,9 @@
 
 class QImage;
 class QMenu;
+class QPainterPath;
 class QRegion;
+class QSize;
 class QScreen;
 class QWidget;
 
@@ -23,6 +25,9 @@ VXWIDGETS_EXPORT void VXWidgetsCenterOnParent(QWidget* inWidget, QWidget* inPare
 /// The pixels of the image that are wholly opaque, in its own pixels. A window that cannot be translucent is cut to
 /// these, for without a compositor whatever it leaves transparent, even in part, comes out black.
 VXWIDGETS_EXPORT QRegion VXWidgetsOpaqueRegion(const QImage& inImage);
+
+/// The same for the shape filled, with its edges smoothed, into a window of the given size.
+VXWIDGETS_EXPORT QRegion VXWidgetsOpaqueRegion(const QPainterPath& inShape, const QSize& inSize);
 
 /// Gives the menu and all its sub-menus the library's font and a left-to-right layout.
 VXWIDGETS_EXPORT void VXWidgetsInitStyledMenu(QMenu& ioMenu);

@@ -1,5 +1,6 @@
 #include <support/ThemedSuite.h>
 
+#include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/controls/windows/VeskPictureWidget.h>
 #include <vxwidgets/controls/windows/VeskToolTipContentFrame.h>
 
@@ -38,6 +39,22 @@ private Q_SLOTS:
         QCOMPARE(alphaAt(0, 0), 0);
         QVERIFY(0 < alphaAt(2, 100) && alphaAt(2, 100) < alphaAt(6, 100));
         QVERIFY(alphaAt(100, 100) > 240);
+    }
+
+    void withoutTranslucencyATipIsCutToItsCard()
+    {
+        if (VXQtSysInfo::windowOpacitySupported())
+            QSKIP("This platform shows translucent windows as they are");
+        VeskToolTipContentFrame frame;
+        frame.resize(240, 240);
+        frame.show();
+        QTRY_VERIFY(!frame.mask().isEmpty());
+
+        const QRegion mask = frame.mask();
+        QCOMPARE(mask.boundingRect(), QRect(8, 8, 224, 224));
+        QVERIFY(mask.contains(QPoint(120, 8)));
+        QVERIFY(!mask.contains(QPoint(9, 9)));
+        QVERIFY(!mask.contains(QPoint(230, 230)));
     }
 };
 

@@ -197,14 +197,7 @@ QRegion VeskArrowPane::opaqueRegion() const
     shape.addRoundedRect(card, radius, radius);
     shape.addPolygon(mPrivate->mArrow->shape(inner.size()).translated(inner.topLeft()));
     shape.closeSubpath();
-
-    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(shape, Qt::black);
-    painter.end();
-    return VXWidgetsOpaqueRegion(image);
+    return VXWidgetsOpaqueRegion(shape, size());
 }
 
 #include "moc_VeskArrowPane.cpp"

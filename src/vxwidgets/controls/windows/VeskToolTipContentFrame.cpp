@@ -1,8 +1,11 @@
 #include <vxwidgets/controls/windows/VeskToolTipContentFrame.h>
 
+#include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/theme/Forms_p.h>
+#include <vxwidgets/theme/VXWidgetsWindows.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
+#include <QPainterPath>
 #include <QStylePainter>
 
 namespace {
@@ -67,11 +70,27 @@ void VeskToolTipContentFrame::buildForm()
         .attachTo(this);
 }
 
+QRect VeskToolTipContentFrame::card() const
+{
+    return rect().adjusted(kShadowSize, kShadowSize, -kShadowSize, -kShadowSize);
+}
+
+void VeskToolTipContentFrame::resizeEvent(QResizeEvent* inEvent)
+{
+    VeskFrame::resizeEvent(inEvent);
+    // Without a compositor the translucent shadow would come out black, so the window is cut to the card instead.
+    if (!VXQtSysInfo::windowOpacitySupported()) {
+        QPainterPath shape;
+        shape.addRoundedRect(card(), kCornerRadius, kCornerRadius);
+        setMask(VXWidgetsOpaqueRegion(shape, size()));
+    }
+}
+
 void VeskToolTipContentFrame::paintEvent(QPaintEvent*)
 {
     VeskStyleOptionFrame option;
     initStyleOption(&option);
-    option.rect = rect().adjusted(kShadowSize, kShadowSize, -kShadowSize, -kShadowSize);
+    option.rect = card();
     option.state |= QStyle::State_Raised;
     option.cornerShapes = CornerShapeRoundFull;
     option.cornerRadius = kCornerRadius;

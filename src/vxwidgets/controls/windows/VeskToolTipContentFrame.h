@@ -15,9 +15,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* inEvent) override;
+    void resizeEvent(QResizeEvent* inEvent) override;
 
 private:
     void buildForm();
+    QRect card() const;
 
     QWidget* mBody = nullptr;
 };
