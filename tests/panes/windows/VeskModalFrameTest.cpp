@@ -1,6 +1,7 @@
 #include <support/Input.h>
 #include <support/ThemedSuite.h>
 
+#include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/panes/windows/VeskModalBackground.h>
 #include <vxwidgets/panes/windows/VeskModalFrame.h>
 
@@ -40,7 +41,8 @@ private Q_SLOTS:
         const QSignalSpy resized(&plain, &VeskModalBackground::windowResized);
         const QRect start = mWindow->geometry();
         QCOMPARE(modal.geometry(), start);
-        QCOMPARE(modal.grab().toImage().pixelColor(5, 5), QColor(0, 0, 0, 128));
+        if (VXQtSysInfo::windowOpacitySupported())
+            QCOMPARE(modal.grab().toImage().pixelColor(5, 5), QColor(0, 0, 0, 128));
 
         mWindow->move(20, 30);
         QTRY_COMPARE(modal.geometry(), mWindow->geometry());
@@ -49,6 +51,22 @@ private Q_SLOTS:
         QTRY_COMPARE(plain.geometry(), mWindow->geometry());
         QVERIFY(!resized.isEmpty());
         mWindow.reset();
+    }
+
+    void withoutTranslucencyTheBackgroundShowsTheWindowDimmed()
+    {
+        if (VXQtSysInfo::windowOpacitySupported())
+            QSKIP("This platform shows translucent windows as they are");
+        QPalette palette = mWindow->palette();
+        palette.setColor(QPalette::Window, QColor(200, 0, 0));
+        mWindow->setPalette(palette);
+
+        for (const bool modal : {true, false}) {
+            VeskModalBackground background(nullptr, Qt::Widget, modal);
+            const QColor shown = background.grab().toImage().pixelColor(5, 5);
+            QCOMPARE(shown.alpha(), 255);
+            QVERIFY2(qAbs(shown.red() - 100) <= 2 && shown.green() == 0, qPrintable(shown.name()));
+        }
     }
 
     void onlyAModalBackgroundRefusesToClose()

@@ -1,5 +1,6 @@
 #include <vxwidgets/panes/windows/VeskModalBackground.h>
 
+#include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/theme/CommonTransition.h>
 #include <vxwidgets/theme/Forms_p.h>
 #include <vxwidgets/theme/VXWidgetsWindows.h>
@@ -45,9 +46,12 @@ void VeskModalBackground::buildForm()
 
 void VeskModalBackground::fillWindow()
 {
-    if (const QWidget* covered = mMainWindow ? mMainWindow.data() : parentWidget()) {
+    if (QWidget* covered = mMainWindow ? mMainWindow.data() : parentWidget()) {
         setGeometry(QRect(covered->mapToGlobal(QPoint(0, 0)), covered->size()));
         updateGeometry();
+        // Without a compositor a translucent window comes out black, so the shade goes over a picture of the window.
+        if (!VXQtSysInfo::windowOpacitySupported())
+            mBackdrop = covered->grab();
     }
 }
 
@@ -78,7 +82,11 @@ void VeskModalBackground::mousePressEvent(QMouseEvent* inEvent)
 
 void VeskModalBackground::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), kShade);
+    QPainter painter(this);
+    // Put inside another widget, it is translucent wherever it runs.
+    if (isWindow() && !mBackdrop.isNull())
+        painter.drawPixmap(0, 0, mBackdrop);
+    painter.fillRect(rect(), kShade);
 }
 
 void VeskModalBackground::closeEvent(QCloseEvent* inEvent)

@@ -2,6 +2,7 @@
 
 #include <vxwidgets/VXWidgetsExport.h>
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -40,4 +41,5 @@ private:
     const QPointer<QWidget> mMainWindow;
     const bool mModal;
     bool mSafeToClose;
+    QPixmap mBackdrop;
 };
