@@ -108,6 +108,8 @@ QRegion VXWidgetsOpaqueRegion(const QImage& inImage)
 
 QRegion VXWidgetsOpaqueRegion(const QPainterPath& inShape, const QSize& inSize)
 {
+    if (inSize.isEmpty())
+        return {};
     QImage image(inSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -155,6 +155,8 @@ int VeskStyle::styleHint(StyleHint inHint, const QStyleOption* inOption, const Q
 
 QRegion VeskStyle::menuPanelShape(const QRect& inRect, const QWidget* inMenu) const
 {
+    if (inRect.isEmpty())
+        return {};
     // The panel is drawn as the menu draws it, so that the shape follows the painter wherever it goes.
     QImage panel(inRect.size(), QImage::Format_ARGB32_Premultiplied);
     panel.fill(Qt::transparent);
