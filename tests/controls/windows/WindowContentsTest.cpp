@@ -55,6 +55,15 @@ private Q_SLOTS:
         QVERIFY(mask.contains(QPoint(120, 8)));
         QVERIFY(!mask.contains(QPoint(9, 9)));
         QVERIFY(!mask.contains(QPoint(230, 230)));
+
+        // Shown inside another widget, as a page of samples does, it keeps its shadow.
+        QWidget holder;
+        auto* inside = new VeskToolTipContentFrame(&holder);
+        inside->setWindowFlags(Qt::Widget);
+        inside->resize(240, 240);
+        holder.show();
+        QTRY_VERIFY(inside->isVisible());
+        QVERIFY(inside->mask().isEmpty());
     }
 };
 

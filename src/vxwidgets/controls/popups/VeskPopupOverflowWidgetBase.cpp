@@ -43,8 +43,11 @@ int VeskPopupOverflowWidgetBase::shadowSize() const
 void VeskPopupOverflowWidgetBase::updateMask()
 {
     // Without a compositor the translucent shadow comes out black, so the window is cut to the card instead.
-    if (!VXQtSysInfo::windowOpacitySupported())
+    // Inside another widget it is translucent wherever it runs.
+    if (isWindow() && !VXQtSysInfo::windowOpacitySupported())
         setMask(mArrowPane->opaqueRegion().translated(mArrowPane->pos()));
+    else
+        clearMask();
 }
 
 void VeskPopupOverflowWidgetBase::resizeEvent(QResizeEvent* inEvent)

@@ -79,10 +79,13 @@ void VeskToolTipContentFrame::resizeEvent(QResizeEvent* inEvent)
 {
     VeskFrame::resizeEvent(inEvent);
     // Without a compositor the translucent shadow would come out black, so the window is cut to the card instead.
-    if (!VXQtSysInfo::windowOpacitySupported()) {
+    // Inside another widget it is translucent wherever it runs.
+    if (isWindow() && !VXQtSysInfo::windowOpacitySupported()) {
         QPainterPath shape;
         shape.addRoundedRect(card(), kCornerRadius, kCornerRadius);
         setMask(VXWidgetsOpaqueRegion(shape, size()));
+    } else {
+        clearMask();
     }
 }
 
