@@ -70,6 +70,29 @@ private Q_SLOTS:
         QCOMPARE(Test::countPixels(image, Qt::blue), 0);
     }
 
+    void keepsItsControlsWhileScrollingOnlyMovesIt()
+    {
+        CellBench bench;
+        bench.theme->setShowLeftLabel(OnHover);
+        bench.theme->setShowRightLabel(OnHover);
+        bench.theme->setShowBottomLabel(OnHover);
+        bench.place(CellBench::item("a"));
+        const auto bars = [&] { return bench.controls<VeskCellBar>().size(); };
+
+        // As a layout pass does it: the pointer is over the cell in its new place.
+        bench.cell->setHovering(true);
+        bench.cell->setGeometry(0, 40, 200, 200);
+        QCOMPARE(bars(), 2);
+        const QRectF bottomBar = bench.controls<VeskCellBar>().last()->geometry();
+        bench.cell->setGeometry(0, 80, 200, 200);
+        QCOMPARE(bars(), 2);
+        QCOMPARE(bench.controls<VeskCellBar>().last()->geometry(), bottomBar);
+
+        bench.cell->setHovering(false);
+        bench.cell->setGeometry(0, 120, 200, 200);
+        QCOMPARE(bars(), 0);
+    }
+
     void showsItsBackgroundThroughATransparentPicture()
     {
         CellBench bench;

@@ -465,14 +465,19 @@ void BrowserItem::setGeometry(const QRectF& inRect)
     if (mDrawDebugOutline)
         qDebug().noquote().nospace() << "BrowserItem::setGeometry (" << mKey.show() << ")  inGeom: " << inRect;
 
+    // Which controls show depends on the size and not on the place: a cell that scrolling only moves keeps them.
+    bool changesControls = size() != inRect.size();
     if (mLayout)
         pin(mLayout, inRect.size());
     QGraphicsWidget::setGeometry(inRect);
-    if (mController)
-        mTinyMode = inRect.width() <= (mController->mode() == VKGVMode::Presets ? kTinyPresetWidth : kTinyWidth);
+    if (mController) {
+        const bool tiny = inRect.width() <= (mController->mode() == VKGVMode::Presets ? kTinyPresetWidth : kTinyWidth);
+        changesControls |= std::exchange(mTinyMode, tiny) != tiny;
+    }
     if (mImpl) {
         mImpl->setGeometry(inRect);
-        mImpl->updateControlVisibility(false);
+        if (changesControls)
+            mImpl->updateControlVisibility(false);
     }
 }
 

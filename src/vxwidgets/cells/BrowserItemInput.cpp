@@ -87,8 +87,10 @@ void replaceStackByTopPhoto(VXExploreKey& ioKey)
 
 void BrowserItem::setHovering(bool inHovering)
 {
-    if (std::exchange(mHovering, inHovering) != inHovering)
-        update();
+    if (std::exchange(mHovering, inHovering) == inHovering)
+        return;
+    updateControlVisibility(false);
+    update();
 }
 
 void BrowserItem::hoverEnterEvent(QGraphicsSceneHoverEvent* inEvent)
