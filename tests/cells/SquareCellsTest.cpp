@@ -6,6 +6,7 @@
 #include <vxwidgets/cells/elements/BItemText.h>
 #include <vxwidgets/cells/elements/BItemTextButton.h>
 #include <vxwidgets/cells/kinds/VeskCellBar.h>
+#include <vxwidgets/cells/kinds/VeskCroppedPicture.h>
 
 #include <QTextDocumentFragment>
 #include <QToolTip>
@@ -24,6 +25,17 @@ QImage target(const QSize& inSize)
     const int side = qMin(inSize.width(), inSize.height());
     QPainter(&image).fillRect((inSize.width() - side) / 2, (inSize.height() - side) / 2, side, side, Qt::green);
     return image;
+}
+
+/// What a cropped picture paints, through the scaled crops that all cells share, on a device of the given ratio.
+QImage paintCrop(VeskCroppedPicture& ioPicture, const QImage& inPicture, const QRect& inSource, qreal inRatio = 1)
+{
+    const QRect target(0, 0, 40, 40);
+    QImage canvas = Test::filled(target.size() * inRatio, Qt::magenta);
+    canvas.setDevicePixelRatio(inRatio);
+    QPainter painter(&canvas);
+    ioPicture.paint(&painter, inPicture, inSource, target);
+    return canvas;
 }
 
 QList<BItemTextButton*> rotateButtons(const CellBench& inBench)
@@ -68,6 +80,30 @@ private Q_SLOTS:
         const QImage image = bench.render();
         QCOMPARE(image.pixelColor(100, 100), QColor(Qt::green));
         QCOMPARE(Test::countPixels(image, Qt::blue), 0);
+    }
+
+    void aCropComesFromThePicturesPresentPixels()
+    {
+        QImage picture = target({120, 60});
+        const QRect middle(30, 0, 60, 60);
+        const QRect left(0, 0, 60, 60);
+        VeskCroppedPicture first;
+        const QImage green = paintCrop(first, picture, middle);
+        QCOMPARE(Test::countPixels(green, Qt::green), 40 * 40);
+
+        // Another cell that shows the same photo shows what a fresh one would.
+        VeskCroppedPicture second;
+        QCOMPARE(paintCrop(second, picture, middle), green);
+        VeskCroppedPicture third;
+        const QImage halves = paintCrop(third, picture, left);
+        QCOMPARE(halves.pixelColor(5, 20), QColor(Qt::blue));
+        QCOMPARE(halves.pixelColor(35, 20), QColor(Qt::green));
+
+        // Pixels changed in place make a new crop, for a cell that showed the old one and for any other.
+        picture.fill(Qt::red);
+        QCOMPARE(Test::countPixels(paintCrop(first, picture, middle), Qt::red), 40 * 40);
+        VeskCroppedPicture fourth;
+        QCOMPARE(Test::countPixels(paintCrop(fourth, picture, middle, 2), Qt::red), 80 * 80);
     }
 
     void keepsItsControlsWhileScrollingOnlyMovesIt()

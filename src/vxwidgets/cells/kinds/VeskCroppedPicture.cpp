@@ -2,7 +2,51 @@
 
 #include <vxwidgets/theme/VXWidgetsImages.h>
 
+#include <QCache>
 #include <QPainter>
+
+namespace {
+
+/// What a scaled crop was made from. A picture's cache key changes with every change to its pixels.
+struct ScaledCrop
+{
+    qint64 picture;
+    QRect source;
+    QSize pixels;
+    qreal ratio;
+
+    bool operator==(const ScaledCrop&) const = default;
+};
+
+size_t qHash(const ScaledCrop& inCrop, size_t inSeed = 0)
+{
+    return qHashMulti(inSeed, inCrop.picture, inCrop.source.x(), inCrop.source.y(), inCrop.source.width(),
+                      inCrop.source.height(), inCrop.pixels.width(), inCrop.pixels.height(), inCrop.ratio);
+}
+
+/// The crops that cells showed last, shared by all of them: a cell that is given a photo that another cell showed a
+/// moment ago, as when the user scrolls back, copies it rather than scale it again. The cost is in kilobytes.
+QCache<ScaledCrop, QImage>& recentCrops()
+{
+    constexpr qsizetype kKilobytes = 32 * 1024;
+    static QCache<ScaledCrop, QImage> sCrops(kKilobytes);
+    return sCrops;
+}
+
+QImage scaledCrop(const QImage& inPicture, const QRect& inSource, const QSize& inPixels, qreal inRatio)
+{
+    const ScaledCrop key{inPicture.cacheKey(), inSource, inPixels, inRatio};
+    QCache<ScaledCrop, QImage>& crops = recentCrops();
+    if (const QImage* known = crops.object(key))
+        return *known;
+
+    QImage scaled = inPicture.copy(inSource).scaled(inPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(inRatio);
+    crops.insert(key, new QImage(scaled), qMax<qsizetype>(1, scaled.sizeInBytes() / 1024));
+    return scaled;
+}
+
+} // namespace
 
 QSize VeskCroppedPicture::requestSize(const QSize& inSize)
 {
@@ -38,8 +82,7 @@ void VeskCroppedPicture::paint(QPainter* ioPainter, const QImage& inPicture, con
     if (inPicture.cacheKey() != mSourceKey || inSource != mSource || mScaled.size() != pixels) {
         mSourceKey = inPicture.cacheKey();
         mSource = inSource;
-        mScaled = inPicture.copy(inSource).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        mScaled.setDevicePixelRatio(ratio);
+        mScaled = scaledCrop(inPicture, inSource, pixels, ratio);
     }
     ioPainter->drawImage(inTarget, mScaled);
 }
