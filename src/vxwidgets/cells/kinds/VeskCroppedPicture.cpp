@@ -25,7 +25,8 @@ size_t qHash(const ScaledCrop& inCrop, size_t inSeed = 0)
 }
 
 /// The crops that cells showed last, shared by all of them: a cell that is given a photo that another cell showed a
-/// moment ago, as when the user scrolls back, copies it rather than scale it again. The cost is in kilobytes.
+/// moment ago, as when the user scrolls back, copies it rather than scale it again. The cost is in kilobytes. Cells
+/// paint on the GUI thread only, which is the one that uses it.
 QCache<ScaledCrop, QImage>& recentCrops()
 {
     constexpr qsizetype kKilobytes = 32 * 1024;

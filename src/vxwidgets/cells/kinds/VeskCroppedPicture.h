@@ -7,7 +7,8 @@
 class QPainter;
 
 /// Fills a cell, or a rectangle in it, with a part of a picture. It keeps the scaled result, so that repainting is a
-/// plain copy.
+/// plain copy, and the last few results are shared by all cells, so that a photo that comes back into view is not
+/// scaled again.
 class VXWIDGETS_EXPORT VeskCroppedPicture
 {
 public:
