@@ -79,6 +79,7 @@ VXErrorStatus FolderModel::createScene(VeskBrowserController*, const VXExploreKe
 
     mFolder = folder;
     mCovers.clear();
+    mUnreadable.clear();
     return createStandardizedScene(inParams, contents.get(), outScene);
 }
 
@@ -132,7 +133,7 @@ QImage FolderModel::thumbnail(const VXExploreKey& inKey, const QSize& inSize, co
     int unused = 0;
     bool isStale = false;
     const QImage exact = mThumbnails->getByRef(inKey, inSize, inProfile, nullptr, unused, isStale, unused, kExactSize);
-    if (exact.isNull() || isStale)
+    if ((exact.isNull() || isStale) && !mUnreadable.contains(inKey))
         request(inKey, inSize, inProfile);
     // One of another size is better than none while the user resizes the cells.
     return exact.isNull() ? mThumbnails->get(inKey, unused, unused) : exact;
@@ -160,6 +161,8 @@ void FolderModel::receive(const VXPreviewResult& inResult)
     mRequests.remove(job.key);
 
     // Storing the placeholder also keeps a broken file from being read again with every paint.
+    if (!inResult.success())
+        mUnreadable.insert(job.key);
     auto* picture = new QImage(inResult.success() ? inResult.image : unreadablePlaceholder(job.targetSize));
     const qint64 bytesEach = qint64(job.targetSize.width()) * job.targetSize.height() * qint64(sizeof(QRgb));
     mThumbnails->setCacheSize(int(kCacheBytes / bytesEach + std::ssize(mVisibleKeys)));

@@ -5,6 +5,8 @@
 #include <vxwidgets/browser/cache/VeskBrowserCache.h>
 #include <vxwidgets/browser/model/VeskBrowserModel.h>
 
+#include <QSet>
+
 /// The photos and sub-folders of one folder at a time, for a thumbnail browser. The catalogue lists them and the
 /// preview service decodes them, so start both before you make one. It only ever reads files.
 ///
@@ -56,6 +58,9 @@ private:
     std::vector<VXExploreKey> mVisibleKeys;
     QHash<VXExploreKey, VXPreviewSvcParams> mRequests;
     QHash<VXExploreKey, VXQtPath> mCovers;
+    /// Photos that could not be read. They keep their placeholder, whatever size is asked for, until the folder is
+    /// listed again.
+    QSet<VXExploreKey> mUnreadable;
     const QImage mFolderEmblem;
     /// Last, so that it closes first: no result arrives while the model is taken apart.
     VXPreviewSubscription mSubscription;

@@ -87,6 +87,14 @@ private Q_SLOTS:
         QVERIFY(!isMostly(browser.picture("wide.jpg"), kOrange));
         QVERIFY(browser.picture("cut.jpg") != loading);
         QCOMPARE(folder.read("turned.jpg"), before);
+
+        // Larger cells ask for larger pictures, but a broken file is not read again.
+        const QImage unreadable = browser.picture("cut.jpg");
+        browser.controller.setNumColumns(2);
+        browser.controller.updateGrid(false);
+        QVERIFY(browser.load());
+        QVERIFY(browser.picture("cut.jpg").size() != unreadable.size());
+        QVERIFY(browser.picture("cut.jpg") != loading);
     }
 
     void onlyWhatIsOnScreenIsDecoded()
