@@ -83,9 +83,7 @@ GalleryWindow::GalleryWindow()
     , mPageArea(new QScrollArea)
 {
     setWindowTitle(tr("VXWidgets Gallery"));
-    // On a small or dense screen the usual size would reach past its edges; the rest is left for the window frame.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    resize(screen ? kDefaultSize.boundedTo(screen->availableGeometry().size() * kLargestScreenShare) : kDefaultSize);
+    resize(kDefaultSize);
 
     mPageArea->setWidgetResizable(true);
     mPageArea->setFrameShape(QFrame::NoFrame);
@@ -131,6 +129,13 @@ void GalleryWindow::browse(const QString& inPath)
 void GalleryWindow::showTheme(const QString& inTheme)
 {
     mThemeChooser->setCurrentIndex(mThemeChooser->findData(inTheme));
+}
+
+void GalleryWindow::fitToScreen()
+{
+    // On a small or dense screen the usual size would reach past its edges; the rest is left for the window frame.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(size().boundedTo(screen->availableGeometry().size() * kLargestScreenShare));
 }
 
 void GalleryWindow::fitToPage()

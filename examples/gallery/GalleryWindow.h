@@ -23,6 +23,8 @@ public:
     void showTheme(const QString& inTheme);
     /// Grows the window until the current page needs no scrolling.
     void fitToPage();
+    /// Shrinks the window to fit its screen. Screenshots keep the usual size whatever screen they are taken on.
+    void fitToScreen();
 
 private:
     QWidget* createSidebar();

@@ -43,6 +43,7 @@ int main(int argc, char* argv[])
     }
 
     Gallery::GalleryWindow window;
+    window.fitToScreen();
     window.showPage(Gallery::Page::all().front())->setFocus();
     window.show();
     QObject::connect(&application, &VeskApplication::fileOpen, &window,
