@@ -41,6 +41,18 @@ QString titleOf(Area inArea)
         return GalleryWindow::tr("Services");
     case Area::Browser:
         return GalleryWindow::tr("Browser");
+    case Area::Editors:
+        return GalleryWindow::tr("Editors");
+    case Area::Browse:
+        return GalleryWindow::tr("Browse");
+    case Area::Presets:
+        return GalleryWindow::tr("Presets");
+    case Area::Tools:
+        return GalleryWindow::tr("Tools");
+    case Area::Dialogs:
+        return GalleryWindow::tr("Dialogs");
+    case Area::DevTools:
+        return GalleryWindow::tr("Developer tools");
     }
     return {};
 }
