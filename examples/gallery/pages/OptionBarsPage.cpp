@@ -5,14 +5,21 @@
 #include <vxwidgets/controls/menus/VeskMenu.h>
 #include <vxwidgets/controls/popups/VeskPopupControlsButton.h>
 #include <vxwidgets/controls/sliders/VeskHSliderEditWidget.h>
+#include <vxwidgets/controls/sliders/VeskZoomSliders.h>
 #include <vxwidgets/controls/toolbuttons/VeskToolButtons.h>
 #include <vxwidgets/panes/overflow/VeskOverflowToolButton.h>
 #include <vxwidgets/panes/overflow/VeskPopupOverflowWidget.h>
 #include <vxwidgets/panes/panes/VeskPane.h>
 #include <vxwidgets/panes/toolbars/VeskHToolbar.h>
 #include <vxwidgets/tools/base/VeskStackedToolOptionsBars.h>
+#include <vxwidgets/tools/brushes/VeskLiquifyToolOptionsBar.h>
+#include <vxwidgets/tools/brushes/VeskPanAndZoomOptionsBar.h>
+#include <vxwidgets/tools/brushes/VeskRetouchBrushOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskCleanupToolsOptionsBar.h>
 #include <vxwidgets/tools/masking/VeskMaskPreviewWidget.h>
 #include <vxwidgets/tools/masking/VeskMaskingBrushOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskPolygonalMaskOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskRefineBrushOptionsBar.h>
 
 #include <QBoxLayout>
 #include <QColor>
@@ -20,6 +27,11 @@
 namespace {
 
 using namespace Gallery;
+
+QString argumentText(double inValue)
+{
+    return QString::number(inValue);
+}
 
 QString argumentText(int inValue)
 {
@@ -51,12 +63,20 @@ public:
         setTextFormat(Qt::PlainText);
     }
 
-    template <typename Bar, typename... Arguments>
-    void note(const Bar* inBar, void (Bar::*inSignal)(Arguments...), const QString& inName)
+    template <typename Sender, typename Signaller, typename... Arguments>
+    void note(const Sender* inSender, void (Signaller::*inSignal)(Arguments...), const QString& inName)
     {
-        connect(inBar, inSignal, this, [this, inName](Arguments... inArguments) {
+        connect(inSender, inSignal, this, [this, inName](Arguments... inArguments) {
             setText(QStringList{"The host hears", inName, argumentText(inArguments)...}.join(u' '));
         });
+    }
+
+    /// The signals of a bar that carry one number, by name.
+    template <typename Bar>
+    void noteNumbers(const Bar* inBar, std::initializer_list<std::pair<void (Bar::*)(int), const char*>> inSignals)
+    {
+        for (const auto& [signal, name] : inSignals)
+            note(inBar, signal, name);
     }
 };
 
@@ -125,34 +145,127 @@ VeskMaskingBrushOptionsBar* maskingBrushBar(HostLog* ioLog)
     if (!ioLog)
         return bar;
     using Bar = VeskMaskingBrushOptionsBar;
-    const std::pair<void (Bar::*)(int), const char*> valueSignals[] = {
-        {&Bar::brushSizeChanging, "brushSizeChanging"},
-        {&Bar::brushSizeChanged, "brushSizeChanged"},
-        {&Bar::brushSizeWacomStateChanged, "brushSizeWacomStateChanged"},
-        {&Bar::brushFeatherChanging, "brushFeatherChanging"},
-        {&Bar::brushFeatherChanged, "brushFeatherChanged"},
-        {&Bar::brushOpacityChanging, "brushOpacityChanging"},
-        {&Bar::brushOpacityChanged, "brushOpacityChanged"},
-        {&Bar::brushOpacityWacomStateChanged, "brushOpacityWacomStateChanged"},
-        {&Bar::brushFlowChanging, "brushFlowChanging"},
-        {&Bar::brushFlowChanged, "brushFlowChanged"},
-        {&Bar::brushAngleChanging, "brushAngleChanging"},
-        {&Bar::brushAngleChanged, "brushAngleChanged"},
-        {&Bar::brushSpacingEnabledChanged, "brushSpacingEnabledChanged"},
-        {&Bar::brushSpacingChanged, "brushSpacingChanged"},
-        {&Bar::brushModeIndexChanged, "brushModeIndexChanged"},
-        {&Bar::brivantBrushStateChanged, "brivantBrushStateChanged"},
-        {&Bar::brivantBrushTransitionChanging, "brivantBrushTransitionChanging"},
-        {&Bar::brivantBrushTransitionChanged, "brivantBrushTransitionChanged"},
-        {&Bar::brivantBrushThresholdChanging, "brivantBrushThresholdChanging"},
-        {&Bar::brivantBrushThresholdChanged, "brivantBrushThresholdChanged"},
-    };
-    for (const auto& [signal, name] : valueSignals)
-        ioLog->note(bar, signal, name);
+    ioLog->noteNumbers<Bar>(bar, {
+                                     {&Bar::brushSizeChanging, "brushSizeChanging"},
+                                     {&Bar::brushSizeChanged, "brushSizeChanged"},
+                                     {&Bar::brushSizeWacomStateChanged, "brushSizeWacomStateChanged"},
+                                     {&Bar::brushFeatherChanging, "brushFeatherChanging"},
+                                     {&Bar::brushFeatherChanged, "brushFeatherChanged"},
+                                     {&Bar::brushOpacityChanging, "brushOpacityChanging"},
+                                     {&Bar::brushOpacityChanged, "brushOpacityChanged"},
+                                     {&Bar::brushOpacityWacomStateChanged, "brushOpacityWacomStateChanged"},
+                                     {&Bar::brushFlowChanging, "brushFlowChanging"},
+                                     {&Bar::brushFlowChanged, "brushFlowChanged"},
+                                     {&Bar::brushAngleChanging, "brushAngleChanging"},
+                                     {&Bar::brushAngleChanged, "brushAngleChanged"},
+                                     {&Bar::brushSpacingEnabledChanged, "brushSpacingEnabledChanged"},
+                                     {&Bar::brushSpacingChanged, "brushSpacingChanged"},
+                                     {&Bar::brushModeIndexChanged, "brushModeIndexChanged"},
+                                     {&Bar::brivantBrushStateChanged, "brivantBrushStateChanged"},
+                                     {&Bar::brivantBrushTransitionChanging, "brivantBrushTransitionChanging"},
+                                     {&Bar::brivantBrushTransitionChanged, "brivantBrushTransitionChanged"},
+                                     {&Bar::brivantBrushThresholdChanging, "brivantBrushThresholdChanging"},
+                                     {&Bar::brivantBrushThresholdChanged, "brivantBrushThresholdChanged"},
+                                 });
     ioLog->note(bar, &Bar::brushModeChanged, "brushModeChanged");
     ioLog->note(bar, &Bar::invertClicked, "invertClicked");
     ioLog->note(bar, &Bar::resetClicked, "resetClicked");
     ioLog->note(bar, &Bar::showMaskClicked, "showMaskClicked");
+    return bar;
+}
+
+VeskToolOptionsBar* polygonalMaskBar(HostLog* ioLog)
+{
+    using Bar = VeskPolygonalMaskOptionsBar;
+    auto* bar = new Bar;
+    bar->setBrushFeatherAndBlockSignals(10);
+    ioLog->noteNumbers<Bar>(bar, {{&Bar::brushModeIndexChanged, "brushModeIndexChanged"},
+                                  {&Bar::brushFeatherChanged, "brushFeatherChanged"}});
+    ioLog->note(bar, &Bar::brushModeChanged, "brushModeChanged");
+    return bar;
+}
+
+VeskToolOptionsBar* chiselBar(HostLog* ioLog)
+{
+    using Bar = VeskCleanupToolsOptionsBar;
+    auto* bar = new Bar(false);
+    bar->setBrushSizeAndBlockSignals(80);
+    ioLog->noteNumbers<Bar>(bar, {{&Bar::brushSizeChanging, "brushSizeChanging"},
+                                  {&Bar::brushSizeChanged, "brushSizeChanged"},
+                                  {&Bar::amountChanging, "amountChanging"},
+                                  {&Bar::amountChanged, "amountChanged"}});
+    ioLog->note(bar, &Bar::resetClicked, "resetClicked");
+    return bar;
+}
+
+VeskToolOptionsBar* refineBar(HostLog* ioLog)
+{
+    using Bar = VeskRefineBrushOptionsBar;
+    auto* bar = new Bar;
+    bar->setBrushSizeAndBlockSignals(60);
+    bar->setEBGMethodAndBlockSignals(EEBGMethodHairBranches);
+    ioLog->noteNumbers<Bar>(bar, {{&Bar::brushModeIndexChanged, "brushModeIndexChanged"},
+                                  {&Bar::brushSizeChanging, "brushSizeChanging"},
+                                  {&Bar::brushSizeChanged, "brushSizeChanged"},
+                                  {&Bar::brushSizeWacomStateChanged, "brushSizeWacomStateChanged"},
+                                  {&Bar::useColorDecontaminationStateChanged, "useColorDecontaminationStateChanged"},
+                                  {&Bar::methodESGIndexChangedSignal, "methodESGIndexChangedSignal"},
+                                  {&Bar::algorithmModeEBGSignal, "algorithmModeEBGSignal"},
+                                  {&Bar::sensitivityEBGSignal, "sensitivityEBGSignal"},
+                                  {&Bar::localityEBGSignal, "localityEBGSignal"},
+                                  {&Bar::smoothnessEBGSignal, "smoothnessEBGSignal"},
+                                  {&Bar::noiseEBGSignal, "noiseEBGSignal"}});
+    ioLog->note(bar, &Bar::brushModeChanged, "brushModeChanged");
+    return bar;
+}
+
+VeskToolOptionsBar* retouchBar(HostLog* ioLog)
+{
+    using Bar = VeskRetouchBrushOptionsBar;
+    auto* bar = new Bar;
+    bar->setBrushSize(40);
+    bar->setBrushFeather(50);
+    bar->setBrushOpacity(100);
+    ioLog->noteNumbers<Bar>(bar, {{&Bar::brushSizeChanging, "brushSizeChanging"},
+                                  {&Bar::brushSizeChanged, "brushSizeChanged"},
+                                  {&Bar::brushSizeWacomStateChanged, "brushSizeWacomStateChanged"},
+                                  {&Bar::inpaintLegacyStateChanged, "inpaintLegacyStateChanged"},
+                                  {&Bar::brushFeatherChanging, "brushFeatherChanging"},
+                                  {&Bar::brushFeatherChanged, "brushFeatherChanged"},
+                                  {&Bar::brushOpacityChanging, "brushOpacityChanging"},
+                                  {&Bar::brushOpacityChanged, "brushOpacityChanged"}});
+    ioLog->note(bar, &Bar::visualizeDustStateChanged, "visualizeDustStateChanged");
+    return bar;
+}
+
+VeskToolOptionsBar* liquifyBar(HostLog* ioLog)
+{
+    using Bar = VeskLiquifyToolOptionsBar;
+    auto* bar = new Bar;
+    bar->setBrushSizeAndBlockSignals(200);
+    bar->setBrushOpacityAndBlockSignals(50);
+    ioLog->noteNumbers<Bar>(bar, {{&Bar::brushSizeChanging, "brushSizeChanging"},
+                                  {&Bar::brushSizeChanged, "brushSizeChanged"},
+                                  {&Bar::brushSizeWacomStateChanged, "brushSizeWacomStateChanged"},
+                                  {&Bar::brushOpacityChanging, "brushOpacityChanging"},
+                                  {&Bar::brushOpacityChanged, "brushOpacityChanged"},
+                                  {&Bar::brushOpacityWacomStateChanged, "brushOpacityWacomStateChanged"},
+                                  {&Bar::overlayModeIndexChanged, "overlayModeIndexChanged"}});
+    ioLog->note(bar, &Bar::showMeshCheckBoxChanged, "showMeshCheckBoxChanged");
+    ioLog->note(bar, &Bar::deleteClicked, "deleteClicked");
+    return bar;
+}
+
+/// The host puts its own zoom control into the bar's row.
+VeskToolOptionsBar* panAndZoomBar(HostLog* ioLog)
+{
+    auto* bar = new VeskPanAndZoomOptionsBar;
+    auto* zoom = new VeskZoomPopupSliderEditWidget;
+    zoom->setLabelText("Zoom");
+    zoom->setValue(100);
+    bar->layout()->addWidget(zoom);
+    static_cast<QBoxLayout*>(bar->layout())->addStretch(1);
+    ioLog->note(zoom, &VeskZoomPopupSliderEditWidget::valueChanged, "zoom valueChanged");
     return bar;
 }
 
@@ -172,6 +285,12 @@ public:
         column->addWidget(mLog);
 
         addTool(new VeskMaskingBrushToolButton, maskingBrushBar(mLog));
+        addTool(new VeskLineMaskToolButton, polygonalMaskBar(mLog));
+        addTool(new VeskChiselBrushToolButton, chiselBar(mLog));
+        addTool(new VeskRefineBrushToolButton, refineBar(mLog));
+        addTool(new VeskRetouchToolButton, retouchBar(mLog));
+        addTool(new VeskLiquifyToolButton, liquifyBar(mLog));
+        addTool(new VeskZoomToolButton, panAndZoomBar(mLog));
         pick(0);
     }
 
@@ -237,6 +356,19 @@ QWidget* createPage()
     auto* sheet = new Sheet;
     sheet->addSection("The bars of the editing tools");
     sheet->addWide(new ToolSwitcher);
+
+    // The same bars side by side, as the stack shows only one at a time.
+    auto* unheard = new HostLog;
+    unheard->setParent(sheet);
+    unheard->hide();
+    sheet->addSection("Each bar");
+    const std::pair<const char*, VeskToolOptionsBar* (*)(HostLog*)> bars[] = {
+        {"Line mask", polygonalMaskBar}, {"Chisel", chiselBar},   {"Refine", refineBar},
+        {"Retouch", retouchBar},         {"Liquify", liquifyBar}, {"Pan and zoom", panAndZoomBar},
+    };
+    for (const auto& [caption, create] : bars)
+        sheet->addRow(caption, {sized(create(unheard), 900)});
+
     sheet->addSection("Behind the gear");
     sheet->addRow("Masking brush", {openMaskingBrushPopup(*sheet), openOverlayOptions(*sheet)});
     sheet->addRow("Mask view menu", {maskPreview(nullptr, false)});

@@ -11,6 +11,7 @@
 #include <vxwidgets/panes/panes/VeskPane.h>
 #include <vxwidgets/theme/Forms_p.h>
 #include <vxwidgets/tools/base/ToolBarConnections_p.h>
+#include <vxwidgets/tools/base/ToolBarRows_p.h>
 #include <vxwidgets/tools/base/VeskBrushModeSegmentedWidget.h>
 #include <vxwidgets/tools/base/VeskLabeledBrushModeComboWidget.h>
 #include <vxwidgets/tools/masking/VeskMaskingBrushButtonsWidget.h>
@@ -62,12 +63,9 @@ void VeskMaskingBrushOptionsBar::buildForm()
     // clang-format on
     setWindowTitle(tr("MaskingBrushOptionsBar"));
 
-    mBrushSizeWidget->setLabelText(tr("Size"));
-    mBrushSizeWidget->setToolTip(tr("Set the brush size ([ ])"));
-    mBrushFeatherWidget->setLabelText(tr("Feather"));
-    mBrushFeatherWidget->setToolTip(tr("Set the brush feather or hardness (shift [ ])"));
-    mBrushOpacityWidget->setLabelText(tr("Opacity"));
-    mBrushOpacityWidget->setToolTip(tr("Set the brush opacity or strength (alt [ ])"));
+    ToolBarRows::setUpSlider(mBrushSizeWidget, tr("Size"), tr("Set the brush size ([ ])"));
+    ToolBarRows::setUpSlider(mBrushFeatherWidget, tr("Feather"), tr("Set the brush feather or hardness (shift [ ])"));
+    ToolBarRows::setUpSlider(mBrushOpacityWidget, tr("Opacity"), tr("Set the brush opacity or strength (alt [ ])"));
     mBrushModeWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     mBrushModeWidget->setMinimumSize(0, 24);
     mBrivantBrushButton->setMinimumSize(20, 20);
@@ -240,9 +238,7 @@ void VeskMaskingBrushOptionsBar::setupBrushSizes()
 
 void VeskMaskingBrushOptionsBar::useStandardBrushSizes()
 {
-    // Rebuilding the steps passes through the first size before it puts the value back, which is no news for the host.
-    const VXQtSignalBlocker blocker(mBrushSizeWidget);
-    mBrushSizeWidget->useStandardBrushSizes();
+    ToolBarRows::useStandardBrushSizes(mBrushSizeWidget);
 }
 
 void VeskMaskingBrushOptionsBar::setBrushSize(int brushSize)
