@@ -7,7 +7,10 @@
 #include <vxwidgets/tools/brushes/VeskRetouchBrushOptionsBar.h>
 #include <vxwidgets/tools/masking/VeskCleanupToolsOptionsBar.h>
 #include <vxwidgets/tools/masking/VeskMaskingBrushOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskMaskingGradientOptionsBar.h>
 #include <vxwidgets/tools/masking/VeskPolygonalMaskOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskQuickMaskOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskQuickMaskOptionsBar2.h>
 #include <vxwidgets/tools/masking/VeskRefineBrushOptionsBar.h>
 
 #include <QApplication>
@@ -29,6 +32,10 @@ QList<VeskToolOptionsBar*> createEveryBar()
             new VeskRefineBrushOptionsBar,
             new VeskRetouchBrushOptionsBar,
             new VeskLiquifyToolOptionsBar,
+            new VeskQuickMaskOptionsBar,
+            new VeskQuickMaskOptionsBar2,
+            new VeskMaskingGradientOptionsBar(true),
+            new VeskMaskingGradientOptionsBar(false),
             new VeskPanAndZoomOptionsBar};
 }
 

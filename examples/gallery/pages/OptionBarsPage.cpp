@@ -16,9 +16,13 @@
 #include <vxwidgets/tools/brushes/VeskPanAndZoomOptionsBar.h>
 #include <vxwidgets/tools/brushes/VeskRetouchBrushOptionsBar.h>
 #include <vxwidgets/tools/masking/VeskCleanupToolsOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskLabeledGradientShapeComboWidget.h>
 #include <vxwidgets/tools/masking/VeskMaskPreviewWidget.h>
 #include <vxwidgets/tools/masking/VeskMaskingBrushOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskMaskingGradientOptionsBar.h>
 #include <vxwidgets/tools/masking/VeskPolygonalMaskOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskQuickMaskOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskQuickMaskOptionsBar2.h>
 #include <vxwidgets/tools/masking/VeskRefineBrushOptionsBar.h>
 
 #include <QBoxLayout>
@@ -46,6 +50,11 @@ QString argumentText(bool inValue)
 QString argumentText(VXPreviewContentMode inMode)
 {
     return QString::number(inMode);
+}
+
+QString argumentText(VXPreviewGradientShape inShape)
+{
+    return QString::number(inShape);
 }
 
 QString argumentText(const QColor& inColor)
@@ -256,6 +265,73 @@ VeskToolOptionsBar* liquifyBar(HostLog* ioLog)
     return bar;
 }
 
+VeskToolOptionsBar* quickMaskBar(HostLog* ioLog)
+{
+    using Bar = VeskQuickMaskOptionsBar;
+    auto* bar = new Bar;
+    bar->setBrushSizeAndBlockSignals(30);
+    ioLog->noteNumbers<Bar>(bar, {{&Bar::brushSizeChanging, "brushSizeChanging"},
+                                  {&Bar::brushSizeChanged, "brushSizeChanged"},
+                                  {&Bar::brushSizeWacomStateChanged, "brushSizeWacomStateChanged"},
+                                  {&Bar::brushModeIndexChanged, "brushModeIndexChanged"}});
+    ioLog->note(bar, &Bar::brushModeChanged, "brushModeChanged");
+    ioLog->note(bar, &Bar::subjectToolClickedSignal, "subjectToolClickedSignal");
+    ioLog->note(bar, &Bar::growClicked, "growClicked");
+    ioLog->note(bar, &Bar::invertClicked, "invertClicked");
+    ioLog->note(bar, &Bar::resetClicked, "resetClicked");
+    return bar;
+}
+
+VeskToolOptionsBar* quickMaskBar2(HostLog* ioLog)
+{
+    using Bar = VeskQuickMaskOptionsBar2;
+    auto* bar = new Bar;
+    bar->setBrushSizeAndBlockSignals(30);
+    ioLog->noteNumbers<Bar>(bar, {{&Bar::brushSizeChanging, "brushSizeChanging"},
+                                  {&Bar::brushSizeChanged, "brushSizeChanged"},
+                                  {&Bar::brushSizeWacomStateChanged, "brushSizeWacomStateChanged"},
+                                  {&Bar::refineEdgeStateChanged, "refineEdgeStateChanged"},
+                                  {&Bar::overlayOpacityChanging, "overlayOpacityChanging"},
+                                  {&Bar::overlayOpacityChanged, "overlayOpacityChanged"}});
+    ioLog->note(bar, &Bar::brushModeChanged, "brushModeChanged");
+    return bar;
+}
+
+/// A linear or a radial gradient's bar, with a shape chooser of the host's beside its Reset.
+VeskToolOptionsBar* gradientBar(HostLog* ioLog, bool inLinear)
+{
+    using Bar = VeskMaskingGradientOptionsBar;
+    auto* bar = new Bar(inLinear);
+    bar->setOpacityAndBlockSignals(100);
+    bar->setIsColorRangeWidgetVisible(true);
+    ioLog->noteNumbers<Bar>(bar, {{&Bar::opacityChangingSignal, "opacityChangingSignal"},
+                                  {&Bar::opacityChangedSignal, "opacityChangedSignal"},
+                                  {&Bar::colorRangeMaskEnabledChangedSignal, "colorRangeMaskEnabledChangedSignal"},
+                                  {&Bar::colorRangeMaskValueChangingSignal, "colorRangeMaskValueChangingSignal"},
+                                  {&Bar::colorRangeMaskValueChangedSignal, "colorRangeMaskValueChangedSignal"}});
+    ioLog->note(bar, &Bar::gradientShapeChangingSignal, "gradientShapeChangingSignal");
+    ioLog->note(bar, &Bar::resetClickedSignal, "resetClickedSignal");
+    if (inLinear) {
+        auto* shapes = new VeskLabeledGradientShapeComboWidget;
+        shapes->setLabelText("Shape");
+        shapes->setGradientShapeAndBlockSignals(VXPreviewGradientShapeLinear);
+        bar->findChild<QWidget*>("mRightSideButtons")->layout()->addWidget(shapes);
+        ioLog->note(shapes, &VeskLabeledGradientShapeComboWidget::gradientShapeChangedSignal,
+                    "gradientShapeChangedSignal");
+    }
+    return bar;
+}
+
+VeskToolOptionsBar* linearGradientBar(HostLog* ioLog)
+{
+    return gradientBar(ioLog, true);
+}
+
+VeskToolOptionsBar* radialGradientBar(HostLog* ioLog)
+{
+    return gradientBar(ioLog, false);
+}
+
 /// The host puts its own zoom control into the bar's row.
 VeskToolOptionsBar* panAndZoomBar(HostLog* ioLog)
 {
@@ -290,6 +366,10 @@ public:
         addTool(new VeskRefineBrushToolButton, refineBar(mLog));
         addTool(new VeskRetouchToolButton, retouchBar(mLog));
         addTool(new VeskLiquifyToolButton, liquifyBar(mLog));
+        addTool(new VeskQuickMaskToolButton, quickMaskBar(mLog));
+        addTool(new VeskAIQuickMaskToolButton, quickMaskBar2(mLog));
+        addTool(new VeskMaskingGradientLinearToolButton, linearGradientBar(mLog));
+        addTool(new VeskMaskingGradientRadialToolButton, radialGradientBar(mLog));
         addTool(new VeskZoomToolButton, panAndZoomBar(mLog));
         pick(0);
     }
@@ -363,8 +443,16 @@ QWidget* createPage()
     unheard->hide();
     sheet->addSection("Each bar");
     const std::pair<const char*, VeskToolOptionsBar* (*)(HostLog*)> bars[] = {
-        {"Line mask", polygonalMaskBar}, {"Chisel", chiselBar},   {"Refine", refineBar},
-        {"Retouch", retouchBar},         {"Liquify", liquifyBar}, {"Pan and zoom", panAndZoomBar},
+        {"Line mask", polygonalMaskBar},
+        {"Chisel", chiselBar},
+        {"Refine", refineBar},
+        {"Retouch", retouchBar},
+        {"Liquify", liquifyBar},
+        {"Quick mask", quickMaskBar},
+        {"Keep and erase", quickMaskBar2},
+        {"Linear gradient", linearGradientBar},
+        {"Radial gradient", radialGradientBar},
+        {"Pan and zoom", panAndZoomBar},
     };
     for (const auto& [caption, create] : bars)
         sheet->addRow(caption, {sized(create(unheard), 900)});

@@ -2,6 +2,7 @@
 
 #include <vxwidgets/tools/base/VXBrushMode.h>
 #include <vxwidgets/tools/base/VXPreviewContentMode.h>
+#include <vxwidgets/tools/base/VXPreviewGradientShape.h>
 
 #include <QDataStream>
 #include <QTest>
@@ -62,6 +63,12 @@ private Q_SLOTS:
             {"VXPreviewContentMode", VXPreviewContentModeDark, "cmSD"},
             {"VXPreviewContentMode", VXPreviewContentModeGrayscale, "cmSG"},
             {"VXPreviewContentMode", VXPreviewContentModeOverlayWhileBrushing, "cmRB"},
+            {"VXPreviewGradientShape", VXPreviewGradientShapeCenter, "bsRO"},
+            {"VXPreviewGradientShape", VXPreviewGradientShapeEdges, "bsRI"},
+            {"VXPreviewGradientShape", VXPreviewGradientShapeLinear, "bsGR"},
+            {"VXPreviewGradientShape", VXPreviewGradientShapeLinearInverted, "bsGI"},
+            {"VXPreviewGradientShape", VXPreviewGradientShapeReflected, "bsPL"},
+            {"VXPreviewGradientShape", VXPreviewGradientShapeReflectedInverted, "bsPI"},
         };
         for (const auto& [type, value, bytes] : rows)
             QTest::addRow("%s %s", type, bytes) << QByteArray(type) << value << QByteArray(bytes);
@@ -74,8 +81,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         if (type == "VXBrushMode")
             checkCode<VXBrushMode>(type, value, bytes);
-        else
+        else if (type == "VXPreviewContentMode")
             checkCode<VXPreviewContentMode>(type, value, bytes);
+        else
+            checkCode<VXPreviewGradientShape>(type, value, bytes);
     }
 };
 

@@ -37,3 +37,43 @@ private Q_SLOTS:
 private:
     VXBrushMode brushModeFromIndex(int inIndex) const;
 };
+
+/// The operations through which a bar that shows its brush mode in such a combo passes it on, by their hosts' names.
+/// The bar declares its slot setBrushMode() itself.
+#define VESK_BRUSH_MODE_COMBO_OPERATIONS(combo)                                                                        \
+    void addBrushMode(VXBrushMode inMode, const QString& inText)                                                       \
+    {                                                                                                                  \
+        combo->addBrushMode(inMode, inText);                                                                           \
+    }                                                                                                                  \
+    void clearBrushModes()                                                                                             \
+    {                                                                                                                  \
+        combo->clearBrushModes();                                                                                      \
+    }                                                                                                                  \
+    void setBrushModeAndBlockSignals(VXBrushMode inMode)                                                               \
+    {                                                                                                                  \
+        combo->setBrushModeAndBlockSignals(inMode);                                                                    \
+    }                                                                                                                  \
+    void setBrushModeIndexAndBlockSignals(int inIndex)                                                                 \
+    {                                                                                                                  \
+        combo->setCurrentIndexAndBlockSignals(inIndex);                                                                \
+    }                                                                                                                  \
+    void setBrushModeText(VXBrushMode inMode, const QString& inText)                                                   \
+    {                                                                                                                  \
+        combo->setBrushModeText(inMode, inText);                                                                       \
+    }                                                                                                                  \
+    void setBrushModeButtonText(VXBrushMode inMode, const QString& inText)                                             \
+    {                                                                                                                  \
+        combo->setBrushModeText(inMode, inText);                                                                       \
+    }                                                                                                                  \
+    void setBrushModeButtonVisible(bool inVisible)                                                                     \
+    {                                                                                                                  \
+        combo->setVisible(inVisible);                                                                                  \
+    }                                                                                                                  \
+    bool isBrushModeButtonVisible() const                                                                              \
+    {                                                                                                                  \
+        return combo->isVisible();                                                                                     \
+    }                                                                                                                  \
+    void setBrushModeComboBoxEnabled(bool inEnabled)                                                                   \
+    {                                                                                                                  \
+        combo->setEnabled(inEnabled);                                                                                  \
+    }

@@ -13,6 +13,7 @@ VeskCleanupToolsOptionsBar::VeskCleanupToolsOptionsBar(bool inComboPresentation,
     , mComboPresentation(inComboPresentation)
 {
     buildForm();
+    mReset.attach(mResetButton);
     setTabFocusChildrenOnly(true);
     mNormalModeText = tr("Normal");
 
@@ -149,7 +150,7 @@ void VeskCleanupToolsOptionsBar::setResetButtonToolTip(const QString& inToolTip)
 
 void VeskCleanupToolsOptionsBar::resetResetButtonToolTip()
 {
-    mResetButton->setToolTip(mDefaultResetToolTip);
+    mReset.resetToolTip();
 }
 
 #include "moc_VeskCleanupToolsOptionsBar.cpp"

@@ -2,6 +2,7 @@
 
 #include <vxwidgets/controls/base/VeskToolOptionsBar.h>
 #include <vxwidgets/tools/base/IVXBrushToolOptionsBar.h>
+#include <vxwidgets/tools/base/VXToolBarButton.h>
 
 class VeskBrushModeSegmentedWidget;
 class VeskBrushSizePopupSliderEditWidget;
@@ -68,7 +69,7 @@ private:
     VeskButton* mResetButton = nullptr;
 
     /// The bar has no tool tip of its own for Reset, so putting the default back clears it.
-    QString mDefaultResetToolTip;
+    VXToolBarButton mReset;
     QString mNormalModeText;
     bool mComboPresentation;
 };

@@ -50,54 +50,9 @@ void VeskPolygonalMaskOptionsBar::buildForm()
     ToolBarRows::setUpSlider(mBrushFeatherWidget, tr("Feather"), tr("Set the brush feather or hardness (shift [ ])"));
 }
 
-void VeskPolygonalMaskOptionsBar::addBrushMode(VXBrushMode inMode, const QString& inText)
-{
-    mBrushModeComboBox->addBrushMode(inMode, inText);
-}
-
-void VeskPolygonalMaskOptionsBar::clearBrushModes()
-{
-    mBrushModeComboBox->clearBrushModes();
-}
-
 void VeskPolygonalMaskOptionsBar::setBrushMode(VXBrushMode brushMode)
 {
     mBrushModeComboBox->setBrushMode(brushMode);
-}
-
-void VeskPolygonalMaskOptionsBar::setBrushModeAndBlockSignals(VXBrushMode inMode)
-{
-    mBrushModeComboBox->setBrushModeAndBlockSignals(inMode);
-}
-
-void VeskPolygonalMaskOptionsBar::setBrushModeIndexAndBlockSignals(int inIndex)
-{
-    mBrushModeComboBox->setCurrentIndexAndBlockSignals(inIndex);
-}
-
-void VeskPolygonalMaskOptionsBar::setBrushModeText(VXBrushMode inMode, const QString& inText)
-{
-    mBrushModeComboBox->setBrushModeText(inMode, inText);
-}
-
-void VeskPolygonalMaskOptionsBar::setBrushModeButtonText(VXBrushMode inMode, const QString& inText)
-{
-    mBrushModeComboBox->setBrushModeText(inMode, inText);
-}
-
-void VeskPolygonalMaskOptionsBar::setBrushModeButtonVisible(bool inVisible)
-{
-    mBrushModeComboBox->setVisible(inVisible);
-}
-
-bool VeskPolygonalMaskOptionsBar::isBrushModeButtonVisible() const
-{
-    return mBrushModeComboBox->isVisible();
-}
-
-void VeskPolygonalMaskOptionsBar::setBrushModeComboBoxEnabled(bool inEnabled)
-{
-    mBrushModeComboBox->setEnabled(inEnabled);
 }
 
 void VeskPolygonalMaskOptionsBar::setBrushFeather(int brushFeather)

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <vxwidgets/controls/base/VeskToolOptionsBar.h>
-#include <vxwidgets/tools/base/VXBrushMode.h>
+#include <vxwidgets/tools/base/VeskLabeledBrushModeComboWidget.h>
 
-class VeskLabeledBrushModeComboWidget;
 class VeskPopupSliderEditWidget;
 
 /// The option bar of the polygon mask tool: whether the polygon adds to the mask or removes from it, and its feather.
@@ -18,16 +17,7 @@ public:
     ~VeskPolygonalMaskOptionsBar() override;
 
     /// These follow the functions of VeskLabeledBrushModeComboWidget.
-    void addBrushMode(VXBrushMode inMode, const QString& inText);
-    void clearBrushModes();
-    void setBrushModeAndBlockSignals(VXBrushMode inMode);
-    void setBrushModeIndexAndBlockSignals(int inIndex);
-    void setBrushModeText(VXBrushMode inMode, const QString& inText);
-    void setBrushModeButtonText(VXBrushMode inMode, const QString& inText);
-
-    void setBrushModeButtonVisible(bool inVisible);
-    bool isBrushModeButtonVisible() const;
-    void setBrushModeComboBoxEnabled(bool inEnabled);
+    VESK_BRUSH_MODE_COMBO_OPERATIONS(mBrushModeComboBox)
 
     void setBrushFeatherAndBlockSignals(int inFeather);
 
