@@ -368,6 +368,16 @@ private Q_SLOTS:
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
     }
 
+    /// An off switch and a disabled one run on the same track, so only their thumbs can tell them apart; the disabled
+    /// thumb must still show on the track.
+    void setsADisabledSwitchApartFromAnOffOne()
+    {
+        const VeskColorPalette colors = loadPair();
+        const QColor disabledThumb = colors.color(Disabled, AccentButtonText);
+        QCOMPARE_GE(contrast(colors.color(Normal, AccentButtonText), disabledThumb), 1.5);
+        QCOMPARE_GE(contrast(disabledThumb, colors.color(Disabled, Checkbox)), 1.5);
+    }
+
     /// The captions of square cells lie on the browser's background at half opacity, over the picture. At that
     /// opacity the dark look's veil can bring white text to 3.5:1 at best over a white picture, so only the pictures
     /// that the veil lets reach 4.5:1 are checked: dark ones in both looks, bright ones in the light look.
