@@ -491,6 +491,8 @@ bool VeskBezierGraphicsItem::moveControlPoint(const QPointF& inPixel)
     const VXBezierCurve before = mCurve;
     mCurve.clearControlPoint(selected);
     if (mMinX < inPixel.x() && inPixel.x() < mMaxX) {
+        // The selection stays with the moving point, so that no other marker is drawn again at each step.
+        mCurve.setSelectedControlPoint(selected);
         const QPoint pixel = inPixel.toPoint();
         const int slot = mCurve.pointIndex(mCurve.convertPixelsToPercent(QtoVXPoint(pixel)).x);
         setControlPoint(slot >= 0 && mCurve.pointAt(slot).x < 0.0f ? slot : selected, pixel);

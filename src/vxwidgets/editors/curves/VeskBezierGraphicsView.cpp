@@ -11,6 +11,9 @@ VeskBezierGraphicsView::VeskBezierGraphicsView(QGraphicsScene* inScene, QWidget*
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The scene's background covers the whole view, so nothing need be painted beneath it first.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 VeskBezierGraphicsView::~VeskBezierGraphicsView() = default;

@@ -10,6 +10,7 @@
 #include <vxwidgets/editors/curves/VeskGraphicsHistogramItem.h>
 #include <vxwidgets/theme/VXTheme.h>
 
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QTimer>
@@ -56,6 +57,8 @@ VeskBezierWidget::VeskBezierWidget(QWidget* inParent)
     empty.fill(Qt::transparent);
     mHistogramItem = new VeskGraphicsHistogramItem(empty);
     mHistogramItem->setOwningBezierWidget(this);
+    // Painted again only when its picture or the channel changes, not at every step of a drag above it.
+    mHistogramItem->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     mScene->addItem(mHistogramItem);
     addGridToScene();
 
@@ -96,6 +99,7 @@ void VeskBezierWidget::displayCurve(VXBezierCurveType inCurveType)
     item->updateCurve();
     mScene->addItem(item);
     mView->setCurrentGraphicsItem(item);
+    mHistogramItem->update();
     updateHistogramInScene(inCurveType);
 }
 
@@ -255,9 +259,13 @@ void VeskBezierWidget::addGridToScene()
     mGridSpacing = float(mCurveSize) / float(mGridDivisions);
     const int half = (mGridDivisions - 1) / 2;
 
+    // Cached, the grid costs a copy of a few pixels a line at each frame of a drag rather than a smooth line.
+    const auto addLine = [this](double inX1, double inY1, double inX2, double inY2, const QPen& inPen) {
+        mScene->addLine(inX1, inY1, inX2, inY2, inPen)->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    };
     const auto addLines = [&](double inPosition, const QPen& inPen) {
-        mScene->addLine(inPosition, 0, inPosition, size, inPen);
-        mScene->addLine(0, inPosition, size, inPosition, inPen);
+        addLine(inPosition, 0, inPosition, size, inPen);
+        addLine(0, inPosition, size, inPosition, inPen);
     };
     double position = 0.0;
     for (int i = 1; i <= half; ++i) {
@@ -270,7 +278,7 @@ void VeskBezierWidget::addGridToScene()
         position += mGridSpacing;
         addLines(position, i % kDividerEvery == 0 ? dividerPen : gridPen);
     }
-    mScene->addLine(0, size, size, 0, gridPen);
+    addLine(0, size, size, 0, gridPen);
 }
 
 VeskBezierGraphicsItem* VeskBezierWidget::getCurrentBezierGraphicsItem() const

@@ -192,8 +192,10 @@ void VeskCurvesWidget::buildForm()
 
     ui.channelWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
+    // Tinted by the style, like the other tool icons, so that it reads in every theme.
+    ui.dropButton->initOnOffStyle(VXWidgetsLoadImage(QStringLiteral(":/VXWidgets/ToolButtons/BWTBT.png")),
+                                  VeskIconPalette::IconTintingOnAlternateOffForeground);
     ui.dropButton->setFixedSize(32, 32);
-    ui.dropButton->setIcon(VXWidgetsLoadIcon(QStringLiteral(":/VXWidgets/ToolButtons/BWTBT.png")));
     ui.dropButton->setIconSize(QSize(24, 24));
     ui.dropButton->setToolTip(tr("Adjust the brightness of the area"));
     ui.dropButton->setText(tr("..."));
