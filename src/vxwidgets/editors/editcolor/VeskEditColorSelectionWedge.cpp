@@ -331,13 +331,18 @@ void VeskEditColorSelectionWedge::onTargetColorChangedSlot(QPointF inPosition, b
     Q_EMIT targetColorChangedSignal(inPosition - QPointF(half, half), isFinal);
 }
 
+QPainterPath VeskEditColorSelectionWedge::growPath(const QPainterPath& inPath, int inFeather)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(2.0 * inFeather);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return inPath.united(stroker.createStroke(inPath));
+}
+
 const QPainterPath& VeskEditColorSelectionWedge::grownOutline(int inFeather) const
 {
     if (inFeather != mGrownBy || mWedgeOutline != mGrownFrom) {
-        QPainterPathStroker stroker;
-        stroker.setWidth(2.0 * inFeather);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        mGrownOutline = mWedgeOutline.united(stroker.createStroke(mWedgeOutline));
+        mGrownOutline = growPath(mWedgeOutline, inFeather);
         mGrownFrom = mWedgeOutline;
         mGrownBy = inFeather;
     }

@@ -86,6 +86,8 @@ private:
     float pointToMinSaturationValue(const QPointF& inPoint) const;
     /// The distance from the centre to the rim at a point's hue, if the point lies within the hue range.
     std::optional<double> rimDistanceInRange(const QPointF& inPoint) const;
+    /// The outline grown by a feather's width on every side.
+    static QPainterPath growPath(const QPainterPath& inPath, int inFeather);
     const QPainterPath& grownOutline(int inFeather) const;
 
     float mMinimumInnerRadius = 10.0f;
