@@ -53,11 +53,16 @@ void dragCurveStep(benchmark::State& ioState)
     widget.show();
     VXBezierCurve curve = fivePointCurve();
     widget.updateCurve(kVXBezierCurveComposite, curve);
-    QTest::qWaitForWindowExposed(&widget);
     VeskGraphicsHistogramItem* histogram = nullptr;
     for (QGraphicsItem* item : widget.scene()->items())
         histogram = histogram ? histogram : dynamic_cast<VeskGraphicsHistogramItem*>(item);
-    QTest::qWaitFor([&] { return histogram->pixmap().toImage().pixelColor(100, 100).alpha() == 255; });
+    const bool ready = QTest::qWaitForWindowExposed(&widget) && QTest::qWaitFor([&] {
+                           return histogram->pixmap().toImage().pixelColor(100, 100).alpha() == 255;
+                       });
+    if (!ready) {
+        ioState.SkipWithError("The histogram did not arrive");
+        return;
+    }
 
     auto* view = widget.findChild<VeskBezierGraphicsView*>();
     QWidget* viewport = view->viewport();
