@@ -22,13 +22,32 @@ private:
     QString mDefaultToolTip;
 };
 
-/// The nine operations through which hosts reach such a button, as setGrowButtonText() and isGrowButtonVisible().
+/// The operations through which hosts reach a bar's button, as setDeleteButtonEnabled() and isDeleteButtonVisible().
 /// Whether it is enabled takes an argument that is not used, which hosts pass.
-#define VESK_TOOL_BAR_BUTTON(Name, record)                                                                             \
+#define VESK_TOOL_BAR_BUTTON_ENABLED(Name, button)                                                                     \
     void set##Name##ButtonEnabled(bool inEnabled)                                                                      \
     {                                                                                                                  \
-        record.button()->setEnabled(inEnabled);                                                                        \
+        button->setEnabled(inEnabled);                                                                                 \
     }                                                                                                                  \
+    bool is##Name##ButtonEnabled(bool /*inUnused*/) const                                                              \
+    {                                                                                                                  \
+        return button->isEnabled();                                                                                    \
+    }
+
+#define VESK_TOOL_BAR_BUTTON_VISIBLE(Name, button)                                                                     \
+    void set##Name##ButtonVisible(bool inVisible)                                                                      \
+    {                                                                                                                  \
+        button->setVisible(inVisible);                                                                                 \
+    }                                                                                                                  \
+    bool is##Name##ButtonVisible() const                                                                               \
+    {                                                                                                                  \
+        return button->isVisible();                                                                                    \
+    }
+
+/// All of them, with the text and the tool tip, for a button kept in a VXToolBarButton.
+#define VESK_TOOL_BAR_BUTTON(Name, record)                                                                             \
+    VESK_TOOL_BAR_BUTTON_ENABLED(Name, record.button())                                                                \
+    VESK_TOOL_BAR_BUTTON_VISIBLE(Name, record.button())                                                                \
     void set##Name##ButtonText(const QString& inText)                                                                  \
     {                                                                                                                  \
         record.button()->setText(inText);                                                                              \
@@ -36,18 +55,6 @@ private:
     void set##Name##ButtonToolTip(const QString& inToolTip)                                                            \
     {                                                                                                                  \
         record.button()->setToolTip(inToolTip);                                                                        \
-    }                                                                                                                  \
-    void set##Name##ButtonVisible(bool inVisible)                                                                      \
-    {                                                                                                                  \
-        record.button()->setVisible(inVisible);                                                                        \
-    }                                                                                                                  \
-    bool is##Name##ButtonEnabled(bool /*inUnused*/) const                                                              \
-    {                                                                                                                  \
-        return record.button()->isEnabled();                                                                           \
-    }                                                                                                                  \
-    bool is##Name##ButtonVisible() const                                                                               \
-    {                                                                                                                  \
-        return record.button()->isVisible();                                                                           \
     }                                                                                                                  \
     void reset##Name##ButtonToolTip()                                                                                  \
     {                                                                                                                  \

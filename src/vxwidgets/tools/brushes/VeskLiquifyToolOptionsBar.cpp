@@ -170,26 +170,6 @@ void VeskLiquifyToolOptionsBar::setShowMeshCheckBoxEnabled(bool inEnabled)
     mShowMeshCheckBox->setEnabled(inEnabled);
 }
 
-void VeskLiquifyToolOptionsBar::setDeleteButtonEnabled(bool inEnabled)
-{
-    mDeleteButton->setEnabled(inEnabled);
-}
-
-bool VeskLiquifyToolOptionsBar::isDeleteButtonEnabled(bool /*inUnused*/) const
-{
-    return mDeleteButton->isEnabled();
-}
-
-void VeskLiquifyToolOptionsBar::setDeleteButtonVisible(bool inVisible)
-{
-    mDeleteButton->setVisible(inVisible);
-}
-
-bool VeskLiquifyToolOptionsBar::isDeleteButtonVisible() const
-{
-    return mDeleteButton->isVisible();
-}
-
 void VeskLiquifyToolOptionsBar::disableAndHideDeleteAndDoneButtons()
 {
     mDeleteButton->setEnabled(false);

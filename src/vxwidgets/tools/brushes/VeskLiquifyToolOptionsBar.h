@@ -1,14 +1,14 @@
 #pragma once
 
 #include <vxwidgets/controls/base/VeskToolOptionsBar.h>
+#include <vxwidgets/controls/toolbuttons/VeskToolButtons.h>
+#include <vxwidgets/tools/base/VXToolBarButton.h>
 
 class VeskBrushSizePopupSliderEditWidget;
 class VeskCheckBox;
 class VeskLabeledComboWidget;
 class VeskOverflowToolButton;
 class VeskPopupSliderEditWidget;
-class VeskTobIconButton;
-class VeskToolButton;
 
 /// The option bar of the liquify tools: the brush's size and pressure, which parts of the mesh the brush moves, the
 /// mesh overlay and a Delete button, with the tablet options behind the gear. It reports every change at once.
@@ -35,11 +35,8 @@ public:
     bool isOverlayModeButtonVisible() const;
     void setShowMeshStateAndBlockSignals(bool inShow);
     void setShowMeshCheckBoxEnabled(bool inEnabled);
-    void setDeleteButtonEnabled(bool inEnabled);
-    /// The argument is not used; it is kept for hosts that pass one.
-    bool isDeleteButtonEnabled(bool inUnused) const;
-    void setDeleteButtonVisible(bool inVisible);
-    bool isDeleteButtonVisible() const;
+    VESK_TOOL_BAR_BUTTON_ENABLED(Delete, mDeleteButton)
+    VESK_TOOL_BAR_BUTTON_VISIBLE(Delete, mDeleteButton)
 
     /// Room at the right end of the strip for the host's own buttons, beside the mesh and Delete buttons.
     QWidget* rightSideButtons() const { return mRightSideButtons; }

@@ -210,36 +210,6 @@ void VeskMaskingGradientOptionsBar::setIsColorRangeWidgetVisible(bool inVisible)
     mColorRangeWidgets->setVisible(inVisible);
 }
 
-void VeskMaskingGradientOptionsBar::setAddButtonEnabled(bool inEnabled)
-{
-    mAddButton->setEnabled(inEnabled);
-}
-
-void VeskMaskingGradientOptionsBar::setDeleteButtonEnabled(bool inEnabled)
-{
-    mDeleteButton->setEnabled(inEnabled);
-}
-
-void VeskMaskingGradientOptionsBar::setResetButtonEnabled(bool inEnabled)
-{
-    mResetButton->setEnabled(inEnabled);
-}
-
-bool VeskMaskingGradientOptionsBar::isAddButtonEnabled(bool /*inUnused*/) const
-{
-    return mAddButton->isEnabled();
-}
-
-bool VeskMaskingGradientOptionsBar::isDeleteButtonEnabled(bool /*inUnused*/) const
-{
-    return mDeleteButton->isEnabled();
-}
-
-bool VeskMaskingGradientOptionsBar::isResetButtonEnabled(bool /*inUnused*/) const
-{
-    return mResetButton->isEnabled();
-}
-
 void VeskMaskingGradientOptionsBar::setResetButtonToolTip(const QString& inToolTip)
 {
     mResetButton->setToolTip(inToolTip);

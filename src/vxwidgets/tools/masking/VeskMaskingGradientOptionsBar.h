@@ -1,12 +1,12 @@
 #pragma once
 
 #include <vxwidgets/controls/base/VeskToolOptionsBar.h>
+#include <vxwidgets/controls/toolbuttons/VeskToolButtons.h>
 #include <vxwidgets/tools/base/VXPreviewGradientShape.h>
 #include <vxwidgets/tools/base/VXToolBarButton.h>
 
 class VeskCheckBox;
 class VeskPopupSliderEditWidget;
-class VeskTobIconButton;
 
 /// The option bar of the masking gradient tools: the gradient's opacity, whether it is inverted and reflected, whether
 /// the mask shows while it is adjusted, an optional colour range and Reset. It holds the gradient's shape and turns the
@@ -34,13 +34,9 @@ public:
     void setColorRangeMaskValueAndBlockSignals(int inValue);
     void setIsColorRangeWidgetVisible(bool inVisible);
 
-    void setAddButtonEnabled(bool inEnabled);
-    void setDeleteButtonEnabled(bool inEnabled);
-    void setResetButtonEnabled(bool inEnabled);
-    /// The argument is not used; it is kept for hosts that pass one.
-    bool isAddButtonEnabled(bool inUnused) const;
-    bool isDeleteButtonEnabled(bool inUnused) const;
-    bool isResetButtonEnabled(bool inUnused) const;
+    VESK_TOOL_BAR_BUTTON_ENABLED(Add, mAddButton)
+    VESK_TOOL_BAR_BUTTON_ENABLED(Delete, mDeleteButton)
+    VESK_TOOL_BAR_BUTTON_ENABLED(Reset, mResetButton)
     void setResetButtonToolTip(const QString& inToolTip);
     void resetResetButtonToolTip();
 
