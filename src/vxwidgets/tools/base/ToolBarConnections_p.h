@@ -34,8 +34,6 @@ public:
         mConnections.clear();
     }
 
-    qsizetype count() const { return mConnections.count(); }
-
 private:
     QList<QMetaObject::Connection> mConnections;
 };
