@@ -9,10 +9,13 @@
 #include <vxwidgets/tools/base/VeskBrushModeSegmentedWidget.h>
 #include <vxwidgets/tools/base/VeskLabeledBrushModeComboWidget.h>
 #include <vxwidgets/tools/masking/VeskCleanupToolsOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskMaskingBrushOptionsBar.h>
 #include <vxwidgets/tools/masking/VeskPolygonalMaskOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskQuickMaskOptionsBar2.h>
 #include <vxwidgets/tools/masking/VeskRefineBrushOptionsBar.h>
 
 #include <QAbstractButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -47,6 +50,41 @@ class MaskEdgeBarsTest : public ThemedSuite
     Q_OBJECT
 
 private Q_SLOTS:
+    void aHostSetsTheModeOfAnyBrushBarAlike()
+    {
+        auto* maskingBrush = new VeskMaskingBrushOptionsBar;
+        maskingBrush->setupOverflowMenu(new QWidget);
+        std::vector<std::unique_ptr<VeskToolOptionsBar>> bars;
+        bars.emplace_back(maskingBrush);
+        bars.emplace_back(new VeskCleanupToolsOptionsBar(true));
+        bars.emplace_back(new VeskCleanupToolsOptionsBar(false));
+        bars.emplace_back(new VeskRefineBrushOptionsBar);
+        bars.emplace_back(new VeskQuickMaskOptionsBar2);
+        for (const auto& bar : bars) {
+            const char* name = bar->metaObject()->className();
+            auto* brushBar = dynamic_cast<IVXBrushToolOptionsBar*>(bar.get());
+            QVERIFY2(brushBar, name);
+            bar->orderIn();
+            // The chisel bar reports its combo by index, the others by mode.
+            const QByteArray signal = bar->metaObject()->indexOfSignal("brushModeChanged(VXBrushMode)") >= 0
+                                          ? QByteArray(SIGNAL(brushModeChanged(VXBrushMode)))
+                                          : QByteArray(SIGNAL(modeChanged(int)));
+            QSignalSpy reports(bar.get(), signal.constData());
+            for (const VXBrushMode mode : {VXBrushModeErase, VXBrushModePaint}) {
+                brushBar->setBrushModeAndBlockSignals(mode);
+                // Whichever control the bar shows holds the mode now.
+                const auto holds = [mode](const auto* inControl) {
+                    return !inControl->isHidden() && inControl->currentBrushMode() == mode;
+                };
+                QVERIFY2(std::ranges::any_of(bar->findChildren<VeskLabeledBrushModeComboWidget*>(), holds)
+                             || std::ranges::any_of(bar->findChildren<VeskBrushModeSegmentedWidget*>(), holds),
+                         name);
+            }
+            QCOMPARE(reports.count(), 0);
+            bar->orderOut();
+        }
+    }
+
     void thePolygonBarAddsOrRemoves()
     {
         VeskPolygonalMaskOptionsBar bar;
