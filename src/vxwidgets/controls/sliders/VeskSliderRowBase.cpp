@@ -98,6 +98,8 @@ VeskSliderRowBase::VeskSliderRowBase(VeskDoubleLineEditBase* inField, QWidget* i
 
 void VeskSliderRowBase::setUpControls()
 {
+    // Given more height, the top row would take it and leave its label far above the slider.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     mLabel->setElideMode(Qt::ElideRight);
     // With WheelFocus, scrolling through a panel would focus and step every field that passes under the pointer.
     mField->setFocusPolicy(Qt::StrongFocus);
