@@ -46,18 +46,21 @@ VXBezierCurve fivePointCurve()
 /// A step of a drag of the middle point, up and down by turns: the mouse move, then the repaint that follows it.
 void dragCurveStep(benchmark::State& ioState)
 {
-    const Test::HistogramProvider provider(samplePhoto());
+    Test::HistogramProvider provider(samplePhoto());
     VeskBezierWidget widget;
     widget.setFixedSize(kSize, kSize);
-    widget.setHistogramProvider(const_cast<Test::HistogramProvider*>(&provider));
+    widget.setHistogramProvider(&provider);
     widget.show();
     VXBezierCurve curve = fivePointCurve();
     widget.updateCurve(kVXBezierCurveComposite, curve);
-    QTest::qWaitForWindowExposed(&widget);
     VeskGraphicsHistogramItem* histogram = nullptr;
     for (QGraphicsItem* item : widget.scene()->items())
         histogram = histogram ? histogram : dynamic_cast<VeskGraphicsHistogramItem*>(item);
-    QTest::qWaitFor([&] { return histogram->pixmap().toImage().pixelColor(100, 100).alpha() == 255; });
+    if (!QTest::qWaitForWindowExposed(&widget)
+        || !QTest::qWaitFor([&] { return histogram->pixmap().toImage().pixelColor(100, 100).alpha() == 255; })) {
+        ioState.SkipWithError("The histogram did not arrive");
+        return;
+    }
 
     auto* view = widget.findChild<VeskBezierGraphicsView*>();
     QWidget* viewport = view->viewport();
