@@ -56,8 +56,10 @@ void dragCurveStep(benchmark::State& ioState)
     VeskGraphicsHistogramItem* histogram = nullptr;
     for (QGraphicsItem* item : widget.scene()->items())
         histogram = histogram ? histogram : dynamic_cast<VeskGraphicsHistogramItem*>(item);
-    if (!QTest::qWaitForWindowExposed(&widget)
-        || !QTest::qWaitFor([&] { return histogram->pixmap().toImage().pixelColor(100, 100).alpha() == 255; })) {
+    const bool ready = QTest::qWaitForWindowExposed(&widget) && QTest::qWaitFor([&] {
+                           return histogram->pixmap().toImage().pixelColor(100, 100).alpha() == 255;
+                       });
+    if (!ready) {
         ioState.SkipWithError("The histogram did not arrive");
         return;
     }
