@@ -128,12 +128,23 @@ private Q_SLOTS:
         editor.widget.displayCurve(kVXBezierCurveComposite);
         editor.settle(1);
 
+        // The cursor tells what a press would do: add a point on the curve, take one near it, nothing elsewhere.
+        const auto hover = [&](QPointF inPoint) {
+            Test::moveMouse(editor.mouse.viewport(), editor.mouse.at(inPoint));
+            return editor.widget.testAttribute(Qt::WA_SetCursor) ? editor.widget.cursor().shape() : Qt::ArrowCursor;
+        };
+        QCOMPARE(hover({105, 104}), Qt::CrossCursor);
+        QCOMPARE(hover({8, 200}), Qt::PointingHandCursor);
+        QCOMPARE(hover({60, 60}), Qt::ArrowCursor);
+
         // The identity line passes (105, 104); the release, away from the curve, still ends the drag.
         editor.mouse.press({105, 104});
+        QCOMPARE(editor.widget.cursor().shape(), Qt::ClosedHandCursor);
         editor.mouse.moveTo({105, 80});
         editor.mouse.moveTo({105, 60});
         QCOMPARE(editor.changedCount, 0);
         editor.mouse.release({30, 30});
+        QVERIFY(editor.widget.cursor().shape() != Qt::ClosedHandCursor);
         QCOMPARE(editor.changedCount, 1);
         QTRY_COMPARE(editor.changingCount, 3);
         QCOMPARE(Test::selectedPixel(editor.changing), (_VXPoint{105, 60}));
