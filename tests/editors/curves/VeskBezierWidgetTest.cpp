@@ -119,6 +119,11 @@ private Q_SLOTS:
         QTRY_COMPARE(editor.changingCount, 1);
         QCOMPARE(editor.in, 0);
         QCOMPARE(editor.out, 0);
+
+        // A channel that has no curve leaves the one on show.
+        editor.widget.displayCurve(VXBezierCurveType(7));
+        QCOMPARE(editor.widget.getCurrentCurveType(), kVXBezierCurveComposite);
+        QCOMPARE(Test::markers(editor.widget).size(), 2);
     }
 
     void aDragMovesAPointAndCompletesOnceAtRelease()
