@@ -378,6 +378,12 @@ private Q_SLOTS:
         const QColor blue = grabbed().pixelColor(topLeft);
         QVERIFY2(blue.blue() > blue.red() + 40, qPrintable(blue.name()));
         QCOMPARE(grabbed().pixelColor(2, 2), VXTheme::CURVES_BACKGROUND_COLOR);
+        // The gradient spans the widget, so it follows a resize.
+        widget->setFixedSize(400, 320);
+        QTRY_COMPARE(Test::CurveMouse(*widget).viewport()->size(), QSize(400, 320));
+        const QColor grown = grabbed().pixelColor(Test::CurveMouse(*widget).at({3, 3}));
+        QVERIFY2(grown.blue() > grown.red() + 40 && grown != blue, qPrintable(grown.name()));
+        QCOMPARE(grabbed().pixelColor(2, 2), VXTheme::CURVES_BACKGROUND_COLOR);
 
         // Loading asks for the channel's picture once; a completed change or hiding makes them stale.
         VXBezierCurve loaded(kVXBezierCurveComposite, 210, 11);
