@@ -53,6 +53,20 @@ bool showsMissingColor(const QImage& inImage)
     return std::search_n(first, last, kRun, qRgb(255, 0, 0)) != last;
 }
 
+/// A page that scrolls by itself has to show its whole width and height in a window as small as it gets.
+bool fitsSmallestWindow(GalleryWindow& ioWindow, const QWidget* inPage)
+{
+    if (!inPage->property("scrollsItself").toBool())
+        return true;
+    QCoreApplication::processEvents();
+    ioWindow.resize(1, 1);
+    QCoreApplication::processEvents();
+    // The page lies in the viewport of a scroll area.
+    const QSize shown = inPage->parentWidget()->size();
+    const QSize least = inPage->minimumSizeHint();
+    return shown.width() >= least.width() && shown.height() >= least.height();
+}
+
 QString fileName(const Page* inPage, const QString& inTheme)
 {
     static const QRegularExpression kSeparators(QStringLiteral("\\W+"));
@@ -92,6 +106,8 @@ bool saveScreenshots(const QString& inFolder, const QRegularExpression& inTitles
             if (showsMissingColor(picture))
                 qWarning("%s shows a colour that the theme lacks", qPrintable(path));
         }
+        if (!fitsSmallestWindow(window, widget))
+            qWarning("%s is cut off in the smallest window", page->title);
     }
     return sWarnings == 0;
 }
