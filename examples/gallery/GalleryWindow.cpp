@@ -167,7 +167,7 @@ void GalleryWindow::keepPageWhole()
     const Qt::ScrollBarPolicy policy = scrollsItself ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
     mPageArea->setHorizontalScrollBarPolicy(policy);
     mPageArea->setVerticalScrollBarPolicy(policy);
-    mPageArea->setMinimumSize(scrollsItself ? page->minimumSizeHint() : QSize());
+    mPageArea->setMinimumSize(scrollsItself ? page->minimumSizeHint() : QSize(0, 0));
 }
 
 QWidget* GalleryWindow::createSidebar()
