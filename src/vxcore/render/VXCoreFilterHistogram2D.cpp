@@ -5,9 +5,10 @@
 #include <vxcore/render/VXCoreFilterSpotColor.h>
 
 #include <QPainter>
-#include <QPainterPath>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -52,6 +53,7 @@ Tops columnTops(const Histogram& inCounts, int inWidth, int inHeight)
     return tops;
 }
 
+/// Writes every pixel: the mix of the channels whose column covers it, or transparency.
 template <typename Pixel>
 void fillColumns(QImage& ioPixels, const Tops& inTops, const std::array<Pixel, 8>& inColors)
 {
@@ -61,9 +63,70 @@ void fillColumns(QImage& ioPixels, const Tops& inTops, const std::array<Pixel, 8
         for (int x = 0; x < ioPixels.width(); ++x) {
             const int covered =
                 (middle >= inTops[0][x] ? 1 : 0) | (middle >= inTops[1][x] ? 2 : 0) | (middle >= inTops[2][x] ? 4 : 0);
-            if (covered)
-                line[x] = inColors[covered];
+            line[x] = inColors[covered];
         }
+    }
+}
+
+/// A premultiplied colour laid over a pixel at a fraction of its opacity.
+void blendOver(QRgb& ioPixel, QRgb inColor, float inCoverage)
+{
+    const auto channel = [&](int inShift) {
+        const float over = float((inColor >> inShift) & 0xff) * inCoverage;
+        const float under = float((ioPixel >> inShift) & 0xff) * (1.0f - float(qAlpha(inColor)) / 255 * inCoverage);
+        return quint32(std::min(255.0f, over + under + 0.5f)) << inShift;
+    };
+    ioPixel = channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+void blendOver(QRgba64& ioPixel, QRgba64 inColor, float inCoverage)
+{
+    const float keep = 1.0f - float(inColor.alpha()) / 65535 * inCoverage;
+    const auto channel = [&](quint16 inOver, quint16 inUnder) {
+        return quint16(std::min(65535.0f, float(inOver) * inCoverage + float(inUnder) * keep + 0.5f));
+    };
+    ioPixel = QRgba64::fromRgba64(channel(inColor.red(), ioPixel.red()), channel(inColor.green(), ioPixel.green()),
+                                  channel(inColor.blue(), ioPixel.blue()), channel(inColor.alpha(), ioPixel.alpha()));
+}
+
+/// A line along the tops of the columns, as thick as inWidth measured up and down. Each column draws the stretch
+/// from halfway to its left neighbour to halfway to its right one, and the pixels at its ends in proportion to how
+/// much of them it covers. Far cheaper than stroking a path, and as smooth at the sizes that a chart has.
+template <typename Pixel>
+void drawCurve(QImage& ioPixels, const std::vector<float>& inTops, float inWidth, Pixel inColor)
+{
+    const int width = ioPixels.width();
+    const float bottom = float(ioPixels.height());
+    for (int x = 0; x < width; ++x) {
+        const float top = inTops[x];
+        const float left = x > 0 ? (top + inTops[x - 1]) / 2 : top;
+        const float right = x + 1 < width ? (top + inTops[x + 1]) / 2 : top;
+        const float from = std::clamp(std::min({top, left, right}) - inWidth / 2, 0.0f, bottom);
+        const float to = std::clamp(std::max({top, left, right}) + inWidth / 2, 0.0f, bottom);
+        for (int y = int(from); y < int(std::ceil(to)); ++y) {
+            const float coverage = std::min(to, float(y + 1)) - std::max(from, float(y));
+            if (coverage > 0)
+                blendOver(reinterpret_cast<Pixel*>(ioPixels.scanLine(y))[x], inColor, std::min(1.0f, coverage));
+        }
+    }
+}
+
+template <typename Pixel>
+void drawChart(QImage& ioPixels, const Tops& inTops, const std::array<QColor, 8>& inMixes,
+               const std::array<QColor, 3>& inLines, float inLineWidth)
+{
+    const auto premultiplied = [](const QColor& inColor) {
+        if constexpr (std::is_same_v<Pixel, QRgba64>)
+            return inColor.rgba64().premultiplied();
+        else
+            return qPremultiply(inColor.rgba());
+    };
+    std::array<Pixel, 8> colors;
+    std::ranges::transform(inMixes, colors.begin(), premultiplied);
+    fillColumns(ioPixels, inTops, colors);
+    if (inLineWidth > 0) {
+        for (int channel = 0; channel < Histogram::kChannelCount; ++channel)
+            drawCurve(ioPixels, inTops[channel], inLineWidth, premultiplied(inLines[channel]));
     }
 }
 
@@ -86,32 +149,12 @@ QImage VXCoreFilterHistogram2D::producePixels(VXCoreContext* inContext, VXGPUDev
                                       VXVec4FToQColor(greenColor),     VXVec4FToQColor(redGreenColor),
                                       VXVec4FToQColor(blueColor),      VXVec4FToQColor(redBlueColor),
                                       VXVec4FToQColor(greenBlueColor), VXVec4FToQColor(redGreenBlueColor)};
-    if (pixels.format() == QImage::Format_RGBA64_Premultiplied) {
-        std::array<QRgba64, 8> colors;
-        std::ranges::transform(mixes, colors.begin(),
-                               [](const QColor& inColor) { return inColor.rgba64().premultiplied(); });
-        fillColumns(pixels, tops, colors);
-    } else {
-        std::array<QRgb, 8> colors;
-        std::ranges::transform(mixes, colors.begin(),
-                               [](const QColor& inColor) { return qPremultiply(inColor.rgba()); });
-        fillColumns(pixels, tops, colors);
-    }
-
-    QPainter painter(&pixels);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (lineWidth > 0) {
-        const std::array lines{redLineColor, greenLineColor, blueLineColor};
-        for (int channel = 0; channel < Histogram::kChannelCount; ++channel) {
-            QPainterPath curve;
-            for (int x = 0; x < pixels.width(); ++x) {
-                const QPointF point(x + 0.5, tops[channel][x]);
-                x == 0 ? curve.moveTo(point) : curve.lineTo(point);
-            }
-            painter.strokePath(
-                curve, QPen(VXVec4FToQColor(lines[channel]), lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        }
-    }
+    const std::array lines{VXVec4FToQColor(redLineColor), VXVec4FToQColor(greenLineColor),
+                           VXVec4FToQColor(blueLineColor)};
+    if (pixels.format() == QImage::Format_RGBA64_Premultiplied)
+        drawChart<QRgba64>(pixels, tops, mixes, lines, lineWidth);
+    else
+        drawChart<QRgb>(pixels, tops, mixes, lines, lineWidth);
 
     const auto clips = [&](int inLevel) {
         return counts.count(Histogram::kRed, inLevel) > 0 || counts.count(Histogram::kGreen, inLevel) > 0
@@ -119,7 +162,7 @@ QImage VXCoreFilterHistogram2D::producePixels(VXCoreContext* inContext, VXGPUDev
     };
     const auto mark = [&](const _VXRectF& inRect, const _VXVec4F& inColor) {
         if (inRect.width > 0 && inRect.height > 0)
-            painter.fillRect(inRect.toQRectF(), VXVec4FToQColor(inColor));
+            QPainter(&pixels).fillRect(inRect.toQRectF(), VXVec4FToQColor(inColor));
     };
     if (clips(0))
         mark(shadowClippingRect, blackClipColor);

@@ -11,7 +11,7 @@
 class VXCORE_EXPORT VXCoreFilterHistogram2D : public VXCoreFilter
 {
 public:
-    static constexpr int kScaleDownSize = 512;
+    static constexpr int kScaleDownSize = 1024;
 
     /// Keeps a reference.
     void setInputImage(VXCoreImage* inImage) { mInput.reset(inImage); }

@@ -1,8 +1,10 @@
 #include <vxcore/render/VXCoreImageSource.h>
 
 #include <vxcore/imaging/VXColorProfile.h>
+#include <vxcore/render/VXCoreContext.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -19,10 +21,16 @@ public:
     {
     }
 
-    QImage producePixels(VXCoreContext*, VXGPUDeviceType) const override
+    QImage producePixels(VXCoreContext* inContext, VXGPUDeviceType inEngine) const override
     {
-        const auto mode = mParams.fastScaling ? Qt::FastTransformation : Qt::SmoothTransformation;
-        QImage pixels = mSize == mPhoto.size() ? mPhoto : mPhoto.scaled(mSize, Qt::IgnoreAspectRatio, mode);
+        QImage pixels;
+        if (mSize == mPhoto.size())
+            pixels = mPhoto;
+        else if (mParams.fastScaling && inContext && mPhoto.depth() == 32)
+            pixels = sampleNearest(*inContext, inEngine);
+        else
+            pixels = mPhoto.scaled(mSize, Qt::IgnoreAspectRatio,
+                                   mParams.fastScaling ? Qt::FastTransformation : Qt::SmoothTransformation);
         const QImage::Format format = mParams.highBitDepth
                                           ? (mParams.keepAlpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64)
                                           : (mParams.keepAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -33,6 +41,26 @@ public:
     }
 
 private:
+    /// The pixel nearest the centre of each target pixel, in bands of rows on the context's threads: a large photo
+    /// is read once, a few rows by each core.
+    QImage sampleNearest(VXCoreContext& inContext, VXGPUDeviceType inEngine) const
+    {
+        QImage pixels(mSize, mPhoto.format());
+        std::vector<int> columns(mSize.width());
+        for (int x = 0; x < mSize.width(); ++x)
+            columns[x] = int((2 * qint64(x) + 1) * mPhoto.width() / (2 * qint64(mSize.width())));
+        inContext.forEachBand(mSize.height(), inEngine, [&](int inFirstRow, int inEndRow, int) {
+            for (int y = inFirstRow; y < inEndRow; ++y) {
+                const int sourceRow = int((2 * qint64(y) + 1) * mPhoto.height() / (2 * qint64(mSize.height())));
+                const auto* source = reinterpret_cast<const QRgb*>(mPhoto.constScanLine(sourceRow));
+                auto* target = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+                for (int x = 0; x < mSize.width(); ++x)
+                    target[x] = source[columns[x]];
+            }
+        });
+        return pixels;
+    }
+
     void convertToDisplay(QImage& ioPixels) const
     {
         const VXRef<__VXColorProfile> working = VXRef<__VXColorProfile>::adopt(
