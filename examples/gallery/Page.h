@@ -9,7 +9,20 @@ class QFormLayout;
 namespace Gallery {
 
 /// The areas of the library, in the order in which the gallery lists their pages. It opens on the Front page.
-enum class Area { Front, Theme, Controls, Panes, Services, Browser, Editors, Browse, Presets, Tools, Dialogs, DevTools };
+enum class Area {
+    Front,
+    Theme,
+    Controls,
+    Panes,
+    Services,
+    Browser,
+    Editors,
+    Browse,
+    Presets,
+    Tools,
+    Dialogs,
+    DevTools
+};
 
 /// One page of the gallery. Each file in pages/ defines one:
 ///

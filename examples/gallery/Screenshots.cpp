@@ -17,6 +17,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// As much of a laptop's screen as the gallery takes at a pixel ratio of 2.
+constexpr QSize kShortWindow(900, 500);
+
 std::atomic<int> sWarnings = 0;
 QtMessageHandler sDefaultHandler = nullptr;
 
@@ -51,6 +54,21 @@ bool showsMissingColor(const QImage& inImage)
     const auto* first = reinterpret_cast<const QRgb*>(image.constBits());
     const auto* last = first + qsizetype(image.width()) * image.height();
     return std::search_n(first, last, kRun, qRgb(255, 0, 0)) != last;
+}
+
+/// The widgets that a short window squeezes below their natural height although they name no smaller minimum: on a
+/// small or dense screen the page is to scroll instead.
+QStringList squashedWidgets(const QWidget* inPage)
+{
+    QStringList squashed;
+    for (const QWidget* widget : inPage->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(inPage) || widget->layout() || widget->minimumSizeHint().isValid()
+            || widget->sizePolicy().verticalPolicy() == QSizePolicy::Ignored)
+            continue;
+        if (const QSize natural = widget->sizeHint(); natural.isValid() && widget->height() < natural.height())
+            squashed << QString::fromUtf8(widget->metaObject()->className());
+    }
+    return squashed;
 }
 
 QString fileName(const Page* inPage, const QString& inTheme)
@@ -92,6 +110,13 @@ bool saveScreenshots(const QString& inFolder, const QRegularExpression& inTitles
             if (showsMissingColor(picture))
                 qWarning("%s shows a colour that the theme lacks", qPrintable(path));
         }
+
+        const QSize usual = window.size();
+        window.resize(kShortWindow);
+        QCoreApplication::processEvents();
+        if (const QStringList squashed = squashedWidgets(widget); !squashed.isEmpty())
+            qWarning("%s squeezes %s in a short window", page->title, qPrintable(squashed.join(", ")));
+        window.resize(usual);
     }
     return sWarnings == 0;
 }

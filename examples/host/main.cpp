@@ -1,13 +1,12 @@
 #include <vxwidgets/controls/buttons/VeskButton.h>
+#include <vxwidgets/services/application/VeskApplication.h>
 #include <vxwidgets/theme/VeskFont.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/style/VeskStyle.h>
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    VeskApplication application(argc, argv);
     if (!VeskFont::loadApplicationFonts() || !VeskStyleTheme::loadGlobalConfig("dark", "blue"))
         return EXIT_FAILURE;
     QApplication::setFont(VeskFont::mainFont());

@@ -70,7 +70,6 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("tint");
         QTest::newRow("empty") << QByteArray("{}") << true;
-        QTest::newRow("array") << QByteArray("[1]") << true;
         QTest::newRow("mistyped") << QByteArray(R"({"tint_with_color_labels": "yes", "left_label": "7"})") << false;
     }
 
@@ -87,11 +86,21 @@ private Q_SLOTS:
         QVERIFY(theme.showSelectionBand());
     }
 
-    void refusesDataThatDoesNotParse()
+    void refusesWhatIsNoTheme_data()
     {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("cut short") << QByteArray(R"({"size": 0,)");
+        QTest::newRow("array") << QByteArray("[1]");
+        QTest::newRow("number") << QByteArray("12");
+        QTest::newRow("empty array") << QByteArray("[]");
+    }
+
+    void refusesWhatIsNoTheme()
+    {
+        QFETCH(QByteArray, text);
         VeskBrowserTheme theme;
         load(theme, kStored);
-        QCOMPARE(load(theme, R"({"size": 0,)"), 1001);
+        QCOMPARE(load(theme, text), 1001);
         QCOMPARE(theme.deserialize(nullptr), 1001);
         QCOMPARE(textOf(theme), kStored);
     }

@@ -329,6 +329,73 @@ private Q_SLOTS:
         check(Highlighted, MenuItemText, Normal, MenuBackground);
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
     }
+
+    /// Qt writes placeholders in the disabled window text. A placeholder is read, so it needs the contrast of text,
+    /// and it must not pass for the text of a disabled field.
+    void keepsPlaceholdersLegibleAndApartFromDisabledText()
+    {
+        const VeskColorPalette colors = loadPair();
+        const QColor placeholder = colors.color(Disabled, WindowText);
+        QStringList faint;
+        for (const Role background : {LineEditBackground, TokenBoxBackground, WindowBackground, PaneBackground}) {
+            for (const Group group : {Normal, Highlighted, Targeted}) {
+                if (const double ratio = contrast(placeholder, colors.color(group, background)); ratio < 4.5)
+                    faint << describe(group, background) + QString(": %1").arg(ratio);
+            }
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
+        QCOMPARE_GE(contrast(placeholder, colors.color(Disabled, LineEditText)), 1.3);
+    }
+
+    /// A groove is the track that a handle runs along: it must show as a control on every surface it stands on, and
+    /// the part that shows the value must stand apart from the rest of it.
+    void keepsSliderGroovesVisible()
+    {
+        const VeskColorPalette colors = loadPair();
+        const QColor groove = colors.color(Normal, SliderGrove);
+        QStringList faint;
+        const auto check = [&](const QString& inWhat, const QColor& inColor, const QColor& inBackground,
+                               double inAtLeast) {
+            if (const double ratio = contrast(inColor, inBackground); ratio < inAtLeast)
+                faint << inWhat + QString(": %1").arg(ratio);
+        };
+        for (const Role surface : {WindowBackground, PaneBackground, FrameSunkenBackground}) {
+            for (const Group group : {Normal, Targeted})
+                check("groove on " + describe(group, surface), groove, colors.color(group, surface), 3);
+        }
+        for (const Group group : {Normal, Highlighted})
+            check(describe(group, SliderValue) + " on the groove", colors.color(group, SliderValue), groove, 2);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
+    }
+
+    /// An off switch and a disabled one run on the same track, so only their thumbs can tell them apart; the disabled
+    /// thumb must still show on the track.
+    void setsADisabledSwitchApartFromAnOffOne()
+    {
+        const VeskColorPalette colors = loadPair();
+        const QColor disabledThumb = colors.color(Disabled, AccentButtonText);
+        QCOMPARE_GE(contrast(colors.color(Normal, AccentButtonText), disabledThumb), 1.5);
+        QCOMPARE_GE(contrast(disabledThumb, colors.color(Disabled, Checkbox)), 1.5);
+    }
+
+    /// The captions of square cells lie on the browser's background at half opacity, over the picture. At that
+    /// opacity the dark look's veil can bring white text to 3.5:1 at best over a white picture, so only the pictures
+    /// that the veil lets reach 4.5:1 are checked: dark ones in both looks, bright ones in the light look.
+    void keepsCellCaptionsLegibleOverPictures()
+    {
+        QFETCH_GLOBAL(QString, look);
+        const VeskColorPalette colors = loadPair();
+        const QColor veil = colors.color(Normal, BrowserBackground);
+        const auto over = [&](int inPicture) {
+            const auto mix = [&](int inVeil) { return (inVeil + inPicture) / 2; };
+            return QColor(mix(veil.red()), mix(veil.green()), mix(veil.blue()));
+        };
+        QList<int> pictures{0, 40};
+        if (look == "light")
+            pictures << 255;
+        for (const int picture : pictures)
+            QCOMPARE_GE(contrast(colors.color(Normal, BrowserText), over(picture)), 4.5);
+    }
 };
 
 } // namespace

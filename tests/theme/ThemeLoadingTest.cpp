@@ -136,14 +136,22 @@ private Q_SLOTS:
         QCOMPARE(colorsOf(theme), before);
     }
 
-    void aMisshapenPaletteFailsBeforeTheMetrics()
+    void aMisshapenPaletteChangesNothing()
     {
-        for (const QByteArray palettes :
-             {"'color_palette': 3", "'color_palette': [7]", "'color_palette': [], 'font_palette': {}",
-              "'color_palette': [], 'font_palette': [null]"}) {
+        // Good rows come before the bad one, and the colours before the fonts.
+        const QByteArray goodColors = "'color_palette': [{'role': 'Accent', 'group': 'Normal', 'color': [9]}";
+        const QByteArray goodFonts = "'font_palette': [{'role': 'Accent', 'group': 'Normal', 'size': 30}";
+        for (const QByteArray& palettes :
+             {QByteArray("'color_palette': 3"), goodColors + ", 7]", goodColors + "], 'font_palette': {}",
+              goodColors + "], " + goodFonts + ", null]"}) {
             VeskStyleTheme theme;
+            QVERIFY(theme.loadConfig(kBase, kDark, kBlue));
+            const QJsonObject before = colorsOf(theme);
             QVERIFY2(!theme.loadConfig(write('{' + palettes + ", 'style_metrics': {'pane': {'line_width': 9}}}"), {}),
                      palettes);
+            QCOMPARE(colorsOf(theme), before);
+            QFont font;
+            QVERIFY(!theme.fontPalette().adjustFont(Normal, Accent, nullptr, font));
             QCOMPARE(theme.paneLineWidth(), 1);
         }
     }

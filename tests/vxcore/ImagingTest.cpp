@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QtEndian>
 
 namespace {
 
@@ -26,6 +27,56 @@ QByteArray smallGif()
 {
     return QByteArray::fromHex(
         "474946383961 0100 0100 800000 ffffff 000000 2c 0000 0000 0100 0100 00 02 02 4401 00 3b");
+}
+
+quint32 pngChecksum(QByteArrayView inData)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : inData) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(QByteArrayView inType, const QByteArray& inData)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(inData.size()), chunk.data());
+    chunk += inType.toByteArray() + inData;
+    QByteArray checksum(4, '\0');
+    qToBigEndian(pngChecksum(QByteArrayView(chunk).sliced(4)), checksum.data());
+    return chunk + checksum;
+}
+
+QByteArray channels16(std::initializer_list<quint16> inChannels)
+{
+    QByteArray bytes;
+    for (const quint16 channel : inChannels)
+        bytes += char(channel >> 8) + QByteArray(1, char(channel & 0xFF));
+    return bytes;
+}
+
+/// A 16-bit RGB PNG, 64 x 16, of one colour but for its first column, which has the colour that its tRNS chunk makes
+/// transparent. Qt writes no such file.
+QByteArray deepPngWithTransparentColor()
+{
+    const QByteArray key = channels16({0x1000, 0x2000, 0x3000});
+    QByteArray rows;
+    for (int y = 0; y < 16; ++y) {
+        rows += '\0' + key;
+        for (int x = 1; x < 64; ++x)
+            rows += channels16({0xC8C8, 0x6E6E, 0x3C3C});
+    }
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(64, header.data());
+    qToBigEndian<quint32>(16, header.data() + 4);
+    header[8] = 16; // bits per channel
+    header[9] = 2;  // RGB
+    // qCompress() puts the length in front of the zlib stream.
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("tRNS", key)
+           + pngChunk("IDAT", qCompress(rows).sliced(4)) + pngChunk("IEND", {});
 }
 
 bool isAll(const QImage& inImage, const QColor& inColor)
@@ -60,6 +111,60 @@ private Q_SLOTS:
         }
         VXDecodePhoto(folder.addFile("a.gif", smallGif()).text(), {100, 100}, {}, image);
         QVERIFY(isAll(image, Qt::white));
+    }
+
+    void deepPngKeepsItsTransparentColorAndItsPixels_data()
+    {
+        QTest::addColumn<QSize>("bounds");
+        QTest::newRow("full size") << QSize();
+        QTest::newRow("reduced") << QSize(32, 8);
+    }
+
+    void deepPngKeepsItsTransparentColorAndItsPixels()
+    {
+        QFETCH(QSize, bounds);
+        const Test::PhotoFolder folder;
+        const VXQtPath path = folder.addFile("deep.png", deepPngWithTransparentColor());
+        QImage image;
+        QCOMPARE(VXDecodePhoto(path.text(), bounds, {}, image), kVXSuccess);
+        QCOMPARE(image.size(), bounds.isEmpty() ? QSize(64, 16) : bounds);
+        QVERIFY(image.hasAlphaChannel());
+        if (bounds.isEmpty())
+            QCOMPARE(qAlpha(image.pixel(0, 5)), 0);
+        // The right quarter is where the memory showed through.
+        const int quarter = image.width() / 4;
+        QVERIFY(isAll(image.copy(quarter, 0, image.width() - quarter, image.height()), kOrange));
+    }
+
+    /// A browser decodes a photo again at every new cell size.
+    void warnsOfWhatTheReaderGotPastOnce()
+    {
+        const Test::PhotoFolder folder;
+        QImage checkers = Test::filled({64, 64}, kOrange);
+        QPainter painter(&checkers);
+        for (int row = 0; row < 8; ++row) {
+            for (int column = row % 2; column < 8; column += 2)
+                painter.fillRect(column * 8, row * 8, 8, 8, Qt::darkBlue);
+        }
+        painter.end();
+        folder.addImage("whole.jpg", checkers);
+        QByteArray bytes = folder.read("whole.jpg");
+        // Some of the last scan goes missing, but the end marker is there.
+        bytes.remove(bytes.lastIndexOf("\xFF\xD9") - 40, 40);
+        const VXQtPath gappy = folder.addFile("gappy.jpg", bytes);
+
+        const QRegularExpression warning("gappy.jpg.*premature end of data segment");
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QImage image;
+        for (const QSize bounds : {QSize(32, 32), QSize(16, 16), QSize()})
+            QCOMPARE(VXDecodePhoto(gappy.text(), bounds, {}, image), kVXSuccess);
+        QCOMPARE(image.size(), QSize(64, 64));
+
+        // Changed, the file has its say again.
+        bytes.remove(bytes.lastIndexOf("\xFF\xD9") - 10, 10);
+        folder.addFile("gappy.jpg", bytes);
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QCOMPARE(VXDecodePhoto(gappy.text(), {8, 8}, {}, image), kVXSuccess);
     }
 
     void honoursEmbeddedAndScreenProfiles()

@@ -28,6 +28,8 @@ class MenuPreview : public QWidget
 public:
     QMenu& menu() { return mMenu; }
     QSize sizeHint() const override { return mMenu.sizeHint(); }
+    // Squeezed, a menu would show a clipped line or two of itself: the page scrolls instead.
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override

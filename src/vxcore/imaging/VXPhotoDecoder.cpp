@@ -7,8 +7,15 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QDateTime>
 #include <QImageReader>
+#include <QMutex>
+#include <QSet>
 #include <QtEndian>
+
+#include <algorithm>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -25,6 +32,13 @@ constexpr QByteArrayView kJpegStart("\xFF\xD8");
 constexpr QByteArrayView kJpegEnd("\xFF\xD9");
 constexpr char kMarkerPrefix = '\xFF';
 constexpr char kStartOfScan = '\xDA';
+
+constexpr QByteArrayView kPngSignature("\x89PNG\r\n\x1a\n");
+constexpr qsizetype kPngChunkOverhead = 12; // length, type and checksum
+/// Up to the bit depth and colour type of the header chunk, which comes first.
+constexpr qsizetype kPngHeaderLength = 26;
+constexpr char kPngDeep = 16;
+constexpr char kPngRgb = 2;
 
 using ProfileRef = VXRef<__VXColorProfile>;
 
@@ -99,6 +113,105 @@ private:
     bool mWasEmpty = false;
 };
 
+/// Qt 6.4 reads a 16-bit RGB PNG with a transparent colour into rows made for three channels where the reader gives
+/// four, so that its pixels come out shifted and its right quarter holds whatever the memory held before.
+bool isDeepRgbPng(QIODevice& inDevice)
+{
+    const QByteArray head = inDevice.peek(kPngHeaderLength);
+    return head.size() == kPngHeaderLength && head.startsWith(kPngSignature) && head.mid(12, 4) == "IHDR"
+           && head[24] == kPngDeep && head[25] == kPngRgb;
+}
+
+/// Takes the transparent colour out of a PNG's data, if there is one, so that Qt reads the pixels right.
+std::optional<QRgba64> takeTransparentColor(QByteArray& ioData)
+{
+    qsizetype position = kPngSignature.size();
+    while (ioData.size() - position >= kPngChunkOverhead) {
+        const quint32 length = qFromBigEndian<quint32>(ioData.constData() + position);
+        if (length > quint64(ioData.size() - position - kPngChunkOverhead))
+            return std::nullopt;
+        const QByteArrayView type(ioData.constData() + position + 4, 4);
+        if (type == "IDAT")
+            return std::nullopt;
+        if (type == "tRNS") {
+            const char* key = ioData.constData() + position + 8;
+            const auto channel = [&](int inIndex) { return qFromBigEndian<quint16>(key + 2 * inIndex); };
+            if (length != 3 * sizeof(quint16))
+                return std::nullopt;
+            const QRgba64 color = QRgba64::fromRgba64(channel(0), channel(1), channel(2), quint16(0xFFFF));
+            ioData.remove(position, kPngChunkOverhead + length);
+            return color;
+        }
+        position += kPngChunkOverhead + length;
+    }
+    return std::nullopt;
+}
+
+void makeTransparent(QImage& ioImage, QRgba64 inColor)
+{
+    ioImage.convertTo(QImage::Format_RGBA64);
+    for (int y = 0; y < ioImage.height(); ++y) {
+        auto* row = reinterpret_cast<QRgba64*>(ioImage.scanLine(y));
+        std::replace(row, row + ioImage.width(), inColor, QRgba64::fromRgba64(0));
+    }
+}
+
+bool isFirstWarningOf(const QString& inPath)
+{
+    static QMutex sMutex;
+    static QSet<QString> sWarned;
+    const QFileInfo info(inPath);
+    const QString identity = QStringLiteral("%1\n%2\n%3")
+                                 .arg(info.absoluteFilePath(), QString::number(info.size()),
+                                      QString::number(info.lastModified().toMSecsSinceEpoch()));
+    const QMutexLocker lock(&sMutex);
+    if (sWarned.contains(identity))
+        return false;
+    sWarned.insert(identity);
+    return true;
+}
+
+/// Qt's readers warn of what they got past, such as stray bytes in a JPEG, and would say it again at every decode of
+/// the file, which a browser does at every new cell size. While one is alive, what Qt warns of on its thread is kept
+/// here in place of being logged.
+class ReaderWarnings
+{
+public:
+    ReaderWarnings()
+    {
+        static std::once_flag sInstalled;
+        std::call_once(sInstalled, [] { sPassOn = qInstallMessageHandler(&ReaderWarnings::handle); });
+        tCaught = &mCaught;
+    }
+    ~ReaderWarnings() { tCaught = nullptr; }
+    ReaderWarnings(const ReaderWarnings&) = delete;
+    ReaderWarnings& operator=(const ReaderWarnings&) = delete;
+
+    /// Stops keeping, and logs what was kept if this file, as it is now, has not had its say before.
+    void logOnce(const QString& inPath)
+    {
+        tCaught = nullptr;
+        if (mCaught.isEmpty() || !isFirstWarningOf(inPath))
+            return;
+        for (const QString& warning : std::as_const(mCaught))
+            qCWarning(VXLogCategory).nospace() << "Warning in " << inPath << ": " << qUtf8Printable(warning);
+    }
+
+private:
+    static void handle(QtMsgType inType, const QMessageLogContext& inContext, const QString& inMessage)
+    {
+        const bool isOurs = qstrcmp(inContext.category, VXLogCategory().categoryName()) == 0;
+        if (tCaught && inType == QtWarningMsg && !isOurs)
+            tCaught->append(inMessage);
+        else
+            sPassOn(inType, inContext, inMessage);
+    }
+
+    static inline QtMessageHandler sPassOn = nullptr;
+    static inline thread_local QStringList* tCaught = nullptr;
+    QStringList mCaught;
+};
+
 VXErrorStatus refuse(const QFile& inFile, const char* inReason)
 {
     return logFileError(kVXErrorBadData, inFile.fileName(), QString::fromUtf8(inReason));
@@ -116,7 +229,7 @@ bool needsWatching(const QByteArray& inFormat)
     return inFormat == "jpeg" || inFormat == "bmp" || inFormat == "gif";
 }
 
-QImage readFitted(QImageReader& ioReader, const QSize& inBounds)
+QImage readFitted(QImageReader& ioReader, const QSize& inBounds, std::optional<QRgba64> inTransparent)
 {
     // The other readers scale crudely, or drop the colour profile when they do.
     if (ioReader.format() == "jpeg") {
@@ -124,7 +237,9 @@ QImage readFitted(QImageReader& ioReader, const QSize& inBounds)
             ioReader.setScaledSize(size);
         return ioReader.read();
     }
-    const QImage image = ioReader.read();
+    QImage image = ioReader.read();
+    if (inTransparent && !image.isNull())
+        makeTransparent(image, *inTransparent);
     const QSize size = fitted(image.size(), inBounds);
     return size == image.size() ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -141,10 +256,13 @@ VXErrorStatus readFile(const QString& inPath, const QSize& inBounds, QImage& out
     WatchedBuffer buffer;
     QImageReader reader(&file, format);
     reader.setAutoTransform(true);
-    if (needsWatching(format)) {
+    std::optional<QRgba64> transparent;
+    if (const bool isDeepPng = format == "png" && isDeepRgbPng(file); isDeepPng || needsWatching(format)) {
         if (file.size() > kMaxBufferedBytes)
             return refuse(file, "the file is too large");
         buffer.setData(file.readAll());
+        if (isDeepPng)
+            transparent = takeTransparentColor(buffer.buffer());
         buffer.open(QIODevice::ReadOnly);
         reader.setDevice(&buffer);
     }
@@ -160,7 +278,7 @@ VXErrorStatus readFile(const QString& inPath, const QSize& inBounds, QImage& out
         return refuse(file, kCutShort);
 
     buffer.forgetReads();
-    outImage = readFitted(reader, inBounds);
+    outImage = readFitted(reader, inBounds, transparent);
     if (outImage.isNull())
         return refuse(file, qUtf8Printable(reader.errorString()));
     return buffer.ranOut(format) ? refuse(file, kCutShort) : kVXSuccess;
@@ -193,7 +311,10 @@ VXErrorStatus VXDecodePhoto(const QString& inPath, const QSize& inBounds, const 
 {
     outImage = {};
     QImage decoded;
-    if (const VXErrorStatus status = readFile(inPath, inBounds, decoded))
+    ReaderWarnings warnings;
+    const VXErrorStatus status = readFile(inPath, inBounds, decoded);
+    warnings.logOnce(inPath);
+    if (status)
         return status;
 
     const ProfileRef source = profileOf(decoded, inPath);

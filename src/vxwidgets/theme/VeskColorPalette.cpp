@@ -54,9 +54,10 @@ bool VeskColorPalette::loadConfig(const QJsonObject& inConfig)
 
     const QJsonObject aliases = inConfig.value(kAliasesKey).toObject();
     const QJsonArray elements = rows.toArray();
+    // Checked whole first, so that a palette that is refused has not changed.
+    if (!std::all_of(elements.begin(), elements.end(), [](const QJsonValue& inRow) { return inRow.isObject(); }))
+        return false;
     for (const QJsonValue& element : elements) {
-        if (!element.isObject())
-            return false;
         const QJsonObject row = element.toObject();
         if (const QColor color = lookupColor(aliases, row.value(kColorKey)); color.isValid())
             mBrushes.insert(row.value(kGroupKey).toString(), row.value(kRoleKey).toString(), color);

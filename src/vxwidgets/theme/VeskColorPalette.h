@@ -17,7 +17,7 @@ class VXWIDGETS_EXPORT VeskColorPalette : public VeskPalette
 
 public:
     /// Applies the rows of "color_palette" in order, over what is already here. A row without a usable colour is
-    /// skipped. False if there is no such array, or on reaching an element that is not an object.
+    /// skipped. False, with nothing changed, if there is no such array or an element of it is not an object.
     bool loadConfig(const QJsonObject& inConfig);
     /// Adds every entry to "color_palette", each with an alias of its own in "color_aliases".
     bool saveConfig(QJsonObject& ioConfig) const;

@@ -27,9 +27,10 @@ bool VeskFontPalette::loadConfig(const QJsonObject& inConfig)
         return rows.isUndefined();
 
     const QJsonArray elements = rows.toArray();
+    // Checked whole first, so that a palette that is refused has not changed.
+    if (!std::all_of(elements.begin(), elements.end(), [](const QJsonValue& inRow) { return inRow.isObject(); }))
+        return false;
     for (const QJsonValue& element : elements) {
-        if (!element.isObject())
-            return false;
         const QJsonObject row = element.toObject();
         const Entry entry{.size = std::clamp(row.value(u"size").toInt(), 0, kMaxPointSize),
                           .weight = weightNamed(row.value(u"weight").toString())};

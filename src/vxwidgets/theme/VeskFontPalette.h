@@ -12,8 +12,8 @@ class VXWIDGETS_EXPORT VeskFontPalette : public VeskPalette
     Q_GADGET
 
 public:
-    /// Applies the rows of "font_palette", if there are any, over what is already here. False if that is no array, or
-    /// on reaching an element that is not an object.
+    /// Applies the rows of "font_palette", if there are any, over what is already here. False, with nothing changed, if
+    /// that is no array or an element of it is not an object.
     bool loadConfig(const QJsonObject& inConfig);
 
     /// Gives ioFont the size and weight of an entry, and says whether either was set.

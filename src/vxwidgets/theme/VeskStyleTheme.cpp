@@ -87,8 +87,13 @@ bool VeskStyleTheme::loadConfig(const QString& inBaseFile, const QString& inThem
         if (!layer.isEmpty())
             mergeConfigImpl(*config, layer);
     }
-    if (!mColorPalette.loadConfig(*config) || !mFontPalette.loadConfig(*config))
+    // Both palettes are read into copies and put in place together, so that a refused file changes nothing.
+    VeskColorPalette colors = mColorPalette;
+    VeskFontPalette fonts = mFontPalette;
+    if (!colors.loadConfig(*config) || !fonts.loadConfig(*config))
         return false;
+    mColorPalette = std::move(colors);
+    mFontPalette = std::move(fonts);
     mMetrics.loadConfig(*config);
     return true;
 }

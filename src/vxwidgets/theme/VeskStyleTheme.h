@@ -50,7 +50,7 @@ public:
 
     /// Loads files over the present values; what they do not mention stays. An empty theme or variant path means no
     /// such layer, and so does a variant file that cannot be opened. Any other file that cannot be read as a JSON
-    /// object fails the load before anything has changed.
+    /// object, or whose palettes are misshapen, fails the load and changes nothing.
     bool loadConfig(const QString& inBaseFile, const QString& inThemeFile, const QString& inVariantFile = {});
 
     const VeskColorPalette& colorPalette() const { return mColorPalette; }

@@ -12,6 +12,7 @@
 #include <vxwidgets/controls/sliders/VeskZoomSliders.h>
 
 #include <QCheckBox>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -144,6 +145,23 @@ private Q_SLOTS:
         QVERIFY(showWide(first) && showWide(second));
         QCOMPARE(firstBox.x(), secondBox.x());
         QVERIFY(firstBox.x() > first.label()->geometry().right() && firstBox.x() < first.width() / 2);
+    }
+
+    void aTallColumnKeepsLabelAndSliderTogether()
+    {
+        QWidget column;
+        auto* layout = new QVBoxLayout(&column);
+        auto* integers = new VeskHSliderEditWidget;
+        auto* decimals = new VeskSteppedHSliderDoubleEditWidget;
+        layout->addWidget(integers);
+        layout->addWidget(decimals);
+        column.resize(300, 600);
+        QVERIFY(showAndActivate(column));
+        for (const VeskSliderRowBase* row : std::initializer_list<VeskSliderRowBase*>{integers, decimals}) {
+            QCOMPARE(row->height(), row->sizeHint().height());
+            const int labelBottom = row->label()->mapTo(row, row->label()->rect().bottomLeft()).y();
+            QVERIFY(row->slider()->y() - labelBottom < 10);
+        }
     }
 
     void aDecimalRowKeepsItsDecimalsInTheField()

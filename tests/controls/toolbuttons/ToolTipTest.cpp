@@ -89,6 +89,16 @@ private Q_SLOTS:
         QVERIFY(shownTips().isEmpty());
     }
 
+    void titlesTheTipOfAToolWithoutAShortcutWithItsName()
+    {
+        VeskToolButton::setShowLargeToolTipPref([] { return true; });
+        VeskAdjustableGradientToolButton button;
+        QVERIFY(Test::showAndActivate(button));
+        askForToolTip(&button);
+        QCOMPARE(shownTips().size(), 1);
+        QCOMPARE(shownTips().first()->findChild<QLabel*>("mTitleLabel")->text(), "Adjustable Gradient");
+    }
+
     void opensOnTheWantedSide_data()
     {
         QTest::addColumn<VeskToolButton::ToolTipDirection>("direction");

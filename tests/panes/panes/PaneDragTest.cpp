@@ -25,10 +25,12 @@ struct Drag
 {
     explicit Drag(const QString& inFormat) { mime.setData(inFormat, "1"); }
 
+    /// Qt delivers a move with the answer to the one before it, so a move after an accepted one comes in accepted.
     template <typename Event>
-    bool send(QObject* ioTarget, QPoint inPosition)
+    bool send(QObject* ioTarget, QPoint inPosition, bool inAccepted = false)
     {
         Event event(inPosition, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        event.setAccepted(inAccepted);
         QCoreApplication::sendEvent(ioTarget, &event);
         return event.isAccepted();
     }
@@ -106,13 +108,12 @@ private Q_SLOTS:
         const QPoint position(50, y < 0 ? pane->rect().bottom() + y : y);
         column.setDraggedSrcPane(column.at(source));
         QVERIFY(drag.send<QDragEnterEvent>(pane, position));
-        QCOMPARE(drag.send<QDragMoveEvent>(pane, position), dropIndex >= 0);
+        QCOMPARE(drag.send<QDragMoveEvent>(pane, position, true), dropIndex >= 0);
         const auto* line = column.findChild<QRubberBand*>();
         QTEST(line && line->isVisible() ? line->y() : -1, "lineY");
 
-        drag.send<QDropEvent>(pane, position);
-        if (dropIndex >= 0)
-            QCOMPARE(reported, QPoint(source, dropIndex));
+        drag.send<QDropEvent>(pane, position, true);
+        QCOMPARE(reported, dropIndex >= 0 ? QPoint(source, dropIndex) : QPoint(-9, -9));
         QVERIFY(!pane->inDropZone() && !column.getDraggedSrcPane() && !column.getDraggedDestPane());
         QVERIFY(!line || !line->isVisible());
     }
@@ -138,7 +139,7 @@ private Q_SLOTS:
 
         Drag drag("VeskPane");
         QVERIFY(drag.send<QDragEnterEvent>(pane, {5, 5}));
-        QVERIFY(!drag.send<QDragMoveEvent>(pane, {5, 5}));
+        QVERIFY(!drag.send<QDragMoveEvent>(pane, {5, 5}, true));
         drag.send<QDropEvent>(pane, {5, 5});
     }
 

@@ -9,6 +9,7 @@
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,10 +22,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryFile>
+#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -131,6 +136,116 @@ protected:
         if (const auto* themed = qobject_cast<VeskStyle*>(style()))
             time = themed->animationTime(this);
     }
+};
+
+/// A widget of each family, in a state that shows its nested parts.
+std::unique_ptr<QWidget> sampleOf(QByteArrayView inFamily)
+{
+    if (inFamily == "tool button") {
+        auto button = std::make_unique<QToolButton>();
+        button->setText("Crop");
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setArrowType(Qt::DownArrow);
+        return button;
+    }
+    if (inFamily == "check box")
+        return std::make_unique<QCheckBox>("Vignette");
+    if (inFamily == "push button")
+        return std::make_unique<QPushButton>("Export");
+    if (inFamily == "combo box") {
+        auto combo = std::make_unique<QComboBox>();
+        combo->addItem("JPEG");
+        return combo;
+    }
+    if (inFamily == "spin box")
+        return std::make_unique<QSpinBox>();
+    if (inFamily == "slider")
+        return std::make_unique<QSlider>(Qt::Horizontal);
+    if (inFamily == "scroll bar")
+        return std::make_unique<QScrollBar>(Qt::Horizontal);
+    if (inFamily == "progress bar") {
+        auto bar = std::make_unique<QProgressBar>();
+        bar->setValue(40);
+        return bar;
+    }
+    if (inFamily == "group box") {
+        auto box = std::make_unique<QGroupBox>("Export");
+        box->setCheckable(true);
+        return box;
+    }
+    if (inFamily == "tab bar") {
+        auto bar = std::make_unique<QTabBar>();
+        bar->addTab("Basic");
+        return bar;
+    }
+    if (inFamily == "item view") {
+        auto table = std::make_unique<QTableWidget>(1, 1);
+        table->setItem(0, 0, new QTableWidgetItem("Harbour"));
+        return table;
+    }
+    auto menu = std::make_unique<QMenu>();
+    QAction* grid = menu->addAction("Grid");
+    grid->setCheckable(true);
+    grid->setChecked(true);
+    menu->addMenu("Sort");
+    return menu;
+}
+
+/// Notes every question that reaches it, as a host's proxy over the style would see them.
+class RecordingStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement inElement, const QStyleOption* inOption, QPainter* inPainter,
+                       const QWidget* inWidget) const override
+    {
+        note(inElement);
+        QProxyStyle::drawPrimitive(inElement, inOption, inPainter, inWidget);
+    }
+    void drawControl(ControlElement inElement, const QStyleOption* inOption, QPainter* inPainter,
+                     const QWidget* inWidget) const override
+    {
+        note(inElement);
+        QProxyStyle::drawControl(inElement, inOption, inPainter, inWidget);
+    }
+    void drawItemText(QPainter* inPainter, const QRect& inRect, int inFlags, const QPalette& inPalette, bool inEnabled,
+                      const QString& inText, QPalette::ColorRole inRole) const override
+    {
+        mAsked.insert(QStringLiteral("drawItemText"));
+        QProxyStyle::drawItemText(inPainter, inRect, inFlags, inPalette, inEnabled, inText, inRole);
+    }
+    QRect subElementRect(SubElement inElement, const QStyleOption* inOption, const QWidget* inWidget) const override
+    {
+        note(inElement);
+        return QProxyStyle::subElementRect(inElement, inOption, inWidget);
+    }
+    /// Sub-controls of different controls share their values, so they are named with their control.
+    static QString nameOf(ComplexControl inControl, SubControl inSubControl)
+    {
+        return QStringLiteral("%1 %2")
+            .arg(QMetaEnum::fromType<ComplexControl>().valueToKey(inControl))
+            .arg(inSubControl);
+    }
+
+    QRect subControlRect(ComplexControl inControl, const QStyleOptionComplex* inOption, SubControl inSubControl,
+                         const QWidget* inWidget) const override
+    {
+        mAsked.insert(nameOf(inControl, inSubControl));
+        return QProxyStyle::subControlRect(inControl, inOption, inSubControl, inWidget);
+    }
+
+    void forget() { mAsked.clear(); }
+    const QSet<QString>& recorded() const { return mAsked; }
+
+private:
+    template <typename Enum>
+    void note(Enum inValue) const
+    {
+        mAsked.insert(QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(inValue)));
+    }
+
+    mutable QSet<QString> mAsked;
 };
 
 class StyleTest : public Test::ThemedSuite
@@ -328,6 +443,48 @@ private Q_SLOTS:
         survivor.time = -1ms;
         survivor.repaint();
         QCOMPARE(survivor.time, 0ms);
+    }
+
+    void aProxyOverTheStyleSeesWhatItAsksOfItself_data()
+    {
+        const auto sub = &RecordingStyle::nameOf;
+        QTest::addColumn<QStringList>("nested");
+        QTest::newRow("tool button") << QStringList{"PE_PanelButtonTool", "CE_ToolButtonLabel", "drawItemText",
+                                                    "PE_IndicatorArrowDown"};
+        QTest::newRow("check box") << QStringList{"SE_CheckBoxIndicator", "PE_IndicatorCheckBox", "SE_CheckBoxContents",
+                                                  "CE_CheckBoxLabel", "drawItemText"};
+        QTest::newRow("push button") << QStringList{"CE_PushButtonBevel", "SE_PushButtonContents", "CE_PushButtonLabel",
+                                                    "drawItemText"};
+        QTest::newRow("combo box") << QStringList{"PE_PanelButtonTool", "drawItemText", "PE_IndicatorArrowDown"};
+        QTest::newRow("spin box") << QStringList{sub(QStyle::CC_SpinBox, QStyle::SC_SpinBoxUp), "PE_IndicatorSpinUp",
+                                                 "PE_IndicatorSpinDown"};
+        QTest::newRow("slider") << QStringList{sub(QStyle::CC_Slider, QStyle::SC_SliderHandle)};
+        QTest::newRow("scroll bar") << QStringList{sub(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider),
+                                                   "CE_ScrollBarSlider"};
+        QTest::newRow("progress bar") << QStringList{"SE_ProgressBarGroove", "CE_ProgressBarGroove",
+                                                     "SE_ProgressBarContents", "CE_ProgressBarContents"};
+        QTest::newRow("group box") << QStringList{
+            sub(QStyle::CC_GroupBox, QStyle::SC_GroupBoxFrame),    "PE_FrameGroupBox",
+            sub(QStyle::CC_GroupBox, QStyle::SC_GroupBoxCheckBox), "PE_IndicatorCheckBox",
+            sub(QStyle::CC_GroupBox, QStyle::SC_GroupBoxLabel),    "drawItemText"};
+        QTest::newRow("tab bar") << QStringList{"CE_TabBarTabShape", "CE_TabBarTabLabel", "drawItemText"};
+        QTest::newRow("item view") << QStringList{"PE_PanelItemViewItem", "SE_ItemViewItemText", "drawItemText"};
+        QTest::newRow("menu") << QStringList{"PE_PanelMenu", "PE_IndicatorArrowRight", "PE_IndicatorMenuCheckMark"};
+    }
+
+    void aProxyOverTheStyleSeesWhatItAsksOfItself()
+    {
+        QFETCH(QStringList, nested);
+        auto* recording = new RecordingStyle(new VeskStyle);
+        QApplication::setStyle(recording);
+        const std::unique_ptr<QWidget> widget = sampleOf(QTest::currentDataTag());
+        widget->resize(widget->sizeHint().expandedTo({120, 60}));
+        widget->ensurePolished();
+        recording->forget();
+        widget->grab();
+
+        for (const QString& element : nested)
+            QVERIFY2(recording->recorded().contains(element), qPrintable(element));
     }
 
     void proxyStyleChangesMannersOnly()

@@ -131,5 +131,8 @@ VXErrorStatus VeskBrowserTheme::deserialize(CFDataRef inData)
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(inData->value, &error);
-    return error.error == QJsonParseError::NoError ? fromJson(document.object()) : kVXErrorBadData;
+    // An array or a scalar is no theme: read as one, it would reset every field.
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return kVXErrorBadData;
+    return fromJson(document.object());
 }

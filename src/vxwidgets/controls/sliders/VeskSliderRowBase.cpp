@@ -16,6 +16,24 @@ constexpr std::chrono::milliseconds kKeyRepeatWindow(250);
 constexpr int kTopRowHeight = 20;
 constexpr int kSliderHeight = 16;
 
+/// The decimal form centres its number in the field, where the integer form sets it on the field's bottom edge, so
+/// that in the small font of both the decimals would stand higher than the integers of a neighbouring row. A top
+/// margin lowers the centred text onto the same line, and a bottom margin as far below the field keeps its height; the
+/// sums are the line edit's own.
+void lowerOntoTheBottomLine(QLineEdit& ioField)
+{
+    if (!(ioField.alignment() & Qt::AlignVCenter))
+        return;
+    constexpr int kVerticalMargin = 1;
+    const int height = ioField.height();
+    const int textHeight = ioField.fontMetrics().height();
+    const int bottomAligned = height - textHeight - kVerticalMargin;
+    const int centred = (height - textHeight + 1) / 2;
+    const int margin = std::max(bottomAligned - centred, 0);
+    if (ioField.textMargins().top() != margin)
+        ioField.setTextMargins(0, margin, 0, -margin);
+}
+
 /// Positive when the wheel, or the fingers, move away from the user.
 int verticalTravel(const QWheelEvent& inWheel)
 {
@@ -80,6 +98,8 @@ VeskSliderRowBase::VeskSliderRowBase(VeskDoubleLineEditBase* inField, QWidget* i
 
 void VeskSliderRowBase::setUpControls()
 {
+    // Given more height, the top row would take it and leave its label far above the slider.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     mLabel->setElideMode(Qt::ElideRight);
     // With WheelFocus, scrolling through a panel would focus and step every field that passes under the pointer.
     mField->setFocusPolicy(Qt::StrongFocus);
@@ -182,6 +202,7 @@ std::function<void(int)> VeskSliderRowBase::sliderPlacer() const
 void VeskSliderRowBase::polishRequestEvent(QEvent*)
 {
     mField->setFont(VeskFont::smallFont());
+    lowerOntoTheBottomLine(*mField);
 }
 
 bool VeskSliderRowBase::event(QEvent* inEvent)
@@ -193,6 +214,8 @@ bool VeskSliderRowBase::event(QEvent* inEvent)
 
 bool VeskSliderRowBase::eventFilter(QObject* inWatched, QEvent* inEvent)
 {
+    if (inWatched == mField && inEvent->type() == QEvent::Resize)
+        lowerOntoTheBottomLine(*mField);
     if ((inWatched == mHSlider && filterSliderEvent(*inEvent)) || (inWatched == mField && filterFieldEvent(*inEvent))) {
         inEvent->accept();
         return true;

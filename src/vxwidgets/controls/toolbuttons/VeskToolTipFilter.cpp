@@ -54,8 +54,10 @@ void VeskToolTipFilter::showToolTip(VeskToolButton* inButton, QPoint inCursorPos
     mButton = inButton;
     mButtonRect = QRect(inButton->mapToGlobal(QPoint(0, 0)), inButton->size());
     mToolTip = new VeskToolTip;
-    mToolTip->showAndPosition(inButton->toolTipImage(), inButton->toolTip(), inButton->toolTipDetailed(),
-                              inButton->toolTipUrl(), inCursorPos, inButton);
+    // A tool without a shortcut has no plain tool tip of its own, yet its large tip still needs a title.
+    const QString title = inButton->toolTip().isEmpty() ? inButton->toolName() : inButton->toolTip();
+    mToolTip->showAndPosition(inButton->toolTipImage(), title, inButton->toolTipDetailed(), inButton->toolTipUrl(),
+                              inCursorPos, inButton);
     mHideTimer->start();
 
     // The tip has no parent, and this filter outlives the application: it is too late to clean up in a destructor.

@@ -208,11 +208,14 @@ void VeskPaneBase::dragMoveEvent(QDragMoveEvent* inEvent)
         return;
     VeskPanes* panes = container();
     mDropZone = panes ? dropZoneAt(inEvent->answerRect(), *panes) : DropZoneNone;
+    // Qt hands each move in with the answer to the last one, so outside a band the pane must say no itself.
+    if (inDropZone())
+        inEvent->acceptProposedAction();
+    else
+        inEvent->ignore();
     if (!panes)
         return;
 
-    if (inDropZone())
-        inEvent->acceptProposedAction();
     panes->updateDraggedRubberBand();
     if (VeskPaneBase* destination = panes->getDraggedDestPane())
         panes->ensurePaneVisible(destination);
@@ -258,13 +261,15 @@ void VeskPaneBase::dropEvent(QDropEvent* inEvent)
     const QPointer<VeskPanes> panes = container();
     if (!panes)
         return;
-
-    const int index = panes->indexOfPaneWithID(mPaneID) + (zone == DropZoneBelow ? 1 : 0);
-    if (const VeskPaneBase* source = panes->getDraggedSrcPane()) {
-        if (const int sourceIndex = panes->indexOfPaneWithID(source->paneID()); sourceIndex != index)
-            Q_EMIT paneMoved(sourceIndex, index);
-    } else if (isAcceptableMime(*inEvent->mimeData())) {
-        Q_EMIT dropAtIndex(inEvent, index);
+    // A drop between the bands goes nowhere, though the drag still ends here.
+    if (zone != DropZoneNone) {
+        const int index = panes->indexOfPaneWithID(mPaneID) + (zone == DropZoneBelow ? 1 : 0);
+        if (const VeskPaneBase* source = panes->getDraggedSrcPane()) {
+            if (const int sourceIndex = panes->indexOfPaneWithID(source->paneID()); sourceIndex != index)
+                Q_EMIT paneMoved(sourceIndex, index);
+        } else if (isAcceptableMime(*inEvent->mimeData())) {
+            Q_EMIT dropAtIndex(inEvent, index);
+        }
     }
 
     setDraggedPanes(panes, nullptr);

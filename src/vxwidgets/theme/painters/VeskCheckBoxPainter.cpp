@@ -39,12 +39,12 @@ void VeskCheckBoxPainter::drawCheckBox(const VeskStyleOptionCheckbox& inOption, 
                                        const QWidget* inWidget) const
 {
     VeskStyleOptionCheckbox piece = inOption;
-    piece.rect = subElementRect(QStyle::SE_CheckBoxIndicator, inOption);
-    drawIndicator(piece, inPainter, inWidget);
+    piece.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &inOption, inWidget);
+    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &piece, inPainter, inWidget);
 
     if (hasLabel(inOption)) {
-        piece.rect = subElementRect(QStyle::SE_CheckBoxContents, inOption);
-        mStyle->drawControl(QStyle::CE_CheckBoxLabel, &piece, inPainter, inWidget);
+        piece.rect = style()->subElementRect(QStyle::SE_CheckBoxContents, &inOption, inWidget);
+        style()->drawControl(QStyle::CE_CheckBoxLabel, &piece, inPainter, inWidget);
     }
 }
 

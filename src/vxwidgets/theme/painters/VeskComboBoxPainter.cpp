@@ -35,7 +35,7 @@ void VeskComboBoxPainter::drawComboBox(const VeskStyleOptionComboBox& inOption, 
 {
     VeskStyleOptionComboBox option = inOption;
     mTheme->adjustFontAndColor(&option, inWidget, false);
-    mStyle->drawPrimitive(QStyle::PE_PanelButtonTool, &option, inPainter, inWidget);
+    style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, inPainter, inWidget);
 }
 
 void VeskComboBoxPainter::drawPanel(const VeskStyleOptionComboBox& inOption, QPainter* inPainter) const

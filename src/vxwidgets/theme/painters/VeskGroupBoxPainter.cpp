@@ -36,16 +36,16 @@ void VeskGroupBoxPainter::drawGroupBox(const VeskStyleOptionGroupBox& inOption, 
         frame.features = option.features;
         frame.lineWidth = option.lineWidth;
         frame.midLineWidth = option.midLineWidth;
-        frame.rect = mStyle->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, inWidget);
-        mStyle->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, inPainter, inWidget);
+        frame.rect = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, inWidget);
+        style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, inPainter, inWidget);
     }
     if (option.subControls & QStyle::SC_GroupBoxCheckBox) {
         VeskStyleOptionGroupBox box = option;
-        const QRect slot = mStyle->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, inWidget);
+        const QRect slot = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, inWidget);
         // The slot is as tall as the strip, and an indicator stretches to whatever it is given.
         const int side = std::min(slot.width(), slot.height());
         box.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {side, side}, slot);
-        mStyle->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, inPainter, inWidget);
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, inPainter, inWidget);
     }
     if ((option.subControls & QStyle::SC_GroupBoxLabel) && !option.text.isEmpty())
         drawTitle(option, inPainter, inWidget);
@@ -84,14 +84,14 @@ QRect VeskGroupBoxPainter::subControlRect(const VeskStyleOptionGroupBox& inOptio
 void VeskGroupBoxPainter::drawTitle(const VeskStyleOptionGroupBox& inOption, QPainter* inPainter,
                                     const QWidget* inWidget) const
 {
-    const QRect rect = mStyle->subControlRect(QStyle::CC_GroupBox, &inOption, QStyle::SC_GroupBoxLabel, inWidget);
+    const QRect rect = style()->subControlRect(QStyle::CC_GroupBox, &inOption, QStyle::SC_GroupBoxLabel, inWidget);
     const int flags =
         (inOption.textAlignment | Qt::AlignLeft | Qt::AlignVCenter).toInt() | mnemonicFlags(inOption, inWidget);
 
     const VeskPainterGuard guard(inPainter);
     inPainter->setFont(inOption.font);
-    mStyle->drawItemText(inPainter, rect, flags, inOption.palette, inOption.state.testFlag(QStyle::State_Enabled),
-                         inOption.text, QPalette::Text);
+    style()->drawItemText(inPainter, rect, flags, inOption.palette, inOption.state.testFlag(QStyle::State_Enabled),
+                          inOption.text, QPalette::Text);
 }
 
 int VeskGroupBoxPainter::checkBoxWidth(const VeskStyleOptionGroupBox& inOption, const QWidget* inWidget) const
@@ -101,5 +101,5 @@ int VeskGroupBoxPainter::checkBoxWidth(const VeskStyleOptionGroupBox& inOption, 
     box.rect = titleStrip(inOption);
     box.iconSize = kCheckBoxIconSize;
     box.text = inOption.text;
-    return mStyle->sizeFromContents(QStyle::CT_CheckBox, &box, QSize(), inWidget).width();
+    return style()->sizeFromContents(QStyle::CT_CheckBox, &box, QSize(), inWidget).width();
 }

@@ -55,7 +55,7 @@ void VeskItemViewPainter::drawItem(const VeskStyleOptionViewItem& inOption, QPai
     const VeskPainterGuard guard(inPainter);
     inPainter->setFont(option.font);
     inPainter->setClipRect(option.rect);
-    mStyle->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, inPainter, inWidget);
+    style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, inPainter, inWidget);
     if (hasCheck(option))
         drawCheck(option, inPainter, inWidget);
     if (hasIcon(option))
@@ -78,8 +78,8 @@ void VeskItemViewPainter::drawBranch(const VeskStyleOptionViewItem& inOption, QP
     if (!(inOption.state & QStyle::State_Children))
         return;
     const bool isOpen = inOption.state.testFlag(QStyle::State_Open);
-    mStyle->drawPrimitive(isOpen ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowRight, &inOption, inPainter,
-                          inWidget);
+    style()->drawPrimitive(isOpen ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowRight, &inOption,
+                           inPainter, inWidget);
 }
 
 void VeskItemViewPainter::drawDropIndicator(const QStyleOption& inOption, QPainter* inPainter) const
@@ -149,7 +149,7 @@ QRect VeskItemViewPainter::subElementRect(QStyle::SubElement inElement, const Ve
 void VeskItemViewPainter::drawCheck(const VeskStyleOptionViewItem& inOption, QPainter* inPainter,
                                     const QWidget* inWidget) const
 {
-    const QRect rect = mStyle->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &inOption, inWidget);
+    const QRect rect = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &inOption, inWidget);
 
     // A list is ticked like a menu, without boxes.
     if (qobject_cast<const QListView*>(inWidget)) {
@@ -161,7 +161,7 @@ void VeskItemViewPainter::drawCheck(const VeskStyleOptionViewItem& inOption, QPa
     VeskStyleOptionViewItem box = inOption;
     box.rect = rect;
     box.state = (box.state & ~QStyle::State_HasFocus) | stateFor(box.checkState);
-    mStyle->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, inPainter, inWidget);
+    style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, inPainter, inWidget);
 }
 
 void VeskItemViewPainter::drawIcon(const VeskStyleOptionViewItem& inOption, QPainter* inPainter,
@@ -174,18 +174,18 @@ void VeskItemViewPainter::drawIcon(const VeskStyleOptionViewItem& inOption, QPai
     const QColor foreground =
         inOption.palette.color(isDimmed(inOption) ? QPalette::Disabled : QPalette::Active, QPalette::Text);
 
-    const QRect rect = mStyle->subElementRect(QStyle::SE_ItemViewItemDecoration, &inOption, inWidget);
+    const QRect rect = style()->subElementRect(QStyle::SE_ItemViewItemDecoration, &inOption, inWidget);
     const QPixmap pixmap =
         mTheme->tintedPixmap(inOption.icon, rect.size(), inPainter->device()->devicePixelRatio(), mode, state,
                              inOption.iconTinting, foreground, mTheme->accentColor(QPalette::Active));
     inPainter->setRenderHint(QPainter::SmoothPixmapTransform);
-    mStyle->drawItemPixmap(inPainter, rect, inOption.decorationAlignment.toInt(), pixmap);
+    style()->drawItemPixmap(inPainter, rect, inOption.decorationAlignment.toInt(), pixmap);
 }
 
 void VeskItemViewPainter::drawText(const VeskStyleOptionViewItem& inOption, QPainter* inPainter,
                                    const QWidget* inWidget) const
 {
-    const QRect rect = mStyle->subElementRect(QStyle::SE_ItemViewItemText, &inOption, inWidget);
+    const QRect rect = style()->subElementRect(QStyle::SE_ItemViewItemText, &inOption, inWidget);
     if (inOption.state & QStyle::State_Editing) {
         const QPalette::ColorGroup liveGroup =
             inOption.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
@@ -198,12 +198,12 @@ void VeskItemViewPainter::drawText(const VeskStyleOptionViewItem& inOption, QPai
     const QString text =
         inOption.fontMetrics.elidedText(inOption.text, inOption.textElideMode,
                                         rect.width() + VeskLabelContent::kTextSlack, flags | Qt::TextShowMnemonic);
-    mStyle->drawItemText(inPainter, rect, flags, inOption.palette, inOption.state.testFlag(QStyle::State_Enabled), text,
-                         QPalette::Text);
+    style()->drawItemText(inPainter, rect, flags, inOption.palette, inOption.state.testFlag(QStyle::State_Enabled),
+                          text, QPalette::Text);
 }
 
 QSize VeskItemViewPainter::checkSize(const VeskStyleOptionViewItem& inOption, const QWidget* inWidget) const
 {
-    return {mStyle->pixelMetric(QStyle::PM_IndicatorWidth, &inOption, inWidget),
-            mStyle->pixelMetric(QStyle::PM_IndicatorHeight, &inOption, inWidget)};
+    return {style()->pixelMetric(QStyle::PM_IndicatorWidth, &inOption, inWidget),
+            style()->pixelMetric(QStyle::PM_IndicatorHeight, &inOption, inWidget)};
 }

@@ -155,7 +155,7 @@ QSize VeskMenuPainter::sizeFromContents(const VeskStyleOptionMenuItem& inOption,
 
     VeskStyleOptionMenuItem option = inOption;
     mTheme->adjustFontAndColor(&option, inWidget, true);
-    const int checkExtent = mStyle->pixelMetric(QStyle::PM_SmallIconSize, &option, inWidget);
+    const int checkExtent = style()->pixelMetric(QStyle::PM_SmallIconSize, &option, inWidget);
     const int iconExtent = std::max(checkExtent, option.maxIconWidth);
 
     int width = 0;
@@ -180,7 +180,7 @@ QSize VeskMenuPainter::sizeFromContents(const VeskStyleOptionMenuItem& inOption,
 VeskMenuPainter::Columns VeskMenuPainter::layOut(const VeskStyleOptionMenuItem& inOption, const QWidget* inWidget) const
 {
     const int spacing = mTheme->menuItemSpacing(&inOption);
-    const int checkExtent = mStyle->pixelMetric(QStyle::PM_SmallIconSize, &inOption, inWidget);
+    const int checkExtent = style()->pixelMetric(QStyle::PM_SmallIconSize, &inOption, inWidget);
 
     Columns columns;
     columns.iconExtent = std::max(checkExtent, inOption.maxIconWidth);
@@ -220,7 +220,7 @@ void VeskMenuPainter::drawIcon(const VeskStyleOptionMenuItem& inOption, const Co
                              iconState(inOption.state), VeskIconPalette::IconTintingNone,
                              paletteColor(inOption, QPalette::Text), mTheme->accentColor(QPalette::Active));
     inPainter->setRenderHint(QPainter::SmoothPixmapTransform);
-    mStyle->drawItemPixmap(inPainter, inColumns.icon, Qt::AlignCenter, pixmap);
+    style()->drawItemPixmap(inPainter, inColumns.icon, Qt::AlignCenter, pixmap);
 }
 
 void VeskMenuPainter::drawIndicators(VeskStyleOptionMenuItem inOption, const Columns& inColumns, QPainter* inPainter,
@@ -228,7 +228,7 @@ void VeskMenuPainter::drawIndicators(VeskStyleOptionMenuItem inOption, const Col
 {
     if (inOption.menuItemType == QStyleOptionMenuItem::SubMenu) {
         inOption.rect = inColumns.arrow;
-        mStyle->drawPrimitive(QStyle::PE_IndicatorArrowRight, &inOption, inPainter, inWidget);
+        style()->drawPrimitive(QStyle::PE_IndicatorArrowRight, &inOption, inPainter, inWidget);
     }
     if (isCheckable(inOption)) {
         const bool isOn = inOption.checked || (inOption.state & QStyle::State_On);
@@ -236,7 +236,7 @@ void VeskMenuPainter::drawIndicators(VeskStyleOptionMenuItem inOption, const Col
         inOption.state |= isOn ? QStyle::State_On : QStyle::State_Off;
         if (isOn && !inOption.icon.isNull())
             inOption.state |= QStyle::State_Selected;
-        mStyle->drawPrimitive(QStyle::PE_IndicatorMenuCheckMark, &inOption, inPainter, inWidget);
+        style()->drawPrimitive(QStyle::PE_IndicatorMenuCheckMark, &inOption, inPainter, inWidget);
     }
 }
 

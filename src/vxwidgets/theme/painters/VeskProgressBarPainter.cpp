@@ -60,10 +60,10 @@ void VeskProgressBarPainter::drawProgressBar(const VeskStyleOptionProgressBar& i
                                              const QWidget* inWidget) const
 {
     VeskStyleOptionProgressBar piece = inOption;
-    piece.rect = mStyle->subElementRect(QStyle::SE_ProgressBarGroove, &inOption, inWidget);
-    mStyle->drawControl(QStyle::CE_ProgressBarGroove, &piece, inPainter, inWidget);
-    piece.rect = mStyle->subElementRect(QStyle::SE_ProgressBarContents, &inOption, inWidget);
-    mStyle->drawControl(QStyle::CE_ProgressBarContents, &piece, inPainter, inWidget);
+    piece.rect = style()->subElementRect(QStyle::SE_ProgressBarGroove, &inOption, inWidget);
+    style()->drawControl(QStyle::CE_ProgressBarGroove, &piece, inPainter, inWidget);
+    piece.rect = style()->subElementRect(QStyle::SE_ProgressBarContents, &inOption, inWidget);
+    style()->drawControl(QStyle::CE_ProgressBarContents, &piece, inPainter, inWidget);
 }
 
 void VeskProgressBarPainter::drawGroove(const VeskStyleOptionProgressBar& inOption, QPainter* inPainter) const

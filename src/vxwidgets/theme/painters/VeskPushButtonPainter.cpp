@@ -26,9 +26,9 @@ void VeskPushButtonPainter::drawButton(const VeskStyleOptionButton& inOption, QP
 {
     VeskStyleOptionButton option = inOption;
     mTheme->adjustFontAndColor(&option, inWidget, false);
-    mStyle->drawControl(QStyle::CE_PushButtonBevel, &option, inPainter, inWidget);
-    option.rect = mStyle->subElementRect(QStyle::SE_PushButtonContents, &option, inWidget);
-    mStyle->drawControl(QStyle::CE_PushButtonLabel, &option, inPainter, inWidget);
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, inPainter, inWidget);
+    option.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, inWidget);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &option, inPainter, inWidget);
 }
 
 void VeskPushButtonPainter::drawBevel(const VeskStyleOptionButton& inOption, QPainter* inPainter) const

@@ -35,9 +35,9 @@ void VeskScrollBarPainter::drawScrollBar(const QStyleOptionSlider& inOption, QPa
         return;
 
     QStyleOptionSlider thumb = inOption;
-    thumb.rect = mStyle->subControlRect(QStyle::CC_ScrollBar, &inOption, QStyle::SC_ScrollBarSlider, inWidget);
+    thumb.rect = style()->subControlRect(QStyle::CC_ScrollBar, &inOption, QStyle::SC_ScrollBarSlider, inWidget);
     if (thumb.rect.isValid())
-        mStyle->drawControl(QStyle::CE_ScrollBarSlider, &thumb, inPainter, inWidget);
+        style()->drawControl(QStyle::CE_ScrollBarSlider, &thumb, inPainter, inWidget);
 }
 
 void VeskScrollBarPainter::drawThumb(const QStyleOptionSlider& inOption, QPainter* inPainter) const
@@ -62,7 +62,7 @@ QRect VeskScrollBarPainter::subControlRect(const QStyleOptionSlider& inOption, Q
 {
     const int length = inOption.orientation == Qt::Horizontal ? inOption.rect.width() : inOption.rect.height();
     const int thumb =
-        thumbLength(inOption, length, mStyle->pixelMetric(QStyle::PM_ScrollBarSliderMin, &inOption, inWidget));
+        thumbLength(inOption, length, style()->pixelMetric(QStyle::PM_ScrollBarSliderMin, &inOption, inWidget));
     const int start = QStyle::sliderPositionFromValue(inOption.minimum, inOption.maximum, inOption.sliderPosition,
                                                       length - thumb, inOption.upsideDown);
     switch (inSubControl) {

@@ -45,12 +45,13 @@ QRect filledSlice(const VeskStyleOptionSlider& inOption)
 
 } // namespace
 
-void VeskSliderPainter::drawSlider(const VeskStyleOptionSlider& inOption, QPainter* inPainter) const
+void VeskSliderPainter::drawSlider(const VeskStyleOptionSlider& inOption, QPainter* inPainter,
+                                   const QWidget* inWidget) const
 {
     if ((inOption.subControls & QStyle::SC_SliderGroove) && inOption.rect.isValid())
         drawGroove(inOption, inPainter);
     if (inOption.subControls & QStyle::SC_SliderHandle)
-        drawHandle(inOption, inPainter);
+        drawHandle(inOption, inPainter, inWidget);
 }
 
 QRect VeskSliderPainter::subControlRect(const VeskStyleOptionSlider& inOption, QStyle::SubControl inSubControl) const
@@ -81,9 +82,10 @@ void VeskSliderPainter::drawGroove(const VeskStyleOptionSlider& inOption, QPaint
     }
 }
 
-void VeskSliderPainter::drawHandle(const VeskStyleOptionSlider& inOption, QPainter* inPainter) const
+void VeskSliderPainter::drawHandle(const VeskStyleOptionSlider& inOption, QPainter* inPainter,
+                                   const QWidget* inWidget) const
 {
-    const QRect rect = handleRect(inOption);
+    const QRect rect = style()->subControlRect(QStyle::CC_Slider, &inOption, QStyle::SC_SliderHandle, inWidget);
     if (!rect.isValid())
         return;
 

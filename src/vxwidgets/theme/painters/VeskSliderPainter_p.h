@@ -11,11 +11,11 @@ class VeskSliderPainter : public VeskStylePainter
 public:
     using VeskStylePainter::VeskStylePainter;
 
-    void drawSlider(const VeskStyleOptionSlider& inOption, QPainter* inPainter) const;
+    void drawSlider(const VeskStyleOptionSlider& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     QRect subControlRect(const VeskStyleOptionSlider& inOption, QStyle::SubControl inSubControl) const;
 
 private:
     void drawGroove(const VeskStyleOptionSlider& inOption, QPainter* inPainter) const;
-    void drawHandle(const VeskStyleOptionSlider& inOption, QPainter* inPainter) const;
+    void drawHandle(const VeskStyleOptionSlider& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     QRect handleRect(const VeskStyleOptionSlider& inOption) const;
 };

@@ -53,12 +53,12 @@ void VeskSpinBoxPainter::drawStockSpinBox(const VeskStyleOptionSpinBox& inOption
                               QAbstractSpinBox::StepEnabledFlag inStep) {
         QStyleOption arrow;
         arrow = inOption;
-        arrow.rect = mStyle->subControlRect(QStyle::CC_SpinBox, &inOption, inButton, inWidget);
+        arrow.rect = style()->subControlRect(QStyle::CC_SpinBox, &inOption, inButton, inWidget);
         if (!(inOption.stepEnabled & inStep))
             arrow.state &= ~QStyle::State_Enabled;
         if (inOption.activeSubControls != inButton)
             arrow.state &= ~QStyle::State_MouseOver;
-        mStyle->drawPrimitive(inArrow, &arrow, inPainter, inWidget);
+        style()->drawPrimitive(inArrow, &arrow, inPainter, inWidget);
     };
     if (arrowsWidth(inOption) > 0) {
         drawStep(QStyle::SC_SpinBoxUp, QStyle::PE_IndicatorSpinUp, QAbstractSpinBox::StepUpEnabled);

@@ -33,6 +33,20 @@ QString elideEachLine(const QString& inText, const QFontMetrics& inMetrics, int 
     return lines.join(u'\n');
 }
 
+QStyle::PrimitiveElement arrowElement(Qt::ArrowType inArrow)
+{
+    switch (inArrow) {
+    case Qt::UpArrow:
+        return QStyle::PE_IndicatorArrowUp;
+    case Qt::LeftArrow:
+        return QStyle::PE_IndicatorArrowLeft;
+    case Qt::RightArrow:
+        return QStyle::PE_IndicatorArrowRight;
+    default:
+        return QStyle::PE_IndicatorArrowDown;
+    }
+}
+
 } // namespace
 
 bool VeskStylePainter::drawControlLabel(const VeskLabelContent& inContent, const QRect& inRect,
@@ -59,18 +73,26 @@ bool VeskStylePainter::drawControlLabel(const VeskLabelContent& inContent, const
         const int room = geometry.text.width() + VeskLabelContent::kTextSlack;
         const QString text =
             inContent.wordWrap ? inContent.text : elideEachLine(inContent.text, inOption.fontMetrics, room);
-        mStyle->drawItemText(inPainter, geometry.text, flags, inOption.palette,
-                             inOption.state.testFlag(QStyle::State_Enabled), text, inContent.textRole);
+        style()->drawItemText(inPainter, geometry.text, flags, inOption.palette,
+                              inOption.state.testFlag(QStyle::State_Enabled), text, inContent.textRole);
         drewSomething = true;
     }
 
     if (geometry.arrow.isValid()) {
-        const bool hot = inOption.state.testFlag(QStyle::State_MouseOver);
-        drawArrow(inContent.arrow, color, mTheme->arrowSize(hot), mTheme->arrowLineSize(hot), geometry.arrow,
-                  inPainter);
+        // In the label's colour, and hot only under the mouse, as the label's text is.
+        QStyleOption arrow = inOption;
+        arrow.rect = geometry.arrow;
+        arrow.state.setFlag(QStyle::State_Selected, false);
+        arrow.palette.setColor(QPalette::Text, color);
+        style()->drawPrimitive(arrowElement(inContent.arrow), &arrow, inPainter);
         drewSomething = true;
     }
     return drewSomething;
+}
+
+const QStyle* VeskStylePainter::style() const
+{
+    return mStyle->proxy();
 }
 
 QColor VeskStylePainter::paletteColor(const QStyleOption& inOption, QPalette::ColorRole inRole)
@@ -93,6 +115,6 @@ QIcon::State VeskStylePainter::iconState(QStyle::State inState)
 
 int VeskStylePainter::mnemonicFlags(const QStyleOption& inOption, const QWidget* inWidget) const
 {
-    const bool underlines = mStyle->styleHint(QStyle::SH_UnderlineShortcut, &inOption, inWidget);
+    const bool underlines = style()->styleHint(QStyle::SH_UnderlineShortcut, &inOption, inWidget);
     return Qt::TextShowMnemonic | (underlines ? 0 : Qt::TextHideMnemonic);
 }

@@ -10,8 +10,8 @@ class VeskStyleTheme;
 /// The base of the painters to which VeskStyle hands its work, one for each family of controls.
 ///
 /// A painter is given only options of its own type; the widget may be null. It reads the theme each time
-/// it paints, leaves the QPainter's state as it found it, and asks the style for nested elements, so that a subclass
-/// of the style sees those too.
+/// it paints, leaves the QPainter's state as it found it, and asks style() for nested elements, so that a subclass
+/// of the style, or a proxy over it, sees those too.
 class VeskStylePainter
 {
 public:
@@ -35,6 +35,9 @@ protected:
     static QIcon::State iconState(QStyle::State inState);
     /// The text flags that take out a mnemonic's ampersand, and underline its letter where the style does that.
     int mnemonicFlags(const QStyleOption& inOption, const QWidget* inWidget) const;
+
+    /// The style to ask for nested elements, metrics and rectangles: a proxy placed over VeskStyle, if there is one.
+    const QStyle* style() const;
 
     const VeskStyle* const mStyle;
     const VeskStyleTheme* const mTheme;

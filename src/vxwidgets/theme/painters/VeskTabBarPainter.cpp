@@ -23,12 +23,12 @@ void VeskTabBarPainter::drawBase(const QStyleOptionTabBarBase& inOption, QPainte
 
 void VeskTabBarPainter::drawTab(const VeskStyleOptionTab& inOption, QPainter* inPainter, const QWidget* inWidget) const
 {
-    mStyle->drawControl(QStyle::CE_TabBarTabShape, &inOption, inPainter, inWidget);
+    style()->drawControl(QStyle::CE_TabBarTabShape, &inOption, inPainter, inWidget);
 
     const VeskPainterGuard guard(inPainter);
     VeskStyleOptionTab label = inOption;
     mTheme->adjustFontAndColor(&label, inPainter, inWidget, false);
-    mStyle->drawControl(QStyle::CE_TabBarTabLabel, &label, inPainter, inWidget);
+    style()->drawControl(QStyle::CE_TabBarTabLabel, &label, inPainter, inWidget);
 }
 
 void VeskTabBarPainter::drawShape(const VeskStyleOptionTab& inOption, QPainter* inPainter) const

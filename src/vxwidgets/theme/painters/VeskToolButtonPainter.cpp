@@ -91,8 +91,8 @@ QSize VeskToolButtonPainter::sizeFromContents(const VeskStyleOptionToolButton& i
 void VeskToolButtonPainter::drawPanelAndLabel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter,
                                               const QWidget* inWidget) const
 {
-    mStyle->drawPrimitive(QStyle::PE_PanelButtonTool, &inOption, inPainter, inWidget);
-    mStyle->drawControl(QStyle::CE_ToolButtonLabel, &inOption, inPainter, inWidget);
+    style()->drawPrimitive(QStyle::PE_PanelButtonTool, &inOption, inPainter, inWidget);
+    style()->drawControl(QStyle::CE_ToolButtonLabel, &inOption, inPainter, inWidget);
 }
 
 /// The label erases what is under it, so the button gets a layer of its own and the holes show what lies behind.

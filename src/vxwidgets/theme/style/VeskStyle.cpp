@@ -72,8 +72,8 @@ int VeskStyle::pixelMetric(PixelMetric inMetric, const QStyleOption* inOption, c
     case PM_ScrollBarSliderMin:
         return kShortestThumbInWidths * theme().scrollBarHitSize(inOption);
     case PM_ScrollView_ScrollBarOverlap:
-        return styleHint(SH_ScrollBar_Transient, inOption, inWidget)
-                   ? pixelMetric(PM_ScrollBarExtent, inOption, inWidget)
+        return proxy()->styleHint(SH_ScrollBar_Transient, inOption, inWidget)
+                   ? proxy()->pixelMetric(PM_ScrollBarExtent, inOption, inWidget)
                    : 0;
 
     case PM_SliderThickness:
@@ -166,7 +166,7 @@ QRegion VeskStyle::menuPanelShape(const QRect& inRect, const QWidget* inMenu) co
     option.state = State_None;
     option.checkType = QStyleOptionMenuItem::NotCheckable;
     QPainter painter(&panel);
-    drawPrimitive(PE_PanelMenu, &option, &painter, inMenu);
+    proxy()->drawPrimitive(PE_PanelMenu, &option, &painter, inMenu);
     painter.end();
     return VXWidgetsOpaqueRegion(panel).translated(inRect.topLeft());
 }

@@ -305,7 +305,7 @@ void VeskStyle::drawComplexControl(ComplexControl inControl, const QStyleOptionC
         break;
     case CC_Slider:
         if (const auto option = upgradeOption<VeskStyleOptionSlider>(inOption, inWidget))
-            return mPainters->slider.drawSlider(*option, inPainter);
+            return mPainters->slider.drawSlider(*option, inPainter, inWidget);
         break;
     case CC_ToolButton:
         if (const auto option = upgradeOption<VeskStyleOptionToolButton>(inOption, inWidget))

@@ -1,0 +1,328 @@
+#include <vxwidgets/editors/curves/VeskBezierWidget.h>
+
+#include <vxcore/curves/IVXCurvePaneTools.h>
+#include <vxcore/curves/IVXHistogramProvider.h>
+#include <vxcore/curves/VXHistogramDescription.h>
+#include <vxcore/curves/VXHistogramRequest.h>
+#include <vxcore/imaging/VXQtImageUtils.h>
+#include <vxwidgets/editors/curves/VeskBezierGraphicsItem.h>
+#include <vxwidgets/editors/curves/VeskBezierGraphicsView.h>
+#include <vxwidgets/editors/curves/VeskGraphicsHistogramItem.h>
+#include <vxwidgets/theme/VXTheme.h>
+
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QTimer>
+
+namespace {
+
+constexpr int kChannels[] = {kVXBezierCurveComposite, kVXBezierCurveRed, kVXBezierCurveGreen, kVXBezierCurveBlue};
+/// Every so many grid lines, a darker one divides the square into quarters.
+constexpr int kDividerEvery = 8;
+
+QPen curvePen(const QColor& inColor, double inExtraWidth = 0.0)
+{
+    return QPen(QBrush(inColor, Qt::SolidPattern), VXTheme::CURVES_PEN_WIDTH + inExtraWidth, Qt::SolidLine,
+                Qt::SquareCap, Qt::BevelJoin);
+}
+
+} // namespace
+
+VeskBezierWidget::VeskBezierWidget(QWidget* inParent)
+    : QWidget(inParent)
+    , mView(nullptr)
+    , mScene(nullptr)
+    , mChangingCurve(kVXBezierCurveComposite, 210, 11)
+{
+    mScene = new QGraphicsScene(QRectF(0, 0, mCurveSize, mCurveSize), this);
+    // Markers come and go at every step of a drag, which would keep rebuilding an index for a few dozen items.
+    mScene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    mView = new VeskBezierGraphicsView(mScene, this);
+    for (const int channel : kChannels) {
+        auto* description = new VXHistogramDescription;
+        description->channel = VXBezierCurveType(channel);
+        mHistogramDescriptions.insert(channel, description);
+    }
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mView);
+
+    mScene->setBackgroundBrush(QBrush(VXTheme::CURVES_BACKGROUND_COLOR, Qt::SolidPattern));
+    QPen pens[] = {curvePen(VXTheme::CURVES_COMPOSITE_PEN_COLOR), curvePen(VXTheme::CURVES_RED_PEN_COLOR),
+                   curvePen(VXTheme::CURVES_GREEN_PEN_COLOR), curvePen(VXTheme::CURVES_BLUE_PEN_COLOR)};
+
+    QPixmap empty(mCurveSize, mCurveSize);
+    empty.fill(Qt::transparent);
+    mHistogramItem = new VeskGraphicsHistogramItem(empty);
+    mHistogramItem->setOwningBezierWidget(this);
+    // Painted again only when its picture or the channel changes, not at every step of a drag above it.
+    mHistogramItem->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    mScene->addItem(mHistogramItem);
+    addGridToScene();
+
+    for (const int channel : kChannels)
+        mCurveItems.insert(channel,
+                           new VeskBezierGraphicsItem(channel, this, pens[channel], mCurveSize, mMaxControlPoints));
+}
+
+VeskBezierWidget::~VeskBezierWidget()
+{
+    setHistogramProvider(nullptr);
+    if (VeskBezierGraphicsItem* item = getCurrentBezierGraphicsItem())
+        mScene->removeItem(item);
+    mView->setCurrentGraphicsItem(nullptr);
+    qDeleteAll(mCurveItems);
+    mCurveItems.clear();
+    delete mScene;
+    delete mView;
+    for (VXHistogramDescription* description : std::as_const(mHistogramDescriptions))
+        description->Release();
+}
+
+void VeskBezierWidget::displayCurve(VXBezierCurveType inCurveType)
+{
+    if (VeskBezierGraphicsItem* shown = getCurrentBezierGraphicsItem()) {
+        connectItem(shown, false);
+        shown->eraseVisibleControlPoints();
+        shown->setDisplayCurve(false);
+        mScene->removeItem(shown);
+    }
+    mCurrentCurveType = inCurveType;
+    VeskBezierGraphicsItem* item = getCurrentBezierGraphicsItem();
+    if (!item)
+        return;
+    connectItem(item, true);
+    item->setDisplayCurve(true);
+    item->rebuildControlPoints();
+    item->updateCurve();
+    mScene->addItem(item);
+    mView->setCurrentGraphicsItem(item);
+    mHistogramItem->update();
+    updateHistogramInScene(inCurveType);
+}
+
+void VeskBezierWidget::updateCurve(VXBezierCurveType inCurveType, VXBezierCurve& inCurve)
+{
+    updateHistogram(inCurveType);
+    VeskBezierGraphicsItem* item = mCurveItems.value(inCurveType);
+    if (!item)
+        return;
+    // Loaded before it is shown, and kept as the state that showing restores: so the item's first signals, the
+    // deferred curveChanging() among them, already carry the loaded curve, and a refused drag comes back to it.
+    item->setCurve(inCurve);
+    item->setDisplayCurve(false);
+    displayCurve(inCurveType);
+}
+
+bool VeskBezierWidget::isControlPointSelected() const
+{
+    const VeskBezierGraphicsItem* item = getCurrentBezierGraphicsItem();
+    return item && item->curve()->selectedControlPoint() >= 0;
+}
+
+void VeskBezierWidget::resetAllChannels()
+{
+    Q_EMIT resetAllChannelsSignal(true);
+}
+
+void VeskBezierWidget::inputEditValueChanged(int inValue)
+{
+    if (VeskBezierGraphicsItem* item = getCurrentBezierGraphicsItem())
+        item->inputEditValueChanged(inValue);
+}
+
+void VeskBezierWidget::outputEditValueChanged(int inValue)
+{
+    if (VeskBezierGraphicsItem* item = getCurrentBezierGraphicsItem())
+        item->outputEditValueChanged(inValue);
+}
+
+void VeskBezierWidget::onInputEditFocus()
+{
+    if (VeskBezierGraphicsItem* item = getCurrentBezierGraphicsItem())
+        item->onInputEditFocus();
+}
+
+void VeskBezierWidget::onInputEditFocusOut()
+{
+    if (VeskBezierGraphicsItem* item = getCurrentBezierGraphicsItem())
+        item->onInputEditFocusOut();
+}
+
+void VeskBezierWidget::magicDropperStarted()
+{
+    if (VeskBezierGraphicsItem* item = getCurrentBezierGraphicsItem())
+        item->magicDropperStarted();
+}
+
+void VeskBezierWidget::magicDropperChanging(const QColor& inColor, float inAmount)
+{
+    if (VeskBezierGraphicsItem* item = getCurrentBezierGraphicsItem())
+        item->magicDropperChanging(inColor, inAmount);
+}
+
+void VeskBezierWidget::magicDropperStopped()
+{
+    if (VeskBezierGraphicsItem* item = getCurrentBezierGraphicsItem())
+        item->magicDropperStopped();
+}
+
+void VeskBezierWidget::markHistogramsDirty()
+{
+    for (VXHistogramDescription* description : std::as_const(mHistogramDescriptions))
+        description->dirty = true;
+}
+
+void VeskBezierWidget::setHistogramProvider(IVXHistogramProvider* inProvider)
+{
+    if (mHistogramProvider)
+        mHistogramProvider->removeHistogramListener(this);
+    mHistogramProvider = inProvider;
+    if (mHistogramProvider)
+        mHistogramProvider->addHistogramListener(this);
+}
+
+void VeskBezierWidget::onNewHistogramAvailable(VXBezierCurveType inCurveType)
+{
+    VXHistogramDescription* description = getHistogramDescription(inCurveType);
+    if (!mHistogramProvider || !description || !description->request)
+        return;
+    __VXImage* image = description->request->getHistogramVXImageCopy();
+    if (!image)
+        return;
+    QPixmap pixmap;
+    pixmap.convertFromImage(VXQtImageUtils::createQImageFromVXImage(image), Qt::AutoColor);
+    description->setHistogramPixmap(pixmap);
+    description->dirty = false;
+    description->setHistogramRequest(nullptr);
+    updateHistogramInScene(inCurveType);
+    VXImageRelease(image);
+}
+
+int VeskBezierWidget::editValueFromPixels(int inPixels)
+{
+    return int(float(inPixels) / kValueScale + 0.5f);
+}
+
+bool VeskBezierWidget::shouldUpdateHistograms() const
+{
+    return !mCurvePaneTools || mCurvePaneTools->canUpdateHistograms();
+}
+
+void VeskBezierWidget::showEvent(QShowEvent* inEvent)
+{
+    updateHistogram(VXBezierCurveType(mCurrentCurveType));
+    QWidget::showEvent(inEvent);
+}
+
+void VeskBezierWidget::hideEvent(QHideEvent* inEvent)
+{
+    markHistogramsDirty();
+    QWidget::hideEvent(inEvent);
+}
+
+void VeskBezierWidget::onValueChangingSlot(VXBezierCurve& inNewValue)
+{
+    mChangingCurve = inNewValue;
+    QTimer::singleShot(mValueChangingInterval, this, &VeskBezierWidget::onCurveChangingSlot);
+}
+
+void VeskBezierWidget::onCurveChangedSlot(VXBezierCurve& inNewValue)
+{
+    markHistogramsDirty();
+    Q_EMIT curveChanged(VXBezierCurveType(mCurrentCurveType), inNewValue);
+}
+
+void VeskBezierWidget::onSetInputValueSlot(int inValue)
+{
+    Q_EMIT setInputValueSignal(int(float(inValue) / mValueScale + 0.5f));
+}
+
+void VeskBezierWidget::onSetOutputValueSlot(int inValue)
+{
+    Q_EMIT setOutputValueSignal(int(float(inValue) / mValueScale + 0.5f));
+}
+
+void VeskBezierWidget::onCurveChangingSlot()
+{
+    Q_EMIT curveChanging(VXBezierCurveType(mCurrentCurveType), mChangingCurve);
+}
+
+void VeskBezierWidget::addGridToScene()
+{
+    const QPen gridPen(VXTheme::CURVES_GRID_PEN_COLOR);
+    const QPen dividerPen = curvePen(VXTheme::CURVES_GRID_PEN_DIVIDER_COLOR, 1.0);
+    const QPen midpointPen = curvePen(VXTheme::CURVES_GRID_MIDPOINT_PEN_COLOR, 1.0);
+    const double size = mCurveSize;
+    mGridSpacing = float(mCurveSize) / float(mGridDivisions);
+    const int half = (mGridDivisions - 1) / 2;
+
+    // Cached, the grid costs a copy of a few pixels a line at each frame of a drag rather than a smooth line.
+    const auto addLine = [this](double inX1, double inY1, double inX2, double inY2, const QPen& inPen) {
+        mScene->addLine(inX1, inY1, inX2, inY2, inPen)->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    };
+    const auto addLines = [&](double inPosition, const QPen& inPen) {
+        addLine(inPosition, 0, inPosition, size, inPen);
+        addLine(0, inPosition, size, inPosition, inPen);
+    };
+    double position = 0.0;
+    for (int i = 1; i <= half; ++i) {
+        position += mGridSpacing;
+        addLines(position, i % kDividerEvery == 0 ? dividerPen : gridPen);
+    }
+    position += mGridSpacing;
+    addLines(position, midpointPen);
+    for (int i = 1; i <= half; ++i) {
+        position += mGridSpacing;
+        addLines(position, i % kDividerEvery == 0 ? dividerPen : gridPen);
+    }
+    addLine(0, size, size, 0, gridPen);
+}
+
+VeskBezierGraphicsItem* VeskBezierWidget::getCurrentBezierGraphicsItem() const
+{
+    return mCurrentCurveType < 0 ? nullptr : mCurveItems.value(mCurrentCurveType);
+}
+
+VXHistogramDescription* VeskBezierWidget::getHistogramDescription(VXBezierCurveType inCurveType) const
+{
+    return mHistogramDescriptions.value(inCurveType);
+}
+
+void VeskBezierWidget::updateHistogram(VXBezierCurveType inCurveType)
+{
+    VXHistogramDescription* description = getHistogramDescription(inCurveType);
+    if (!mHistogramProvider || !description || !isVisible() || !description->dirty || description->request
+        || !shouldUpdateHistograms())
+        return;
+    const float extent = float(mCurveSize);
+    description->setHistogramRequest(new VXHistogramRequest(description->channel, VXRectFMake(0, 0, extent, extent)));
+    mHistogramProvider->requestHistogram(description->request);
+}
+
+void VeskBezierWidget::updateHistogramInScene(VXBezierCurveType inCurveType)
+{
+    const VXHistogramDescription* description = getHistogramDescription(inCurveType);
+    if (inCurveType == mCurrentCurveType && description && description->hasImage())
+        mHistogramItem->setPixmap(description->getHistogramPixmap());
+}
+
+void VeskBezierWidget::connectItem(VeskBezierGraphicsItem* inItem, bool inConnect)
+{
+    if (inConnect) {
+        connect(inItem, &VeskBezierGraphicsItem::curveChangingSignal, this, &VeskBezierWidget::onValueChangingSlot);
+        connect(inItem, &VeskBezierGraphicsItem::curveChangedSignal, this, &VeskBezierWidget::onCurveChangedSlot);
+        connect(inItem, &VeskBezierGraphicsItem::setInputValueSignal, this, &VeskBezierWidget::onSetInputValueSlot);
+        connect(inItem, &VeskBezierGraphicsItem::setOutputValueSignal, this, &VeskBezierWidget::onSetOutputValueSlot);
+    } else {
+        disconnect(inItem, &VeskBezierGraphicsItem::curveChangingSignal, this, &VeskBezierWidget::onValueChangingSlot);
+        disconnect(inItem, &VeskBezierGraphicsItem::curveChangedSignal, this, &VeskBezierWidget::onCurveChangedSlot);
+        disconnect(inItem, &VeskBezierGraphicsItem::setInputValueSignal, this, &VeskBezierWidget::onSetInputValueSlot);
+        disconnect(inItem, &VeskBezierGraphicsItem::setOutputValueSignal, this,
+                   &VeskBezierWidget::onSetOutputValueSlot);
+    }
+}
+
+#include "moc_VeskBezierWidget.cpp"
