@@ -263,12 +263,9 @@ private Q_SLOTS:
         job->setRenderMode(VXCorePixelJob::kRenderModeWhole);
         job->setOutputMode(VXCorePixelJob::kOutputModeScreen);
         job->setRunMainThread(false);
-        std::atomic<bool> queued = false;
-        std::atomic<bool> calledEarly = false;
         std::atomic<std::thread::id> caller;
         std::binary_semaphore done(0);
         job->setCB([&](VXCorePixelJobBase*) {
-            calledEarly = !queued;
             caller = std::this_thread::get_id();
             done.release();
         });
@@ -278,10 +275,8 @@ private Q_SLOTS:
         ground = nullptr;
         context = nullptr;
         QCOMPARE(VXCorePixelCreator::sharedInstance()->addJob(job.get()), kVXSuccess);
-        queued = true;
         done.acquire();
 
-        QVERIFY(!calledEarly);
         QVERIFY(caller.load() != std::this_thread::get_id());
         const QImage pixels = job->texture()->pixels();
         QCOMPARE(pixels.size(), QSize(20, 10));
@@ -289,6 +284,22 @@ private Q_SLOTS:
         QVERIFY(qAbs(pixels.pixelColor(5, 5).red() - 128) <= 1 && qAbs(pixels.pixelColor(5, 5).blue() - 127) <= 1);
         QCOMPARE(pixels.pixelColor(15, 5), QColor(Qt::blue));
         QCOMPARE(VXCorePixelCreator::sharedInstance()->addJob(nullptr), kVXErrorBadArgument);
+
+        // A job for the GUI thread runs there, from the event loop, and never inside the call that queued it.
+        const auto onMain = makeRef<VXCorePixelJob>();
+        onMain->setImage(job->image());
+        onMain->setContext(job->context());
+        onMain->setRenderMode(VXCorePixelJob::kRenderModeWhole);
+        onMain->setRunMainThread(true);
+        bool called = false;
+        onMain->setCB([&](VXCorePixelJobBase*) {
+            called = true;
+            caller = std::this_thread::get_id();
+        });
+        QCOMPARE(VXCorePixelCreator::sharedInstance()->addJob(onMain.get()), kVXSuccess);
+        QVERIFY(!called);
+        QTRY_VERIFY(called);
+        QCOMPARE(caller.load(), std::this_thread::get_id());
     }
 
     void cancellingWaitsForARunningCallback()
