@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,6 +183,11 @@ std::unique_ptr<QWidget> sampleOf(QByteArrayView inFamily)
         auto table = std::make_unique<QTableWidget>(1, 1);
         table->setItem(0, 0, new QTableWidgetItem("Harbour"));
         return table;
+    }
+    if (inFamily == "frame") {
+        auto frame = std::make_unique<QFrame>();
+        frame->setFrameShape(QFrame::StyledPanel);
+        return frame;
     }
     auto menu = std::make_unique<QMenu>();
     QAction* grid = menu->addAction("Grid");
@@ -470,6 +476,7 @@ private Q_SLOTS:
         QTest::newRow("tab bar") << QStringList{"CE_TabBarTabShape", "CE_TabBarTabLabel", "drawItemText"};
         QTest::newRow("item view") << QStringList{"PE_PanelItemViewItem", "SE_ItemViewItemText", "drawItemText"};
         QTest::newRow("menu") << QStringList{"PE_PanelMenu", "PE_IndicatorArrowRight", "PE_IndicatorMenuCheckMark"};
+        QTest::newRow("frame") << QStringList{"CE_ShapedFrame", "PE_Frame"};
     }
 
     void aProxyOverTheStyleSeesWhatItAsksOfItself()
