@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 
 #include <algorithm>
@@ -16,7 +17,6 @@ namespace {
 /// For the thumbnails that have left the screen.
 constexpr qint64 kCacheBytes = 96 * 1024 * 1024;
 
-constexpr char16_t kFolderGlyph = 0xf07b;
 constexpr char16_t kWarningGlyph = 0xf071;
 
 QImage symbol(char16_t inGlyph, qreal inGlyphShare, const QColor& inInk, const QColor& inPlate, int inSize,
@@ -38,12 +38,7 @@ QImage symbol(char16_t inGlyph, qreal inGlyphShare, const QColor& inInk, const Q
     return image;
 }
 
-// These two suit both a dark and a light theme.
-QImage folderEmblem()
-{
-    return symbol(kFolderGlyph, 0.55, Qt::white, QColor(30, 30, 30, 150), 128, 28);
-}
-
+// Suits both a dark and a light theme.
 QImage unreadablePlaceholder(const QSize& inBounds)
 {
     const int size = std::min(inBounds.width(), inBounds.height());
@@ -51,6 +46,45 @@ QImage unreadablePlaceholder(const QSize& inBounds)
 }
 
 } // namespace
+
+QImage FolderModel::folderEmblem()
+{
+    constexpr int kSize = 128;
+    constexpr qreal kGrid = 24;
+    constexpr qreal kDrawingShare = 0.6;
+    constexpr qreal kStroke = 2;
+
+    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(30, 30, 30, 150));
+    painter.drawRoundedRect(image.rect(), 28, 28);
+
+    // The outline of a folder with a tab, in the same strokes as the library's icons, so that it stays a folder
+    // when a tiny cell shrinks it to a few pixels.
+    QPainterPath folder;
+    folder.moveTo(5, 4);
+    folder.lineTo(9, 4);
+    folder.lineTo(12, 7);
+    folder.lineTo(19, 7);
+    folder.arcTo(17, 7, 4, 4, 90, -90);
+    folder.lineTo(21, 17);
+    folder.arcTo(17, 15, 4, 4, 0, -90);
+    folder.lineTo(5, 19);
+    folder.arcTo(3, 15, 4, 4, 270, -90);
+    folder.lineTo(3, 6);
+    folder.arcTo(3, 4, 4, 4, 180, -90);
+    folder.closeSubpath();
+    const qreal scale = kSize * kDrawingShare / kGrid;
+    painter.translate((kSize - kGrid * scale) / 2, (kSize - kGrid * scale) / 2);
+    painter.scale(scale, scale);
+    painter.setPen(QPen(Qt::white, kStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(folder);
+    return image;
+}
 
 FolderModel::FolderModel(const QString& inRootFolder, QObject* inParent)
     : VeskBrowserModel(inParent)

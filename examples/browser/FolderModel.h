@@ -17,6 +17,9 @@ public:
     /// Given a photo, it shows that photo's folder.
     explicit FolderModel(const QString& inRootFolder, QObject* inParent = nullptr);
 
+    /// What this model lays over a folder's preview.
+    static QImage folderEmblem();
+
     /// Keeps the thumbnails of these keys in memory, and gives up on those still to be made for any other.
     void setVisibleKeys(const std::vector<VXExploreKey>& inKeys);
     /// Whether any thumbnail is on its way.

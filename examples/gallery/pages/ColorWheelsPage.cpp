@@ -1,5 +1,6 @@
 #include "Page.h"
 
+#include <vxwidgets/controls/frames/VeskFramePane.h>
 #include <vxwidgets/editors/editcolor/VeskEditColorBeforeAfterPoint.h>
 #include <vxwidgets/editors/editcolor/VeskEditColorWheelWidget.h>
 #include <vxwidgets/editors/editcolor/VeskHsvViewValuesWidget.h>
@@ -53,6 +54,16 @@ QWidget* selectiveColorPanel()
     return panel;
 }
 
+/// The wheel sits on a pane in a host's panel, and its feather fades into the pane's colour.
+QWidget* onPane(QWidget* inContent)
+{
+    auto* pane = new VeskFramePane;
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(inContent);
+    return pane;
+}
+
 VeskHsvViewValuesWidget* readOut(int inHue, int inSaturation, int inBrightness)
 {
     auto* values = sized(new VeskHsvViewValuesWidget, 200);
@@ -76,12 +87,13 @@ QWidget* createPage()
 {
     auto* sheet = new Sheet;
     sheet->addSection("Selective colour: drag the ring, the outer arc, the inner edge and the two grabbers");
-    sheet->addColumns({{"With the strip that follows it", selectiveColorPanel()},
-                       {"Grey, narrow and unfeathered", editWheel(QColor(128, 128, 128), 10, 0)},
-                       {"Without a selection", editWheel(Qt::blue, 20, 0, false)}});
+    sheet->addColumns({{"With the strip that follows it", onPane(selectiveColorPanel())},
+                       {"Grey, narrow and unfeathered", onPane(editWheel(QColor(128, 128, 128), 10, 0))},
+                       {"Without a selection", onPane(editWheel(Qt::blue, 20, 0, false))}});
     auto* dimmed = editWheel(QColor::fromHsvF(0.55f, 0.5f, 0.7f), 35, 100);
     dimmed->setEnabled(false);
-    sheet->addColumns({{"Dimmed, fully feathered", dimmed}});
+    sheet->addColumns({{"Fully feathered", onPane(editWheel(QColor::fromHsvF(0.92f, 0.6f, 0.8f), 30, 100))},
+                       {"Dimmed", onPane(dimmed)}});
     sheet->addRow("Read-out", {readOut(28, 70, 85), readOut(0, 0, 100)});
     auto* fresh = sized(new VeskEditColorBeforeAfterPoint, 300);
     sheet->addRow("A new strip", {fresh});

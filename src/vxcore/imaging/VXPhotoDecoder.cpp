@@ -134,10 +134,10 @@ std::optional<QRgba64> takeTransparentColor(QByteArray& ioData)
         if (type == "IDAT")
             return std::nullopt;
         if (type == "tRNS") {
-            const char* key = ioData.constData() + position + 8;
-            const auto channel = [&](int inIndex) { return qFromBigEndian<quint16>(key + 2 * inIndex); };
             if (length != 3 * sizeof(quint16))
                 return std::nullopt;
+            const char* key = ioData.constData() + position + 8;
+            const auto channel = [&](int inIndex) { return qFromBigEndian<quint16>(key + 2 * inIndex); };
             const QRgba64 color = QRgba64::fromRgba64(channel(0), channel(1), channel(2), quint16(0xFFFF));
             ioData.remove(position, kPngChunkOverhead + length);
             return color;

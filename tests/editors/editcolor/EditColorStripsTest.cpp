@@ -30,7 +30,7 @@ private Q_SLOTS:
     void readOutShowsWholeNumbers()
     {
         VeskEditColorBeforeAfterPoint strip;
-        VeskHsvViewValuesWidget* values = strip.hsvValues();
+        auto* values = strip.findChild<VeskHsvViewValuesWidget*>("mHsvValues");
         QCOMPARE(values->hue(), 0);
         QCOMPARE(textOf(*values, "hueValue"), QString());
 
@@ -77,7 +77,8 @@ private Q_SLOTS:
         QVERIFY(strip->width() > 600);
         // The menu button comes last, at the right end.
         auto* menuButton = strip->findChild<VeskHamburgerMenuToolButton*>();
-        QCOMPARE(menuButton->menu(), strip->menu());
+        QVERIFY(qobject_cast<VeskMenu*>(menuButton->menu()));
+        QCOMPARE(menuButton->popupMode(), QToolButton::InstantPopup);
         QVERIFY(menuButton->geometry().right() > 600);
         QVERIFY(!Test::showsMissingColor(strip->grab().toImage()));
     }

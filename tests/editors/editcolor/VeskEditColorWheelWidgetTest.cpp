@@ -5,9 +5,9 @@
 #include <vxwidgets/editors/editcolor/VeskEditColorSelectionWedge.h>
 #include <vxwidgets/editors/editcolor/VeskEditColorTargetColor.h>
 #include <vxwidgets/editors/editcolor/VeskEditColorWheelWidget.h>
-#include <vxwidgets/editors/editcolor/VeskHueRangeGraphicsItem_p.h>
 
 #include <QGraphicsOpacityEffect>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QSignalSpy>
 
@@ -63,34 +63,48 @@ struct SelectingWheel
     }
 
     /// The grabbers' class is the library's own, so it is known here by name only.
-    QList<VeskHueRangeGraphicsItem*> grabbers() const
+    QList<QGraphicsItem*> grabbers() const
     {
-        QList<VeskHueRangeGraphicsItem*> found;
+        QList<QGraphicsItem*> found;
         for (QGraphicsItem* item : view()->scene()->items()) {
             if (auto* widget = dynamic_cast<QWidget*>(item); widget && widget->inherits("VeskEditColorGraphicsItem"))
-                found << static_cast<VeskHueRangeGraphicsItem*>(item);
+                found << item;
         }
         return found;
     }
 
     /// The grabber nearer to a hue on its circle.
-    VeskHueRangeGraphicsItem* grabberAt(double inDegrees) const
+    QGraphicsItem* grabberAt(double inDegrees) const
     {
         const auto grabbers = this->grabbers();
         Q_ASSERT(grabbers.size() == 2);
-        const auto distance = [inDegrees](const VeskHueRangeGraphicsItem* inItem) {
-            return QLineF(positionOf(inItem), atHue(inDegrees)).length();
+        const auto distance = [inDegrees](const QGraphicsItem* inItem) {
+            return QLineF(inItem->pos(), atHue(inDegrees)).length();
         };
         return distance(grabbers[0]) < distance(grabbers[1]) ? grabbers[0] : grabbers[1];
     }
 
-    /// Drags a limit to a hue, exactly, as the grabber does while it moves.
-    QPointF dragTo(VeskHueRangeGraphicsItem* inGrabber, double inDegrees)
+    /// Drags a grabber to a hue on its circle and lets it go there, at exact scene positions.
+    void dragTo(QGraphicsItem* ioGrabber, double inDegrees)
     {
-        QPointF out;
-        wheel.calculateNewHueRange(inGrabber, atHue(inDegrees), positionOf(inGrabber), out, false);
-        return out;
+        const QPointF from = ioGrabber->pos();
+        const QPointF to = atHue(inDegrees);
+        const auto send = [&](QEvent::Type inType, const QPointF& inAt, Qt::MouseButtons inButtons) {
+            QGraphicsSceneMouseEvent event(inType);
+            event.setButton(inType == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+            event.setButtons(inButtons);
+            event.setScenePos(inAt);
+            event.setPos(ioGrabber->mapFromScene(inAt));
+            event.setButtonDownScenePos(Qt::LeftButton, from);
+            event.setButtonDownPos(Qt::LeftButton, ioGrabber->mapFromScene(from));
+            view()->scene()->sendEvent(ioGrabber, &event);
+        };
+        send(QEvent::GraphicsSceneMousePress, from, Qt::LeftButton);
+        send(QEvent::GraphicsSceneMouseMove, to, Qt::LeftButton);
+        send(QEvent::GraphicsSceneMouseRelease, to, Qt::NoButton);
     }
+
+    QColor pixelAt(const QPointF& inPoint) { return wheel.grab().toImage().pixelColor(inPoint.toPoint()); }
 
     Wheel wheel;
     Test::SignalLog log;
@@ -121,7 +135,7 @@ private Q_SLOTS:
         QColor upper;
         QColor lower;
         wheel.selectedColorRange(0, upper, lower);
-        QCOMPARE(selecting.grabberAt(30)->brush().color(), upper);
+        QCOMPARE(selecting.pixelAt(positionOf(selecting.grabberAt(30))).rgb(), upper.rgb());
         QCOMPARE(upper, QColor::fromHsvF(30.0f / 360.0f, 1, 1));
         QCOMPARE(lower, QColor::fromHsvF(330.0f / 360.0f, 1, 1));
         QCOMPARE(wheel.selectedColor(5), wheel.selectedColor(0));
@@ -185,13 +199,18 @@ private Q_SLOTS:
         QFETCH(double, dragged);
         QFETCH(double, limit);
         SelectingWheel selecting(centre);
-        if (target >= 0.0)
+        // As if the target point had been dragged there: its item stands 3 pixels down and right of its ring.
+        if (target >= 0.0) {
             selecting.items<VeskEditColorTargetColor>().first()->setPos(atHue(target, 50));
-        const QPointF out = selecting.dragTo(selecting.grabberAt(centre + 30), dragged);
+            selecting.wheel.onNewTargetColorSlot(atHue(target, 50) - QPointF(3, 3), true);
+            selecting.log.take();
+        }
+        QGraphicsItem* upper = selecting.grabberAt(centre + 30);
+        selecting.dragTo(upper, dragged);
         QCOMPARE(std::round(selecting.wheel.hueRangeMax() * 1000.0) / 1000.0, limit);
-        QVERIFY(QLineF(out, atHue(limit)).length() < 1e-3);
-        QCOMPARE(selecting.log.take(),
-                 QStringLiteral("changing %1 %2 %3").arg(selecting.wheel.hueRangeMin()).arg(centre).arg(limit));
+        QVERIFY(QLineF(upper->pos(), atHue(limit)).length() < 1e-3);
+        const QString range = QStringLiteral("%1 %2 %3").arg(selecting.wheel.hueRangeMin()).arg(centre).arg(limit);
+        QVERIFY(selecting.log.take().endsWith(", changed " + range));
     }
 
     void lowerLimitStaysOnItsSide_data()
@@ -218,7 +237,7 @@ private Q_SLOTS:
         SelectingWheel selecting(0.0);
         QVERIFY(Test::showAndActivate(selecting.wheel));
         QWidget* viewport = selecting.view()->viewport();
-        VeskHueRangeGraphicsItem* upper = selecting.grabberAt(30);
+        QGraphicsItem* upper = selecting.grabberAt(30);
         Test::dragMouse(viewport, positionOf(upper).toPoint(), atHue(40).toPoint());
 
         const QStringList reports = selecting.log.take().split(", ");
@@ -228,7 +247,8 @@ private Q_SLOTS:
         QVERIFY(std::abs(selecting.wheel.hueRangeMax() - 40.0f) < 1.0f);
         // The grabber stays on its circle.
         QVERIFY(std::abs(QLineF(positionOf(upper), kCentre).length() - kGrabberRadius) < 1e-3);
-        QCOMPARE(upper->brush().color(), QColor::fromHsvF(selecting.wheel.hueRangeMax() / 360.0f, 1, 1));
+        QCOMPARE(selecting.pixelAt(positionOf(upper)).rgb(),
+                 QColor::fromHsvF(selecting.wheel.hueRangeMax() / 360.0f, 1, 1).rgb());
     }
 
     void draggingTheTargetPicksTheColour()

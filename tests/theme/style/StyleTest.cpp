@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,6 +183,11 @@ std::unique_ptr<QWidget> sampleOf(QByteArrayView inFamily)
         auto table = std::make_unique<QTableWidget>(1, 1);
         table->setItem(0, 0, new QTableWidgetItem("Harbour"));
         return table;
+    }
+    if (inFamily == "frame") {
+        auto frame = std::make_unique<QFrame>();
+        frame->setFrameShape(QFrame::StyledPanel);
+        return frame;
     }
     auto menu = std::make_unique<QMenu>();
     QAction* grid = menu->addAction("Grid");
@@ -423,6 +429,27 @@ private Q_SLOTS:
         QVERIFY(face != QApplication::palette().color(QPalette::Window));
     }
 
+    void aComboBoxListLeavesRoomRoundItsRows()
+    {
+        QComboBox combo;
+        combo.addItems({"One", "Two", "Three"});
+        combo.show();
+        combo.showPopup();
+        const QAbstractItemView* view = combo.view();
+        auto* list = qobject_cast<QFrame*>(view->window());
+        QTRY_VERIFY(list->isVisible());
+
+        const auto rowIn = [&](int inRow) {
+            const QRect row = view->visualRect(view->model()->index(inRow, 0));
+            return QRect(view->viewport()->mapTo(list, row.topLeft()), row.size());
+        };
+        QCOMPARE_GE(rowIn(0).top() - list->frameWidth(), 4);
+        QCOMPARE_GE(list->height() - list->frameWidth() - (rowIn(2).bottom() + 1), 4);
+        const QImage picture = list->grab().toImage();
+        QCOMPARE(picture.pixelColor(list->width() / 2, 0), picture.pixelColor(0, list->height() / 2));
+        combo.hidePopup();
+    }
+
     void animationRunsUntilWidgetOrStyleGoes()
     {
         auto style = std::make_unique<VeskStyle>();
@@ -470,6 +497,7 @@ private Q_SLOTS:
         QTest::newRow("tab bar") << QStringList{"CE_TabBarTabShape", "CE_TabBarTabLabel", "drawItemText"};
         QTest::newRow("item view") << QStringList{"PE_PanelItemViewItem", "SE_ItemViewItemText", "drawItemText"};
         QTest::newRow("menu") << QStringList{"PE_PanelMenu", "PE_IndicatorArrowRight", "PE_IndicatorMenuCheckMark"};
+        QTest::newRow("frame") << QStringList{"CE_ShapedFrame", "PE_Frame"};
     }
 
     void aProxyOverTheStyleSeesWhatItAsksOfItself()

@@ -104,16 +104,6 @@ VeskEditColorBeforeAfterPoint::VeskEditColorBeforeAfterPoint(QWidget* inParent)
 
 VeskEditColorBeforeAfterPoint::~VeskEditColorBeforeAfterPoint() = default;
 
-VeskCheckBox* VeskEditColorBeforeAfterPoint::pointEnabledCheckBox() const
-{
-    return mForm->pointEnabledChecbox;
-}
-
-VeskHsvViewValuesWidget* VeskEditColorBeforeAfterPoint::hsvValues() const
-{
-    return mForm->mHsvValues;
-}
-
 void VeskEditColorBeforeAfterPoint::setSelectedColor(const QColor& inColor)
 {
     showColor(mForm->beforeColor, inColor);

@@ -4,15 +4,13 @@
 
 #include <memory>
 
-class VeskCheckBox;
 class VeskColorButton;
 class VeskHamburgerMenuToolButton;
-class VeskHsvViewValuesWidget;
 class VeskMenu;
 
 /// The strip that accompanies the edit-colour wheel: a switch for a colour point, the colour before and after the
-/// adjustment side by side, the point's numbers and a menu button. It only shows what it is given; the host wires the
-/// switch and fills the menu.
+/// adjustment side by side, the point's numbers and a menu button. It only shows what it is given; the host finds the
+/// switch and the menu button among its children, wires the one and fills the menu of the other.
 class VXWIDGETS_EXPORT VeskEditColorBeforeAfterPoint : public VeskFrame
 {
     Q_OBJECT
@@ -27,11 +25,6 @@ public:
     void setEditedColor(const QColor& inColor);
     /// Shows each number cut to a whole one.
     void setHsvLabels(float inHue, float inSaturation, float inValue);
-
-    VeskCheckBox* pointEnabledCheckBox() const;
-    VeskHsvViewValuesWidget* hsvValues() const;
-    VeskHamburgerMenuToolButton* menuButton() const { return mMenuButton; }
-    VeskMenu* menu() const { return mMenu; }
 
 private:
     struct Form;

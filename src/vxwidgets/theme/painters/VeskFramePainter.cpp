@@ -81,7 +81,7 @@ void VeskFramePainter::drawShapedFrame(const VeskStyleOptionFrame& inOption, QPa
     case QFrame::VLine:
         return inPainter->drawLine(QLineF(rect.center().x(), rect.top(), rect.center().x(), rect.bottom()));
     default:
-        return drawPanel(inOption, inPainter);
+        return style()->drawPrimitive(QStyle::PE_Frame, &inOption, inPainter);
     }
 }
 
