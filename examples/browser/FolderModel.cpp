@@ -45,6 +45,12 @@ QImage unreadablePlaceholder(const QSize& inBounds)
     return symbol(kWarningGlyph, 0.2, QColor(128, 128, 128), QColor(128, 128, 128, 40), size, 0);
 }
 
+QImage emptyFolderPicture(const QSize& inBounds)
+{
+    const int size = std::min(inBounds.width(), inBounds.height());
+    return symbol(kFolderGlyph, 0.3, QColor(128, 128, 128), QColor(128, 128, 128, 40), size, 0);
+}
+
 } // namespace
 
 QImage FolderModel::folderEmblem()
@@ -153,12 +159,18 @@ QImage FolderModel::imageForItem(const VXExploreKey& inKey, VeskBrowserRenderCon
 QImage FolderModel::previewForFolder(const VXExploreKey& inKey, VeskBrowserRenderContext* inContext,
                                      const QSize& inSize, int)
 {
-    return thumbnail(inKey, inSize, inContext->displayProfile());
+    if (!coverOf(inKey).isEmpty())
+        return thumbnail(inKey, inSize, inContext->displayProfile());
+    // A folder that holds only folders is shown as one.
+    if (mEmptyFolderPicture.size() != inSize.boundedTo(inSize.transposed()))
+        mEmptyFolderPicture = emptyFolderPicture(inSize);
+    return mEmptyFolderPicture;
 }
 
 QImage FolderModel::overlayForItem(const VXExploreKey& inKey)
 {
-    return isContainer(inKey) ? mFolderEmblem : QImage();
+    // The picture of a folder without photos needs no emblem.
+    return isContainer(inKey) && !coverOf(inKey).isEmpty() ? mFolderEmblem : QImage();
 }
 
 QImage FolderModel::thumbnail(const VXExploreKey& inKey, const QSize& inSize, const QString& inProfile)
