@@ -67,6 +67,8 @@ VeskBlendModeMenu* openMenu()
     auto* menu = new VeskBlendModeMenu;
     menu->setWindowFlags(Qt::Widget);
     menu->setChecked(kVXBlendModeScreen);
+    // Squeezed, the menu would show a clipped part of itself: the page scrolls instead.
+    menu->setMinimumSize(menu->sizeHint());
     return menu;
 }
 
