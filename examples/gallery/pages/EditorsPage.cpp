@@ -67,7 +67,7 @@ VeskBlendModeMenu* openMenu()
     auto* menu = new VeskBlendModeMenu;
     menu->setWindowFlags(Qt::Widget);
     menu->setChecked(kVXBlendModeScreen);
-    // Squeezed, the menu would show a clipped part of itself: the page scrolls instead.
+    // Laid into a page, a menu would let a short window squeeze it; the page scrolls instead.
     menu->setMinimumSize(menu->sizeHint());
     return menu;
 }
