@@ -2,7 +2,9 @@
 
 #include <vxwidgets/browse/catalogue/VeskLabelDropTarget.h>
 #include <vxwidgets/browse/info/VeskInfoBrowser.h>
+#include <vxwidgets/browse/info/VeskInfoNavigator.h>
 #include <vxwidgets/browse/info/VeskMetaDataBlockSelectionWidget.h>
+#include <vxwidgets/browse/info/VeskRGBWidget.h>
 #include <vxwidgets/browse/location/VeskBreadcrumbBar.h>
 #include <vxwidgets/browse/location/VeskBrowseBreadcrumbBar.h>
 #include <vxwidgets/browse/location/VeskBrowseOptionsBar.h>
@@ -116,6 +118,32 @@ VeskInfoBrowser* fileInfo()
     return pane;
 }
 
+VeskInfoNavigator* navigatorInfo()
+{
+    auto* navigator = new VeskInfoNavigator;
+    navigator->setCameraMakeModel(QStringLiteral("Field Camera X2"));
+    navigator->setFocalLengthAndLens(QStringLiteral("35 mm, 24-70 mm f/2.8"));
+    navigator->setCaptureDateTime(QStringLiteral("12 May 2024, 19:42"));
+    navigator->setDimensions(QStringLiteral("6000 x 4000"));
+    navigator->setFileSize(QStringLiteral("6.2 MB"));
+    navigator->setFileType(QStringLiteral("JPEG"));
+    navigator->setISO(QStringLiteral("ISO 200"));
+    navigator->setShutterSpeed(QStringLiteral("1/250 s"));
+    navigator->setAperture(QStringLiteral("f/5.6"));
+    navigator->setExposure(QStringLiteral("0 EV"));
+    navigator->setUserRating(4);
+    navigator->setColorLabel(QStringLiteral("Green"));
+    navigator->setLikeDislike(BrowserItemUserFlagLike);
+    return navigator;
+}
+
+VeskRGBWidget* rgbReadOut(int inRed, int inGreen, int inBlue)
+{
+    auto* readOut = new VeskRGBWidget;
+    readOut->setValues(inRed, inGreen, inBlue);
+    return readOut;
+}
+
 QWidget* createPage()
 {
     auto* sheet = new Sheet;
@@ -127,6 +155,9 @@ QWidget* createPage()
 
     sheet->addSection("Information");
     sheet->addColumns({{"File info", outlined(sized(fileInfo(), 260))}, {"Metadata blocks", blockSelection()}});
+    sheet->addColumns({{"Navigator info", outlined(sized(navigatorInfo(), 260))},
+                       {"Empty", outlined(sized(new VeskInfoNavigator, 260))}});
+    sheet->addRow("Pixel", {rgbReadOut(212, 96, 0), rgbReadOut(-1, -1, -1)});
     sheet->addRow("Drop target",
                   {sized(new VeskLabelDropTarget, 320, 60), disabled(sized(new VeskLabelDropTarget, 320, 60))});
 
