@@ -21,6 +21,8 @@
 #include <QPersistentModelIndex>
 #include <QSignalBlocker>
 
+#include <utility>
+
 using VX9::ShortcutKey;
 
 VXShortcutsDlg::VXShortcutsDlg(IVXDialogSettings* inSettings, QWidget* inParent)
@@ -48,7 +50,10 @@ VXShortcutsDlg::VXShortcutsDlg(IVXDialogSettings* inSettings, QWidget* inParent)
     loadTreeModel(manager->currentPreset().styleID());
 
     connect(mUi->mShortcutSearchEdit, &VeskSearchEdit::textChanged, this, &VXShortcutsDlg::onSearchEditTextChanged);
-    connect(mUi->mShortcutSearchEdit, &VeskSearchEdit::clearSearchSignal, this, [this] { expandAllGroups(true); });
+    connect(mUi->mShortcutSearchEdit, &VeskSearchEdit::clearSearchSignal, this, [this] {
+        expandAllGroups(true);
+        mExpandWhenCleared = true;
+    });
     connect(mUi->mSummarizeButton, &VeskButton::clicked, this, &VXShortcutsDlg::onSummarizeShortcuts);
 
     QPalette colors = palette();
@@ -179,7 +184,9 @@ void VXShortcutsDlg::onSearchEditTextChanged(const QString& inSearchText)
 {
     mSearchFilterModel->setFilterRegularExpression(
         QRegularExpression(inSearchText, QRegularExpression::CaseInsensitiveOption));
-    if (!inSearchText.isEmpty())
+    // The clear button empties the field after it has asked for every group to be open: the rows that the filter
+    // brings back come collapsed.
+    if (!inSearchText.isEmpty() || std::exchange(mExpandWhenCleared, false))
         mUi->mShortcutTreeView->expandAll();
 }
 
@@ -204,10 +211,11 @@ void VXShortcutsDlg::onShortcutDataChanged(const QModelIndex& inTopLeftIndex, co
     }
     const QKeySequence sequence = node->keySequence();
 
-    // A row whose edit is taken back shows the manager's sequence again, with its reset marker to match. The row is
-    // found again through its index, which a reload in between leaves invalid, and then by its command.
+    // The row shows what the manager holds once it is done: an edit taken back, or one whose assignment changed the
+    // style and so rebuilt the model. It is found again through its index, which a rebuild leaves invalid, and then
+    // by its command.
     const QPersistentModelIndex row(inTopLeftIndex.siblingAtColumn(0));
-    const auto restore = [this, row, key] {
+    const auto showManagerSequence = [this, row, key] {
         VXShortcutItem* item =
             row.isValid() ? static_cast<VXShortcutItem*>(row.internalPointer()) : mShortcutModel->getItem(key);
         if (!item)
@@ -218,7 +226,7 @@ void VXShortcutsDlg::onShortcutDataChanged(const QModelIndex& inTopLeftIndex, co
     };
 
     if (manager->isReserved(sequence)) {
-        restore();
+        showManagerSequence();
         VeskMessageBox::warning(this, windowTitle(),
                                 tr("The keyboard shortcut is reserved '%1' restoring '%2'.")
                                     .arg(sequence.toString(QKeySequence::NativeText),
@@ -247,10 +255,10 @@ void VXShortcutsDlg::onShortcutDataChanged(const QModelIndex& inTopLeftIndex, co
         // A box closed from its title bar gives no Ok either: the edit is taken back then too.
         if (box.exec() == QMessageBox::Ok)
             manager->setKeySequence(key, sequence);
-        else
-            restore();
+        showManagerSequence();
     } else {
         manager->setKeySequence(key, sequence);
+        showManagerSequence();
     }
 
     mUi->mShortcutTreeView->viewport()->update();

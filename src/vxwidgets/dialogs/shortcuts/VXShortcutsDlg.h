@@ -74,4 +74,6 @@ private:
     QString mModelStyleID;
     /// Counts the models, so that a change queued by one that has since been replaced is dropped.
     quint64 mModelGeneration = 0;
+    /// Set by the search field's clear button, whose emptying of the field comes next.
+    bool mExpandWhenCleared = false;
 };
