@@ -12,11 +12,11 @@ VXShortcutSliderEventFilter::VXShortcutSliderEventFilter(IVXSliderWidget* inSlid
     : QObject(inParent)
     , mSlider(inSlider)
     , mShortcut(inShortcut)
-    , mSliderObject(dynamic_cast<QObject*>(inSlider))
-    , mSliderIsObject(!mSliderObject.isNull())
 {
-    if (mSliderObject)
-        connect(mSliderObject, &QObject::destroyed, this, [this] {
+    // By the time a widget says it is destroyed, the slider part of it is gone already.
+    if (auto* object = dynamic_cast<QObject*>(inSlider))
+        connect(object, &QObject::destroyed, this, [this] {
+            mSlider = nullptr;
             if (mEnabled)
                 finish();
         });
@@ -29,15 +29,10 @@ VXShortcutSliderEventFilter::~VXShortcutSliderEventFilter()
         detach();
 }
 
-IVXSliderWidget* VXShortcutSliderEventFilter::slider() const
-{
-    return !mSliderIsObject || mSliderObject ? mSlider : nullptr;
-}
-
 void VXShortcutSliderEventFilter::detach()
 {
-    if (IVXSliderWidget* target = slider())
-        target->stopKeyPressElapsedTimer();
+    if (mSlider)
+        mSlider->stopKeyPressElapsedTimer();
     mEnabled = false;
     if (QCoreApplication* application = QCoreApplication::instance())
         application->removeEventFilter(this);
@@ -58,7 +53,7 @@ bool VXShortcutSliderEventFilter::eventFilter(QObject* inWatched, QEvent* inEven
 {
     if (!mEnabled)
         return QObject::eventFilter(inWatched, inEvent);
-    IVXSliderWidget* target = slider();
+    IVXSliderWidget* target = mSlider;
     if (!target) {
         finish();
         return QObject::eventFilter(inWatched, inEvent);

@@ -30,13 +30,9 @@ private:
     /// Ends the take-over and has the filter deleted from the event loop.
     void finish();
     QKeySequence keySequence() const;
-    /// The slider, or null once it has been destroyed.
-    IVXSliderWidget* slider() const;
 
     bool mEnabled = false;
+    /// Null once the slider, when it is a QObject, has been destroyed.
     IVXSliderWidget* mSlider;
     QPointer<QShortcut> mShortcut;
-    /// Watches the slider's lifetime when it is a QObject; mSlider is no longer called once this is null.
-    QPointer<QObject> mSliderObject;
-    bool mSliderIsObject;
 };
