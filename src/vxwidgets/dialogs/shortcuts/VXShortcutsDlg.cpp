@@ -159,6 +159,8 @@ void VXShortcutsDlg::showEvent(QShowEvent* inEvent)
     if (mModalBackground)
         mModalBackground->show();
     updateTreeViewMinimumWidth();
+    // The view measures only the rows in sight, and has none in sight before it is laid out.
+    QMetaObject::invokeMethod(this, &VXShortcutsDlg::updateTreeViewMinimumWidth, Qt::QueuedConnection);
 }
 
 void VXShortcutsDlg::hideEvent(QHideEvent* inEvent)
@@ -188,6 +190,9 @@ void VXShortcutsDlg::onSearchEditTextChanged(const QString& inSearchText)
     // brings back come collapsed.
     if (!inSearchText.isEmpty() || std::exchange(mExpandWhenCleared, false))
         mUi->mShortcutTreeView->expandAll();
+    // Other rows come into sight, which may be wider.
+    if (isVisible())
+        updateTreeViewMinimumWidth();
 }
 
 void VXShortcutsDlg::onShortcutDataChanged(const QModelIndex& inTopLeftIndex, const QModelIndex& inBottomRightIndex,
