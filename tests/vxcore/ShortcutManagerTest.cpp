@@ -54,11 +54,12 @@ private Q_SLOTS:
         mManager->registerShortcut(&crop);
 
         QStringList seen;
-        const QMetaObject::Connection listening = connect(mManager, &VXShortcutManager::shortcutStyleChanged, this,
-                [&](const QString& inID, const QString& inName, bool inModified) {
-                    QCOMPARE(mManager->currentPreset().styleID(), inID);
-                    seen.append(inName + (inModified ? "*" : ""));
-                });
+        const QMetaObject::Connection listening =
+            connect(mManager, &VXShortcutManager::shortcutStyleChanged, this,
+                    [&](const QString& inID, const QString& inName, bool inModified) {
+                        QCOMPARE(mManager->currentPreset().styleID(), inID);
+                        seen.append(inName + (inModified ? "*" : ""));
+                    });
         const auto stopListening = qScopeGuard([&] { disconnect(listening); });
         mManager->setKeySequence(ShortcutKey::ToolCrop, QKeySequence(Qt::CTRL | Qt::Key_F9));
         mManager->setKeySequence(ShortcutKey::ToolZoomPan, {});

@@ -81,8 +81,8 @@ QWidget* takenOverSlider()
     auto* slider = new VeskHSliderEditWidget;
     slider->setLabelText("Exposure");
     slider->setMinimumWidth(260);
-    auto* shortcut = new QShortcut(VXShortcutManager::instance()->keySequenceFromDefault(ShortcutKey::DevelopExposure),
-                                   slider);
+    auto* shortcut =
+        new QShortcut(VXShortcutManager::instance()->keySequenceFromDefault(ShortcutKey::DevelopExposure), slider);
     // From now on it has whatever sequence the dialog gives Exposure.
     VXShortcutManager::instance()->registerShortcut(shortcut);
     QObject::connect(shortcut, &QShortcut::activated, slider, [slider, shortcut] {

@@ -52,6 +52,7 @@ QString menuText(const char* inText)
 VXShortcutManager::VXShortcutManager()
     : mCommands(builtInCommands())
 {
+    indexCommands();
     mPresets.push_back(std::make_unique<VXShortcutPreset>(kStandardStyleID, tr("Standard"), true));
     mPresets.push_back(std::make_unique<VXShortcutPreset>(kClassicStyleID, tr("Classic"), true));
     fillFactoryPresets();
@@ -258,6 +259,7 @@ QList<VXShortcutManager::Command> VXShortcutManager::builtInCommands()
 void VXShortcutManager::setCommands(const QList<Command>& inCommands)
 {
     mCommands = inCommands;
+    indexCommands();
     const QMap<ShortcutKey, QKeySequence> before = mCurrent->mSequences;
     fillFactoryPresets();
     for (const auto& preset : mPresets) {
@@ -300,13 +302,24 @@ QKeySequence VXShortcutManager::keySequence(ShortcutKey inKey) const
     return mCurrent->value(inKey);
 }
 
+void VXShortcutManager::indexCommands()
+{
+    mCommandIndex.clear();
+    // The first entry of a command that stands in several groups counts.
+    for (qsizetype index = mCommands.size() - 1; index >= 0; --index)
+        mCommandIndex.insert(mCommands.at(index).key, index);
+}
+
+const VXShortcutManager::Command* VXShortcutManager::command(ShortcutKey inKey) const
+{
+    const auto found = mCommandIndex.constFind(inKey);
+    return found == mCommandIndex.cend() ? nullptr : &mCommands.at(*found);
+}
+
 QKeySequence VXShortcutManager::keySequenceFromDefault(ShortcutKey inKey) const
 {
-    for (const Command& command : std::as_const(mCommands)) {
-        if (command.key == inKey)
-            return command.defaultSequence;
-    }
-    return {};
+    const Command* found = command(inKey);
+    return found ? found->defaultSequence : QKeySequence();
 }
 
 ShortcutKey VXShortcutManager::shortcutKey(const QKeySequence& inSequence) const
@@ -336,11 +349,8 @@ bool VXShortcutManager::hasCommandText(ShortcutKey inKey)
 
 QString VXShortcutManager::commandText(ShortcutKey inKey)
 {
-    for (const Command& command : std::as_const(instance()->mCommands)) {
-        if (command.key == inKey)
-            return command.text;
-    }
-    return {};
+    const Command* found = instance()->command(inKey);
+    return found ? found->text : QString();
 }
 
 QMap<ShortcutKey, QKeySequence> VXShortcutManager::groupShortcuts(Group inGroup) const

@@ -5,6 +5,7 @@
 #include <vxcore/shortcuts/VXShortcutKey.h>
 #include <vxcore/shortcuts/VXShortcutPreset.h>
 
+#include <QHash>
 #include <QKeySequence>
 #include <QMap>
 #include <QObject>
@@ -167,6 +168,8 @@ private:
     VXShortcutManager();
 
     QMap<VX9::ShortcutKey, QKeySequence> groupShortcuts(Group inGroup) const;
+    const Command* command(VX9::ShortcutKey inKey) const;
+    void indexCommands();
     void fillFactoryPresets();
     VXShortcutPreset* presetOf(const QString& inStyleID) const;
     QString uniqueName(const QString& inBase) const;
@@ -179,6 +182,8 @@ private:
     void fillMenu(QMenu* ioMenu);
 
     QList<Command> mCommands;
+    /// Where each command first stands in mCommands, for the look-ups that the editor makes for every row.
+    QHash<VX9::ShortcutKey, qsizetype> mCommandIndex;
     std::vector<std::unique_ptr<VXShortcutPreset>> mPresets;
     VXShortcutPreset* mCurrent = nullptr;
     int mNextUserStyle = 1;

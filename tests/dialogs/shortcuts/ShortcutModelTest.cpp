@@ -111,8 +111,7 @@ private Q_SLOTS:
         QCOMPARE(crop.data(Qt::CheckStateRole).toString(), QString());
         QCOMPARE(zoom.data(Qt::CheckStateRole).toString(), QString("Reset"));
         QCOMPARE(zoom.siblingAtColumn(1).data().toString(), QString());
-        QCOMPARE(model.index(row(ShortcutKey::ToolTransform), 2, tools).data(Qt::CheckStateRole).toString(),
-                 QString());
+        QCOMPARE(model.index(row(ShortcutKey::ToolTransform), 2, tools).data(Qt::CheckStateRole).toString(), QString());
 
         QVERIFY(model.flags(crop.siblingAtColumn(1)).testFlag(Qt::ItemIsEditable));
         QCOMPARE(model.flags(model.index(row(ShortcutKey::Exit), 1, tools)), Qt::ItemNeverHasChildren);
@@ -142,8 +141,8 @@ private Q_SLOTS:
         });
         VXShortcutModel model(VXShortcutManager::instance()->currentPreset());
         const QModelIndex menu = model.index(0, 0);
-        QCOMPARE(titlesUnder(model, menu), QStringList({VXMenuText::tr(VXMenuText::kEditMenu),
-                                                        VXMenuText::tr(VXMenuText::kSettingsMenu)}));
+        QCOMPARE(titlesUnder(model, menu),
+                 QStringList({VXMenuText::tr(VXMenuText::kEditMenu), VXMenuText::tr(VXMenuText::kSettingsMenu)}));
         const QModelIndex settings = model.index(1, 0, menu);
         QCOMPARE(model.getItem(ShortcutKey::EditKeyboardShortcuts), model.index(0, 0, settings).internalPointer());
     }

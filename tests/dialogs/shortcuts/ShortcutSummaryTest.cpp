@@ -56,8 +56,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rotate");
         QTest::addColumn<QString>("ampersand");
         QTest::newRow("Windows") << VXQtSysInfo::Platform::Windows << "&#x2605;&#x2605;&#x2605;<"
-                                 << "Rotate 90&deg; CW" << "Black & White";
-        QTest::newRow("macOS") << VXQtSysInfo::Platform::Mac << "★★★<" << "Rotate 90° CW" << "Black &amp; White";
+                                 << "Rotate 90&deg; CW"
+                                 << "Black & White";
+        QTest::newRow("macOS") << VXQtSysInfo::Platform::Mac << "★★★<"
+                               << "Rotate 90° CW"
+                               << "Black &amp; White";
     }
 
     void writesEveryCommand()
@@ -87,8 +90,8 @@ private Q_SLOTS:
                 QVERIFY2(html.contains(QString(command.text).remove("...")), qPrintable(command.text));
         }
         // A command without a shortcut keeps its cell with a space, and groups stand in bold.
-        QVERIFY(html.contains(QRegularExpression(
-            "Flip Horizontal(</span>)?</p></td>\\s*<td>\\s*<p[^>]*>(<span[^>]*>)? (</span>)?</p>")));
+        QVERIFY(html.contains(
+            QRegularExpression("Flip Horizontal(</span>)?</p></td>\\s*<td>\\s*<p[^>]*>(<span[^>]*>)? (</span>)?</p>")));
         QVERIFY(html.contains(QRegularExpression("font-weight:700;\">Tools<")));
     }
 

@@ -141,8 +141,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<KeyPresses>("presses");
         QTest::addColumn<QKeySequence>("stored");
-        QTest::newRow("two combinations") << KeyPresses{{Qt::Key_K, Qt::ControlModifier}, {Qt::Key_L, Qt::ControlModifier}}
-                                          << QKeySequence(Qt::CTRL | Qt::Key_K);
+        QTest::newRow("two combinations")
+            << KeyPresses{{Qt::Key_K, Qt::ControlModifier}, {Qt::Key_L, Qt::ControlModifier}}
+            << QKeySequence(Qt::CTRL | Qt::Key_K);
         QTest::newRow("backspace clears") << KeyPresses{{Qt::Key_Backspace, Qt::NoModifier}} << QKeySequence();
         QTest::newRow("shift+backspace") << KeyPresses{{Qt::Key_Backspace, Qt::ShiftModifier}}
                                          << QKeySequence(Qt::SHIFT | Qt::Key_Backspace);
@@ -209,7 +210,8 @@ private Q_SLOTS:
         mManager->setCurrentStyle("vx9.shortcuts.classic");
         QCOMPARE(styles->text(), QString("Classic"));
         QVERIFY(search()->text().isEmpty());
-        QCOMPARE(shown(ShortcutKey::ModuleBrowse), QKeySequence(Qt::CTRL | Qt::Key_1).toString(QKeySequence::NativeText));
+        QCOMPARE(shown(ShortcutKey::ModuleBrowse),
+                 QKeySequence(Qt::CTRL | Qt::Key_1).toString(QKeySequence::NativeText));
     }
 
     void dropsChangesOfAReplacedModel()

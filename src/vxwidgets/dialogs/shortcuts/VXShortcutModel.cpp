@@ -160,7 +160,7 @@ QVariant VXShortcutModel::data(const QModelIndex& inIndex, int inRole) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         if (command && column == 1)
-            return item->keySequence().toString(QKeySequence::NativeText);
+            return sequenceText(item);
         if (column == 2)
             return {};
         return item->data(column).toString().remove(QStringLiteral("..."));
@@ -178,7 +178,7 @@ QVariant VXShortcutModel::data(const QModelIndex& inIndex, int inRole) const
         if (column == 2)
             return {};
         const QFontMetrics metrics(VeskFont::fontPlus());
-        const int width = metrics.boundingRect(item->data(column).toString()).width();
+        const int width = textWidth(item, column, item->data(column).toString());
         return QSize(width + width / 4, metrics.ascent() + metrics.capHeight());
     }
     default:
@@ -186,6 +186,27 @@ QVariant VXShortcutModel::data(const QModelIndex& inIndex, int inRole) const
             return int(item->type());
         return {};
     }
+}
+
+int VXShortcutModel::textWidth(const VXShortcutItem* inItem, int inColumn, const QString& inText) const
+{
+    MeasuredText& measured = mTextWidths[{inItem, inColumn}];
+    if (measured.text != inText || (measured.width == 0 && !inText.isEmpty())) {
+        measured.text = inText;
+        measured.width = QFontMetrics(VeskFont::fontPlus()).boundingRect(inText).width();
+    }
+    return measured.width;
+}
+
+QString VXShortcutModel::sequenceText(const VXShortcutItem* inItem) const
+{
+    const QKeySequence sequence = inItem->keySequence();
+    auto& [written, text] = mSequenceTexts[inItem];
+    if (written != sequence || (text.isEmpty() && !sequence.isEmpty())) {
+        written = sequence;
+        text = sequence.toString(QKeySequence::NativeText);
+    }
+    return text;
 }
 
 bool VXShortcutModel::setData(const QModelIndex& inIndex, const QVariant& inValue, int inRole)
@@ -216,7 +237,8 @@ QVariant VXShortcutModel::headerData(int inSection, Qt::Orientation inOrientatio
     if (inRole == Qt::DisplayRole)
         return mRootItem->data(inSection);
     if (inRole == Qt::TextAlignmentRole)
-        return QVariant::fromValue(inSection == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignHCenter | Qt::AlignVCenter);
+        return QVariant::fromValue(inSection == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                                  : Qt::AlignHCenter | Qt::AlignVCenter);
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <vxcore/shortcuts/VXShortcutKey.h>
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QKeySequence>
 #include <QMap>
 
@@ -50,7 +51,20 @@ private:
                              QMap<VX9::ShortcutKey, QKeySequence> inShortcuts);
     VXShortcutItem* getItem(const QModelIndex& inIndex) const;
 
+    /// The measured width of a cell's text, kept with the text that was measured: the view asks for hints of a
+    /// thousand rows at a time, and rows change behind the model's back.
+    struct MeasuredText
+    {
+        QString text;
+        int width = 0;
+    };
+    int textWidth(const VXShortcutItem* inItem, int inColumn, const QString& inText) const;
+    /// The sequence as the system writes it, which every keystroke of a search asks for of every row.
+    QString sequenceText(const VXShortcutItem* inItem) const;
+
     VXShortcutItem* mRootItem;
     const VXShortcutPreset* mPreset;
     QMap<VX9::ShortcutKey, VXShortcutItem*> mItemsByKey;
+    mutable QHash<std::pair<const VXShortcutItem*, int>, MeasuredText> mTextWidths;
+    mutable QHash<const VXShortcutItem*, std::pair<QKeySequence, QString>> mSequenceTexts;
 };

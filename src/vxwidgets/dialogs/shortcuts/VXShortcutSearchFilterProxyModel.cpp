@@ -3,7 +3,6 @@
 #include <vxwidgets/dialogs/shortcuts/VXShortcutItem.h>
 #include <vxwidgets/dialogs/shortcuts/VXShortcutModel.h>
 
-
 VXShortcutSearchFilterProxyModel::VXShortcutSearchFilterProxyModel(QObject* inParent)
     : QSortFilterProxyModel(inParent)
 {
@@ -17,7 +16,8 @@ bool VXShortcutSearchFilterProxyModel::filterAcceptsRow(int inSourceRow, const Q
     // A pattern that is still being typed may not be a valid one yet: it matches nothing.
     if (!expression.isValid())
         return false;
-    switch (command.data(VXShortcutModel::kItemTypeUserRole).value<VXShortcutItem::Type>()) {
+    // Read as the int it is: a conversion through the meta type costs more than the match, a thousand times a key.
+    switch (command.data(VXShortcutModel::kItemTypeUserRole).toInt()) {
     case VXShortcutItem::GroupType:
         return command.isValid() && command.data().toString().contains(expression);
     case VXShortcutItem::ShortcutType: {

@@ -26,6 +26,9 @@ VXShortcutTreeView::VXShortcutTreeView(QWidget* inParent)
     setItemDelegateForColumn(1, mShortcutDelegate);
     setItemDelegateForColumn(2, mResetDelegate);
     setUniformRowHeights(true);
+    // Widths are measured over the rows in sight, as a thousand commands would take long to measure: the dialog
+    // measures again when a search brings other rows.
+    header()->setResizeContentsPrecision(0);
 }
 
 VXShortcutTreeView::~VXShortcutTreeView() = default;
@@ -54,8 +57,8 @@ bool VXShortcutTreeView::viewportEvent(QEvent* inEvent)
 {
     if (inEvent->type() == QEvent::MouseButtonPress) {
         const QModelIndex index = indexAt(static_cast<QMouseEvent*>(inEvent)->position().toPoint());
-        if (index.column() == 2 && index.data(Qt::CheckStateRole).toString() == tr("Reset") &&
-            model()->setData(index, QVariant(0), Qt::CheckStateRole))
+        if (index.column() == 2 && index.data(Qt::CheckStateRole).toString() == tr("Reset")
+            && model()->setData(index, QVariant(0), Qt::CheckStateRole))
             return true;
     } else if (inEvent->type() == QEvent::MouseButtonDblClick) {
         VXShortcutManager* manager = VXShortcutManager::instance();

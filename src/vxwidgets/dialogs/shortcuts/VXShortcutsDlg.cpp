@@ -172,8 +172,7 @@ void VXShortcutsDlg::hideEvent(QHideEvent* inEvent)
     }
 }
 
-void VXShortcutsDlg::onShortcutStyleChanged(const QString& inStyleID, const QString& inStyleName,
-                                            bool inStyleModified)
+void VXShortcutsDlg::onShortcutStyleChanged(const QString& inStyleID, const QString& inStyleName, bool inStyleModified)
 {
     mUi->mShortcutStylesMenu->setText(inStyleName);
     if (inStyleID == mModelStyleID && !inStyleModified)
@@ -198,8 +197,8 @@ void VXShortcutsDlg::onSearchEditTextChanged(const QString& inSearchText)
 void VXShortcutsDlg::onShortcutDataChanged(const QModelIndex& inTopLeftIndex, const QModelIndex& inBottomRightIndex,
                                            const QList<int>& inRoles)
 {
-    if (!inTopLeftIndex.isValid() || !inBottomRightIndex.isValid() ||
-        (!inRoles.contains(Qt::EditRole) && !inRoles.contains(Qt::CheckStateRole)))
+    if (!inTopLeftIndex.isValid() || !inBottomRightIndex.isValid()
+        || (!inRoles.contains(Qt::EditRole) && !inRoles.contains(Qt::CheckStateRole)))
         return;
     auto* node = static_cast<VXShortcutItem*>(inTopLeftIndex.internalPointer());
     if (!node || node->type() != VXShortcutItem::ShortcutType)

@@ -78,7 +78,8 @@ void VXShortcutsDlg::onSummarizeShortcuts()
     if (path.isEmpty() || filters.indexOf(selectedFilter) != 0)
         return;
     if (!writeSummary(path)) {
-        VeskMessageBox box(windowTitle(), tr("The summary could not be written to %1.").arg(QDir::toNativeSeparators(path)),
+        VeskMessageBox box(windowTitle(),
+                           tr("The summary could not be written to %1.").arg(QDir::toNativeSeparators(path)),
                            QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
@@ -139,8 +140,7 @@ void VXShortcutsDlg::generateTextTableFromTreeModel(int inLevel, const QModelInd
     const int row = inTextTable->rows() - 1;
 
     const auto* node = static_cast<const VXShortcutItem*>(inIndex.internalPointer());
-    const int columns =
-        std::min(2, node ? node->columnCount() : inIndex.model()->columnCount(inIndex.parent()));
+    const int columns = std::min(2, node ? node->columnCount() : inIndex.model()->columnCount(inIndex.parent()));
     const bool group = columns == 1;
 
     QTextBlockFormat blockFormat;
