@@ -94,6 +94,10 @@ bool VXShortcutItem::setData(int inColumn, const QVariant& inValue)
 
 QKeySequence VXShortcutItem::keySequence() const
 {
+    // The search reads every row's sequence at each keystroke: the stored type needs no conversion.
+    if (mItemData.size() > SequenceColumn
+        && mItemData.at(SequenceColumn).metaType() == QMetaType::fromType<QKeySequence>())
+        return *static_cast<const QKeySequence*>(mItemData.at(SequenceColumn).constData());
     if (mItemData.size() <= SequenceColumn || !mItemData.at(SequenceColumn).canConvert<QKeySequence>())
         return {};
     return mItemData.at(SequenceColumn).value<QKeySequence>();

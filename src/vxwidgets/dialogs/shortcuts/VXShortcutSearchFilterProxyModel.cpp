@@ -26,8 +26,10 @@ bool VXShortcutSearchFilterProxyModel::filterAcceptsRow(int inSourceRow, const Q
             return false;
         if (command.data().toString().contains(expression))
             return true;
-        // The cell already shows the sequence as the system writes it.
-        return shortcut.data().toString().contains(expression);
+        // The cell already shows the sequence as the system writes it. An empty one can match only what the command's
+        // text has matched already.
+        const QString sequence = shortcut.data().toString();
+        return !sequence.isEmpty() && sequence.contains(expression);
     }
     default:
         return false;

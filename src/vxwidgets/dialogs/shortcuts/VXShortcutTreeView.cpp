@@ -42,9 +42,13 @@ void VXShortcutTreeView::updateMinimumWidth()
 {
     QHeaderView* head = header();
     head->setStretchLastSection(false);
-    head->setSectionResizeMode(0, QHeaderView::Stretch);
-    head->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    head->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    // Set again only when they differ, as each setting lays the header out anew.
+    const QHeaderView::ResizeMode modes[] = {QHeaderView::Stretch, QHeaderView::ResizeToContents,
+                                             QHeaderView::ResizeToContents};
+    for (int section = 0; section < 3 && section < head->count(); ++section) {
+        if (head->sectionResizeMode(section) != modes[section])
+            head->setSectionResizeMode(section, modes[section]);
+    }
     resizeColumnToContents(0);
 
     int width = sizeHintForColumn(2) + sizeHintForColumn(1) + sizeHintForColumn(0);
