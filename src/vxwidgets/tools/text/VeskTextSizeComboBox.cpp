@@ -44,7 +44,7 @@ void VeskTextSizeComboBox::onEditingFinished()
     bool isNumber = false;
     const int points = text.toInt(&isNumber);
     if (!isNumber || points <= 0) {
-        field->setText(currentText());
+        field->setText(itemText(currentIndex()));
         return;
     }
     text = QString::number(points) + suffix;

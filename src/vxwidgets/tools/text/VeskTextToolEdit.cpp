@@ -251,15 +251,18 @@ void VeskTextToolEdit::fixCharFormat(QTextCharFormat& ioFormat)
     if (!ioFormat.isValid() || !ioFormat.fontFamilies().toStringList().isEmpty())
         return;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        const QTextCharFormat blockFormat = block.charFormat();
-        if (blockFormat.fontFamilies().toStringList().isEmpty())
+        const QVariant families = block.charFormat().fontFamilies();
+        if (families.toStringList().isEmpty())
             continue;
-        ioFormat = blockFormat;
+        // Only the family is missing: the text keeps its size, colour and spacing.
+        QTextCharFormat family;
+        family.setFontFamilies(families.toStringList());
+        ioFormat.merge(family);
         QTextCursor cursor = textCursor();
         if (!cursor.hasSelection())
             cursor.select(QTextCursor::WordUnderCursor);
-        cursor.mergeCharFormat(ioFormat);
-        mergeCurrentCharFormat(ioFormat);
+        cursor.mergeCharFormat(family);
+        mergeCurrentCharFormat(family);
         return;
     }
 }
@@ -455,10 +458,11 @@ bool VeskTextToolEdit::isObjectInteractionAllowedInTextEditMode(QObject* inObjec
     auto* widget = static_cast<QWidget*>(inObject);
     if (isInDialog(widget))
         return true;
+    // The helper counts only parents, so the widget itself is compared first.
     if (VXWidgetUtils::isAncestorWidget(widget, const_cast<VeskTextToolEdit*>(this)))
         return true;
     for (QWidget* allowed : mAllowedWidgets)
-        if (allowed && VXWidgetUtils::isAncestorWidget(widget, allowed))
+        if (allowed && (widget == allowed || VXWidgetUtils::isAncestorWidget(widget, allowed)))
             return true;
     return false;
 }

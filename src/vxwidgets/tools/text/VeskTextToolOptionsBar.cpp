@@ -106,7 +106,9 @@ VeskTextToolOptionsBar::VeskTextToolOptionsBar(QWidget* inParent)
 
 VeskTextToolOptionsBar::~VeskTextToolOptionsBar()
 {
-    disconnect(this);
+    // The controls outlive the form's pointers while QWidget deletes them, and may still report.
+    for (QObject* control : findChildren<QObject*>())
+        control->disconnect(this);
     if (mController)
         std::exchange(mController, nullptr)->release();
 }

@@ -56,7 +56,11 @@ VeskTextToolOptionsWidget::VeskTextToolOptionsWidget(QWidget* inParent)
     setupConnections();
 }
 
-VeskTextToolOptionsWidget::~VeskTextToolOptionsWidget() = default;
+VeskTextToolOptionsWidget::~VeskTextToolOptionsWidget()
+{
+    // The rows outlive the form's pointers while QWidget deletes them, and may still report.
+    teardownConnections();
+}
 
 void VeskTextToolOptionsWidget::buildForm()
 {
