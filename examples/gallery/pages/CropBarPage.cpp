@@ -3,10 +3,12 @@
 #include <vxwidgets/controls/choices/VeskLabeledComboWidget.h>
 #include <vxwidgets/controls/labels/VeskLabel.h>
 #include <vxwidgets/tools/crop/VeskCropOptionsBar.h>
+#include <vxwidgets/tools/crop/VeskCustomSizesDialog.h>
 #include <vxwidgets/tools/crop/VeskTransformButtons.h>
 #include <vxwidgets/tools/crop/VeskWidthHeightWidget.h>
 
 #include <QMenu>
+#include <QPushButton>
 
 namespace {
 
@@ -75,6 +77,19 @@ QMenu* openMenu(QWidget& ioPage, QMenu* (VeskCropOptionsBar::*inMenu)() const)
     return menu;
 }
 
+/// The custom sizes as a host hands them in, laid into the page, with a new row whose name is being typed.
+QWidget* customSizes()
+{
+    auto* dialog = new VeskCustomSizesDialog;
+    dialog->setWindowFlags(Qt::Widget);
+    dialog->setUnitsList({"pixels", "inches", "cm", "mm"});
+    dialog->setDefaultWidthHeightUnits(8.5f, 11.0f, "inches");
+    dialog->populatePresetList({"Freeform", "Square post", "Story", "Letter", "A4"}, {0, 1080, 1080, 8.5, 210},
+                               {0, 1080, 1920, 11, 297}, {"pixels", "pixels", "pixels", "inches", "mm"});
+    dialog->findChild<QPushButton*>("addButton")->click();
+    return outlined(dialog);
+}
+
 QWidget* createPage()
 {
     auto* sheet = new Sheet;
@@ -96,6 +111,9 @@ QWidget* createPage()
     sheet->addSection("Its menus");
     sheet->addColumns({{"Overlay", openMenu(*sheet, &VeskCropOptionsBar::overlayMenu)},
                        {"Presets", openMenu(*sheet, &VeskCropOptionsBar::presetsMenu)}});
+
+    sheet->addSection("Custom sizes");
+    sheet->addRow("Presets", {customSizes()});
 
     sheet->addSection("Turning and sizing the canvas");
     sheet->addRow("All transforms", {new VeskTransformButtons});
