@@ -54,9 +54,9 @@ constexpr int kMarkHeight = 16;
 constexpr Qt::Alignment kCentred = Qt::AlignCenter;
 const QString kMidDot = QStringLiteral("\u2022");
 
-/// The shortest and the longest of the file types it shows.
-constexpr qsizetype kShortestFileType = 3; // "PSD"
-constexpr qsizetype kLongestFileType = 7;  // "VXPHOTO"
+/// A type is shown with as many characters as the longest that the family writes, and never fewer than the shortest.
+constexpr qsizetype kShortestFileType = QLatin1String("PSD").size();
+constexpr qsizetype kLongestFileType = QLatin1String("VXPHOTO").size();
 
 void fixMarkHeight(QWidget* ioWidget)
 {
