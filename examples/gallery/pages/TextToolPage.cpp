@@ -87,7 +87,6 @@ public:
     explicit TextTool(QWidget* inPage);
     ~TextTool() override;
 
-
     void setBar(VeskTextToolOptionsBar* inBar);
 
     void edit(Canvas* inCanvas, const QPoint* inGlobalPoint)
@@ -200,16 +199,32 @@ public:
     }
 
     bool isTextToolActive() override { return !mTool.mEdit.isNull(); }
-    void setTextBold(bool inBold) override { mTool.withEdit([&] { mTool.mEdit->setTextBold(inBold); }); }
-    void setTextUnderline(bool inUnderline) override { mTool.withEdit([&] { mTool.mEdit->setTextUnderline(inUnderline); }); }
-    void setTextItalics(bool inItalic) override { mTool.withEdit([&] { mTool.mEdit->setTextItalics(inItalic); }); }
-    void setTextFamily(const QString& inFamily) override { mTool.withEdit([&] { mTool.mEdit->setTextFamily(inFamily); }); }
+    void setTextBold(bool inBold) override
+    {
+        mTool.withEdit([&] { mTool.mEdit->setTextBold(inBold); });
+    }
+    void setTextUnderline(bool inUnderline) override
+    {
+        mTool.withEdit([&] { mTool.mEdit->setTextUnderline(inUnderline); });
+    }
+    void setTextItalics(bool inItalic) override
+    {
+        mTool.withEdit([&] { mTool.mEdit->setTextItalics(inItalic); });
+    }
+    void setTextFamily(const QString& inFamily) override
+    {
+        mTool.withEdit([&] { mTool.mEdit->setTextFamily(inFamily); });
+    }
     void setTextSize(float inPoints, int) override
     {
         // The bar speaks of the photo's points; the document holds them as the screen shows them.
-        mTool.withEdit([&] { mTool.mEdit->setTextSize(inPoints * mTool.getScreenMag() / mTool.getDevicePixelRatio()); });
+        mTool.withEdit(
+            [&] { mTool.mEdit->setTextSize(inPoints * mTool.getScreenMag() / mTool.getDevicePixelRatio()); });
     }
-    void setTextColor(QColor inColor) override { mTool.withEdit([&] { mTool.mEdit->setTextColor(inColor); }); }
+    void setTextColor(QColor inColor) override
+    {
+        mTool.withEdit([&] { mTool.mEdit->setTextColor(inColor); });
+    }
     void setTextAlign(EVeskTextToolAlignText inAlignment) override
     {
         mTool.withEdit([&] { mTool.mEdit->setTextAlign(inAlignment); });
@@ -248,7 +263,6 @@ public:
     void retain() override {}
     void release() override {}
 
-
 private:
     TextTool& mTool;
 };
@@ -257,17 +271,16 @@ TextTool::TextTool(QWidget* inPage)
     : QObject(inPage)
     , mLink(std::make_unique<BarLink>(*this))
 {
-        mDefaults.fontFamily = QStringLiteral("Public Sans");
-        mDefaults.fontPointSize = 16;
-        mDefaults.fontSizeOptionBar = 16;
-        mMenu.addActionFn(kTextMenuDeleteItem, [this] {
-            if (mMenuCanvas) {
-                mMenuCanvas->element().setHtml(QString());
-                mMenuCanvas->update();
-            }
-        });
-    }
-
+    mDefaults.fontFamily = QStringLiteral("Public Sans");
+    mDefaults.fontPointSize = 16;
+    mDefaults.fontSizeOptionBar = 16;
+    mMenu.addActionFn(kTextMenuDeleteItem, [this] {
+        if (mMenuCanvas) {
+            mMenuCanvas->element().setHtml(QString());
+            mMenuCanvas->update();
+        }
+    });
+}
 
 void TextTool::setBar(VeskTextToolOptionsBar* inBar)
 {
@@ -308,11 +321,13 @@ QWidget* createPage()
     sheet->addWide(bar);
 
     sheet->addSection("Text boxes on the canvas");
-    auto* near = new Canvas(*tool, 1.0f,
-                            QStringLiteral("<p><span style=\"font-size:16pt\">Harbour at dusk</span></p>"
-                                           "<p><span style=\"font-size:11pt; font-style:italic\">October, "
-                                           "the last ferry</span></p>"));
-    auto* far = new Canvas(*tool, 2.0f, QStringLiteral("<p><span style=\"font-size:9pt\">Copy here</span></p>"));
+    auto* near =
+        new Canvas(*tool, 1.0f,
+                   QStringLiteral("<p><span style=\"font-size:16pt; color:#fff4e0\">Harbour at dusk</span></p>"
+                                  "<p><span style=\"font-size:11pt; font-style:italic; color:#ffffff\">October, "
+                                  "the last ferry</span></p>"));
+    auto* far =
+        new Canvas(*tool, 2.0f, QStringLiteral("<p><span style=\"font-size:9pt; color:#ffffff\">Copy here</span></p>"));
     sheet->addColumns({{"At 100%: click to edit, right-click for the menu", near},
                        {"At 200%: pasted text keeps its size on the photo", far}});
     sheet->addRow("", {new VeskLabel("Undo and redo with the usual keys; the gear holds spacing, opacity and "
