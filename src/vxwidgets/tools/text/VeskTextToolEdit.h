@@ -36,6 +36,7 @@ inline constexpr const char* kVeskFontPointSuffix = "pt";
 class VXWIDGETS_EXPORT VeskTextToolEdit : public QTextEdit, public IVXTextBoxContextMenuOwner
 {
     Q_OBJECT
+    Q_INTERFACES(IVXTextBoxContextMenuOwner)
 
 public:
     static constexpr int kFontIncrementSize = 2;
