@@ -174,11 +174,11 @@ void VeskGettingStartedCtrlr::onWidgetDestroyed(QObject* inObject)
     QTimer::singleShot(kRehighlightDelayMs, this, [this] { createHighlights(mCurrentTip); });
 }
 
-void VeskGettingStartedCtrlr::onDlgDestroyed(QObject* inObject)
+void VeskGettingStartedCtrlr::onDlgDestroyed(QObject*)
 {
-    // The signal comes from the dialog's destructor, while guarded pointers to it still look alive.
-    if (mTipsDlg == inObject)
-        mTipsDlg = nullptr;
+    // The signal comes from the dialog's destructor, while guarded pointers to it still look alive. Only the
+    // current dialog is connected: stop() lets go of the others.
+    mTipsDlg = nullptr;
     stop();
 }
 
