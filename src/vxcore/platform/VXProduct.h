@@ -2,19 +2,52 @@
 
 #include <vxcore/base/VXFoundation.h>
 
-/// The products that the core knows. A product is the application that hosts the widgets; messages take its name
-/// as their title.
-enum VXProductID : int {
-    kVXProductCorvane = 1,
-};
+/// The products of the family and what the running build says of itself. A product is named by one of the
+/// identifiers below; look-ups compare the identifier objects themselves, so pass the constants, or copies of them.
 
-struct VXProductRecord;
-/// A product as the core describes it. It lives as long as the process.
-using VXProductRef = const VXProductRecord*;
+VXCORE_EXPORT extern const CFStringRef kVXProductHalvenor;
+VXCORE_EXPORT extern const CFStringRef kVXProductLorvick;
+VXCORE_EXPORT extern const CFStringRef kVXProductOmbrel;
+VXCORE_EXPORT extern const CFStringRef kVXProductQuorvel;
+VXCORE_EXPORT extern const CFStringRef kVXProductTamberly;
+VXCORE_EXPORT extern const CFStringRef kVXProductTollen;
+VXCORE_EXPORT extern const CFStringRef kVXProductVantor;
+VXCORE_EXPORT extern const CFStringRef kVXProductYarrel;
+VXCORE_EXPORT extern const CFStringRef kVXProductCorvane;
 
-/// The product of that id, in the given variant (0 for the standard one). Null for an id that the core does not
-/// know.
-VXCORE_EXPORT VXProductRef VXProductGetProduct(int inProductID, int inVariant);
-/// The product's name as the user sees it: the application's display name. Null for a null product. The caller
-/// owns no reference.
+/// What the core knows of one product. It lives as long as the process.
+struct VXProduct;
+using VXProductRef = const VXProduct*;
+
+/// Null for an identifier that is none of the constants above. inFlags is reserved and must be 0.
+VXCORE_EXPORT VXProductRef VXProductGetProduct(CFStringRef inProductID, int inFlags);
+/// The name shown to users, with the major version, as in "Halvenor 9". The caller owns no reference.
+VXCORE_EXPORT CFStringRef VXProductGetDisplayName(VXProductRef inProduct);
+/// The name under which the running application presents itself, its display name, whichever product is asked
+/// about; messages take it as their title. Null for a null product. The caller owns no reference.
 VXCORE_EXPORT CFStringRef VXProductGetName(VXProductRef inProduct);
+/// The major version, as in "9". The caller owns no reference.
+VXCORE_EXPORT CFStringRef VXProductGetVersion(VXProductRef inProduct);
+
+/// The build of the running libraries, of three or more parts separated by dots: major, minor, patch. The caller owns
+/// no reference.
+VXCORE_EXPORT CFStringRef VXProcessGetBuildString();
+/// The branch of a developer's build, or null for a build made for release.
+VXCORE_EXPORT CFStringRef VXProcessGetDeveloperBranchName();
+VXCORE_EXPORT CFStringRef VXProcessGetCopyrightString();
+
+/// Makes the process report another build and branch for as long as it lives, so that what depends on them can be
+/// tried. An empty branch stands for none. GUI thread only.
+class VXCORE_EXPORT VXProcessBuildOverride
+{
+public:
+    VXProcessBuildOverride(const QString& inBuild, const QString& inBranch);
+    ~VXProcessBuildOverride();
+
+    VXProcessBuildOverride(const VXProcessBuildOverride&) = delete;
+    VXProcessBuildOverride& operator=(const VXProcessBuildOverride&) = delete;
+
+private:
+    CFStringRef mPreviousBuild;
+    CFStringRef mPreviousBranch;
+};
