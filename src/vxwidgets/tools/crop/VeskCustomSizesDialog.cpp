@@ -295,8 +295,8 @@ bool VeskCustomSizesDialog::passesSaveCheck()
         if (getPresetName(row).isEmpty() || empty(row, WidthColumn) || empty(row, HeightColumn)
             || empty(row, UnitsColumn)) {
             VeskMessageBox::warning(this, tr("Missing Values"),
-                                    tr("One or more values must be entered before exiting."), QMessageBox::Ok,
-                                    QMessageBox::NoButton);
+                                    tr("One or more values must be entered before exiting."),
+                                    QMessageBox::StandardButtons(QMessageBox::Ok), QMessageBox::NoButton);
             return false;
         }
     }
