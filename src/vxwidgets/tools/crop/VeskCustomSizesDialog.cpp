@@ -246,6 +246,9 @@ void VeskCustomSizesDialog::setPresetNameCell(int inRow, bool inEditor)
     if (inRow < 0)
         return;
     QTableWidget* table = mForm->tableWidget;
+    // Swapping an editor for an item of the same name is no change of the user's; reported as one, it would select
+    // the swapped row again, and pull the user back from the cell just clicked.
+    const QSignalBlocker blocker(table);
     if (inEditor) {
         if (const QTableWidgetItem* item = table->item(inRow, NameColumn)) {
             QString name = item->text();
