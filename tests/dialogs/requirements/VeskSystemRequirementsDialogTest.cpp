@@ -12,6 +12,8 @@
 
 #include <functional>
 
+Q_DECLARE_METATYPE(VeskSystemRequirementsSystemInfo)
+
 namespace {
 
 constexpr quint64 kGiB = quint64(1) << 30;
@@ -292,8 +294,6 @@ private Q_SLOTS:
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(VeskSystemRequirementsSystemInfo)
 
 VX_TEST_SUITE(VeskSystemRequirementsDialogTest)
 #include "VeskSystemRequirementsDialogTest.moc"
