@@ -46,10 +46,10 @@ VXBezierCurve fivePointCurve()
 /// A step of a drag of the middle point, up and down by turns: the mouse move, then the repaint that follows it.
 void dragCurveStep(benchmark::State& ioState)
 {
-    const Test::HistogramProvider provider(samplePhoto());
+    Test::HistogramProvider provider(samplePhoto());
     VeskBezierWidget widget;
     widget.setFixedSize(kSize, kSize);
-    widget.setHistogramProvider(const_cast<Test::HistogramProvider*>(&provider));
+    widget.setHistogramProvider(&provider);
     widget.show();
     VXBezierCurve curve = fivePointCurve();
     widget.updateCurve(kVXBezierCurveComposite, curve);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 
 #include <algorithm>
@@ -16,7 +17,6 @@ namespace {
 /// For the thumbnails that have left the screen.
 constexpr qint64 kCacheBytes = 96 * 1024 * 1024;
 
-constexpr char16_t kFolderGlyph = 0xf07b;
 constexpr char16_t kWarningGlyph = 0xf071;
 
 QImage symbol(char16_t inGlyph, qreal inGlyphShare, const QColor& inInk, const QColor& inPlate, int inSize,
@@ -38,19 +38,68 @@ QImage symbol(char16_t inGlyph, qreal inGlyphShare, const QColor& inInk, const Q
     return image;
 }
 
-// These two suit both a dark and a light theme.
-QImage folderEmblem()
-{
-    return symbol(kFolderGlyph, 0.55, Qt::white, QColor(30, 30, 30, 150), 128, 28);
-}
-
+// Suits both a dark and a light theme.
 QImage unreadablePlaceholder(const QSize& inBounds)
 {
     const int size = std::min(inBounds.width(), inBounds.height());
     return symbol(kWarningGlyph, 0.2, QColor(128, 128, 128), QColor(128, 128, 128, 40), size, 0);
 }
 
+/// The outline of a folder with a tab on a grid of 24, in the same strokes as the library's icons, so that it stays a
+/// folder when a tiny cell shrinks it to a few pixels.
+QPainterPath folderOutline()
+{
+    QPainterPath folder;
+    folder.moveTo(5, 4);
+    folder.lineTo(9, 4);
+    folder.lineTo(12, 7);
+    folder.lineTo(19, 7);
+    folder.arcTo(17, 7, 4, 4, 90, -90);
+    folder.lineTo(21, 17);
+    folder.arcTo(17, 15, 4, 4, 0, -90);
+    folder.lineTo(5, 19);
+    folder.arcTo(3, 15, 4, 4, 270, -90);
+    folder.lineTo(3, 6);
+    folder.arcTo(3, 4, 4, 4, 180, -90);
+    folder.closeSubpath();
+    return folder;
+}
+
+QImage folderPicture(int inSize, qreal inDrawingShare, const QColor& inInk, const QColor& inPlate, qreal inCornerRadius)
+{
+    constexpr qreal kGrid = 24;
+    constexpr qreal kStroke = 2;
+
+    QImage image(inSize, inSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(inPlate);
+    painter.drawRoundedRect(image.rect(), inCornerRadius, inCornerRadius);
+
+    const qreal scale = inSize * inDrawingShare / kGrid;
+    painter.translate((inSize - kGrid * scale) / 2, (inSize - kGrid * scale) / 2);
+    painter.scale(scale, scale);
+    painter.setPen(QPen(inInk, kStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(folderOutline());
+    return image;
+}
+
+// Stands for a folder that holds no photos of its own; suits both a dark and a light theme.
+QImage emptyFolderPicture(const QSize& inBounds)
+{
+    const int size = std::min(inBounds.width(), inBounds.height());
+    return folderPicture(size, 0.3, QColor(128, 128, 128), QColor(128, 128, 128, 40), 0);
+}
+
 } // namespace
+
+QImage FolderModel::folderEmblem()
+{
+    return folderPicture(128, 0.6, Qt::white, QColor(30, 30, 30, 150), 28);
+}
 
 FolderModel::FolderModel(const QString& inRootFolder, QObject* inParent)
     : VeskBrowserModel(inParent)
@@ -119,12 +168,18 @@ QImage FolderModel::imageForItem(const VXExploreKey& inKey, VeskBrowserRenderCon
 QImage FolderModel::previewForFolder(const VXExploreKey& inKey, VeskBrowserRenderContext* inContext,
                                      const QSize& inSize, int)
 {
-    return thumbnail(inKey, inSize, inContext->displayProfile());
+    if (!coverOf(inKey).isEmpty())
+        return thumbnail(inKey, inSize, inContext->displayProfile());
+    // A folder that holds only folders is shown as one.
+    if (mEmptyFolderPicture.size() != inSize.boundedTo(inSize.transposed()))
+        mEmptyFolderPicture = emptyFolderPicture(inSize);
+    return mEmptyFolderPicture;
 }
 
 QImage FolderModel::overlayForItem(const VXExploreKey& inKey)
 {
-    return isContainer(inKey) ? mFolderEmblem : QImage();
+    // The picture of a folder without photos needs no emblem.
+    return isContainer(inKey) && !coverOf(inKey).isEmpty() ? mFolderEmblem : QImage();
 }
 
 QImage FolderModel::thumbnail(const VXExploreKey& inKey, const QSize& inSize, const QString& inProfile)

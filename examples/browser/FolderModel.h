@@ -17,6 +17,9 @@ public:
     /// Given a photo, it shows that photo's folder.
     explicit FolderModel(const QString& inRootFolder, QObject* inParent = nullptr);
 
+    /// What this model lays over a folder's preview.
+    static QImage folderEmblem();
+
     /// Keeps the thumbnails of these keys in memory, and gives up on those still to be made for any other.
     void setVisibleKeys(const std::vector<VXExploreKey>& inKeys);
     /// Whether any thumbnail is on its way.
@@ -62,6 +65,7 @@ private:
     /// listed again.
     QSet<VXExploreKey> mUnreadable;
     const QImage mFolderEmblem;
+    QImage mEmptyFolderPicture;
     /// Last, so that it closes first: no result arrives while the model is taken apart.
     VXPreviewSubscription mSubscription;
 };

@@ -113,6 +113,7 @@ GalleryWindow::GalleryWindow()
         // Some pages embed pop-ups, which take the focus as they appear; the arrow keys are to go on turning pages.
         const bool listHadFocus = mPageList->hasFocus();
         mPageArea->setWidget(page->create());
+        keepPageWhole();
         if (listHadFocus)
             mPageList->setFocus();
     });
@@ -156,6 +157,17 @@ void GalleryWindow::fitToPage()
     const QWidget* page = mPageArea->widget();
     const QSize needed(page->minimumSizeHint().width(), page->sizeHint().height());
     resize(kDefaultSize.expandedTo(needed + surroundings));
+}
+
+void GalleryWindow::keepPageWhole()
+{
+    // A page that scrolls by itself, such as a browser, is never scrolled as a whole: the window keeps to its size.
+    const QWidget* page = mPageArea->widget();
+    const bool scrollsItself = page->property("scrollsItself").toBool();
+    const Qt::ScrollBarPolicy policy = scrollsItself ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    mPageArea->setHorizontalScrollBarPolicy(policy);
+    mPageArea->setVerticalScrollBarPolicy(policy);
+    mPageArea->setMinimumSize(scrollsItself ? page->minimumSizeHint() : QSize(0, 0));
 }
 
 QWidget* GalleryWindow::createSidebar()

@@ -30,6 +30,7 @@ private:
     QWidget* createSidebar();
     void listPages();
     void createMenus();
+    void keepPageWhole();
     /// The page so many steps after the current one, or null.
     const Page* pageAfter(int inSteps) const;
 

@@ -56,6 +56,20 @@ bool showsMissingColor(const QImage& inImage)
     return std::search_n(first, last, kRun, qRgb(255, 0, 0)) != last;
 }
 
+/// A page that scrolls by itself has to show its whole width and height in a window as small as it gets.
+bool fitsSmallestWindow(GalleryWindow& ioWindow, const QWidget* inPage)
+{
+    if (!inPage->property("scrollsItself").toBool())
+        return true;
+    QCoreApplication::processEvents();
+    ioWindow.resize(1, 1);
+    QCoreApplication::processEvents();
+    // The page lies in the viewport of a scroll area.
+    const QSize shown = inPage->parentWidget()->size();
+    const QSize least = inPage->minimumSizeHint();
+    return shown.width() >= least.width() && shown.height() >= least.height();
+}
+
 /// The widgets that a short window squeezes below their natural height although they name no smaller minimum: on a
 /// small or dense screen the page is to scroll instead.
 QStringList squashedWidgets(const QWidget* inPage)
@@ -117,6 +131,8 @@ bool saveScreenshots(const QString& inFolder, const QRegularExpression& inTitles
         if (const QStringList squashed = squashedWidgets(widget); !squashed.isEmpty())
             qWarning("%s squeezes %s in a short window", page->title, qPrintable(squashed.join(", ")));
         window.resize(usual);
+        if (!fitsSmallestWindow(window, widget))
+            qWarning("%s is cut off in the smallest window", page->title);
     }
     return sWarnings == 0;
 }

@@ -235,6 +235,46 @@ private Q_SLOTS:
         QCOMPARE(bench.controller.log, {"stack stacked"});
     }
 
+    void keepsTheStackBoxClearOfTheStars_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<VeskBrowserTheme::Size>("size");
+        QTest::newRow("3") << 3 << 0 << VeskBrowserTheme::Size::Large;
+        QTest::newRow("2/2") << 2 << 2 << VeskBrowserTheme::Size::Large;
+        QTest::newRow("188/188") << 188 << 188 << VeskBrowserTheme::Size::Large;
+        QTest::newRow("188/188, small labels") << 188 << 188 << VeskBrowserTheme::Size::Small;
+    }
+
+    void keepsTheStackBoxClearOfTheStars()
+    {
+        QFETCH(int, count);
+        QFETCH(int, position);
+        QFETCH(VeskBrowserTheme::Size, size);
+        const BItemMetadataParams stack{.stackCount = count, .stackPosition = position};
+        BItemMetadataParams both = stack;
+        both.rating = 5;
+        // The stars are drawn over the box, so any that reach it hide some of its light face.
+        const QColor face(230, 230, 230);
+
+        CellBench bench;
+        bench.theme->setSize(size);
+        bench.place(CellBench::item("a"));
+        bench.hover();
+        // From a cell that only just shows its labels to one with room to spare.
+        for (const int side : {151, 155, 160, 166, 180, 220, 300}) {
+            bench.cell->setGeometry(0, 0, side, side);
+            const auto faceOf = [&](const BItemMetadataParams& inMetadata) {
+                bench.cell->setMetadata(inMetadata);
+                return Test::countPixels(bench.render(), face);
+            };
+            const int alone = faceOf(stack);
+            QVERIFY(alone > 0);
+            QVERIFY2(faceOf(both) == alone, qPrintable(QStringLiteral("%1 wide").arg(side)));
+            QCOMPARE(bench.controls<BItemRatingControl>().size(), 1);
+        }
+    }
+
     void keepsBadgesAndDurationAboveTheBottomBar()
     {
         CellBench bench;

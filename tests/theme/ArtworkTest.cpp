@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <QImageReader>
+#include <QRegularExpression>
 
 namespace {
 
@@ -34,6 +35,67 @@ private Q_SLOTS:
                 QVERIFY2(paths.contains(twin), qPrintable(twin));
             }
         }
+    }
+
+    void noTwoPicturesAreAlike()
+    {
+        // The same drawing may stand for the same command in two sets of buttons.
+        const QList<QSet<QString>> sameMeaning = {
+            {"ToolButtons/Print.png", "Print/PrintModePrint.png"},
+            {"ModuleToolButtons/ModuleRestore.png", "ToolButtons/PhotoTypeRestoreQuality.png"},
+            {"ToolButtons/PhotoTypeGeneral.png", "Print/PrintModeSingle.png"},
+            {"ToolButtons/AdjustmentBrush.png", "ModuleToolButtons/ModuleLocalAdjustments.png"},
+        };
+        QHash<QByteArray, QString> seen;
+        QStringList alike;
+        for (const QString& path : resourcesOfFormat("png")) {
+            if (path.contains(u"@2x"))
+                continue;
+            const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+            const QByteArray pixels(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+            const QByteArray key =
+                QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + pixels;
+            const QString name = path.sliced(QStringLiteral(":/VXWidgets/").size());
+            if (const QString other = seen.value(key); !other.isEmpty() && !sameMeaning.contains({other, name}))
+                alike << other + " and " + name;
+            seen.insert(key, name);
+        }
+        QVERIFY2(alike.isEmpty(), qPrintable(alike.join(", ")));
+    }
+
+    void buttonIconsAreOutlines()
+    {
+        // Measured on the dense twin, where a stroke is some three pixels wide: a pixel with ink two pixels away on
+        // every side lies inside a filled area.
+        constexpr int kReach = 2;
+        constexpr double kMostlySolid = 0.25;
+        const QRegularExpression buttonIcon("/(ToolButtons|ModuleToolButtons|Print|Effects)/.*@2x");
+        QStringList solids;
+        for (const QString& path : resourcesOfFormat("png")) {
+            // The picture of a button that is on may be filled, as a star is when it has been given.
+            if (!buttonIcon.match(path).hasMatch() || path.contains(u"On@2x"))
+                continue;
+            const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+            const auto inked = [&](int inX, int inY) {
+                return image.valid(inX, inY) && qAlpha(image.pixel(inX, inY)) > 160;
+            };
+            QRect ink;
+            int inside = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(image.pixel(x, y)) > 0)
+                        ink |= QRect(x, y, 1, 1);
+                    if (inked(x - kReach, y) && inked(x + kReach, y) && inked(x, y - kReach) && inked(x, y + kReach))
+                        ++inside;
+                }
+            }
+            // Against the square that holds the ink, so that a single bold line, a minus say, is no filled shape.
+            const int side = std::max(ink.width(), ink.height());
+            const double share = double(inside) / (side * side);
+            if (share >= kMostlySolid)
+                solids << QStringLiteral("%1 (%2%)").arg(path).arg(qRound(share * 100));
+        }
+        QVERIFY2(solids.isEmpty(), qPrintable(solids.join(", ")));
     }
 
     void everyAnimationMovesAndLoops()

@@ -92,8 +92,8 @@ public:
     void addHistogramListener(IVXHistogramListener* inListener) override { mListeners << inListener; }
     void removeHistogramListener(IVXHistogramListener* inListener) override { mListeners.removeAll(inListener); }
 
-    /// Shows two points already made on the red curve, then the composite channel.
-    void loadSample()
+    /// Loads a point on the composite curve and two on the red one, and shows the given channel.
+    void loadSample(VXBezierCurveType inShown)
     {
         VXBezierCurve red(kVXBezierCurveRed, 210, 11);
         red.setControlPoint(3, {62, 168});
@@ -106,7 +106,7 @@ public:
         composite.setSelectedControlPoint(5);
         *mCurves[kVXBezierCurveComposite] = composite;
         mPanel->updateCurve(kVXBezierCurveComposite, &composite);
-        mPanel->setActiveCurve(kVXBezierCurveComposite);
+        mPanel->setActiveCurve(inShown);
         applyCurves();
     }
 
@@ -188,8 +188,16 @@ QWidget* createPage()
 
     auto* panel = new VeskCurvesWidget;
     auto* host = new CurvesHost(panel);
-    host->loadSample();
-    sheet->addColumns({{"Panel", panel}, {"The sample photo with the curves", host}});
+    host->loadSample(kVXBezierCurveComposite);
+    sheet->addColumns({{"All channels", panel}, {"The sample photo with the curves", host}});
+
+    // The same adjustment on its red channel, whose photo would look as the one above.
+    auto* redPanel = new VeskCurvesWidget;
+    auto* redHost = new CurvesHost(redPanel);
+    redHost->loadSample(kVXBezierCurveRed);
+    redHost->setParent(sheet);
+    redHost->hide();
+    sheet->addColumns({{"The red channel", redPanel}});
     return sheet;
 }
 

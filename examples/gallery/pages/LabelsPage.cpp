@@ -37,14 +37,9 @@ QWidget* elided(Qt::TextElideMode inMode)
 
 QList<QWidget*> lineEdits(VeskLineEdit::BorderStyle inStyle)
 {
-    // Keeps the text clear of the round ends.
-    const bool roundEnds = inStyle == VeskLineEdit::BorderStandard;
     const auto edit = [=](const QString& inText) {
-        return with(sized(showing<VeskLineEdit>(inText), 150, 24), [=](VeskLineEdit* inEdit) {
-            inEdit->setBorderStyle(inStyle);
-            if (roundEnds)
-                inEdit->setTextMargins(8, 0, 8, 0);
-        });
+        return with(sized(showing<VeskLineEdit>(inText), 150, 24),
+                    [=](VeskLineEdit* inEdit) { inEdit->setBorderStyle(inStyle); });
     };
     return {edit("Iceland 2024"), with(edit({}), [](auto* inEdit) { inEdit->setPlaceholderText("Album name"); }),
             disabled(edit("Disabled"))};

@@ -16,6 +16,7 @@ namespace {
 using namespace Gallery;
 
 constexpr int kColumns = 5;
+constexpr int kLeastTextWidth = 40;
 
 VeskGraphicsView* createView()
 {
@@ -30,6 +31,7 @@ class PhotoBrowserPage : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(bool busy READ isBusy)
+    Q_PROPERTY(bool scrollsItself READ scrollsItself CONSTANT)
 
 public:
     PhotoBrowserPage()
@@ -49,6 +51,7 @@ public:
     }
 
     bool isBusy() const { return mModel.isLoading() || (mBrowser.visibleKeys().empty() && !mBrowser.sceneEmpty()); }
+    static bool scrollsItself() { return true; }
 
 private:
     QLayout* createBar()
@@ -61,7 +64,12 @@ private:
         mTitle->setLabelStyle(VeskLabel::H3Style);
         mTitle->setTextFormat(Qt::PlainText);
         mTitle->setElideMode(Qt::ElideMiddle);
-        mTitle->setMinimumWidth(40);
+        mTitle->setMinimumWidth(kLeastTextWidth);
+
+        // However many are selected, the controls after the count stay where they are.
+        mCounts->setTextFormat(Qt::PlainText);
+        mCounts->setElideMode(Qt::ElideRight);
+        mCounts->setMinimumWidth(kLeastTextWidth);
 
         auto* styles = sized(new VeskSegmentedWidget, 140);
         styles->addItem(tr("Fill"), int(VeskBrowserCellStyle::Square));

@@ -2,6 +2,8 @@
 
 #include "Landscape.h"
 
+#include <FolderModel.h>
+
 #include <vxwidgets/browser/controller/VeskBrowserController.h>
 #include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
 #include <vxwidgets/browser/model/VeskBrowserModelItems.h>
@@ -111,18 +113,8 @@ QImage SampleLibrary::previewForFolder(const VXExploreKey& inKey, VeskBrowserRen
 
 QImage SampleLibrary::overlayForItem(const VXExploreKey&)
 {
-    if (mFolderEmblem.isNull()) {
-        mFolderEmblem = QImage(160, 128, QImage::Format_ARGB32_Premultiplied);
-        mFolderEmblem.fill(Qt::transparent);
-        QPainter painter(&mFolderEmblem);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(196, 200, 206));
-        painter.drawRoundedRect(0, 0, 70, 60, 12, 12);
-        painter.drawRoundedRect(0, 16, 160, 60, 12, 12);
-        painter.setBrush(QColor(238, 240, 243));
-        painter.drawRoundedRect(0, 34, 160, 94, 12, 12);
-    }
+    if (mFolderEmblem.isNull())
+        mFolderEmblem = FolderModel::folderEmblem();
     return mFolderEmblem;
 }
 

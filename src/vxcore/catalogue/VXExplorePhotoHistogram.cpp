@@ -14,8 +14,14 @@ constexpr int kBarLevel = 200;
 VXExplorePhotoHistogram::VXExplorePhotoHistogram(const QImage& inImage)
 {
     const QImage image = inImage.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (const QRgb pixel : std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width())) {
+    addRows(image, 0, image.height());
+}
+
+void VXExplorePhotoHistogram::addRows(const QImage& inImage, int inFirstRow, int inEndRow)
+{
+    Q_ASSERT(inImage.format() == QImage::Format_RGB32 || inImage.format() == QImage::Format_ARGB32);
+    for (int y = std::max(0, inFirstRow); y < std::min(inEndRow, inImage.height()); ++y) {
+        for (const QRgb pixel : std::span(reinterpret_cast<const QRgb*>(inImage.constScanLine(y)), inImage.width())) {
             ++mCounts[kRed][qRed(pixel)];
             ++mCounts[kGreen][qGreen(pixel)];
             ++mCounts[kBlue][qBlue(pixel)];
@@ -23,18 +29,32 @@ VXExplorePhotoHistogram::VXExplorePhotoHistogram(const QImage& inImage)
     }
 }
 
+VXExplorePhotoHistogram& VXExplorePhotoHistogram::operator+=(const VXExplorePhotoHistogram& inOther)
+{
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        for (int level = 0; level < kLevelCount; ++level)
+            mCounts[channel][level] += inOther.mCounts[channel][level];
+    }
+    return *this;
+}
+
+qint64 VXExplorePhotoHistogram::peak() const
+{
+    qint64 highest = 1;
+    for (const auto& counts : mCounts)
+        highest = std::max<qint64>(highest, *std::max_element(counts.begin() + 1, counts.end() - 1));
+    return highest;
+}
+
 QImage VXExplorePhotoHistogram::makeImage() const
 {
-    // Clipped shadows and highlights pile up in the end levels, and would flatten the rest if they set the scale.
-    qint64 peak = 1;
-    for (const auto& counts : mCounts)
-        peak = std::max<qint64>(peak, *std::max_element(counts.begin() + 1, counts.end() - 1));
+    const qint64 highest = peak();
 
     QImage chart(kLevelCount, kChartHeight, QImage::Format_RGB32);
     for (int y = 0; y < kChartHeight; ++y) {
         for (int level = 0; level < kLevelCount; ++level) {
             const auto shade = [&](Channel inChannel) {
-                const bool reaches = qint64(count(inChannel, level)) * kChartHeight >= peak * (kChartHeight - y);
+                const bool reaches = qint64(count(inChannel, level)) * kChartHeight >= highest * (kChartHeight - y);
                 return reaches ? kBarLevel : kGroundLevel;
             };
             chart.setPixel(level, y, qRgb(shade(kRed), shade(kGreen), shade(kBlue)));

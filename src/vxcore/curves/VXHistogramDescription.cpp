@@ -11,6 +11,7 @@ VXHistogramDescription::~VXHistogramDescription()
 
 void VXHistogramDescription::setHistogramRequest(VXHistogramRequest* inRequest)
 {
-    if (VXHistogramRequest* previous = std::exchange(request, inRequest); previous && previous != inRequest)
+    // The same request again comes with a reference of its own, so the one held before goes all the same.
+    if (VXHistogramRequest* previous = std::exchange(request, inRequest))
         previous->Release();
 }

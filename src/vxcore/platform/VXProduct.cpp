@@ -1,5 +1,7 @@
 #include <vxcore/platform/VXProduct.h>
 
+#include <QGuiApplication>
+
 #include <array>
 
 const CFStringRef kVXProductHalvenor = __CFStringMakeConstantString("vx.product.halvenor");
@@ -10,29 +12,47 @@ const CFStringRef kVXProductTamberly = __CFStringMakeConstantString("vx.product.
 const CFStringRef kVXProductTollen = __CFStringMakeConstantString("vx.product.tollen");
 const CFStringRef kVXProductVantor = __CFStringMakeConstantString("vx.product.vantor");
 const CFStringRef kVXProductYarrel = __CFStringMakeConstantString("vx.product.yarrel");
+const CFStringRef kVXProductCorvane = __CFStringMakeConstantString("vx.product.corvane");
 
 struct VXProduct
 {
     CFStringRef identifier;
+    /// Null where the product goes by the application's display name.
+    CFStringRef name;
     CFStringRef displayName;
     CFStringRef version;
 };
 
 namespace {
 
-const std::array<VXProduct, 8>& products()
+VXProduct product(CFStringRef inIdentifier, const char* inName, const char* inVersion)
 {
-    static const std::array<VXProduct, 8> kProducts{{
-        {kVXProductHalvenor, __CFStringMakeConstantString("Halvenor 9"), __CFStringMakeConstantString("9")},
-        {kVXProductLorvick, __CFStringMakeConstantString("Lorvick 9"), __CFStringMakeConstantString("9")},
-        {kVXProductOmbrel, __CFStringMakeConstantString("Ombrel 9"), __CFStringMakeConstantString("9")},
-        {kVXProductQuorvel, __CFStringMakeConstantString("Quorvel 9"), __CFStringMakeConstantString("9")},
-        {kVXProductTamberly, __CFStringMakeConstantString("Tamberly 4"), __CFStringMakeConstantString("4")},
-        {kVXProductTollen, __CFStringMakeConstantString("Tollen 2"), __CFStringMakeConstantString("2")},
-        {kVXProductVantor, __CFStringMakeConstantString("Vantor 3"), __CFStringMakeConstantString("3")},
-        {kVXProductYarrel, __CFStringMakeConstantString("Yarrel 1"), __CFStringMakeConstantString("1")},
+    const QByteArray displayName = QByteArray(inName) + ' ' + inVersion;
+    return {inIdentifier, __CFStringMakeConstantString(inName), __CFStringMakeConstantString(displayName.constData()),
+            __CFStringMakeConstantString(inVersion)};
+}
+
+const std::array<VXProduct, 9>& products()
+{
+    static const std::array<VXProduct, 9> kProducts{{
+        product(kVXProductHalvenor, "Halvenor", "9"),
+        product(kVXProductLorvick, "Lorvick", "9"),
+        product(kVXProductOmbrel, "Ombrel", "9"),
+        product(kVXProductQuorvel, "Quorvel", "9"),
+        product(kVXProductTamberly, "Tamberly", "4"),
+        product(kVXProductTollen, "Tollen", "2"),
+        product(kVXProductVantor, "Vantor", "3"),
+        product(kVXProductYarrel, "Yarrel", "1"),
+        {kVXProductCorvane, nullptr, nullptr, __CFStringMakeConstantString("9")},
     }};
     return kProducts;
+}
+
+// Constant strings live for the process, so a caller that keeps the name never sees it freed, even after the
+// application renames itself.
+CFStringRef applicationDisplayName()
+{
+    return __CFStringMakeConstantString(QGuiApplication::applicationDisplayName().toUtf8().constData());
 }
 
 #ifndef VX_BUILD_STRING
@@ -72,12 +92,21 @@ VXProductRef VXProductGetProduct(CFStringRef inProductID, int)
 
 CFStringRef VXProductGetDisplayName(VXProductRef inProduct)
 {
-    return inProduct ? inProduct->displayName : nullptr;
+    if (!inProduct)
+        return nullptr;
+    return inProduct->displayName ? inProduct->displayName : applicationDisplayName();
 }
 
 CFStringRef VXProductGetVersion(VXProductRef inProduct)
 {
     return inProduct ? inProduct->version : nullptr;
+}
+
+CFStringRef VXProductGetName(VXProductRef inProduct)
+{
+    if (!inProduct)
+        return nullptr;
+    return inProduct->name ? inProduct->name : applicationDisplayName();
 }
 
 CFStringRef VXProcessGetBuildString()

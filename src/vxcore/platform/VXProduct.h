@@ -13,6 +13,8 @@ VXCORE_EXPORT extern const CFStringRef kVXProductTamberly;
 VXCORE_EXPORT extern const CFStringRef kVXProductTollen;
 VXCORE_EXPORT extern const CFStringRef kVXProductVantor;
 VXCORE_EXPORT extern const CFStringRef kVXProductYarrel;
+/// The application that hosts the widgets, whatever it is called: its names are the application's display name.
+VXCORE_EXPORT extern const CFStringRef kVXProductCorvane;
 
 /// What the core knows of one product. It lives as long as the process.
 struct VXProduct;
@@ -24,6 +26,8 @@ VXCORE_EXPORT VXProductRef VXProductGetProduct(CFStringRef inProductID, int inFl
 VXCORE_EXPORT CFStringRef VXProductGetDisplayName(VXProductRef inProduct);
 /// The major version, as in "9". The caller owns no reference.
 VXCORE_EXPORT CFStringRef VXProductGetVersion(VXProductRef inProduct);
+/// The name alone, as messages take it for their title; null for a null product. The caller owns no reference.
+VXCORE_EXPORT CFStringRef VXProductGetName(VXProductRef inProduct);
 
 /// The build of the running libraries, of three or more parts separated by dots: major, minor, patch. The caller owns
 /// no reference.

@@ -115,6 +115,41 @@ private Q_SLOTS:
         QTEST(centreOf(picker), "shown");
     }
 
+    void pickerFillsAnEmptySwatchOnlyWithAColourThatStands_data()
+    {
+        QTest::addColumn<bool>("cleared");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("new, picked") << false << int(QDialog::Accepted) << true;
+        QTest::newRow("new, cancelled") << false << int(QDialog::Rejected) << false;
+        QTest::newRow("cleared, picked") << true << int(QDialog::Accepted) << true;
+        QTest::newRow("cleared, cancelled") << true << int(QDialog::Rejected) << false;
+    }
+
+    void pickerFillsAnEmptySwatchOnlyWithAColourThatStands()
+    {
+        QFETCH(bool, cleared);
+        QFETCH(int, answer);
+        QFETCH(bool, filled);
+        const VXQtSysInfo::PlatformOverride windows(VXQtSysInfo::Platform::Windows);
+        VeskColorPickerButton picker;
+        picker.resize(20, 20);
+        if (cleared) {
+            picker.setColor(Qt::red);
+            picker.clearColor();
+        }
+        QColor tried;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            dialog->setCurrentColor(Qt::green);
+            tried = centreOf(picker);
+            static_cast<QDialog*>(dialog)->done(answer);
+        });
+        QTest::mouseClick(&picker, Qt::LeftButton);
+        QCOMPARE(tried, QColor(Qt::green));
+        QCOMPARE(centreOf(picker), filled ? QColor(Qt::green) : picker.palette().color(QPalette::Window));
+    }
+
     void pickerConfirmsAfterAPauseOnMac()
     {
         const VXQtSysInfo::PlatformOverride mac(VXQtSysInfo::Platform::Mac);

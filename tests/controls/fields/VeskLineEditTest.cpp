@@ -105,6 +105,45 @@ private Q_SLOTS:
         QVERIFY(edit.grab().toImage() != plain);
     }
 
+    void keepsItsTextClearOfAFilledPanel_data()
+    {
+        QTest::addColumn<VeskLineEdit::BorderStyle>("border");
+        QTest::addColumn<int>("least");
+        QTest::addColumn<int>("most");
+        QTest::newRow("no panel") << VeskLineEdit::BorderNone << 0 << 3;
+        QTest::newRow("filled") << VeskLineEdit::BorderHighlight << 8 << 9;
+        QTest::newRow("round ends") << VeskLineEdit::BorderStandard << 10 << 11;
+    }
+
+    void keepsItsTextClearOfAFilledPanel()
+    {
+        QFETCH(VeskLineEdit::BorderStyle, border);
+        QFETCH(int, least);
+        QFETCH(int, most);
+        VeskLineEdit edit;
+        edit.resize(150, 24);
+        edit.setBorderStyle(border);
+        edit.setText("Iceland");
+        const auto textStart = [&] {
+            const QImage image = edit.grab().toImage();
+            const QRgb panel = image.pixel(image.width() - 3, image.height() / 2);
+            for (int x = 0; x < image.width(); ++x) {
+                for (int y = 0; y < image.height(); ++y) {
+                    if (std::abs(qGray(image.pixel(x, y)) - qGray(panel)) > 60)
+                        return x;
+                }
+            }
+            return -1;
+        };
+        QVERIFY(textStart() >= least && textStart() <= most);
+
+        // A host that places the text itself keeps its margins.
+        edit.setTextMargins(1, 0, 1, 0);
+        edit.setBorderStyle(border == VeskLineEdit::BorderNone ? VeskLineEdit::BorderHighlight
+                                                               : VeskLineEdit::BorderNone);
+        QCOMPARE(edit.textMargins(), QMargins(1, 0, 1, 0));
+    }
+
     void theDuplicateBadgeStandsAtTheRightEnd()
     {
         VeskNewFolderNameEdit edit;

@@ -119,6 +119,11 @@ private Q_SLOTS:
         QTRY_COMPARE(editor.changingCount, 1);
         QCOMPARE(editor.in, 0);
         QCOMPARE(editor.out, 0);
+
+        // A channel that has no curve leaves the one on show.
+        editor.widget.displayCurve(VXBezierCurveType(7));
+        QCOMPARE(editor.widget.getCurrentCurveType(), kVXBezierCurveComposite);
+        QCOMPARE(Test::markers(editor.widget).size(), 2);
     }
 
     void aDragMovesAPointAndCompletesOnceAtRelease()
@@ -128,12 +133,23 @@ private Q_SLOTS:
         editor.widget.displayCurve(kVXBezierCurveComposite);
         editor.settle(1);
 
+        // The cursor tells what a press would do: add a point on the curve, take one near it, nothing elsewhere.
+        const auto hover = [&](QPointF inPoint) {
+            Test::moveMouse(editor.mouse.viewport(), editor.mouse.at(inPoint));
+            return editor.widget.testAttribute(Qt::WA_SetCursor) ? editor.widget.cursor().shape() : Qt::ArrowCursor;
+        };
+        QCOMPARE(hover({105, 104}), Qt::CrossCursor);
+        QCOMPARE(hover({8, 200}), Qt::PointingHandCursor);
+        QCOMPARE(hover({60, 60}), Qt::ArrowCursor);
+
         // The identity line passes (105, 104); the release, away from the curve, still ends the drag.
         editor.mouse.press({105, 104});
+        QCOMPARE(editor.widget.cursor().shape(), Qt::ClosedHandCursor);
         editor.mouse.moveTo({105, 80});
         editor.mouse.moveTo({105, 60});
         QCOMPARE(editor.changedCount, 0);
         editor.mouse.release({30, 30});
+        QVERIFY(editor.widget.cursor().shape() != Qt::ClosedHandCursor);
         QCOMPARE(editor.changedCount, 1);
         QTRY_COMPARE(editor.changingCount, 3);
         QCOMPARE(Test::selectedPixel(editor.changing), (_VXPoint{105, 60}));
@@ -361,6 +377,12 @@ private Q_SLOTS:
         widget->displayCurve(kVXBezierCurveBlue);
         const QColor blue = grabbed().pixelColor(topLeft);
         QVERIFY2(blue.blue() > blue.red() + 40, qPrintable(blue.name()));
+        QCOMPARE(grabbed().pixelColor(2, 2), VXTheme::CURVES_BACKGROUND_COLOR);
+        // The gradient spans the widget, so it follows a resize.
+        widget->setFixedSize(400, 320);
+        QTRY_COMPARE(Test::CurveMouse(*widget).viewport()->size(), QSize(400, 320));
+        const QColor grown = grabbed().pixelColor(Test::CurveMouse(*widget).at({3, 3}));
+        QVERIFY2(grown.blue() > grown.red() + 40 && grown != blue, qPrintable(grown.name()));
         QCOMPARE(grabbed().pixelColor(2, 2), VXTheme::CURVES_BACKGROUND_COLOR);
 
         // Loading asks for the channel's picture once; a completed change or hiding makes them stale.

@@ -45,6 +45,7 @@ private Q_SLOTS:
         QCOMPARE(panel.getDropButton()->size(), QSize(32, 32));
         QVERIFY(!panel.getDropButton()->icon().isNull());
         QCOMPARE(panel.getHistogramWidget(), child<VeskBezierWidget>(panel, "bezierWidget"));
+        panel.updateCurve(kVXBezierCurveRed, nullptr);
         QCOMPARE(int(panel.getHistogramWidget()->getCurrentCurveType()), -1);
         for (const char* name : {"inEdit", "outEdit"}) {
             QCOMPARE(child<VeskIntLineEdit>(panel, name)->maximum(), 255);

@@ -118,6 +118,27 @@ private Q_SLOTS:
                  inkBounds(paintRow(delegate, sliced, model.index(0))).left() + theme().viewItemIndent(&category));
     }
 
+    void anIconKeepsItsColoursUnderSelectionAndHover()
+    {
+        // A colour label's dot, which means its colour.
+        const QColor yellow(224, 184, 64);
+        QPixmap dot(16, 16);
+        dot.fill(yellow);
+        QListView list;
+        auto option = row();
+        option.icon = dot;
+        option.features = QStyleOptionViewItem::HasDecoration;
+        const QPoint centre = style().subElementRect(QStyle::SE_ItemViewItemDecoration, &option).center();
+
+        const QStyle::State states[] = {QStyle::State_None, QStyle::State_Selected, QStyle::State_MouseOver,
+                                        QStyle::State_Selected | QStyle::State_MouseOver};
+        for (const QStyle::State state : states) {
+            VeskStyleOptionViewItem shown = option;
+            shown.state |= state;
+            QCOMPARE(paint(QStyle::CE_ItemViewItem, shown, &list).pixelColor(centre), yellow);
+        }
+    }
+
     void aComboBoxSeparatorIsALine()
     {
         QComboBox combo;

@@ -82,6 +82,14 @@ private Q_SLOTS:
         delete action;
         QCOMPARE(shortcutLeft(), alone);
     }
+
+    /// A shortcut that ran to the edge would crowd it, with a text column indented on the left.
+    void aShortcutKeepsClearOfTheRightEdge()
+    {
+        QMenu menu;
+        const QImage image = paint(QStyle::CE_MenuItem, item("Export\tCtrl+Shift+E"), &menu);
+        QCOMPARE_GE(image.width() - 1 - inkBounds(image).right(), 12);
+    }
 };
 
 } // namespace

@@ -429,6 +429,27 @@ private Q_SLOTS:
         QVERIFY(face != QApplication::palette().color(QPalette::Window));
     }
 
+    void aComboBoxListLeavesRoomRoundItsRows()
+    {
+        QComboBox combo;
+        combo.addItems({"One", "Two", "Three"});
+        combo.show();
+        combo.showPopup();
+        const QAbstractItemView* view = combo.view();
+        auto* list = qobject_cast<QFrame*>(view->window());
+        QTRY_VERIFY(list->isVisible());
+
+        const auto rowIn = [&](int inRow) {
+            const QRect row = view->visualRect(view->model()->index(inRow, 0));
+            return QRect(view->viewport()->mapTo(list, row.topLeft()), row.size());
+        };
+        QCOMPARE_GE(rowIn(0).top() - list->frameWidth(), 4);
+        QCOMPARE_GE(list->height() - list->frameWidth() - (rowIn(2).bottom() + 1), 4);
+        const QImage picture = list->grab().toImage();
+        QCOMPARE(picture.pixelColor(list->width() / 2, 0), picture.pixelColor(0, list->height() / 2));
+        combo.hidePopup();
+    }
+
     void animationRunsUntilWidgetOrStyleGoes()
     {
         auto style = std::make_unique<VeskStyle>();

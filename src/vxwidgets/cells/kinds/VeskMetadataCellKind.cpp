@@ -114,12 +114,11 @@ void VeskMetadataCellKind::applyBarHeights(VeskBrowserTheme::Size inSize)
 void VeskMetadataCellKind::applyTopMargins()
 {
     constexpr qreal kSide = 4;
-    qreal indent = mTopIndent;
-    if (indent > 0) {
-        const qreal labels = mLeftRow->effectiveSizeHint(Qt::MinimumSize).width()
-                             + mRightRow->effectiveSizeHint(Qt::MinimumSize).width();
-        indent = qMax(0.0, qMin(indent, cellSize().width() - labels - 2 * kSide));
-    }
+    const qreal labels =
+        mLeftRow->effectiveSizeHint(Qt::MinimumSize).width() + mRightRow->effectiveSizeHint(Qt::MinimumSize).width();
+    // Half an indent would still let the labels run into whatever sits in the corner, so there is all or none.
+    mTopIndentFits = mTopIndent <= cellSize().width() - labels - 2 * kSide;
+    const qreal indent = mTopIndentFits ? mTopIndent : 0;
     mTopBar->row()->setContentsMargins(kSide + indent, theme()->size() == VeskBrowserTheme::Size::Small ? 0 : 4, kSide,
                                        2);
 }

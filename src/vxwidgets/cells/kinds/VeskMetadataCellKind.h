@@ -44,8 +44,10 @@ protected:
     void addTopBar();
     void addBottomBar();
 
-    /// Keeps the left label out of the corner, as far as the cell has room.
+    /// Keeps the left label out of the corner when the top bar has room for both. When it has not, the labels take the
+    /// whole bar and topIndentFits() says so, and what sits in the corner has to move below the bar.
     void setTopIndent(int inIndent) { mTopIndent = inIndent; }
+    bool topIndentFits() const { return mTopIndentFits; }
     bool badgesEnabled() const { return mBadgesEnabled; }
 
     VeskCellBar* mTopBar = nullptr;
@@ -66,6 +68,7 @@ private:
     BItemTextButton* mRotateLeft = nullptr;
     BItemTextButton* mRotateRight = nullptr;
     int mTopIndent = 0;
+    bool mTopIndentFits = true;
     bool mShowMetadataControls = true;
     bool mShowRotateControl = false;
     bool mBadgesEnabled = true;

@@ -6,6 +6,7 @@
 #include <QGraphicsLinearLayout>
 #include <QGraphicsSceneEvent>
 #include <QPainter>
+#include <QtMath>
 
 VeskSquarePhotoBrowserItem::VeskSquarePhotoBrowserItem(BrowserItem* inCell, QGraphicsLinearLayout* inLayout)
     : VeskMetadataCellKind(inCell, inLayout,
@@ -82,7 +83,14 @@ void VeskSquarePhotoBrowserItem::paint(QPainter* ioPainter)
     paintBarBackdrop(ioPainter, mTopBar);
     paintBarBackdrop(ioPainter, mBottomBar);
     paintDuration(ioPainter, size);
-    mStackBox.paint(ioPainter, {});
+    mStackBox.paint(ioPainter, stackCorner());
+}
+
+QPoint VeskSquarePhotoBrowserItem::stackCorner() const
+{
+    if (topIndentFits() || !mTopBar->isVisible())
+        return {};
+    return {0, qCeil(mTopBar->geometry().bottom())};
 }
 
 QImage VeskSquarePhotoBrowserItem::requestPicture(const QSize& inSize) const

@@ -36,6 +36,7 @@ private:
     QImage requestPicture(const QSize& inSize) const;
     void paintPicture(QPainter* ioPainter, const QImage& inPicture, const QSize& inSize);
     void paintDuration(QPainter* ioPainter, const QSize& inSize) const;
+    QPoint stackCorner() const;
     bool offerBadgeToolTip(QGraphicsSceneHoverEvent* inEvent);
 
     VeskCroppedPicture mPicture;

@@ -82,7 +82,9 @@ void VeskColorPickerButton::paintEvent(QPaintEvent*)
 
 void VeskColorPickerButton::onColorChanging(const QColor& inDisplayColor)
 {
+    // A colour that the user tries is shown, even on a swatch that had none; cancelling empties it again.
     mDisplayColor = inDisplayColor;
+    mHasColor = true;
     update();
     Q_EMIT colorChanging(color());
 }
@@ -92,6 +94,7 @@ void VeskColorPickerButton::onColorChanged(const QColor& inDisplayColor)
     if (!inDisplayColor.isValid())
         return;
     mDisplayColor = inDisplayColor;
+    mHasColor = true;
     Q_EMIT colorChanged(color());
 }
 
@@ -115,6 +118,7 @@ void VeskColorPickerButton::showPalette()
 void VeskColorPickerButton::runModalDialog()
 {
     const QColor before = mDisplayColor;
+    const bool hadColor = mHasColor;
     // The dialog's parent, or this button, may be deleted while it runs.
     const QPointer self(this);
     const QPointer dialog(new QColorDialog(mDialogParent));
@@ -131,6 +135,7 @@ void VeskColorPickerButton::runModalDialog()
         onColorChanged(picked);
     } else {
         onColorChanging(before);
+        mHasColor = hadColor;
         Q_EMIT colorPickerCanceled();
     }
 }

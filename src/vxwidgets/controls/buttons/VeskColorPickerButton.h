@@ -21,7 +21,7 @@ public:
 
     QColor color() const;
     QColor displayColor() const { return mDisplayColor; }
-    /// Emits colorChanged(). Until it has been called the swatch is an empty outline.
+    /// Emits colorChanged(). Until a colour is set or picked, the swatch is an empty outline.
     void setColor(const QColor& inWorkingColor);
     /// Empties the swatch at its next repaint.
     void clearColor();

@@ -6,6 +6,7 @@ VeskLineEdit::VeskLineEdit(QWidget* inParent)
     : VeskLineEditBase(inParent)
 {
     setFont(VeskFont::mainFont());
+    setInsetsTextFromPanel(true);
 }
 
 #include "moc_VeskLineEdit.cpp"

@@ -15,6 +15,11 @@ bool endsEditing(const QKeyEvent& inKey)
     return !inKey.isAutoRepeat() && (inKey.key() == Qt::Key_Tab || inKey.key() == Qt::Key_Return);
 }
 
+/// Beyond the line edit's own two pixels: the text of a filled field starts where a round end of the same height
+/// would leave it.
+constexpr int kFilledTextInset = 6;
+constexpr int kRoundEndAllowance = 4;
+
 bool isGroupSeparator(const QKeyEvent& inKey)
 {
     return !inKey.text().isEmpty() && inKey.text() == VXQtLocale().groupSeparator();
@@ -32,7 +37,27 @@ void VeskLineEditBase::setBorderStyle(BorderStyle inStyle)
     if (mBorderStyle == inStyle)
         return;
     mBorderStyle = inStyle;
+    updateTextInset();
     update();
+}
+
+void VeskLineEditBase::setInsetsTextFromPanel(bool inInsets)
+{
+    mInsetsText = inInsets;
+    updateTextInset();
+}
+
+void VeskLineEditBase::updateTextInset()
+{
+    if (textMargins() != mTextInset)
+        return;
+    int side = 0;
+    if (mInsetsText && mBorderStyle == BorderHighlight)
+        side = kFilledTextInset;
+    else if (mInsetsText && mBorderStyle == BorderStandard)
+        side = std::max(height() / 2 - kRoundEndAllowance, kFilledTextInset);
+    mTextInset = QMargins(side, 0, side, 0);
+    setTextMargins(mTextInset);
 }
 
 QSize VeskLineEditBase::sizeHint() const
@@ -58,6 +83,9 @@ bool VeskLineEditBase::event(QEvent* inEvent)
     case QEvent::KeyPress:
         if (mExcludeLocaleGroupSeparator && isGroupSeparator(*static_cast<QKeyEvent*>(inEvent)))
             return true;
+        break;
+    case QEvent::Resize:
+        updateTextInset();
         break;
     default:
         if (TextFieldLook::changesTextColor(*inEvent))

@@ -40,11 +40,20 @@ protected:
     void enterEvent(QEnterEvent* inEvent) override;
     void leaveEvent(QEvent* inEvent) override;
 
+    /// Keeps the text clear of a filled panel's edges and round ends, unless the host sets margins of its own. Text
+    /// fields want it; number fields, which their hosts fit closely round the digits, do not.
+    void setInsetsTextFromPanel(bool inInsets);
+
 private Q_SLOTS:
     void setPaletteTextColor(bool isHighlighted, bool isDisabled);
 
 private:
+    void updateTextInset();
+
     BorderStyle mBorderStyle = BorderNone;
     bool mExcludeLocaleGroupSeparator = true;
     bool mSelectAllOnFocus = false;
+    bool mInsetsText = false;
+    /// The margins that the inset last set, which tell them from a host's own.
+    QMargins mTextInset;
 };

@@ -83,6 +83,9 @@ VeskBezierWidget::~VeskBezierWidget()
 
 void VeskBezierWidget::displayCurve(VXBezierCurveType inCurveType)
 {
+    // A channel without a curve would leave the editor empty.
+    if (!mCurveItems.contains(inCurveType))
+        return;
     if (VeskBezierGraphicsItem* shown = getCurrentBezierGraphicsItem()) {
         connectItem(shown, false);
         shown->eraseVisibleControlPoints();
@@ -91,8 +94,6 @@ void VeskBezierWidget::displayCurve(VXBezierCurveType inCurveType)
     }
     mCurrentCurveType = inCurveType;
     VeskBezierGraphicsItem* item = getCurrentBezierGraphicsItem();
-    if (!item)
-        return;
     connectItem(item, true);
     item->setDisplayCurve(true);
     item->rebuildControlPoints();

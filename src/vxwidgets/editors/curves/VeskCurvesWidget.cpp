@@ -52,7 +52,8 @@ void VeskCurvesWidget::setActiveCurve(VXBezierCurveType inCurveType)
 
 void VeskCurvesWidget::updateCurve(VXBezierCurveType inCurveType, VXBezierCurve* inCurve)
 {
-    mUi->bezierWidget->updateCurve(inCurveType, *inCurve);
+    if (inCurve)
+        mUi->bezierWidget->updateCurve(inCurveType, *inCurve);
 }
 
 void VeskCurvesWidget::magicDropperStarted()

@@ -153,6 +153,15 @@ int VeskStyle::styleHint(StyleHint inHint, const QStyleOption* inOption, const Q
     }
 }
 
+QPixmap VeskStyle::generatedIconPixmap(QIcon::Mode inMode, const QPixmap& inPixmap, const QStyleOption* inOption) const
+{
+    // Qt washes the highlight over the icon of a selected row. The row's own highlight says enough, and the wash
+    // would change what an icon's colour means, such as a colour label's.
+    if (inMode == QIcon::Selected)
+        return inPixmap;
+    return QProxyStyle::generatedIconPixmap(inMode, inPixmap, inOption);
+}
+
 QRegion VeskStyle::menuPanelShape(const QRect& inRect, const QWidget* inMenu) const
 {
     if (inRect.isEmpty())

@@ -62,6 +62,8 @@ public:
                     const QWidget* inWidget = nullptr) const override;
     int styleHint(StyleHint inHint, const QStyleOption* inOption = nullptr, const QWidget* inWidget = nullptr,
                   QStyleHintReturn* outData = nullptr) const override;
+    QPixmap generatedIconPixmap(QIcon::Mode inMode, const QPixmap& inPixmap,
+                                const QStyleOption* inOption) const override;
 
 protected:
     bool eventFilter(QObject* inWatched, QEvent* inEvent) override;

@@ -269,10 +269,17 @@ void VeskStyle::drawControl(ControlElement inElement, const QStyleOption* inOpti
             return mPainters->itemView.drawHeader(*inOption, inPainter);
         break;
     case CE_ShapedFrame:
-        // In the window's own colour an open list would seem to be a part of the form under it.
-        if (inOption && isComboBoxPopup(inWidget))
-            inPainter->fillRect(inOption->rect,
+        // In the window's own colour an open list would seem to be a part of the form under it. The frame goes round
+        // the whole window, padding included.
+        if (inOption && isComboBoxPopup(inWidget)) {
+            inPainter->fillRect(inWidget->rect(),
                                 theme().colorPalette().color(VeskPalette::Normal, VeskPalette::MenuBackground));
+            if (const auto option = upgradeOption<VeskStyleOptionFrame>(inOption, inWidget)) {
+                VeskStyleOptionFrame whole = *option;
+                whole.rect = inWidget->rect();
+                return mPainters->frame.drawShapedFrame(whole, inPainter);
+            }
+        }
         if (const auto option = upgradeOption<VeskStyleOptionFramePane>(inOption, inWidget))
             return mPainters->frame.drawPane(*option, inPainter);
         if (const auto option = upgradeOption<VeskStyleOptionFrame>(inOption, inWidget))

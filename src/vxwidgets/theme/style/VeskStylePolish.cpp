@@ -28,6 +28,10 @@ constexpr Qt::WindowFlags kMenuWindowFlags = Qt::FramelessWindowHint | Qt::NoDro
 constexpr char kChangedAttributesProperty[] = "_veskPolishedAttributes";
 constexpr char kAddedWindowFlagsProperty[] = "_veskPolishedWindowFlags";
 constexpr char kClearedFillProperty[] = "_veskPolishedAutoFill";
+constexpr char kPaddedListProperty[] = "_veskPolishedListPadding";
+
+/// As much room above the first row and below the last of a combo box's list as a menu leaves round its items.
+constexpr QMargins kComboListPadding(0, 4, 0, 4);
 
 QVariant takeProperty(QObject* inObject, const char* inName)
 {
@@ -82,6 +86,12 @@ bool showsHover(const QWidget* inWidget)
     return isAnyOf<QMenuBar, QAbstractButton, QProgressBar, QSplitterHandle, QAbstractSlider, QAbstractSpinBox,
                    QLineEdit, QComboBox>(inWidget)
            || inWidget->inherits("QDockSeparator") || inWidget->inherits("QDockWidgetSeparator");
+}
+
+/// The window in which a combo box opens its list.
+bool isComboBoxPopup(const QWidget* inWidget)
+{
+    return inWidget->windowType() == Qt::Popup && qobject_cast<const QComboBox*>(inWidget->parentWidget());
 }
 
 /// A scroll area's viewport and everything in it; nothing for any other widget.
@@ -139,8 +149,18 @@ void VeskStyle::polish(QWidget* inWidget)
     else if (auto* label = qobject_cast<QLabel*>(inWidget))
         recolorLinks(label);
 
+    if (auto* combo = qobject_cast<QComboBox*>(inWidget)) {
+        // The list measures its window when it opens, which is before the window would be polished by itself.
+        combo->view()->window()->ensurePolished();
+    }
     if (auto* menu = qobject_cast<QMenu*>(inWidget)) {
         removeWindowFrame(menu);
+    } else if (isComboBoxPopup(inWidget)) {
+        // Without it the last row of an open list touches the list's edge.
+        if (!inWidget->property(kPaddedListProperty).toBool()) {
+            inWidget->setProperty(kPaddedListProperty, true);
+            inWidget->setContentsMargins(inWidget->contentsMargins() + kComboListPadding);
+        }
     } else if (showsHover(inWidget)) {
         changeAttribute(inWidget, Qt::WA_Hover, true);
         changeAttribute(inWidget, Qt::WA_OpaquePaintEvent, false);
@@ -163,6 +183,8 @@ void VeskStyle::unpolish(QWidget* inWidget)
     restoreAttributes(inWidget);
     if (auto* menu = qobject_cast<QMenu*>(inWidget))
         restoreWindowFrame(menu);
+    if (takeProperty(inWidget, kPaddedListProperty).toBool())
+        inWidget->setContentsMargins(inWidget->contentsMargins() - kComboListPadding);
     for (QWidget* scrolled : scrolledWidgets(inWidget)) {
         if (takeProperty(scrolled, kClearedFillProperty).toBool())
             scrolled->setAutoFillBackground(true);
