@@ -292,6 +292,9 @@ void TextTool::setBar(VeskTextToolOptionsBar* inBar)
 TextTool::~TextTool()
 {
     finish();
+    // The bar holds the link, which goes with this tool; the page may delete the bar after it.
+    if (mBar)
+        mBar->setTextToolController(nullptr);
 }
 
 void Canvas::mousePressEvent(QMouseEvent* inEvent)
