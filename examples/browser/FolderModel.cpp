@@ -45,25 +45,10 @@ QImage unreadablePlaceholder(const QSize& inBounds)
     return symbol(kWarningGlyph, 0.2, QColor(128, 128, 128), QColor(128, 128, 128, 40), size, 0);
 }
 
-} // namespace
-
-QImage FolderModel::folderEmblem()
+/// The outline of a folder with a tab on a grid of 24, in the same strokes as the library's icons, so that it stays a
+/// folder when a tiny cell shrinks it to a few pixels.
+QPainterPath folderOutline()
 {
-    constexpr int kSize = 128;
-    constexpr qreal kGrid = 24;
-    constexpr qreal kDrawingShare = 0.6;
-    constexpr qreal kStroke = 2;
-
-    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(30, 30, 30, 150));
-    painter.drawRoundedRect(image.rect(), 28, 28);
-
-    // The outline of a folder with a tab, in the same strokes as the library's icons, so that it stays a folder
-    // when a tiny cell shrinks it to a few pixels.
     QPainterPath folder;
     folder.moveTo(5, 4);
     folder.lineTo(9, 4);
@@ -77,13 +62,43 @@ QImage FolderModel::folderEmblem()
     folder.lineTo(3, 6);
     folder.arcTo(3, 4, 4, 4, 180, -90);
     folder.closeSubpath();
-    const qreal scale = kSize * kDrawingShare / kGrid;
-    painter.translate((kSize - kGrid * scale) / 2, (kSize - kGrid * scale) / 2);
+    return folder;
+}
+
+QImage folderPicture(int inSize, qreal inDrawingShare, const QColor& inInk, const QColor& inPlate, qreal inCornerRadius)
+{
+    constexpr qreal kGrid = 24;
+    constexpr qreal kStroke = 2;
+
+    QImage image(inSize, inSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(inPlate);
+    painter.drawRoundedRect(image.rect(), inCornerRadius, inCornerRadius);
+
+    const qreal scale = inSize * inDrawingShare / kGrid;
+    painter.translate((inSize - kGrid * scale) / 2, (inSize - kGrid * scale) / 2);
     painter.scale(scale, scale);
-    painter.setPen(QPen(Qt::white, kStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(inInk, kStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(folder);
+    painter.drawPath(folderOutline());
     return image;
+}
+
+// Stands for a folder that holds no photos of its own; suits both a dark and a light theme.
+QImage emptyFolderPicture(const QSize& inBounds)
+{
+    const int size = std::min(inBounds.width(), inBounds.height());
+    return folderPicture(size, 0.3, QColor(128, 128, 128), QColor(128, 128, 128, 40), 0);
+}
+
+} // namespace
+
+QImage FolderModel::folderEmblem()
+{
+    return folderPicture(128, 0.6, Qt::white, QColor(30, 30, 30, 150), 28);
 }
 
 FolderModel::FolderModel(const QString& inRootFolder, QObject* inParent)
@@ -153,12 +168,18 @@ QImage FolderModel::imageForItem(const VXExploreKey& inKey, VeskBrowserRenderCon
 QImage FolderModel::previewForFolder(const VXExploreKey& inKey, VeskBrowserRenderContext* inContext,
                                      const QSize& inSize, int)
 {
-    return thumbnail(inKey, inSize, inContext->displayProfile());
+    if (!coverOf(inKey).isEmpty())
+        return thumbnail(inKey, inSize, inContext->displayProfile());
+    // A folder that holds only folders is shown as one.
+    if (mEmptyFolderPicture.size() != inSize.boundedTo(inSize.transposed()))
+        mEmptyFolderPicture = emptyFolderPicture(inSize);
+    return mEmptyFolderPicture;
 }
 
 QImage FolderModel::overlayForItem(const VXExploreKey& inKey)
 {
-    return isContainer(inKey) ? mFolderEmblem : QImage();
+    // The picture of a folder without photos needs no emblem.
+    return isContainer(inKey) && !coverOf(inKey).isEmpty() ? mFolderEmblem : QImage();
 }
 
 QImage FolderModel::thumbnail(const VXExploreKey& inKey, const QSize& inSize, const QString& inProfile)

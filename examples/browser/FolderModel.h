@@ -65,6 +65,7 @@ private:
     /// listed again.
     QSet<VXExploreKey> mUnreadable;
     const QImage mFolderEmblem;
+    QImage mEmptyFolderPicture;
     /// Last, so that it closes first: no result arrives while the model is taken apart.
     VXPreviewSubscription mSubscription;
 };

@@ -8,6 +8,7 @@
 
 #include <QColorSpace>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace {
@@ -16,6 +17,8 @@ constexpr int kPatience = 30'000;
 constexpr int kJpegError = 6;
 constexpr QColor kOrange(200, 110, 60);
 constexpr QColor kTeal(30, 130, 140);
+/// Of the picture that stands for a folder without photos.
+constexpr QColor kFolderInk(128, 128, 128);
 
 /// The example's model and controller in a window, from the files to the pixels.
 struct Browser
@@ -31,6 +34,20 @@ struct Browser
     VXExploreKey key(const QString& inName) { return model.getObjectIDByPath(folder.path(inName)); }
     BrowserItem* cell(const QString& inName) { return controller.getBrowserItemByID(key(inName)); }
     QImage picture(const QString& inName) { return view.grab(cell(inName)->geometry().toRect()).toImage(); }
+    /// What has reached the screen, without a repaint, inside the cell's background: the translucent view leaves the
+    /// cell's edge translucent, which the screen doesn't keep.
+    QImage shown(const QString& inName)
+    {
+        const QRect area = innerArea(inName);
+        const QPixmap shown = view.screen()->grabWindow(view.winId(), area.x(), area.y(), area.width(), area.height());
+        return shown.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    /// The same, painted now.
+    QImage painted(const QString& inName)
+    {
+        return view.grab(innerArea(inName)).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QRect innerArea(const QString& inName) { return cell(inName)->geometry().toRect().adjusted(2, 2, 0, 0); }
 
     [[nodiscard]] bool load()
     {
@@ -115,6 +132,21 @@ private Q_SLOTS:
 
         QVERIFY(isMostly(browser.picture("59.png"), kTeal));
         QCOMPARE(arrivals.size(), std::ssize(browser.controller.visibleKeys()));
+    }
+
+    void foldersShowTheirCoverAsItArrivesOrElseAFolder()
+    {
+        const Test::PhotoFolder folder;
+        folder.addPhoto("trip/a.png", kOrange);
+        folder.addPhoto("outer/inner/b.png", kTeal);
+        Browser browser(folder);
+        QVERIFY(browser.load());
+
+        QTRY_VERIFY(isMostly(browser.shown("trip"), kOrange));
+        QTRY_COMPARE(browser.shown("trip"), browser.painted("trip"));
+        // A folder without photos of its own has nothing to wait for.
+        QCOMPARE(browser.shown("outer"), browser.painted("outer"));
+        QVERIFY(Test::countPixels(browser.shown("outer"), kFolderInk) > 200);
     }
 
     void subfoldersOpenAndBackReturns()

@@ -89,7 +89,9 @@ private Q_SLOTS:
                         ++inside;
                 }
             }
-            const double share = double(inside) / (ink.width() * ink.height());
+            // Against the square that holds the ink, so that a single bold line, a minus say, is no filled shape.
+            const int side = std::max(ink.width(), ink.height());
+            const double share = double(inside) / (side * side);
             if (share >= kMostlySolid)
                 solids << QStringLiteral("%1 (%2%)").arg(path).arg(qRound(share * 100));
         }

@@ -67,6 +67,8 @@ VeskBlendModeMenu* openMenu()
     auto* menu = new VeskBlendModeMenu;
     menu->setWindowFlags(Qt::Widget);
     menu->setChecked(kVXBlendModeScreen);
+    // Laid into a page, a menu would let a short window squeeze it; the page scrolls instead.
+    menu->setMinimumSize(menu->sizeHint());
     return menu;
 }
 

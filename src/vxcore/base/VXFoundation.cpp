@@ -27,6 +27,12 @@ CFStringRef __CFStringMakeConstantString(const char* inUtf8)
     return &constants.try_emplace(inUtf8, QString::fromUtf8(inUtf8)).first->second;
 }
 
+CFStringRef CFStringCreateCopy(CFAllocatorRef, CFStringRef inString)
+{
+    CFRetain(inString);
+    return inString;
+}
+
 int CFStringCompare(CFStringRef inLeft, CFStringRef inRight)
 {
     return QString::compare(VXQtStringUtils::createQStringFromCFStringRef(inLeft),

@@ -38,6 +38,13 @@ VXCORE_EXPORT void CFRelease(const CBaseCore* inObject);
 
 /// A string that lives as long as the process; the same text gives the same object. The caller owns no reference.
 VXCORE_EXPORT CFStringRef __CFStringMakeConstantString(const char* inUtf8);
+/// Where a new object's memory comes from. The core has one source only.
+using CFAllocatorRef = const void*;
+inline constexpr CFAllocatorRef kCFAllocatorDefault = nullptr;
+
+/// A copy that the caller owns one reference to. Strings never change, so the copy is the string itself, and a look-up
+/// by identity finds a copied constant as it finds the constant. Null gives null.
+VXCORE_EXPORT CFStringRef CFStringCreateCopy(CFAllocatorRef inAllocator, CFStringRef inString);
 /// Negative, zero or positive. Null counts as the empty string.
 VXCORE_EXPORT int CFStringCompare(CFStringRef inLeft, CFStringRef inRight);
 VXCORE_EXPORT std::string VXUtilsCFStringToStdString(CFStringRef inString);

@@ -46,7 +46,8 @@ private Q_SLOTS:
 
         mWindow->move(20, 30);
         QTRY_COMPARE(modal.geometry(), mWindow->geometry());
-        QCOMPARE(plain.geometry(), start);
+        QTRY_COMPARE(plain.geometry(), mWindow->geometry());
+        QVERIFY(plain.geometry() != start);
         mWindow->resize(500, 300);
         QTRY_COMPARE(plain.geometry(), mWindow->geometry());
         QVERIFY(!resized.isEmpty());

@@ -812,6 +812,8 @@ private:
     static constexpr int kMinimumViewportWidth = 200;
 
     struct LayoutPass;
+    struct LayoutDamage;
+    class SceneUpdatesHeld;
 
     /// Along the grid's order; the values are steps of an index.
     enum class Direction : int { Backward = -1, Forward = 1 };
@@ -857,6 +859,8 @@ private:
     void placeRows(const LayoutPass& inPass);
     void placeStrip(const LayoutPass& inPass);
     void placeCell(const LayoutPass& inPass, VeskBrowserModelItem* inItem, const QRect& inRect);
+    /// Has the view paint what a layout pass changed.
+    void repaintDamage(LayoutDamage& ioDamage);
 
     // Scrolling.
     /// The scroll value at which an item is the first in view.

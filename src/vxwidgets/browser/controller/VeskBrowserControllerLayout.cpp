@@ -9,11 +9,16 @@
 #include <vxwidgets/browser/model/VeskBrowserFlatModel.h>
 #include <vxwidgets/cells/BrowserItem.h>
 #include <vxwidgets/cells/elements/BItemPixmap.h>
+#include <vxwidgets/controls/labels/VeskLabel.h>
 
+#include <QCoreApplication>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QThread>
+
+#include <optional>
 
 namespace {
 
@@ -42,7 +47,36 @@ void recordPlace(VeskBrowserModelItem& ioItem, const QRect& inRect, int inRow, i
                             .x = inRect.x()};
 }
 
+/// Where a cell's painting reaches, with the margin that the graphics view adds for antialiasing.
+QRectF paintedArea(const BrowserItem& inCell)
+{
+    constexpr qreal kMargin = 2;
+    const QRectF area = inCell.mapRectToScene(inCell.boundingRect() | inCell.childrenBoundingRect());
+    return area.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+}
+
 } // namespace
+
+/// What a layout pass does to the picture on screen. A cell that shows what it showed, in another place, keeps its
+/// pixels: when all such cells have moved alike, the view moves those pixels, and only the cells that changed, came or
+/// went are painted again, beside what comes into view.
+struct VeskBrowserController::LayoutDamage
+{
+    /// The cells of the pass before, and where they were.
+    std::vector<std::pair<BrowserItem*, QRectF>> before;
+    /// How far the cells that only moved went, once one has.
+    std::optional<QPoint> shift;
+    bool movedAlike = true;
+    /// In scene coordinates, where the cells now are.
+    QRegion changed;
+
+    void moved(QPoint inBy)
+    {
+        movedAlike = movedAlike && (!shift || *shift == inBy);
+        shift = inBy;
+    }
+    void change(const QRectF& inArea) { changed += inArea.toAlignedRect(); }
+};
 
 /// What stays the same throughout one layout pass, whatever the hooks that it calls may do.
 struct VeskBrowserController::LayoutPass
@@ -53,6 +87,52 @@ struct VeskBrowserController::LayoutPass
     QPoint pointer;
     int scrollValue = 0;
     bool snapsToRow = false;
+    /// Null where the whole view is painted again.
+    LayoutDamage* damage = nullptr;
+};
+
+/// Has the graphics scene take note of what a layout pass moved without repainting it: the scene's own account of a
+/// move would repaint each cell where it was and where it is.
+class VeskBrowserController::SceneUpdatesHeld : public QObject
+{
+public:
+    SceneUpdatesHeld(QWidget& ioViewport, QGraphicsScene& ioScene)
+        : mViewport(ioViewport)
+        , mScene(ioScene)
+    {
+        // The scene gathers what changes and tells the view in a queued call, which the earlier changes get now.
+        QCoreApplication::sendPostedEvents(&mScene, QEvent::MetaCall);
+    }
+
+    /// The scene hears of the pass, and the viewport doesn't. Call it before the pixels move.
+    void release()
+    {
+        // The scene may have the window paint at once, which would paint the cells in their new places before the
+        // pixels have followed them.
+        QWidget* window = mViewport.window();
+        window->installEventFilter(this);
+        mViewport.setAttribute(Qt::WA_UpdatesDisabled);
+        QCoreApplication::sendPostedEvents(&mScene, QEvent::MetaCall);
+        mViewport.setAttribute(Qt::WA_UpdatesDisabled, false);
+        window->removeEventFilter(this);
+        if (mPutOffPaint)
+            QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+    Q_DISABLE_COPY_MOVE(SceneUpdatesHeld)
+
+protected:
+    bool eventFilter(QObject*, QEvent* inEvent) override
+    {
+        if (inEvent->type() != QEvent::UpdateRequest)
+            return false;
+        mPutOffPaint = true;
+        return true;
+    }
+
+private:
+    QWidget& mViewport;
+    QGraphicsScene& mScene;
+    bool mPutOffPaint = false;
 };
 
 void VeskBrowserController::updatePositions(bool inSnapToRow)
@@ -72,6 +152,15 @@ void VeskBrowserController::updatePositions(bool inSnapToRow)
         return;
     }
 
+    // Only cells on screen can keep their pixels. A message covers the cells, and another controller's scene is not
+    // ours to move.
+    LayoutDamage damage;
+    const bool tracksDamage = !mCells->used().empty() && !mMessageLabel && !viewShowsAnotherScene();
+    if (tracksDamage) {
+        for (BrowserItem* cell : mCells->used())
+            damage.before.emplace_back(cell, paintedArea(*cell));
+    }
+
     // At the end, snapping would push the last row out of reach.
     const int lastValue = lastUsefulScrollValue();
     const LayoutPass pass{.items = flatModel(),
@@ -79,9 +168,13 @@ void VeskBrowserController::updatePositions(bool inSnapToRow)
                           .viewport = QSize(viewportWidth(), viewportHeight()),
                           .pointer = mView->viewport()->mapFromGlobal(QCursor::pos()),
                           .scrollValue = std::clamp(scrollbar()->value(), 0, lastValue),
-                          .snapsToRow = inSnapToRow && (isHorizontalScroll() || scrollbar()->value() < lastValue)};
+                          .snapsToRow = inSnapToRow && (isHorizontalScroll() || scrollbar()->value() < lastValue),
+                          .damage = tracksDamage ? &damage : nullptr};
 
     const QScopedValueRollback inProgress(mLayoutInProgress, true);
+    std::optional<SceneUpdatesHeld> held;
+    if (tracksDamage)
+        held.emplace(*mView->viewport(), *mGraphicsScene);
     mVisibleKeys.clear();
     mCells->beginPass();
     if (isHorizontalScroll())
@@ -89,7 +182,28 @@ void VeskBrowserController::updatePositions(bool inSnapToRow)
     else
         placeRows(pass);
     mCells->endPass();
-    mView->viewport()->update();
+    if (!tracksDamage) {
+        mView->viewport()->update();
+        return;
+    }
+    held->release();
+    repaintDamage(damage);
+}
+
+void VeskBrowserController::repaintDamage(LayoutDamage& ioDamage)
+{
+    const QPoint shift = ioDamage.shift.value_or(QPoint());
+    for (const auto& [cell, area] : ioDamage.before) {
+        if (std::ranges::find(mCells->used(), cell) == mCells->used().end())
+            ioDamage.change(area.translated(shift));
+    }
+    QWidget* port = mView->viewport();
+    if (!ioDamage.movedAlike || !mView->moveDrawnPixels(shift)) {
+        port->update();
+        return;
+    }
+    for (const QRect& area : ioDamage.changed)
+        port->update(mView->mapFromScene(area).boundingRect());
 }
 
 void VeskBrowserController::placeRows(const LayoutPass& inPass)
@@ -154,6 +268,10 @@ void VeskBrowserController::placeCell(const LayoutPass& inPass, VeskBrowserModel
     mVisibleKeys.push_back(key);
 
     const bool wasReady = cell->isInitDone();
+    const bool wasShown = keepsContents && cell->isVisible() && cell->scene() == mGraphicsScene.get();
+    const bool wasHovering = cell->hovering();
+    const QPointF from = cell->pos();
+    const bool getsItem = keepsContents && cell->modelItem() != inItem;
     if (!wasReady)
         finishItemInit(cell, inItem);
     // Each of these undoes all of the cell's layouts, so they come before the calls that settle them.
@@ -183,6 +301,13 @@ void VeskBrowserController::placeCell(const LayoutPass& inPass, VeskBrowserModel
         if (!layout->isActivated())
             layout->activate();
     }
+
+    if (!inPass.damage)
+        return;
+    if (onlyMoves && wasShown && !getsItem && cell->hovering() == wasHovering)
+        inPass.damage->moved((cell->pos() - from).toPoint());
+    else
+        inPass.damage->change(paintedArea(*cell));
 }
 
 void VeskBrowserController::initGV2()

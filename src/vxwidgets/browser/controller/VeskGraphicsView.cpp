@@ -14,9 +14,14 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr int kEmptyStateHeight = 200;
+/// A pause in scrolling after which the view looks at its backdrop again, in milliseconds.
+constexpr int kScrollGesturePause = 250;
 
 /// Accepts a drag of files, photos or a keyword, and refuses any other.
 bool acceptKnownPayload(QDropEvent& ioEvent)
@@ -36,6 +41,19 @@ bool acceptKnownPayload(QDropEvent& ioEvent)
 bool isScrollKey(int inKey)
 {
     return (inKey >= Qt::Key_Left && inKey <= Qt::Key_Down) || inKey == Qt::Key_PageUp || inKey == Qt::Key_PageDown;
+}
+
+/// Whether the image looks the same when moved along rows (inAlongRows) or along columns.
+bool isPlainAlong(const QImage& inImage, bool inAlongRows)
+{
+    const qsizetype lineBytes = qsizetype(inImage.width()) * 4;
+    for (int y = 0; y < inImage.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(inImage.constScanLine(y));
+        if (inAlongRows ? std::any_of(line, line + inImage.width(), [&](QRgb inPixel) { return inPixel != line[0]; })
+                        : std::memcmp(line, inImage.constScanLine(0), size_t(lineBytes)) != 0)
+            return false;
+    }
+    return true;
 }
 
 bool isEditingText()
@@ -139,6 +157,48 @@ void VeskGraphicsView::scrollContentsBy(int inDx, int inDy)
     Q_EMIT scrollContents(inDx, inDy);
 }
 
+bool VeskGraphicsView::moveDrawnPixels(QPoint inShift)
+{
+    if (inShift.isNull())
+        return true;
+    QWidget* port = viewport();
+    if (!isVisible() || !emptyStateText().isEmpty() || !backdropAllows(inShift))
+        return false;
+
+    // Qt moves the pixels of an opaque widget only, and otherwise paints all of it again, together with what lies
+    // under it. For the move this one may count as opaque, since what shows through it stays as it was.
+    const bool wasOpaque = port->testAttribute(Qt::WA_OpaquePaintEvent);
+    port->setAttribute(Qt::WA_OpaquePaintEvent);
+    port->scroll(inShift.x(), inShift.y());
+    port->setAttribute(Qt::WA_OpaquePaintEvent, wasOpaque);
+    mSinceLastMove.start();
+    return true;
+}
+
+bool VeskGraphicsView::backdropAllows(QPoint inShift)
+{
+    if (mSinceLastMove.isValid() && mSinceLastMove.hasExpired(kScrollGesturePause))
+        mPlainBackdrop.reset();
+    if (!mPlainBackdrop) {
+        // What the widgets under the viewport paint there, the window first, each without its children.
+        QWidget* port = viewport();
+        const qreal ratio = port->devicePixelRatioF();
+        QImage backdrop(port->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        backdrop.setDevicePixelRatio(ratio);
+        backdrop.fill(Qt::transparent);
+        std::vector<QWidget*> below;
+        for (QWidget* widget = this; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+            below.push_back(widget);
+        for (auto widget = below.rbegin(); widget != below.rend(); ++widget) {
+            const QRect area(port->mapTo(*widget, QPoint()), port->size());
+            (*widget)->render(&backdrop, QPoint(), area,
+                              (*widget)->isWindow() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+        }
+        mPlainBackdrop = {isPlainAlong(backdrop, true), isPlainAlong(backdrop, false)};
+    }
+    return (inShift.x() == 0 || mPlainBackdrop->first) && (inShift.y() == 0 || mPlainBackdrop->second);
+}
+
 bool VeskGraphicsView::setShowNoSelectionMessage(bool inShow)
 {
     if (inShow != mShowNoSelection)
@@ -180,6 +240,9 @@ bool VeskGraphicsView::event(QEvent* inEvent)
         refreshCellStyles();
     else if (inEvent->type() == QEvent::LayoutDirectionChange)
         pinContents();
+    if (inEvent->type() == QEvent::PaletteChange || inEvent->type() == QEvent::StyleChange
+        || inEvent->type() == QEvent::ParentChange || inEvent->type() == QEvent::Move)
+        mPlainBackdrop.reset();
     return result;
 }
 
@@ -200,6 +263,8 @@ bool VeskGraphicsView::viewportEvent(QEvent* inEvent)
         Q_EMIT resizeViewport(static_cast<QResizeEvent*>(inEvent));
     else if (inEvent->type() == QEvent::Show)
         Q_EMIT showViewport(static_cast<QShowEvent*>(inEvent));
+    if (isResize || inEvent->type() == QEvent::Show)
+        mPlainBackdrop.reset();
 
     const bool result = QGraphicsView::viewportEvent(inEvent);
     if (isResize)

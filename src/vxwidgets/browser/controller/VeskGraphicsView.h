@@ -3,13 +3,18 @@
 #include <vxwidgets/VXWidgetsExport.h>
 #include <vxwidgets/browser/VeskBrowserKinds.h>
 
+#include <QElapsedTimer>
 #include <QGraphicsView>
+
+#include <optional>
+#include <utility>
 
 /// The widget that shows a thumbnail browser. It turns raw input into the few signals that a VeskBrowserController
 /// acts on, and says why a grid is empty. Set its grid mode before you build the controller.
 ///
 /// In the two grid modes the contents never move: scene and viewport coordinates are the same, and the scroll bars only
-/// tell the controller which cells to place.
+/// tell the controller which cells to place. When the controller has moved all of them alike, the view moves the pixels
+/// that they left, so that only what comes into view is painted.
 class VXWIDGETS_EXPORT VeskGraphicsView : public QGraphicsView
 {
     Q_OBJECT
@@ -49,6 +54,11 @@ public:
     bool shouldToggleZoom() const { return mToggleZoom; }
     /// Where the left button went down, while it is held; (0, 0) otherwise.
     QPoint getDragStartPosition() const { return mPressPosition; }
+
+    /// Moves what the viewport shows by inShift and has only the uncovered band painted, as when everything in the
+    /// scene has moved by that much. Returns false, and moves nothing, where what shows through the translucent
+    /// viewport would not look the same in the new place, or where the text for an empty grid is shown.
+    bool moveDrawnPixels(QPoint inShift);
 
 Q_SIGNALS:
     // Positions are in the viewport. A click reports where the button went down.
@@ -110,6 +120,8 @@ private:
     QString emptyStateText() const;
     QSize viewportSizeAfter(const QScrollBar& inBar, bool inShown) const;
     void refreshCellStyles();
+    /// Whether what lies under the viewport looks the same at every place to which a shift along inShift moves a pixel.
+    bool backdropAllows(QPoint inShift);
 
     QString mNoResultsText;
     QString mNoSelectionText;
@@ -122,4 +134,9 @@ private:
     bool mShowNoSelection = false;
     bool mToggleZoom = false;
     bool mIgnoreWheelEvents = false;
+
+    /// What backdropAllows() found for each axis, with a shift along x first. It is looked at again at the start of
+    /// each scroll, and after anything that could change what lies under the viewport.
+    std::optional<std::pair<bool, bool>> mPlainBackdrop;
+    QElapsedTimer mSinceLastMove;
 };

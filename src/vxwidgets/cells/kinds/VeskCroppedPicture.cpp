@@ -29,7 +29,7 @@ size_t qHash(const ScaledCrop& inCrop, size_t inSeed = 0)
 /// paint on the GUI thread only, which is the one that uses it.
 QCache<ScaledCrop, QImage>& recentCrops()
 {
-    constexpr qsizetype kKilobytes = 32 * 1024;
+    constexpr qsizetype kKilobytes = 64 * 1024;
     static QCache<ScaledCrop, QImage> sCrops(kKilobytes);
     return sCrops;
 }

@@ -87,6 +87,11 @@ void VeskSquareFolderBrowserItem::updateText(bool inElideNow)
     mName->showLabel(VeskBrowserLabelType::Name, inElideNow);
 }
 
+void VeskSquareFolderBrowserItem::updatePix()
+{
+    mBrowserItem->update();
+}
+
 void VeskSquareFolderBrowserItem::resized(const QSizeF& inSize)
 {
     mImageArea->setMaximumWidth(inSize.width());

@@ -22,6 +22,8 @@ public:
     void setMetadata(const BItemMetadataParams& inMetadata) override;
     void updateControlVisibility(bool inForce) override;
     void updateText(bool inElideNow) override;
+    /// The preview is asked for at every paint, so one that has arrived only needs a paint.
+    void updatePix() override;
     void paint(QPainter* ioPainter) override;
 
 protected:

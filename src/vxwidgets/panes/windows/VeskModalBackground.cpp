@@ -55,10 +55,14 @@ void VeskModalBackground::fillWindow()
     }
 }
 
+/// A modal background is anchored at the window's top-right corner, as its frame expects; any other covers the window
+/// from its top-left corner, so that a dialog in front of it keeps the window dimmed wherever the window goes.
 void VeskModalBackground::updatePosition()
 {
     if (mModal)
         move(mMainWindow->mapToGlobal(QPoint(mMainWindow->width() - width(), 0)));
+    else
+        move(mMainWindow->mapToGlobal(QPoint(0, 0)));
 }
 
 bool VeskModalBackground::eventFilter(QObject* inWatched, QEvent* inEvent)

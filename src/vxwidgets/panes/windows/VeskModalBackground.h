@@ -13,8 +13,9 @@ class VXWIDGETS_EXPORT VeskModalBackground : public QWidget
     Q_OBJECT
 
 public:
-    /// A modal background blocks the application, moves with the main window, refuses to close until that is declared
-    /// safe, and then deletes itself. Any other leaves all that to the dialog in front of it. inType has no effect.
+    /// Both kinds move with the main window. A modal background blocks the application, refuses to close until that is
+    /// declared safe, and then deletes itself. Any other leaves all that to the dialog in front of it. inType has no
+    /// effect.
     VeskModalBackground(QWidget* inParent, Qt::WindowType inType, bool inModal);
 
     bool safeToClose() const { return mSafeToClose; }

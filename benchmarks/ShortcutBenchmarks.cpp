@@ -1,0 +1,164 @@
+#include "Targets.h"
+
+#include <support/ThemedSuite.h>
+
+#include <vxwidgets/controls/fields/VeskSearchEdit.h>
+#include <vxwidgets/dialogs/IVXDialogSettings.h>
+#include <vxwidgets/dialogs/shortcuts/VXShortcutsDlg.h>
+
+#include <vxcore/shortcuts/VXShortcutManager.h>
+
+#include <QApplication>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kCommands = 1000;
+constexpr int kGroups = 5;
+/// Two keystrokes of one search, typed by turns.
+const QString kSearches[] = {QStringLiteral("command 1"), QStringLiteral("command 12")};
+
+using Group = VXShortcutManager::Group;
+
+struct NoSettings : IVXDialogSettings
+{
+    void restoreDialogSettings(QDialog*) override {}
+    void saveDialogSettings(QDialog*) override {}
+};
+
+/// A thousand commands of a host, spread over the five sections, half of them with a shortcut.
+QList<VXShortcutManager::Command> thousandCommands()
+{
+    constexpr Group kSections[kGroups] = {Group::Modules, Group::Browse, Group::DevelopSliders, Group::Tools,
+                                          Group::ToolOptions};
+    QList<VXShortcutManager::Command> commands;
+    for (int index = 0; index < kCommands; ++index) {
+        const QKeySequence sequence =
+            index % 2 == 0 ? QKeySequence(int(Qt::CTRL | Qt::ALT) | (Qt::Key_A + index % 26), Qt::Key_0 + index % 10)
+                           : QKeySequence();
+        commands.append({kSections[index % kGroups], VX9::ShortcutKey(int(VX9::ShortcutKey::FirstHostCommand) + index),
+                         QStringLiteral("Command %1").arg(index, 4, 10, QLatin1Char('0')), sequence});
+    }
+    return commands;
+}
+
+/// Gives the manager the thousand commands for the length of a benchmark.
+class ThousandCommands
+{
+public:
+    ThousandCommands()
+    {
+        Test::applyTheme();
+        VXShortcutManager::instance()->setCommands(thousandCommands());
+        VXShortcutManager::instance()->setShorcutExpandAll(true);
+    }
+    ~ThousandCommands() { VXShortcutManager::instance()->setCommands(VXShortcutManager::builtInCommands()); }
+};
+
+/// The same rows as the dialog's tree, in the model of a stock view.
+QStandardItemModel* standardModel()
+{
+    auto* model = new QStandardItemModel(0, 3);
+    model->setHorizontalHeaderLabels({QStringLiteral("Command"), QStringLiteral("Shortcut"), QString()});
+    QStandardItem* groups[kGroups];
+    for (auto& group : groups) {
+        group = new QStandardItem(QStringLiteral("Section"));
+        model->appendRow(group);
+    }
+    for (const auto& command : thousandCommands()) {
+        groups[int(command.group)]->appendRow({new QStandardItem(command.text),
+                                               new QStandardItem(command.defaultSequence.toString()),
+                                               new QStandardItem()});
+    }
+    return model;
+}
+
+void openShortcutsDialog(benchmark::State& ioState)
+{
+    const ThousandCommands commands;
+    NoSettings settings;
+    for (auto _ : ioState) {
+        VXShortcutsDlg dialog(&settings);
+        dialog.show();
+        dialog.repaint();
+        QCoreApplication::processEvents();
+    }
+}
+
+void openTreeWidget(benchmark::State& ioState)
+{
+    Test::applyTheme();
+    const QList<VXShortcutManager::Command> commands = thousandCommands();
+    for (auto _ : ioState) {
+        QTreeWidget tree;
+        tree.resize(350, 500);
+        tree.setColumnCount(3);
+        tree.setHeaderLabels({QStringLiteral("Command"), QStringLiteral("Shortcut"), QString()});
+        QTreeWidgetItem* groups[kGroups];
+        for (auto& group : groups)
+            group = new QTreeWidgetItem(&tree, {QStringLiteral("Section")});
+        for (const auto& command : commands)
+            new QTreeWidgetItem(groups[int(command.group)], {command.text, command.defaultSequence.toString()});
+        tree.expandAll();
+        tree.show();
+        tree.repaint();
+        QCoreApplication::processEvents();
+    }
+}
+
+void searchShortcutsDialog(benchmark::State& ioState)
+{
+    const ThousandCommands commands;
+    NoSettings settings;
+    VXShortcutsDlg dialog(&settings);
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto* search = dialog.findChild<VeskSearchEdit*>();
+    auto* tree = dialog.findChild<QTreeView*>();
+    int keystroke = 0;
+    // What a keystroke leaves to repaint: the field and the tree.
+    for (auto _ : ioState) {
+        search->setText(kSearches[keystroke++ % 2]);
+        search->repaint();
+        tree->repaint();
+    }
+}
+
+void searchProxyModel(benchmark::State& ioState)
+{
+    Test::applyTheme();
+    const std::unique_ptr<QStandardItemModel> model(standardModel());
+    QSortFilterProxyModel proxy;
+    proxy.setRecursiveFilteringEnabled(true);
+    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy.setSourceModel(model.get());
+    QTreeView view;
+    view.resize(350, 500);
+    view.setModel(&proxy);
+    view.show();
+    QCoreApplication::processEvents();
+    int keystroke = 0;
+    for (auto _ : ioState) {
+        proxy.setFilterRegularExpression(
+            QRegularExpression(kSearches[keystroke++ % 2], QRegularExpression::CaseInsensitiveOption));
+        view.expandAll();
+        view.repaint();
+    }
+}
+
+BENCHMARK(openShortcutsDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(openTreeWidget)->Unit(benchmark::kMillisecond);
+BENCHMARK(searchShortcutsDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(searchProxyModel)->Unit(benchmark::kMillisecond);
+
+const Bench::Target kTargets[] = {
+    {"Opening the shortcuts dialog over 1,000 commands, against a QTreeWidget of the same rows", "openShortcutsDialog",
+     "openTreeWidget", 2},
+    {"A keystroke of the shortcuts dialog's search over 1,000 commands, against QSortFilterProxyModel",
+     "searchShortcutsDialog", "searchProxyModel", 2},
+};
+
+} // namespace

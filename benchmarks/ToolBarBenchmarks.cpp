@@ -1,0 +1,132 @@
+#include "Targets.h"
+
+#include <vxwidgets/controls/sliders/VeskHSliderEditWidget.h>
+#include <vxwidgets/tools/base/VeskStackedToolOptionsBars.h>
+#include <vxwidgets/tools/brushes/VeskLiquifyToolOptionsBar.h>
+#include <vxwidgets/tools/brushes/VeskPanAndZoomOptionsBar.h>
+#include <vxwidgets/tools/brushes/VeskRetouchBrushOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskCleanupToolsOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskMaskingBrushOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskMaskingGradientOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskPolygonalMaskOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskQuickMaskOptionsBar.h>
+#include <vxwidgets/tools/masking/VeskQuickMaskOptionsBar2.h>
+#include <vxwidgets/tools/masking/VeskRefineBrushOptionsBar.h>
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QStackedWidget>
+
+#include <functional>
+
+namespace {
+
+/// The bar of every masking and brush tool, as a host stacks them.
+QList<VeskToolOptionsBar*> createEveryBar()
+{
+    auto* maskingBrush = new VeskMaskingBrushOptionsBar;
+    maskingBrush->setupOverflowMenu(new QWidget);
+    return {maskingBrush,
+            new VeskPolygonalMaskOptionsBar,
+            new VeskCleanupToolsOptionsBar(false),
+            new VeskRefineBrushOptionsBar,
+            new VeskRetouchBrushOptionsBar,
+            new VeskLiquifyToolOptionsBar,
+            new VeskQuickMaskOptionsBar,
+            new VeskQuickMaskOptionsBar2,
+            new VeskMaskingGradientOptionsBar(true),
+            new VeskMaskingGradientOptionsBar(false),
+            new VeskPanAndZoomOptionsBar};
+}
+
+/// A host's round of tool changes: the last bar ordered out, the next one shown and ordered in, and the window brought
+/// up to date, so that the stack's layout work is counted too.
+void switchThroughEveryBar(benchmark::State& ioState, const QList<VeskToolOptionsBar*>& inBars,
+                           const std::function<void(int)>& inShow)
+{
+    int current = 0;
+    inBars.at(current)->orderIn();
+    for (auto _ : ioState) {
+        for (int next = 0; next < inBars.count(); ++next) {
+            inBars.at(current)->orderOut();
+            inShow(next);
+            inBars.at(next)->orderIn();
+            current = next;
+            QApplication::sendPostedEvents();
+        }
+    }
+    inBars.at(current)->orderOut();
+}
+
+void switchStackedToolOptionsBars(benchmark::State& ioState)
+{
+    QWidget window;
+    auto* stack = new VeskStackedToolOptionsBars;
+    (new QVBoxLayout(&window))->addWidget(stack);
+    const QList<VeskToolOptionsBar*> bars = createEveryBar();
+    for (VeskToolOptionsBar* bar : bars)
+        stack->addToolOptionsBar(bar);
+    window.resize(1200, 40);
+    window.show();
+    switchThroughEveryBar(ioState, bars, [stack](int inIndex) { stack->setCurrentIndex(inIndex); });
+}
+
+void switchQStackedWidget(benchmark::State& ioState)
+{
+    QWidget window;
+    auto* stack = new QStackedWidget;
+    (new QVBoxLayout(&window))->addWidget(stack);
+    const QList<VeskToolOptionsBar*> bars = createEveryBar();
+    for (VeskToolOptionsBar* bar : bars)
+        stack->addWidget(bar);
+    window.resize(1200, 40);
+    window.show();
+    switchThroughEveryBar(ioState, bars, [stack](int inIndex) { stack->setCurrentIndex(inIndex); });
+}
+
+BENCHMARK(switchStackedToolOptionsBars);
+BENCHMARK(switchQStackedWidget);
+
+/// Reaches the slider that the bar keeps to itself.
+struct MaskingBrushBar : VeskMaskingBrushOptionsBar
+{
+    using VeskMaskingBrushOptionsBar::brushFlowWidget;
+};
+
+/// One value after another, as a drag of the handle sends them, each to the host's slot.
+void stepSlider(benchmark::State& ioState, VeskHSliderEditWidget& ioSlider, int& ioReceived)
+{
+    int value = 0;
+    for (auto _ : ioState)
+        ioSlider.setValue(value = (value + 1) % 100);
+    if (ioReceived == 0)
+        ioState.SkipWithError("the host heard nothing");
+}
+
+void stepMaskingBrushSlider(benchmark::State& ioState)
+{
+    MaskingBrushBar bar;
+    bar.setupOverflowMenu(new QWidget);
+    bar.orderIn();
+    int received = 0;
+    QObject::connect(&bar, &VeskMaskingBrushOptionsBar::brushFlowChanged, &bar, [&received](int) { ++received; });
+    stepSlider(ioState, *bar.brushFlowWidget(), received);
+}
+
+void stepBareSlider(benchmark::State& ioState)
+{
+    VeskHSliderEditWidget slider;
+    int received = 0;
+    QObject::connect(&slider, &VeskHSliderEditWidget::valueChanged, &slider, [&received](int) { ++received; });
+    stepSlider(ioState, slider, received);
+}
+
+BENCHMARK(stepMaskingBrushSlider);
+BENCHMARK(stepBareSlider);
+
+const Bench::Target kToolSwitch{"Switching the active tool through every option bar, against a QStackedWidget",
+                                "switchStackedToolOptionsBars", "switchQStackedWidget", 1.2};
+const Bench::Target kSliderStep{"A slider step of the masking brush bar reaching the host, against a bare slider",
+                                "stepMaskingBrushSlider", "stepBareSlider", 1.1};
+
+} // namespace

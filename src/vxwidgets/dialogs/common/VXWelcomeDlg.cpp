@@ -1,0 +1,55 @@
+#include <vxwidgets/dialogs/common/VXWelcomeDlg.h>
+
+#include <vxwidgets/panes/windows/VeskModalBackground.h>
+#include <vxwidgets/theme/Forms_p.h>
+
+VXWelcomeDlg::VXWelcomeDlg(QWidget* inParent)
+    : QDialog(inParent)
+    , mParent(inParent)
+{
+    buildForm();
+    setAttribute(Qt::WA_DeleteOnClose);
+    createBackground();
+}
+
+VXWelcomeDlg::~VXWelcomeDlg()
+{
+    if (mModalBackground) {
+        mModalBackground->setSafeToClose(true);
+        mModalBackground->close();
+    }
+}
+
+void VXWelcomeDlg::buildForm()
+{
+    Forms::setDefaultName(this, "VXWelcomeDlg");
+    resize(400, 300);
+    setWindowTitle(tr("Dialog"));
+}
+
+/// The layer deletes itself when it closes, so each showing of the dialog gets one of its own.
+void VXWelcomeDlg::createBackground()
+{
+    mModalBackground = new VeskModalBackground(mParent, Qt::Widget, false);
+    mModalBackground->stackUnder(this);
+    mModalBackground->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void VXWelcomeDlg::showEvent(QShowEvent* inEvent)
+{
+    QDialog::showEvent(inEvent);
+    if (!mModalBackground)
+        createBackground();
+    mModalBackground->show();
+}
+
+void VXWelcomeDlg::hideEvent(QHideEvent* inEvent)
+{
+    QWidget::hideEvent(inEvent);
+    if (mModalBackground) {
+        mModalBackground->setSafeToClose(true);
+        mModalBackground->close();
+    }
+}
+
+#include "moc_VXWelcomeDlg.cpp"

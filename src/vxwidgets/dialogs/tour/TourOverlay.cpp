@@ -1,0 +1,78 @@
+#include <vxwidgets/dialogs/tour/TourOverlay_p.h>
+#include <vxwidgets/theme/VXWidgetUtils.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cfloat>
+#include <cmath>
+
+namespace TourOverlay {
+
+void setUp(QWidget* inOverlay, const char* inObjectName)
+{
+    inOverlay->setObjectName(QLatin1String(inObjectName));
+    inOverlay->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                              | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus
+                              | Qt::NoDropShadowWindowHint);
+    inOverlay->setAttribute(Qt::WA_TranslucentBackground);
+    inOverlay->setAttribute(Qt::WA_NoSystemBackground);
+    inOverlay->setAttribute(Qt::WA_ShowWithoutActivating);
+    inOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // The screens' own geometries are in the same logical space as the widgets the overlay outlines.
+    QRect covered;
+    if (VXWidgetUtils::displaysHaveSeparateSpaces()) {
+        if (const QScreen* screen = inOverlay->screen())
+            covered = screen->geometry();
+    } else {
+        for (const QScreen* screen : QGuiApplication::screens())
+            covered |= screen->geometry();
+    }
+    inOverlay->setGeometry(covered);
+    inOverlay->hide();
+}
+
+void watchWithAncestors(QWidget* inWidget, QObject* inFilter)
+{
+    for (QWidget* widget = inWidget; widget; widget = widget->parentWidget())
+        widget->installEventFilter(inFilter);
+}
+
+void unwatchWithAncestors(QWidget* inWidget, QObject* inFilter)
+{
+    for (QWidget* widget = inWidget; widget; widget = widget->parentWidget())
+        widget->removeEventFilter(inFilter);
+}
+
+void setUpRaiseTimer(QTimer& ioTimer, QWidget* inOverlay, int inDelayMs)
+{
+    ioTimer.setSingleShot(true);
+    ioTimer.setInterval(inDelayMs);
+    QObject::connect(&ioTimer, &QTimer::timeout, inOverlay, [inOverlay] {
+        if (inOverlay->isVisible())
+            inOverlay->raise();
+    });
+}
+
+QPoint pointOnBorder(QPoint inPoint, QPoint inExtents, QPoint inTowards)
+{
+    const float slope = inPoint.y() == inTowards.y()
+                            ? FLT_MAX
+                            : float(inPoint.x() - inTowards.x()) / float(inPoint.y() - inTowards.y());
+    const float aspect = inExtents.y() == 0 ? FLT_MAX : float(inExtents.x()) / float(inExtents.y());
+    const int ex = inExtents.x();
+    const int ey = inExtents.y();
+    if (std::abs(aspect) > std::abs(slope)) {
+        // The line leaves the box through its top or its bottom.
+        const int dx = int(float(ey) * slope);
+        return inPoint.y() > inTowards.y() ? QPoint(inPoint.x() - dx, inPoint.y() - ey)
+                                           : QPoint(inPoint.x() + dx, inPoint.y() + ey);
+    }
+    const int dy = int(float(ex) / slope);
+    return inPoint.x() > inTowards.x() ? QPoint(inPoint.x() - ex, inPoint.y() - dy)
+                                       : QPoint(inPoint.x() + ex, inPoint.y() + dy);
+}
+
+} // namespace TourOverlay

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMetaType>
+#include <QVariant>
+
+#include <type_traits>
+
+/// The enums whose values are four-character codes (VXBrushMode and the mask view codes), first character in the most
+/// significant byte. They are meta types that compare and print as their int, sit in combo-box data as a plain int, and
+/// go into a QDataStream as one qint32, which Qt writes for any enum of that underlying type. 0 is no code: controls
+/// return it when they hold none.
+template <typename Code>
+concept VXFourCharCode = std::is_enum_v<Code> && std::is_same_v<std::underlying_type_t<Code>, qint32>;
+
+/// Makes the code known to Qt under the name that Q_DECLARE_METATYPE gave it, so that QMetaType::fromName() and queued
+/// connections find it. Cheap after the first call; returns the type id.
+template <VXFourCharCode Code>
+int VXRegisterFourCharCode()
+{
+    static const int sTypeId = qRegisterMetaType<Code>();
+    return sTypeId;
+}
+
+/// The code that a variant holds, as the code itself or as the int of combo-box data; 0 for an empty variant.
+template <VXFourCharCode Code>
+Code VXFourCharCodeFromVariant(const QVariant& inValue)
+{
+    if (inValue.metaType() == QMetaType::fromType<Code>())
+        return inValue.value<Code>();
+    bool isNumber = false;
+    const int value = inValue.toInt(&isNumber);
+    return isNumber ? static_cast<Code>(value) : Code(0);
+}

@@ -1,0 +1,150 @@
+#include <support/Input.h>
+#include <support/TestBrowser.h>
+#include <support/ThemedSuite.h>
+#include <vxwidgets/cells/BrowserItem.h>
+#include <vxwidgets/cells/theme/VeskBrowserTheme.h>
+
+#include <QRandomGenerator>
+#include <QScreen>
+
+namespace {
+
+constexpr int kSteps = 80;
+
+/// Photos whose thumbnails come only when the test lets them: until then their cells show none.
+class LateModel : public Test::SyntheticBrowserModel
+{
+public:
+    using SyntheticBrowserModel::SyntheticBrowserModel;
+
+    QImage imageForItem(const VXExploreKey& inKey, VeskBrowserRenderContext* inContext, const QSize& inSize,
+                        bool inForDrag) override
+    {
+        if (mArrived.contains(inKey))
+            return SyntheticBrowserModel::imageForItem(inKey, inContext, inSize, inForDrag);
+        mWaiting.insert(inKey);
+        return {};
+    }
+
+    /// Lets about half of the thumbnails that were asked for arrive.
+    void deliver(QRandomGenerator& ioRandom)
+    {
+        for (const VXExploreKey& key : std::exchange(mWaiting, {})) {
+            if (ioRandom.bounded(2) == 0) {
+                mArrived.insert(key);
+                Q_EMIT itemImageReadySignal(key);
+            }
+        }
+    }
+
+private:
+    QSet<VXExploreKey> mArrived;
+    QSet<VXExploreKey> mWaiting;
+};
+
+/// Where two images of one size differ; empty where they agree.
+QRect differenceBetween(const QImage& inOne, const QImage& inOther)
+{
+    QRect difference;
+    for (int y = 0; y < inOne.height(); ++y) {
+        for (int x = 0; x < inOne.width(); ++x) {
+            if (inOne.pixel(x, y) != inOther.pixel(x, y))
+                difference |= QRect(x, y, 1, 1);
+        }
+    }
+    return difference;
+}
+
+/// A browser in a window, whose every frame on screen must be the one that painting it whole gives.
+struct Window
+{
+    Window(GridMode inGridMode, VeskBrowserCellStyle inStyle)
+        : browser({.photos = 3000,
+                   .columns = inGridMode == GridMode::HorizontalStrip ? 1 : 5,
+                   .size = inGridMode == GridMode::HorizontalStrip ? QSize(700, 150) : QSize(700, 460),
+                   .gridMode = inGridMode})
+    {
+        window.resize(760, 520);
+        browser.view.setParent(&window);
+        browser.view.move(20, 30);
+        const auto style = VXRef<VeskBrowserTheme>::adopt(VeskBrowserTheme::createDefaultTheme());
+        style->setImplementation(inStyle);
+        browser.controller.setCellStyle(style.get());
+        browser.controller.findChild<QTimer*>("mItemUpdateTimer")->setInterval(0);
+        window.show();
+        browser.show();
+    }
+
+    QImage onScreen() const
+    {
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage paintedWhole() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // The window comes first, so that it is still there when the view leaves it.
+    QWidget window;
+    Test::Browser<Test::BrowserController, LateModel> browser;
+};
+
+class ScrollPaintingTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void framesAfterScrollsHoversAndArrivalsAreThoseOfAWholePaint_data()
+    {
+        QTest::addColumn<GridMode>("gridMode");
+        QTest::addColumn<VeskBrowserCellStyle>("style");
+        QTest::addColumn<quint32>("seed");
+
+        QTest::newRow("square cells") << GridMode::VerticalGrid << VeskBrowserCellStyle::Square << 1u;
+        QTest::newRow("rectangle cells") << GridMode::VerticalGrid << VeskBrowserCellStyle::Rectangle << 2u;
+        QTest::newRow("strip") << GridMode::HorizontalStrip << VeskBrowserCellStyle::Square << 3u;
+    }
+
+    void framesAfterScrollsHoversAndArrivalsAreThoseOfAWholePaint()
+    {
+        QFETCH(GridMode, gridMode);
+        QFETCH(VeskBrowserCellStyle, style);
+        QFETCH(quint32, seed);
+
+        Window window(gridMode, style);
+        QRandomGenerator random(seed);
+        QWidget* port = window.browser.view.viewport();
+        QScrollBar* bar = window.browser.bar();
+        QString history;
+        for (int step = 0; step < kSteps; ++step) {
+            const int action = random.bounded(10);
+            if (action < 5) {
+                history += " scroll";
+                bar->setValue(bar->value() + random.bounded(-120, 121));
+            } else if (action < 6) {
+                history += " jump";
+                bar->setValue(random.bounded(bar->maximum() + 1));
+            } else if (action < 8) {
+                history += " hover";
+                const QPoint position(random.bounded(port->width()), random.bounded(port->height()));
+                QCursor::setPos(port->mapToGlobal(position));
+                Test::moveMouse(port, position);
+            } else {
+                history += " arrive";
+                window.browser.model.deliver(random);
+            }
+            // Waiting only lets what is queued be painted: a frame that went wrong stays wrong.
+            if (!QTest::qWaitFor([&] { return window.onScreen() == window.paintedWhole(); }, 500)) {
+                const QRect wrong = differenceBetween(window.onScreen(), window.paintedWhole());
+                QFAIL(qPrintable(QString("(%1, %2) to (%3, %4) differ after")
+                                     .arg(wrong.left())
+                                     .arg(wrong.top())
+                                     .arg(wrong.right())
+                                     .arg(wrong.bottom())
+                                 + history));
+            }
+        }
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(ScrollPaintingTest)
+#include "ScrollPaintingTest.moc"

@@ -1,0 +1,174 @@
+#include <support/Input.h>
+#include <support/ThemedSuite.h>
+
+#include <vxcore/platform/VXQtSysInfo.h>
+#include <vxwidgets/controls/buttons/VeskButton.h>
+#include <vxwidgets/controls/choices/VeskComboBox.h>
+#include <vxwidgets/controls/sliders/VeskHSliderEditWidget.h>
+#include <vxwidgets/dialogs/common/VXBatchSaveDlg.h>
+#include <vxwidgets/panes/windows/VeskModalBackground.h>
+
+#include <QApplication>
+#include <QDataStream>
+#include <QMainWindow>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+QList<VeskModalBackground*> visibleBackgrounds()
+{
+    QList<VeskModalBackground*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* background = qobject_cast<VeskModalBackground*>(window); background && background->isVisible())
+            found << background;
+    }
+    return found;
+}
+
+class BatchSaveDialogTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+    void setUp() override
+    {
+        mWindow = std::make_unique<QMainWindow>();
+        mWindow->setGeometry(60, 40, 600, 420);
+        QVERIFY(Test::showAndActivate(*mWindow));
+    }
+
+    void tearDown() override { mWindow.reset(); }
+
+    std::unique_ptr<QMainWindow> mWindow;
+
+private Q_SLOTS:
+    void formatTypeTravelsInVariantsAndStreams()
+    {
+        const QVariant variant = QVariant::fromValue(kVXImageFormatJXL);
+        QCOMPARE(QMetaType::fromName("VXImageFormatType"), QMetaType::fromType<VXImageFormatType>());
+        QCOMPARE(variant.value<VXImageFormatType>(), kVXImageFormatJXL);
+
+        QByteArray bytes;
+        QDataStream(&bytes, QIODevice::WriteOnly) << kVXImageFormatPNG;
+        VXImageFormatType read = kVXImageFormatUnknown;
+        QDataStream in(bytes);
+        in >> read;
+        QCOMPARE(read, kVXImageFormatPNG);
+        in >> read;
+        QCOMPARE(read, kVXImageFormatPNG);
+
+        QString text;
+        QDebug(&text) << kVXImageFormatTIFF << VXImageFormatType(99);
+        QCOMPARE(text, "VXImageFormatType(TIFF) VXImageFormatType(99) ");
+    }
+
+    void keepsTheSettingsItIsGiven()
+    {
+        VXBatchSaveDlg dialog(mWindow.get());
+        QCOMPARE(dialog.whichPhotosPath(), "<source path>");
+        QCOMPARE(dialog.saveLocationPath(), "<target path>");
+        QCOMPARE(dialog.fileType(), kVXImageFormatPhotoshop);
+        QVERIFY(!dialog.includeSubfolders());
+
+        dialog.setWhichPhotosPath("/photos/2024");
+        dialog.setSaveLocationPath("/exports");
+        dialog.setIncludeSubfolders(true);
+        dialog.setJpegQuality(85);
+        QCOMPARE(dialog.whichPhotosPath(), "/photos/2024");
+        QCOMPARE(dialog.saveLocationPath(), "/exports");
+        QVERIFY(dialog.includeSubfolders());
+        QCOMPARE(dialog.jpegQuality(), 85);
+
+        for (const auto type : {kVXImageFormatJPEG, kVXImageFormatJXL, kVXImageFormatTIFF, kVXImageFormatPNG}) {
+            dialog.setFileType(type);
+            QCOMPARE(dialog.fileType(), type);
+        }
+        dialog.setFileType(VXImageFormatType(5));
+        QCOMPARE(dialog.fileType(), kVXImageFormatPhotoshop);
+        QCOMPARE(dialog.findChild<VeskComboBox*>("fileTypeComboBox")->currentText(), "Photoshop");
+    }
+
+    void showsTheQualityForJpegOnly()
+    {
+        VXBatchSaveDlg dialog(mWindow.get());
+        auto* slider = dialog.findChild<VeskHSliderEditWidget*>("jpegQualitySlider");
+        auto* list = dialog.findChild<VeskComboBox*>("fileTypeComboBox");
+        dialog.setFileType(kVXImageFormatJPEG);
+        QVERIFY(Test::showAndActivate(dialog));
+        QVERIFY(slider->isVisible());
+        QVERIFY(slider->geometry().top() > list->geometry().bottom());
+        const int tall = dialog.height();
+
+        list->setCurrentIndex(list->findText("TIFF"));
+        QVERIFY(!slider->isVisible());
+        QTRY_VERIFY(dialog.height() < tall);
+        list->setCurrentIndex(list->findText("JPEG"));
+        QVERIFY(slider->isVisible());
+
+        // Between two runs, as a host that reuses the dialog does.
+        dialog.hide();
+        dialog.setFileType(kVXImageFormatTIFF);
+        dialog.show();
+        QVERIFY(!slider->isVisible());
+        dialog.hide();
+        dialog.setFileType(kVXImageFormatJPEG);
+        dialog.show();
+        QVERIFY(slider->isVisible());
+    }
+
+    void putsTheConfirmingButtonWhereTheSystemDoes_data()
+    {
+        QTest::addColumn<VXQtSysInfo::Platform>("platform");
+        QTest::addColumn<bool>("okFirst");
+        QTest::newRow("windows and linux") << VXQtSysInfo::Platform::Windows << true;
+        QTest::newRow("mac") << VXQtSysInfo::Platform::Mac << false;
+    }
+
+    void putsTheConfirmingButtonWhereTheSystemDoes()
+    {
+        QFETCH(VXQtSysInfo::Platform, platform);
+        QFETCH(bool, okFirst);
+        const VXQtSysInfo::PlatformOverride override(platform);
+        VXBatchSaveDlg dialog(mWindow.get());
+        QVERIFY(Test::showAndActivate(dialog));
+        const auto* ok = dialog.findChild<VeskButton*>("okButton");
+        const auto* cancel = dialog.findChild<VeskButton*>("cancelButton");
+        QCOMPARE(ok->x() < cancel->x(), okFirst);
+        QCOMPARE(ok->width(), cancel->width());
+    }
+
+    void endsAsItsButtonsSayAndTakesTheDimmingAlong_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        QTest::newRow("ok") << "okButton" << int(QDialog::Accepted);
+        QTest::newRow("cancel") << "cancelButton" << int(QDialog::Rejected);
+        QTest::newRow("its window") << "close" << int(QDialog::Rejected);
+        QTest::newRow("host") << "host" << int(QDialog::Rejected);
+    }
+
+    void endsAsItsButtonsSayAndTakesTheDimmingAlong()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, result);
+        VXBatchSaveDlg dialog(mWindow.get());
+        int dimmed = 0;
+        QTimer::singleShot(0, &dialog, [&] {
+            dimmed = int(visibleBackgrounds().size());
+            if (how == "close")
+                dialog.windowHandle()->close();
+            else if (how == "host")
+                dialog.close();
+            else
+                QTest::mouseClick(dialog.findChild<VeskButton*>(how), Qt::LeftButton);
+        });
+        QCOMPARE(dialog.exec(), result);
+        QCOMPARE(dimmed, 1);
+        QVERIFY(visibleBackgrounds().isEmpty());
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(BatchSaveDialogTest)
+#include "BatchSaveDialogTest.moc"

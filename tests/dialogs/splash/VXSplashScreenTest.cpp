@@ -1,0 +1,312 @@
+#include <support/Input.h>
+#include <support/Pixels.h>
+#include <support/ThemedSuite.h>
+
+#include <vxcore/platform/VXProduct.h>
+#include <vxcore/platform/VXQtSysInfo.h>
+#include <vxcore/shortcuts/VXKeySequence.h>
+#include <vxwidgets/dialogs/splash/VXSplashScreen.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTextItem>
+
+#include <algorithm>
+
+namespace {
+
+/// A paint device that writes down the texts painted on it, each with its font's size and the rectangle it needs.
+class TextRecorder : public QPaintDevice
+{
+public:
+    struct Text
+    {
+        QString text;
+        QPointF position;
+    };
+
+    QList<Text> texts;
+
+    QPaintEngine* paintEngine() const override { return &mEngine; }
+
+protected:
+    int metric(PaintDeviceMetric inMetric) const override
+    {
+        switch (inMetric) {
+        case PdmWidth:
+            return 909;
+        case PdmHeight:
+            return 545;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        default:
+            return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(TextRecorder& inDevice)
+            : QPaintEngine(AllFeatures)
+            , mDevice(inDevice)
+        {
+        }
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF& inPosition, const QTextItem& inItem) override
+        {
+            mDevice.texts << Text{inItem.text(), inPosition};
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder& mDevice;
+    };
+
+    mutable Engine mEngine{*this};
+};
+
+/// Gives a test the splash's painting.
+struct Splash : VXSplashScreen
+{
+    using VXSplashScreen::VXSplashScreen;
+
+    /// The painted lines, top to bottom, with a wrapped block joined up again.
+    QStringList paintedLines()
+    {
+        resize(909, 545);
+        TextRecorder recorder;
+        {
+            QPainter painter(&recorder);
+            drawContents(&painter);
+        }
+        std::stable_sort(recorder.texts.begin(), recorder.texts.end(), [](const auto& inLeft, const auto& inRight) {
+            return inLeft.position.y() < inRight.position.y();
+        });
+        QStringList lines;
+        for (const auto& text : recorder.texts)
+            lines << text.text;
+        return lines;
+    }
+
+    QString paintedText() { return paintedLines().join(u' '); }
+};
+
+class VXSplashScreenTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+    void setUp() override { QGuiApplication::setWindowIcon(QPixmap::fromImage(Test::filled({64, 64}, Qt::green))); }
+    void tearDown() override { QGuiApplication::setWindowIcon({}); }
+
+private Q_SLOTS:
+    // First, for it counts the splashes of the process.
+    void shufflesTheCreditsFromTheThirdSplashOn()
+    {
+        const QString stored = "Ines Abara, Tomasz Bielecki, Marguerite Caron";
+        Splash first(kVXProductHalvenor);
+        Splash second(kVXProductHalvenor);
+        QVERIFY(first.paintedText().contains(stored));
+        QVERIFY(second.paintedText().contains(stored));
+        Splash third(kVXProductHalvenor);
+        const QString shuffled = third.paintedText();
+        QVERIFY(!shuffled.contains(stored));
+        for (const char* name : {"Ines Abara", "Zsófia Varga", "Hanna Grünwald", "Samir Haddad"})
+            QVERIFY(shuffled.contains(name));
+    }
+
+    void paintsTheProductAndItsBuild_data()
+    {
+        QTest::addColumn<QString>("build");
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("minor release") << "9.3.1207"
+                                       << ""
+                                       << ""
+                                       << "Halvenor"
+                                       << "9.3 (9.3.1207)";
+        QTest::newRow("first release") << "9.0.88"
+                                       << ""
+                                       << ""
+                                       << "Halvenor"
+                                       << "9 (9.0.88)";
+        QTest::newRow("two parts") << "9.3"
+                                   << ""
+                                   << ""
+                                   << "Halvenor"
+                                   << "9 (9.3)";
+        QTest::newRow("branch and edition") << "9.1.4"
+                                            << "curves"
+                                            << "Pro"
+                                            << "Halvenor Pro"
+                                            << "9.1 (9.1.4) curves";
+    }
+
+    void paintsTheProductAndItsBuild()
+    {
+        QFETCH(QString, build);
+        QFETCH(QString, branch);
+        QFETCH(QString, edition);
+        QFETCH(QString, title);
+        QFETCH(QString, version);
+        const VXProcessBuildOverride override(build, branch);
+        Splash splash(kVXProductHalvenor, nullptr, edition);
+        const QStringList lines = splash.paintedLines();
+        QCOMPARE(lines.value(0), title);
+        QCOMPARE(lines.value(1), version);
+        QVERIFY(lines.contains("Photo: Mira Ostrander"));
+        QVERIFY(lines.last().startsWith("©"));
+        QVERIFY(splash.paintedText().contains("Custom Brushes provided by"));
+    }
+
+    void anUnknownProductHasNoNameAndNoPhoto()
+    {
+        const VXProcessBuildOverride override("9.3.1", "");
+        const CFStringRef other = __CFStringMakeConstantString("vx.product.unknown");
+        Splash splash(other, nullptr, "Trial");
+        const QStringList lines = splash.paintedLines();
+        QCOMPARE(lines.value(0), "Trial");
+        QCOMPARE(lines.value(1), " (9.3.1)");
+        QVERIFY(!splash.paintedText().contains("Photo:"));
+
+        splash.setEditionName({});
+        splash.show();
+        QVERIFY(!splash.pixmap().isNull());
+        QCOMPARE(splash.size(), QSize(909, 545));
+    }
+
+    void eachProductHasItsArtwork()
+    {
+        for (const CFStringRef product : {kVXProductHalvenor, kVXProductTamberly, kVXProductLorvick, kVXProductTollen,
+                                          kVXProductOmbrel, kVXProductQuorvel, kVXProductVantor, kVXProductYarrel}) {
+            Splash splash(product);
+            splash.show();
+            QCOMPARE(splash.pixmap().deviceIndependentSize(), QSizeF(909, 545));
+            QVERIFY(splash.paintedText().contains("Photo: "));
+        }
+    }
+
+    void theUserDismissesItOnlyWhileItIsUp()
+    {
+        QLineEdit edit;
+        QVERIFY(Test::showAndActivate(edit));
+        auto* splash = new Splash(kVXProductTollen);
+        QPointer guard = splash;
+        splash->destroyWhenHidden();
+        QSignalSpy destroyed(splash, &VXSplashScreen::destroy);
+
+        // Hidden, as after finish(), it leaves every key to its window.
+        QTest::keyClick(&edit, Qt::Key_Escape);
+        QTest::keyClick(&edit, Qt::Key_A);
+        QCOMPARE(edit.text(), "a");
+        QVERIFY(destroyed.isEmpty());
+
+        splash->show();
+        QTest::keyClick(&edit, Qt::Key_Escape);
+        QTRY_VERIFY(!guard);
+    }
+
+    void theQuitShortcutQuits_data()
+    {
+        QTest::addColumn<VXQtSysInfo::Platform>("platform");
+        QTest::newRow("windows and linux") << VXQtSysInfo::Platform::Windows;
+        QTest::newRow("mac") << VXQtSysInfo::Platform::Mac;
+    }
+
+    void theQuitShortcutQuits()
+    {
+        QFETCH(VXQtSysInfo::Platform, platform);
+        const VXQtSysInfo::PlatformOverride override(platform);
+        const bool mac = platform == VXQtSysInfo::Platform::Mac;
+        const QKeySequence quit = mac ? VXKeySequence::kExit : QKeySequence::keyBindings(QKeySequence::Quit).value(0);
+        if (quit.isEmpty())
+            QSKIP("This platform's keys have no quit shortcut");
+
+        QLineEdit edit;
+        QVERIFY(Test::showAndActivate(edit));
+        Splash splash(kVXProductTollen);
+        splash.show();
+        /// Takes the quit event before it could end the test's own loop.
+        struct QuitCatcher : QObject
+        {
+            int caught = 0;
+            bool eventFilter(QObject* inWatched, QEvent* inEvent) override
+            {
+                if (inWatched != qApp || inEvent->type() != QEvent::Quit)
+                    return false;
+                ++caught;
+                return true;
+            }
+        } catcher;
+        qApp->installEventFilter(&catcher);
+        if (mac) {
+            QShortcutEvent shortcut(quit, 0);
+            QVERIFY(QCoreApplication::sendEvent(&edit, &shortcut));
+        } else {
+            QTest::keyClick(&edit, quit[0].key(), quit[0].keyboardModifiers());
+        }
+        QTRY_COMPARE(catcher.caught, 1);
+        qApp->removeEventFilter(&catcher);
+        QVERIFY(splash.isVisible());
+        QCOMPARE(edit.text(), QString());
+    }
+
+    void aHostThatForbidsItKeepsTheSplash()
+    {
+        QLineEdit edit;
+        QVERIFY(Test::showAndActivate(edit));
+        Splash splash(kVXProductTollen);
+        splash.setUserCloseable(false);
+        QVERIFY(!splash.userCloseable());
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QSignalSpy destroyed(&splash, &VXSplashScreen::destroy);
+        QTest::mouseClick(&splash, Qt::LeftButton);
+        QTest::keyClick(&edit, Qt::Key_A);
+        QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+        QCoreApplication::sendEvent(qApp, &inactive);
+        QVERIFY(splash.isVisible());
+        QCOMPARE(edit.text(), "a");
+
+        splash.setUserCloseable(true);
+        QCoreApplication::sendEvent(qApp, &inactive);
+        QVERIFY(!splash.isVisible());
+        QCOMPARE(destroyed.count(), 1);
+    }
+
+    void aBlockingWindowHidesItAnyway()
+    {
+        Splash splash(kVXProductTollen);
+        splash.setUserCloseable(false);
+        splash.show();
+        QEvent blocked(QEvent::WindowBlocked);
+        QCoreApplication::sendEvent(&splash, &blocked);
+        QVERIFY(!splash.isVisible());
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(VXSplashScreenTest)
+#include "VXSplashScreenTest.moc"

@@ -1,0 +1,311 @@
+#include "TextBox.h"
+
+#include <support/ThemedSuite.h>
+
+#include <vxcore/text/VxTextToolExtraSerializer.h>
+#include <vxwidgets/tools/text/VeskTextToolEdit.h>
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextBlock>
+
+namespace {
+
+using Test::TextBox;
+
+double pointSizeAt(const VeskTextToolEdit& inEdit, int inPosition)
+{
+    QTextCursor cursor(inEdit.document());
+    cursor.setPosition(inPosition);
+    return cursor.charFormat().fontPointSize();
+}
+
+QString repeated(int inCount)
+{
+    return QString(inCount, u'x');
+}
+
+class VeskTextToolEditTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theLengthRuleRefusesOnlyKeysThatInsert_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << true;
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << false;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << false;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers() << false;
+        QTest::newRow("Control+B") << int(Qt::Key_B) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    }
+
+    void theLengthRuleRefusesOnlyKeysThatInsert()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, refused);
+        TextBox box;
+        QVERIFY(box.show());
+        box.edit->setPlainText(repeated(1023));
+        QCOMPARE(box.edit->document()->characterCount(), 1024);
+        box.edit->moveCursor(QTextCursor::End);
+        QSignalSpy finished(box.edit.data(), &VeskTextToolEdit::textToolEditingFinishedSignal);
+
+        const QStringList boxes = Test::closingBoxes([&] { QTest::keyClick(box.edit, Qt::Key(key), modifiers); });
+        QCOMPARE(boxes.contains(QStringLiteral("The maximum number of characters is 1024")), refused);
+        if (refused)
+            QCOMPARE(box.edit->document()->characterCount(), 1024);
+        // From 1024 characters Escape no longer finishes.
+        QCOMPARE(finished.count(), 0);
+    }
+
+    void escapeBelowTheLimitFinishesAndHandsOverTheProperties()
+    {
+        TextBox box;
+        QVERIFY(box.show());
+        box.edit->setPlainText(repeated(1022));
+        QSignalSpy finished(box.edit.data(), &VeskTextToolEdit::textToolEditingFinishedSignal);
+        QTest::keyClick(box.edit, Qt::Key_Escape);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QCOMPARE(box.controller.acceptedCount, 1);
+    }
+
+    void typingAnywhereGoesIntoTheEditButADialogKeepsItsKeys()
+    {
+        TextBox box;
+        QVERIFY(box.show());
+        box.edit->moveCursor(QTextCursor::End);
+
+        QLineEdit elsewhere(&box.canvas);
+        elsewhere.setGeometry(0, 230, 100, 20);
+        elsewhere.show();
+        elsewhere.setFocus();
+        QTest::keyClicks(&elsewhere, QStringLiteral("ab"));
+        QVERIFY(elsewhere.text().isEmpty());
+        QCOMPARE(box.edit->toPlainText(), QStringLiteral("helloab"));
+
+        QDialog dialog(&box.canvas);
+        auto* hex = new QLineEdit(&dialog);
+        QVERIFY(Test::showAndActivate(dialog));
+        hex->setFocus();
+        QTest::keyClicks(hex, QStringLiteral("ff0000"));
+        QCOMPARE(hex->text(), QStringLiteral("ff0000"));
+        QCOMPARE(box.edit->toPlainText(), QStringLiteral("helloab"));
+    }
+
+    void aPressOutsideEndsEditingAndIsSwallowed()
+    {
+        TextBox box;
+        QPushButton allowed(&box.canvas);
+        allowed.setGeometry(0, 230, 100, 20);
+        box.edit->setWidgetsAllowedInteractionInTextEditMode({&allowed});
+        QVERIFY(box.show());
+        QSignalSpy finished(box.edit.data(), &VeskTextToolEdit::textToolEditingFinishedSignal);
+
+        QTest::mouseClick(&allowed, Qt::LeftButton);
+        QCOMPARE(finished.count(), 0);
+        QTest::mouseClick(&box.canvas, Qt::LeftButton, {}, QPoint(400, 250));
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void pastingIsHeldToTheMaximumAndKeepsWhatWasThere()
+    {
+        TextBox box;
+        QVERIFY(box.show());
+        box.edit->setPlainText(repeated(1000));
+        box.edit->moveCursor(QTextCursor::End);
+
+        QString html = QStringLiteral("<html><body>");
+        while (html.size() < 1 << 20)
+            html += QStringLiteral("<p><b>bold</b> <span style=\"color:#f00\">red</span> words</p>");
+        auto* source = new QMimeData;
+        source->setHtml(html + QStringLiteral("</body></html>"));
+        QApplication::clipboard()->setMimeData(source);
+
+        const QStringList boxes = Test::closingBoxes([&] { box.edit->paste(); });
+        QVERIFY(boxes.contains(QStringLiteral("The maximum number of characters is 1024")));
+        QCOMPARE(box.edit->document()->characterCount(), 1024);
+        QVERIFY(box.edit->toPlainText().startsWith(repeated(1000) + QStringLiteral("bold red")));
+    }
+
+    void copiedTextPastesAtTheSameSizeOnThePhoto()
+    {
+        // 20 points on screen at magnification 2 are 10 on the photo, and 30 on a screen at magnification 3.
+        TextBox first(QStringLiteral("<p>hello</p>"), 2.0f);
+        QCOMPARE(pointSizeAt(*first.edit, 2), 40.0);
+        first.edit->selectAll();
+        first.edit->copy();
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied->hasFormat(VeskTextToolEdit::kVeskRichTextMimeType));
+        QCOMPARE(QString::fromUtf8(copied->data(VeskTextToolEdit::kVeskRichTextMimeType)), copied->html());
+        QVERIFY(copied->html().contains(QLatin1String("font-size:20pt")));
+
+        TextBox second(QStringLiteral("<p></p>"), 3.0f);
+        second.edit->paste();
+        QCOMPARE(second.edit->toPlainText(), QStringLiteral("hello"));
+        QCOMPARE(pointSizeAt(*second.edit, 2), 60.0);
+
+        // Text from elsewhere is not scaled.
+        auto* foreign = new QMimeData;
+        foreign->setHtml(QStringLiteral("<span style=\"font-size:12pt\">ab</span>"));
+        QApplication::clipboard()->setMimeData(foreign);
+        second.edit->moveCursor(QTextCursor::End);
+        second.edit->paste();
+        QCOMPARE(pointSizeAt(*second.edit, 7), 12.0);
+    }
+
+    void aTextOpacityDragIsOneStepOfUndo()
+    {
+        TextBox box(QStringLiteral("<p>one</p><p>two</p>"));
+        QVERIFY(box.show());
+        box.edit->setTextOpacity(-1, kTextToolPropertyChangeBegin);
+        for (int percent : {80, 50, 30})
+            box.edit->setTextOpacity(percent, kTextToolPropertyChanging);
+        box.edit->setTextOpacity(30, kTextToolPropertyChangeEnd);
+        QTextCursor probe(box.edit->document()->lastBlock());
+        probe.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(probe.charFormat().foreground().color().alpha(), 77);
+
+        QTest::keyClick(box.edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(QTextCursor(probe).charFormat().foreground().color().alpha(), 255);
+        QVERIFY(!box.edit->document()->isUndoAvailable());
+    }
+
+    void anEndWithNothingOpenIsAWholeChange()
+    {
+        TextBox box(QStringLiteral("<p>one</p><p>two</p>"));
+        box.edit->setLineSpacing(1.5, kTextToolPropertyChangeEnd);
+        for (QTextBlock block = box.edit->document()->begin(); block.isValid(); block = block.next())
+            QCOMPARE(block.blockFormat().lineHeight(), 150.0);
+
+        box.edit->selectAll();
+        box.edit->setCharacterSpacing(20, kTextToolPropertyChangeEnd);
+        QCOMPARE(box.edit->textCursor().charFormat().fontLetterSpacing(), 120.0);
+
+        box.edit->setBackgroundOpacity(70, -1, kTextToolPropertyChangeEnd);
+        box.controller.backgroundOpacity = 70;
+        box.edit->newUndo();
+        QCOMPARE(box.controller.backgroundOpacity, 50);
+    }
+
+    void aCharacterSpacingDragWaitsAndKeepsAMixedSelection()
+    {
+        TextBox box(QStringLiteral("<p><span style=\"font-family:'Public Sans'; font-size:14pt\">ab</span>"
+                                   "<span style=\"font-family:monospace; font-size:30pt\">cd</span></p>"));
+        box.edit->selectAll();
+        box.edit->setCharacterSpacing(-1000, kTextToolPropertyChangeBegin);
+        box.edit->moveCursor(QTextCursor::End);
+        box.edit->setCharacterSpacing(50, kTextToolPropertyChanging);
+        QTextCursor start(box.edit->document());
+        start.setPosition(1);
+        QVERIFY(start.charFormat().fontLetterSpacing() == 100.0 || start.charFormat().fontLetterSpacing() == 0.0);
+        box.edit->setCharacterSpacing(50, kTextToolPropertyChangeEnd);
+
+        QTextCursor first(box.edit->document());
+        first.setPosition(1);
+        QTextCursor last(box.edit->document());
+        last.setPosition(4);
+        QCOMPARE(first.charFormat().fontLetterSpacing(), 150.0);
+        QCOMPARE(last.charFormat().fontLetterSpacing(), 150.0);
+        QCOMPARE(first.charFormat().fontFamilies().toStringList(), QStringList{QStringLiteral("Public Sans")});
+        QCOMPARE(last.charFormat().fontPointSize(), 30.0);
+    }
+
+    void sizesChangeWithoutLosingWhatTheyKeep()
+    {
+        TextBox box(QStringLiteral("<p><span style=\"font-size:3pt\">small</span></p>"));
+        box.edit->selectAll();
+        box.edit->decreaseFontSize();
+        QCOMPARE(pointSizeAt(*box.edit, 2), 1.0);
+        box.edit->decreaseFontSize();
+        QCOMPARE(pointSizeAt(*box.edit, 2), 1.0);
+
+        box.edit->setTextSize(10.5f);
+        box.edit->setTextBold(true);
+        box.edit->setTextFamily(QStringLiteral("Public Sans"));
+        QCOMPARE(pointSizeAt(*box.edit, 2), 10.5);
+        QTextCursor probe(box.edit->document());
+        probe.setPosition(2);
+        QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Normal));
+    }
+
+    void theBackgroundColourPaintsAndUndoes()
+    {
+        TextBox box;
+        QVERIFY(box.show());
+        box.controller.backgroundOpacity = 100;
+        box.edit->setBackgroundColor(QColor(200, 30, 30), QColor(200, 30, 30));
+        QImage picture = box.edit->grab().toImage();
+        QCOMPARE(picture.pixelColor(picture.width() - 12, picture.height() - 12), QColor(200, 30, 30));
+
+        const QColor before = box.controller.backgroundColor;
+        box.controller.backgroundColor = QColor(200, 30, 30);
+        QTest::keyClick(box.edit, Qt::Key_Z, Qt::ControlModifier);
+        picture = box.edit->grab().toImage();
+        QVERIFY(picture.pixelColor(picture.width() - 12, picture.height() - 12) != QColor(200, 30, 30));
+        QVERIFY(box.controller.backgroundColor != QColor(200, 30, 30));
+        Q_UNUSED(before);
+
+        box.edit->setIsBackgroundFillChecked(false, false);
+        QCOMPARE(box.edit->palette().color(QPalette::Base).alpha(), 0);
+    }
+
+    void persistingGivesBackThePhotosSizesWhateverTheScreenSays_data()
+    {
+        QTest::addColumn<float>("magnification");
+        QTest::addColumn<float>("pixelRatio");
+        QTest::newRow("magnified on a dense screen") << 3.0f << 2.0f;
+        QTest::newRow("no magnification") << 0.0f << 1.0f;
+        QTest::newRow("no pixel ratio") << 1.5f << 0.0f;
+    }
+
+    void persistingGivesBackThePhotosSizesWhateverTheScreenSays()
+    {
+        QFETCH(float, magnification);
+        QFETCH(float, pixelRatio);
+        TextBox box(QStringLiteral("<p><span style=\"font-size:11pt\">photo</span></p>"), magnification);
+        box.controller.pixelRatio = pixelRatio;
+        const VXCoreStackTextElement element(QStringLiteral("<p><span style=\"font-size:11pt\">photo</span></p>"));
+        box.edit->setStartingHtml(&element, box.controller.defaults, &box.canvas, false);
+        QVERIFY(std::isfinite(pointSizeAt(*box.edit, 2)));
+
+        QString html;
+        VxTextToolExtraDataCollection* extra = nullptr;
+        box.edit->getTextDataForPersisting(html, extra);
+        QVERIFY(extra);
+        extra->Release();
+        QTextDocument stored;
+        stored.setHtml(html);
+        QTextCursor probe(&stored);
+        probe.setPosition(2);
+        QCOMPARE(probe.charFormat().fontPointSize(), 11.0);
+    }
+
+    void theCursorReportsAlignmentAndSpacingOnlyWhenTheyChange()
+    {
+        TextBox box(QStringLiteral("<p>left one</p><p>centre</p>"));
+        box.edit->moveCursor(QTextCursor::End);
+        box.edit->setTextAlign(kTextToolAlignCenter);
+        QSignalSpy alignment(box.edit.data(), &VeskTextToolEdit::textAlignmentChangedSignal);
+        box.edit->moveCursor(QTextCursor::Start);
+        box.edit->moveCursor(QTextCursor::NextCharacter);
+        QCOMPARE(alignment.count(), 0);
+        box.edit->moveCursor(QTextCursor::End);
+        QCOMPARE(alignment.count(), 1);
+        QCOMPARE(alignment.at(0).at(0).value<EVeskTextToolAlignText>(), kTextToolAlignCenter);
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(VeskTextToolEditTest)
+#include "VeskTextToolEditTest.moc"
