@@ -55,8 +55,9 @@ struct Fixture
         return QTest::qWaitFor([&] { return factory.engine != nullptr; });
     }
 
-    QWidget window;
+    // The factory outlives the window, whose view's engine tells it when it goes.
     FakeWebEngineFactory factory;
+    QWidget window;
     VeskEngineWebView* view;
 };
 

@@ -6,6 +6,7 @@
 #include <vxwidgets/dialogs/web/VeskAuthorizeDlg.h>
 #include <vxwidgets/dialogs/web/VeskWebBrowserView.h>
 
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <unistd.h>
@@ -31,7 +32,7 @@ protected:
     void setUp() override
     {
 #ifndef VX_HAS_WEB_ENGINE
-        QSKIP("Built without Qt WebEngine");
+        QSKIP("Built without Qt WebEngine, or under the sanitizers, which the engine's own code fails");
 #endif
     }
 
@@ -52,10 +53,10 @@ private:
 
     struct Window
     {
-        Window()
+        explicit Window(const QString& inProfileFolder = {})
         {
             window.resize(640, 480);
-            view = VeskWebBrowserView::createWebBrowserView(&window, {});
+            view = VeskWebBrowserView::createWebBrowserView(&window, inProfileFolder);
             view->asWidget()->resize(window.size());
             view->setPageLoadedCallback([this](const QString& inUrl, const QString& inHtml) {
                 loaded << inUrl;
@@ -102,7 +103,9 @@ second line</p>)")),
     {
         mServer.page("/form", "<html><body><a id='go' href='/authorize'>Sign in</a></body></html>");
         mServer.redirect("/authorize", "vxtest://signed-in/?code=CODE1#state=42");
-        Window window;
+        // With a profile on disk, this time.
+        const QTemporaryDir profile;
+        Window window(profile.path());
         QStringList intercepted;
         window.view->addLinkInterceptor(
             "vxtest://signed-in", [&](const std::string& inUrl) { intercepted << QString::fromStdString(inUrl); });

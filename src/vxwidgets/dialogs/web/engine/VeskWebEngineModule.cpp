@@ -2,6 +2,7 @@
 
 #include <vxwidgets/dialogs/web/IVeskWebEngine.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QPointer>
 #include <QTimer>
@@ -91,7 +92,9 @@ public:
         if (inProfileFolder.isEmpty()) {
             mProfile = std::make_unique<QWebEngineProfile>();
         } else {
-            mProfile = std::make_unique<QWebEngineProfile>(QStringLiteral("VXWidgets"));
+            // A profile's name stands for its storage, so each folder has a name of its own.
+            const QByteArray folder = QCryptographicHash::hash(inProfileFolder.toUtf8(), QCryptographicHash::Sha1);
+            mProfile = std::make_unique<QWebEngineProfile>(QStringLiteral("VXWidgets-") + folder.toHex());
             mProfile->setPersistentStoragePath(inProfileFolder);
             mProfile->setCachePath(inProfileFolder + QStringLiteral("/Cache"));
         }
