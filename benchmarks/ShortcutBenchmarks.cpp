@@ -19,7 +19,7 @@ namespace {
 constexpr int kCommands = 1000;
 constexpr int kGroups = 5;
 /// Two keystrokes of one search, typed by turns.
-const QString kSearches[] = {QStringLiteral("command 1"), QStringLiteral("command 12")};
+const QString kSearches[] = {QStringLiteral("command 01"), QStringLiteral("command 012")};
 
 using Group = VXShortcutManager::Group;
 

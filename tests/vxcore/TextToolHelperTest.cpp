@@ -98,6 +98,7 @@ private Q_SLOTS:
                                                        QColor color = ioFormat.foreground().color();
                                                        color.setAlphaF(percent / 100);
                                                        ioFormat.setForeground(color);
+                                                       return true;
                                                    },
                                                    {});
         drag.endEditBlock();

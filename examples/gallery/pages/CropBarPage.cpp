@@ -6,6 +6,9 @@
 #include <vxwidgets/tools/crop/VeskCustomSizesDialog.h>
 #include <vxwidgets/tools/crop/VeskTransformButtons.h>
 #include <vxwidgets/tools/crop/VeskWidthHeightWidget.h>
+#include <vxwidgets/tools/hud/VeskBrivantBrushHelpDialog.h>
+#include <vxwidgets/tools/hud/VeskPortraitHUD.h>
+#include <vxwidgets/tools/hud/VeskQuickMaskHUD.h>
 
 #include <QMenu>
 #include <QPushButton>
@@ -90,6 +93,21 @@ QWidget* customSizes()
     return outlined(dialog);
 }
 
+/// The help of the masking brush's Brivant Brush, laid into the page with its example playing.
+QWidget* brushHelp()
+{
+    auto* dialog = new VeskBrivantBrushHelpDialog;
+    dialog->setWindowFlags(Qt::Widget);
+    return outlined(dialog);
+}
+
+QWidget* portraitHud()
+{
+    auto* panel = new VeskPortraitHUD;
+    panel->setText("Smoothing skin and brightening eyes");
+    return panel;
+}
+
 QWidget* createPage()
 {
     auto* sheet = new Sheet;
@@ -114,6 +132,11 @@ QWidget* createPage()
 
     sheet->addSection("Custom sizes");
     sheet->addRow("Presets", {customSizes()});
+
+    sheet->addSection("Panels over the canvas");
+    sheet->addRow("Quick mask", {new VeskQuickMaskHUD});
+    sheet->addRow("Portrait", {portraitHud()});
+    sheet->addRow("Brush help", {brushHelp()});
 
     sheet->addSection("Turning and sizing the canvas");
     sheet->addRow("All transforms", {new VeskTransformButtons});

@@ -27,11 +27,11 @@ double formatPointSize(const QTextCharFormat& inFormat, const QTextDocument& inD
     return inDocument.defaultFont().pointSizeF();
 }
 
-void scaleFormat(QTextCharFormat& ioFormat, double inFactor, const QTextDocument& inDocument)
+bool scaleFormat(QTextCharFormat& ioFormat, double inFactor, const QTextDocument& inDocument)
 {
     const double current = formatPointSize(ioFormat, inDocument);
     if (current <= 0)
-        return;
+        return false;
     double unscaled = current;
     double product = inFactor;
     if (ioFormat.hasProperty(kScaledSize) && ioFormat.doubleProperty(kScaledSize) == current) {
@@ -43,33 +43,35 @@ void scaleFormat(QTextCharFormat& ioFormat, double inFactor, const QTextDocument
         ioFormat.clearProperty(kUnscaledSize);
         ioFormat.clearProperty(kScaleProduct);
         ioFormat.clearProperty(kScaledSize);
-        return;
+        return true;
     }
     const double scaled = unscaled * product;
     ioFormat.setFontPointSize(scaled);
     ioFormat.setProperty(kUnscaledSize, unscaled);
     ioFormat.setProperty(kScaleProduct, product);
     ioFormat.setProperty(kScaledSize, scaled);
+    return true;
 }
 
 void convertColors(QTextDocument* ioDocument, QColor (*inConvert)(const QColor&))
 {
     // The conversion goes through a colour transform, so each distinct colour is converted once.
     QHash<QRgb, QColor> converted;
-    VXTextToolHelper::walkDocumentContents(ioDocument, nullptr,
-                                           [&](QTextCharFormat& ioFormat) {
-                                               if (!ioFormat.hasProperty(QTextFormat::ForegroundBrush))
-                                                   return;
-                                               const QColor color = ioFormat.foreground().color();
-                                               auto found = converted.find(color.rgb());
-                                               if (found == converted.end())
-                                                   found =
-                                                       converted.insert(color.rgb(), inConvert(QColor(color.rgb())));
-                                               QColor result = *found;
-                                               result.setAlphaF(color.alphaF());
-                                               ioFormat.setForeground(result);
-                                           },
-                                           {});
+    auto convert = [&](QTextCharFormat& ioFormat) {
+        if (!ioFormat.hasProperty(QTextFormat::ForegroundBrush))
+            return false;
+        const QColor color = ioFormat.foreground().color();
+        auto found = converted.find(color.rgb());
+        if (found == converted.end())
+            found = converted.insert(color.rgb(), inConvert(QColor(color.rgb())));
+        QColor result = *found;
+        result.setAlphaF(color.alphaF());
+        if (result == color)
+            return false;
+        ioFormat.setForeground(result);
+        return true;
+    };
+    VXTextToolHelper::walkDocumentContents(ioDocument, nullptr, convert, {});
 }
 
 const char* cssAlignment(std::int32_t inAlignment)
@@ -197,17 +199,16 @@ void VXTextToolHelper::setDocumentTextOpacity(QTextDocument* ioDocument, float i
     if (!(inPercent >= 0 && inPercent <= 100))
         return;
     const float alpha = inPercent / 100.0f;
-    walkDocumentContents(ioDocument, nullptr,
-                         [alpha](QTextCharFormat& ioFormat) {
-                             QColor color = ioFormat.hasProperty(QTextFormat::ForegroundBrush)
-                                                ? ioFormat.foreground().color()
-                                                : QColor(Qt::white);
-                             if (color.alphaF() == alpha && ioFormat.foreground().style() == Qt::SolidPattern)
-                                 return;
-                             color.setAlphaF(alpha);
-                             ioFormat.setForeground(color);
-                         },
-                         {});
+    auto setAlpha = [alpha](QTextCharFormat& ioFormat) {
+        QColor color =
+            ioFormat.hasProperty(QTextFormat::ForegroundBrush) ? ioFormat.foreground().color() : QColor(Qt::white);
+        if (color.alphaF() == alpha && ioFormat.foreground().style() == Qt::SolidPattern)
+            return false;
+        color.setAlphaF(alpha);
+        ioFormat.setForeground(color);
+        return true;
+    };
+    walkDocumentContents(ioDocument, nullptr, setAlpha, {});
 }
 
 void VXTextToolHelper::workingTextColorToDisplayColor(QTextDocument* ioDocument)
@@ -264,23 +265,22 @@ void VXTextToolHelper::walkDocumentContents(QTextDocument* ioDocument, QTextCurs
     };
     std::vector<CharChange> charChanges;
     std::vector<BlockChange> blockChanges;
+    // Room for the runs of a full text box, so that gathering rarely reallocates.
+    charChanges.reserve(std::max<size_t>(64, size_t(ioDocument->blockCount()) * 4));
 
     for (QTextBlock block = ioDocument->begin(); block.isValid(); block = block.next()) {
         BlockChange change{block.position(), block.blockFormat(), false, block.charFormat(), false};
         if (inBlockVisitor) {
-            inBlockVisitor(change.blockFormat);
-            change.blockFormatChanged = change.blockFormat != block.blockFormat();
+            change.blockFormatChanged = inBlockVisitor(change.blockFormat);
         }
         if (inCharVisitor) {
-            inCharVisitor(change.charFormat);
-            change.charFormatChanged = change.charFormat != block.charFormat();
+            change.charFormatChanged = inCharVisitor(change.charFormat);
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
                 const QTextFragment piece = fragment.fragment();
                 if (!piece.isValid())
                     continue;
                 QTextCharFormat format = piece.charFormat();
-                inCharVisitor(format);
-                if (format != piece.charFormat())
+                if (inCharVisitor(format))
                     charChanges.push_back({piece.position(), piece.length(), std::move(format)});
             }
         }
@@ -322,5 +322,5 @@ void VXTextToolHelper::scaleDocumentContents(QTextDocument* ioDocument, float in
     const double factor = inFactor;
     const QTextDocument& document = *ioDocument;
     walkDocumentContents(ioDocument, nullptr,
-                         [&](QTextCharFormat& ioFormat) { scaleFormat(ioFormat, factor, document); }, {});
+                         [&](QTextCharFormat& ioFormat) { return scaleFormat(ioFormat, factor, document); }, {});
 }

@@ -20,8 +20,9 @@ class QTextDocument;
 class VXCORE_EXPORT VXTextToolHelper
 {
 public:
-    using CharVisitor = std::function<void(QTextCharFormat&)>;
-    using BlockVisitor = std::function<void(QTextBlockFormat&)>;
+    /// A visitor changes the format it is shown and tells whether it did.
+    using CharVisitor = std::function<bool(QTextCharFormat&)>;
+    using BlockVisitor = std::function<bool(QTextBlockFormat&)>;
 
     /// Sizes come out relative to the screen: the bar's size is the document's size times inMagnification over
     /// inDevicePixelRatio undone, so that the bar shows the size that the document stores.
@@ -58,8 +59,8 @@ public:
 
     /// Shows each paragraph's format to inBlockVisitor and each character format (those of the fragments, and that
     /// of a paragraph, which an empty one types with) to inCharVisitor, and writes back only the formats that they
-    /// changed. The writes go through ioCursor when one is given, and so join its edit block. Either visitor may be
-    /// empty.
+    /// say they changed. The writes go through ioCursor when one is given, and so join its edit block. Either visitor
+    /// may be empty.
     static void walkDocumentContents(QTextDocument* ioDocument, QTextCursor* ioCursor, const CharVisitor& inCharVisitor,
                                      const BlockVisitor& inBlockVisitor);
 

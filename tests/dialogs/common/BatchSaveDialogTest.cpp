@@ -7,9 +7,11 @@
 #include <vxwidgets/controls/sliders/VeskHSliderEditWidget.h>
 #include <vxwidgets/dialogs/common/VXBatchSaveDlg.h>
 #include <vxwidgets/panes/windows/VeskModalBackground.h>
+#include <vxwidgets/theme/VeskFont.h>
 
 #include <QApplication>
 #include <QDataStream>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 #include <QWindow>
@@ -86,6 +88,8 @@ private Q_SLOTS:
         dialog.setFileType(VXImageFormatType(5));
         QCOMPARE(dialog.fileType(), kVXImageFormatPhotoshop);
         QCOMPARE(dialog.findChild<VeskComboBox*>("fileTypeComboBox")->currentText(), "Photoshop");
+        for (const char* step : {"oneLabel", "twoLabel", "threeLabel"})
+            QCOMPARE(dialog.findChild<QLabel*>(step)->font().pointSize(), VeskFont::extraLargeFont().pointSize());
     }
 
     void showsTheQualityForJpegOnly()

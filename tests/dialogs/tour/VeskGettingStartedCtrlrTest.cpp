@@ -58,7 +58,9 @@ class VeskGettingStartedCtrlrTest : public Test::ThemedSuite
         middleLayout->addWidget(mPlainButton = new QPushButton("Plain"));
         mPlainButton->setObjectName("plainButton");
         auto* group = named(new QWidget, "group");
-        (new QVBoxLayout(group))->addWidget(named(new QWidget, "inner"));
+        auto* unnamed = new QWidget;
+        (new QVBoxLayout(unnamed))->addWidget(named(new QWidget, "inner"));
+        (new QVBoxLayout(group))->addWidget(unnamed);
         middleLayout->addWidget(group);
 
         mTabs = new VeskTabbedWidget;

@@ -175,6 +175,43 @@ private Q_SLOTS:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
+    void aDuplicateNameHoldsTheUserOnIt()
+    {
+        Dialog dialog;
+        dialog.populatePresetList({"A"}, {1}, {1}, {"cm"});
+        dialog.click("addButton");
+        QVERIFY(showAndActivate(dialog));
+        QTableWidget* table = dialog.table();
+        table->setCurrentCell(1, 0);
+        qobject_cast<QLineEdit*>(table->cellWidget(1, 0))->setText("A");
+
+        int boxes = 0;
+        const auto answer = [&boxes] {
+            QTimer::singleShot(0, [&boxes] {
+                ++boxes;
+                qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->accept();
+            });
+        };
+        answer();
+        table->setCurrentCell(0, 1);
+        QCOMPARE(boxes, 1);
+        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(table->currentColumn(), 0);
+
+        // Neither Add nor Duplicate leaves the duplicate behind.
+        answer();
+        dialog.click("addButton");
+        QCOMPARE(boxes, 2);
+        QCOMPARE(table->rowCount(), 2);
+
+        qobject_cast<QLineEdit*>(table->cellWidget(1, 0))->setText("B");
+        table->setCurrentCell(0, 1);
+        QCOMPARE(table->currentRow(), 0);
+        QCOMPARE(dialog.rows(), (QStringList{"A 1 1 cm", "B 8.5 11 inches"}));
+        QVERIFY(!table->cellWidget(1, 0));
+        QCOMPARE(boxes, 2);
+    }
+
     void unitsCellsOfferTheUnitsList()
     {
         Dialog dialog;

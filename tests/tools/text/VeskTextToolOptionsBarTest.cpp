@@ -136,6 +136,9 @@ private Q_SLOTS:
     void alignmentButtonsShowOneChoice()
     {
         VeskTextToolOptionsBar bar;
+        QCOMPARE(bar.qt_metacast("IVXTextToolControllerToToolBar"),
+                 static_cast<void*>(static_cast<IVXTextToolControllerToToolBar*>(&bar)));
+        QCOMPARE(bar.objectName(), QStringLiteral("VeskToolOptionsBar"));
         auto* left = child<VeskToolButton>(bar, "mTextLeftAlign");
         auto* center = child<VeskToolButton>(bar, "mTextCenter");
         bar.setTextAlignBlockSignals(kTextToolAlignCenter);

@@ -286,7 +286,8 @@ void VXBatchSaveDlg::sizeButtonsAndPaths()
 void VXBatchSaveDlg::showEvent(QShowEvent* inEvent)
 {
     QDialog::showEvent(inEvent);
-    if (mModalBackground)
+    // Put inside another window, the dialog is part of what would be dimmed.
+    if (mModalBackground && isWindow())
         mModalBackground->show();
     if (std::exchange(mFirstShow, false))
         sizeButtonsAndPaths();

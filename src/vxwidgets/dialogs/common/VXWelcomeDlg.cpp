@@ -38,6 +38,9 @@ void VXWelcomeDlg::createBackground()
 void VXWelcomeDlg::showEvent(QShowEvent* inEvent)
 {
     QDialog::showEvent(inEvent);
+    // Put inside another window, the dialog is part of what would be dimmed.
+    if (!isWindow())
+        return;
     if (!mModalBackground)
         createBackground();
     mModalBackground->show();

@@ -11,7 +11,8 @@ VXShortcutItem::VXShortcutItem(Type inType, const QList<QVariant>& inData, VXSho
     , mParentItem(inParent)
     , mItemData(inData)
 {
-    qRegisterMetaType<VXShortcutItem::Type>("VXShortcutItem::Type");
+    // Known by its name from the first node on, so that the kind a model hands out converts back.
+    [[maybe_unused]] static const int sRegistered = qRegisterMetaType<VXShortcutItem::Type>("VXShortcutItem::Type");
 }
 
 VXShortcutItem::VXShortcutItem(const QString& inHeader0, const QString& inHeader1)

@@ -3,6 +3,18 @@
 #include <vxwidgets/dialogs/shortcuts/VXShortcutItem.h>
 #include <vxwidgets/dialogs/shortcuts/VXShortcutModel.h>
 
+namespace {
+
+const QString kEllipsis = QStringLiteral("...");
+
+/// The text that the model shows in column 0.
+QString shownText(const QString& inText)
+{
+    return inText.contains(kEllipsis) ? QString(inText).remove(kEllipsis) : inText;
+}
+
+} // namespace
+
 VXShortcutSearchFilterProxyModel::VXShortcutSearchFilterProxyModel(QObject* inParent)
     : QSortFilterProxyModel(inParent)
 {
@@ -11,25 +23,41 @@ VXShortcutSearchFilterProxyModel::VXShortcutSearchFilterProxyModel(QObject* inPa
 
 bool VXShortcutSearchFilterProxyModel::filterAcceptsRow(int inSourceRow, const QModelIndex& inSourceParent) const
 {
-    const QModelIndex command = sourceModel()->index(inSourceRow, 0, inSourceParent);
     const QRegularExpression expression = filterRegularExpression();
     // A pattern that is still being typed may not be a valid one yet: it matches nothing.
     if (!expression.isValid())
         return false;
-    // Read as the int it is: a conversion through the meta type costs more than the match, a thousand times a key.
+    const QModelIndex command = sourceModel()->index(inSourceRow, 0, inSourceParent);
+    if (!command.isValid())
+        return false;
+
+    // Every keystroke asks this of every row: over the shortcut model the rows are read straight from its nodes, which
+    // say what its cells say.
+    if (qobject_cast<const VXShortcutModel*>(sourceModel())) {
+        const auto* item = static_cast<const VXShortcutItem*>(command.internalPointer());
+        switch (item->type()) {
+        case VXShortcutItem::GroupType:
+            return shownText(item->data(0).toString()).contains(expression);
+        case VXShortcutItem::ShortcutType:
+            if (shownText(item->data(0).toString()).contains(expression))
+                return true;
+            // An empty shortcut can match only what the command's text has matched already.
+            return !item->keySequence().isEmpty()
+                   && sourceModel()->index(inSourceRow, 1, inSourceParent).data().toString().contains(expression);
+        default:
+            return false;
+        }
+    }
+
     switch (command.data(VXShortcutModel::kItemTypeUserRole).toInt()) {
     case VXShortcutItem::GroupType:
-        return command.isValid() && command.data().toString().contains(expression);
+        return command.data().toString().contains(expression);
     case VXShortcutItem::ShortcutType: {
         const QModelIndex shortcut = sourceModel()->index(inSourceRow, 1, inSourceParent);
-        if (!command.isValid() || !shortcut.isValid())
+        if (!shortcut.isValid())
             return false;
-        if (command.data().toString().contains(expression))
-            return true;
-        // The cell already shows the sequence as the system writes it. An empty one can match only what the command's
-        // text has matched already.
-        const QString sequence = shortcut.data().toString();
-        return !sequence.isEmpty() && sequence.contains(expression);
+        // The cell already shows the sequence as the system writes it.
+        return command.data().toString().contains(expression) || shortcut.data().toString().contains(expression);
     }
     default:
         return false;

@@ -16,6 +16,24 @@ namespace {
 constexpr int kDialogMargin = 3;
 constexpr int kRehighlightDelayMs = 10;
 
+/// Qt's search, direct children before deeper descendants, except that an empty name matches only unnamed widgets
+/// where Qt would take any.
+QWidget* firstDescendantNamed(const QWidget* inParent, const QString& inName)
+{
+    if (!inName.isEmpty())
+        return inParent->findChild<QWidget*>(inName);
+    const QList<QWidget*> children = inParent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (child->objectName().isEmpty())
+            return child;
+    }
+    for (const QWidget* child : children) {
+        if (QWidget* found = firstDescendantNamed(child, inName))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 VeskGettingStartedCtrlr::VeskGettingStartedCtrlr() = default;
@@ -127,7 +145,7 @@ QWidget* VeskGettingStartedCtrlr::getWidgetNamed(const QString& inName)
 
     QWidget* found = mMainWidget;
     for (const QString& part : inName.split(QLatin1Char(':'))) {
-        found = found->findChild<QWidget*>(part);
+        found = firstDescendantNamed(found, part);
         if (!found)
             return nullptr;
     }
@@ -174,11 +192,11 @@ void VeskGettingStartedCtrlr::onWidgetDestroyed(QObject* inObject)
     QTimer::singleShot(kRehighlightDelayMs, this, [this] { createHighlights(mCurrentTip); });
 }
 
-void VeskGettingStartedCtrlr::onDlgDestroyed(QObject* inObject)
+void VeskGettingStartedCtrlr::onDlgDestroyed(QObject*)
 {
-    // The signal comes from the dialog's destructor, while guarded pointers to it still look alive.
-    if (mTipsDlg == inObject)
-        mTipsDlg = nullptr;
+    // The signal comes from the dialog's destructor, while guarded pointers to it still look alive. Only the
+    // current dialog is connected: stop() lets go of the others.
+    mTipsDlg = nullptr;
     stop();
 }
 

@@ -246,6 +246,9 @@ void VeskCustomSizesDialog::setPresetNameCell(int inRow, bool inEditor)
     if (inRow < 0)
         return;
     QTableWidget* table = mForm->tableWidget;
+    // Swapping an editor for an item of the same name is no change of the user's; reported as one, it would select
+    // the swapped row again, and pull the user back from the cell just clicked.
+    const QSignalBlocker blocker(table);
     if (inEditor) {
         if (const QTableWidgetItem* item = table->item(inRow, NameColumn)) {
             QString name = item->text();
@@ -295,8 +298,8 @@ bool VeskCustomSizesDialog::passesSaveCheck()
         if (getPresetName(row).isEmpty() || empty(row, WidthColumn) || empty(row, HeightColumn)
             || empty(row, UnitsColumn)) {
             VeskMessageBox::warning(this, tr("Missing Values"),
-                                    tr("One or more values must be entered before exiting."), QMessageBox::Ok,
-                                    QMessageBox::NoButton);
+                                    tr("One or more values must be entered before exiting."),
+                                    QMessageBox::StandardButtons(QMessageBox::Ok), QMessageBox::NoButton);
             return false;
         }
     }

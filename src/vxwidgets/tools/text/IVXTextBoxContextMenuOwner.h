@@ -2,6 +2,8 @@
 
 #include <vxwidgets/VXWidgetsExport.h>
 
+#include <QObject>
+
 /// What the text box context menu asks of whoever opened it: which entries may be chosen now.
 class VXWIDGETS_EXPORT IVXTextBoxContextMenuOwner
 {
@@ -10,3 +12,6 @@ public:
     /// inId is an EVxTextBoxMenuItems value, or the id of a metadata tag entry.
     virtual bool canEnableMenuItem(int inId) = 0;
 };
+
+/// Lets qobject_cast() and inherits() find the owner part of a widget by its name.
+Q_DECLARE_INTERFACE(IVXTextBoxContextMenuOwner, "IVXTextBoxContextMenuOwner")

@@ -3,6 +3,8 @@
 #include <vxcore/text/VXTextToolUiProperties.h>
 #include <vxwidgets/VXWidgetsExport.h>
 
+#include <QObject>
+
 class QWidget;
 
 /// How the host's text tool controller drives the text tool's bar.
@@ -22,3 +24,6 @@ public:
     virtual void setBackgroundColorEyeDropperChecked(bool inChecked) = 0;
     virtual void setTextColorEyeDropperChecked(bool inChecked) = 0;
 };
+
+/// Lets qobject_cast() and inherits() find the bar part of a widget by its name.
+Q_DECLARE_INTERFACE(IVXTextToolControllerToToolBar, "IVXTextToolControllerToToolBar")

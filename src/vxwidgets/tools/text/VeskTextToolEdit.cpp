@@ -314,14 +314,15 @@ void VeskTextToolEdit::logTextToolString(const QString& inTopic, const QString& 
 void VeskTextToolEdit::fixupTextAttributes()
 {
     VXTextToolHelper::walkDocumentContents(
-        document(), nullptr, [this](QTextCharFormat& ioFormat) { fixupTextCharAttribute(ioFormat); },
-        [](QTextBlockFormat&) {});
+        document(), nullptr, [this](QTextCharFormat& ioFormat) { return fixupTextCharAttribute(ioFormat); },
+        [](QTextBlockFormat&) { return false; });
 }
 
-void VeskTextToolEdit::fixupTextCharAttribute(QTextCharFormat& ioFormat) const
+bool VeskTextToolEdit::fixupTextCharAttribute(QTextCharFormat& ioFormat) const
 {
     if (!ioFormat.isValid())
-        return;
+        return false;
+    const QTextCharFormat before = ioFormat;
     if (ioFormat.fontPointSize() <= 1.0 && mDefaultProperties.fontPointSize > 0)
         ioFormat.setFontPointSize(mDefaultProperties.fontPointSize);
     if (ioFormat.fontFamilies().toStringList().isEmpty() && !mDefaultProperties.fontFamily.isEmpty())
@@ -330,6 +331,7 @@ void VeskTextToolEdit::fixupTextCharAttribute(QTextCharFormat& ioFormat) const
         ioFormat.setFontLetterSpacingType(QFont::PercentageSpacing);
         ioFormat.setFontLetterSpacing(100.0);
     }
+    return ioFormat != before;
 }
 
 // The context menu.

@@ -36,6 +36,7 @@ inline constexpr const char* kVeskFontPointSuffix = "pt";
 class VXWIDGETS_EXPORT VeskTextToolEdit : public QTextEdit, public IVXTextBoxContextMenuOwner
 {
     Q_OBJECT
+    Q_INTERFACES(IVXTextBoxContextMenuOwner)
 
 public:
     static constexpr int kFontIncrementSize = 2;
@@ -127,7 +128,8 @@ public:
     void setBackgroundColor(const QColor& inDisplayColor, const QColor& inWorkingColor);
     void setBackgroundOpacity(int inPercent, int inStartPercent, ETextToolPropertyChangeState inState);
     void setIsBackgroundFillChecked(bool inChecked, bool inRecordUndo);
-    static void setTextFormatOpacity(QTextCharFormat& ioFormat, int inPercent);
+    /// Tells whether the format changed.
+    static bool setTextFormatOpacity(QTextCharFormat& ioFormat, int inPercent);
 
     /// Puts the document's defaults into every character that lacks a size or a family, or has too tight a spacing.
     void fixupTextAttributes();
@@ -160,7 +162,7 @@ private:
     VXTextToolUiProperties propertiesFor(const QTextCharFormat& inFormat, const QTextBlockFormat& inBlock) const;
     void fixCharFormat(QTextCharFormat& ioFormat);
     void setBlockTextFormat();
-    void fixupTextCharAttribute(QTextCharFormat& ioFormat) const;
+    bool fixupTextCharAttribute(QTextCharFormat& ioFormat) const;
     void mergeIntoSelection(const QTextCharFormat& inFormat, bool inClearCustomUndo);
     void setBastardUndoCmd(std::unique_ptr<VeskTextToolBastardUndo> inStep);
     void closePendingChange();
@@ -187,6 +189,8 @@ private:
     bool mReportProperties = false;
     QList<QWidget*> mAllowedWidgets;
     std::unique_ptr<QTextCursor> mPendingChange;
+    /// The text opacity that the open change has given the text, -1 before its first.
+    int mAppliedTextOpacity = -1;
     float mDevicePixelRatio = 1.0f;
     std::unique_ptr<VeskTextToolBastardUndo> mCustomUndo;
     int mBackgroundOpacityAtStart = -1;

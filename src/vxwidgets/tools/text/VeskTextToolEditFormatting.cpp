@@ -138,17 +138,18 @@ void VeskTextToolEdit::setTextAlign(EVeskTextToolAlignText inAlignment)
     setBastardUndoCmd(nullptr);
 }
 
-void VeskTextToolEdit::setTextFormatOpacity(QTextCharFormat& ioFormat, int inPercent)
+bool VeskTextToolEdit::setTextFormatOpacity(QTextCharFormat& ioFormat, int inPercent)
 {
     if (!ioFormat.isValid() || inPercent < 0 || inPercent > 100)
-        return;
+        return false;
     QColor color =
         ioFormat.hasProperty(QTextFormat::ForegroundBrush) ? ioFormat.foreground().color() : QColor(Qt::white);
     const float alpha = inPercent / 100.0f;
     if (color.alphaF() == alpha && ioFormat.foreground().style() == Qt::SolidPattern)
-        return;
+        return false;
     color.setAlphaF(alpha);
     ioFormat.setForeground(QBrush(color, Qt::SolidPattern));
+    return true;
 }
 
 void VeskTextToolEdit::closePendingChange()
@@ -167,13 +168,18 @@ void VeskTextToolEdit::setTextOpacity(int inPercent, ETextToolPropertyChangeStat
     if (inState != kTextToolPropertyChangeEnd && !mPendingChange) {
         mPendingChange = std::make_unique<QTextCursor>(document());
         mPendingChange->beginEditBlock();
+        mAppliedTextOpacity = -1;
     }
+    // A drag reports the value it already has when the pointer moves less than a step; the text has it too.
+    const bool repeated = mPendingChange && inPercent == mAppliedTextOpacity;
     mReportProperties = false;
-    if (inPercent >= 0 && inPercent <= 100) {
+    if (inPercent >= 0 && inPercent <= 100 && !repeated) {
+        mAppliedTextOpacity = mPendingChange ? inPercent : -1;
         const float opacity = VXTextToolHelper::getQTextEditOpacityHacked(static_cast<float>(inPercent));
         VXTextToolHelper::walkDocumentContents(
             document(), mPendingChange.get(),
-            [opacity](QTextCharFormat& ioFormat) { setTextFormatOpacity(ioFormat, static_cast<int>(opacity)); }, {});
+            [opacity](QTextCharFormat& ioFormat) { return setTextFormatOpacity(ioFormat, static_cast<int>(opacity)); },
+            {});
     }
     mReportProperties = true;
     if (inState == kTextToolPropertyChangeEnd || inState == kTextToolPropertyChangeImmediate)

@@ -22,6 +22,7 @@ class VeskToolButton;
 class VXWIDGETS_EXPORT VeskTextToolOptionsBar : public VeskToolOptionsBar, public IVXTextToolControllerToToolBar
 {
     Q_OBJECT
+    Q_INTERFACES(IVXTextToolControllerToToolBar)
 
 public:
     explicit VeskTextToolOptionsBar(QWidget* inParent = nullptr);
