@@ -1,5 +1,11 @@
-// Shows a first window and quits. Built twice: as a bare Qt application, and as a host of the library.
+// Shows a first window and quits. Built three times: as a bare Qt application, as a host of the library, and as a host
+// that is ready to show web pages too.
 
+#ifdef WEB
+#include <vxwidgets/dialogs/web/VeskWebBrowserView.h>
+
+#include <QFile>
+#endif
 #ifdef THEMED
 #include <vxwidgets/theme/VeskFont.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
@@ -15,6 +21,9 @@
 
 int main(int argc, char* argv[])
 {
+#ifdef WEB
+    VeskWebBrowserView::prepareApplication();
+#endif
     const QApplication application(argc, argv);
 
 #ifdef THEMED
@@ -31,5 +40,13 @@ int main(int argc, char* argv[])
     form->addRow(new QCheckBox("Keep metadata"), new QPushButton("Export"));
     window.show();
     QCoreApplication::processEvents();
-    return window.grab().isNull() ? EXIT_FAILURE : EXIT_SUCCESS;
+    if (window.grab().isNull())
+        return EXIT_FAILURE;
+#ifdef WEB
+    // The engine is to be loaded by the first web view, not before.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (maps.open(QIODevice::ReadOnly) && maps.readAll().toLower().contains("webengine"))
+        return EXIT_FAILURE;
+#endif
+    return EXIT_SUCCESS;
 }

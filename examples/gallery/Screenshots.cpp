@@ -28,6 +28,10 @@ void countWarning(QtMsgType inType, const QMessageLogContext& inContext, const Q
     // The offscreen platform warns whenever it is asked for something that takes a window manager.
     if (inMessage.startsWith(u"This plugin does not support"))
         return;
+    // And the web engine, as it starts without a GPU.
+    if (inMessage.startsWith(u"WebEngineContext used before QtWebEngineCore::initialize()")
+        || inMessage.startsWith(u"No suitable graphics backend found"))
+        return;
     if (inType != QtDebugMsg && inType != QtInfoMsg)
         ++sWarnings;
     sDefaultHandler(inType, inContext, inMessage);

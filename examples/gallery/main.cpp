@@ -5,13 +5,20 @@
 
 #include <vxcore/catalogue/VXExploreService.h>
 #include <vxcore/previews/VXPreviewSvc.h>
+#include <vxwidgets/dialogs/web/VeskWebBrowserView.h>
 #include <vxwidgets/services/application/VeskApplication.h>
 
 #include <QCommandLineParser>
 #include <QIcon>
 
+#include <unistd.h>
+
 int main(int argc, char* argv[])
 {
+    // The web engine's sandbox refuses to run as root, as the gallery does on a build machine.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    VeskWebBrowserView::prepareApplication();
     VeskApplication application(argc, argv);
 
     const QCommandLineOption screenshots("screenshots", "Write a picture of every page to <dir> and quit.", "dir");

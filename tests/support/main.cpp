@@ -2,12 +2,14 @@
 
 #include <support/Suite.h>
 
+#include <vxwidgets/dialogs/web/VeskWebBrowserView.h>
 #include <vxwidgets/services/application/VeskApplication.h>
 
 int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    VeskWebBrowserView::prepareApplication();
     VeskApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 

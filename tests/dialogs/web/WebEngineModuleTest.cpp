@@ -1,0 +1,170 @@
+#include "LoopbackServer.h"
+
+#include <support/Suite.h>
+
+#include <vxwidgets/dialogs/web/VXAuthorize.h>
+#include <vxwidgets/dialogs/web/VeskAuthorizeDlg.h>
+#include <vxwidgets/dialogs/web/VeskWebBrowserView.h>
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+
+using Test::LoopbackServer;
+
+/// The real engine, against pages served by the test.
+class WebEngineModuleTest : public Test::Suite
+{
+    Q_OBJECT
+
+public:
+    WebEngineModuleTest()
+    {
+        // The engine's sandbox refuses to run as root.
+        if (geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+
+protected:
+    void setUp() override
+    {
+#ifndef VX_HAS_WEB_ENGINE
+        QSKIP("Built without Qt WebEngine, or under the sanitizers, which the engine's own code fails");
+#endif
+    }
+
+private:
+    /// Lets through the two warnings with which the engine starts where there is no GPU, and nothing else.
+    static void withoutStartUpWarnings(QtMsgType inType, const QMessageLogContext& inContext, const QString& inMessage)
+    {
+        static const QStringList kStartUpWarnings{
+            QStringLiteral("WebEngineContext used before QtWebEngineCore::initialize() or OpenGL context creation "
+                           "failed."),
+            QStringLiteral("No suitable graphics backend found")};
+        if (inType == QtWarningMsg && kStartUpWarnings.contains(inMessage.trimmed()))
+            return;
+        sTestHandler(inType, inContext, inMessage);
+    }
+
+    static inline QtMessageHandler sTestHandler = nullptr;
+
+    struct Window
+    {
+        explicit Window(const QString& inProfileFolder = {})
+        {
+            window.resize(640, 480);
+            view = VeskWebBrowserView::createWebBrowserView(&window, inProfileFolder);
+            view->asWidget()->resize(window.size());
+            view->setPageLoadedCallback([this](const QString& inUrl, const QString& inHtml) {
+                loaded << inUrl;
+                html = inHtml;
+            });
+        }
+
+        QWidget window;
+        VeskWebBrowserView* view;
+        QStringList loaded;
+        QString html;
+    };
+
+    LoopbackServer mServer;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sTestHandler = qInstallMessageHandler(&withoutStartUpWarnings);
+    }
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(sTestHandler);
+    }
+
+    void theRealHtmlArrives()
+    {
+        mServer.page("/quotes", R"(<html><body><p title='a "b" \ c'>caf&eacute; \u0041
+second line</p></body></html>)");
+        Window window;
+        int readyCalls = 0;
+        window.view->setWebViewReadyCallback([&] { ++readyCalls; });
+        QCOMPARE(window.view->loadUrl(mServer.url("/quotes")), 0);
+        window.window.show();
+        QTRY_COMPARE_WITH_TIMEOUT(window.loaded.size(), 1, 30000);
+        QCOMPARE(window.loaded.first(), mServer.url("/quotes").toString());
+        QVERIFY2(window.html.contains(QString::fromUtf8(R"(title="a &quot;b&quot; \ c">café \u0041
+second line</p>)")),
+                 qPrintable(window.html));
+        QCOMPARE(readyCalls, 1);
+    }
+
+    void aRedirectToTheCallbackIsIntercepted()
+    {
+        mServer.page("/form", "<html><body><a id='go' href='/authorize'>Sign in</a></body></html>");
+        mServer.redirect("/authorize", "vxtest://signed-in/?code=CODE1#state=42");
+        // With a profile on disk, this time.
+        const QTemporaryDir profile;
+        Window window(profile.path());
+        QStringList intercepted;
+        window.view->addLinkInterceptor(
+            "vxtest://signed-in", [&](const std::string& inUrl) { intercepted << QString::fromStdString(inUrl); });
+        window.view->loadUrl(mServer.url("/form"));
+        window.window.show();
+        QTRY_COMPARE_WITH_TIMEOUT(window.loaded.size(), 1, 30000);
+        window.view->loadUrl(mServer.url("/authorize"));
+        QTRY_COMPARE_WITH_TIMEOUT(intercepted.size(), 1, 30000);
+        QCOMPARE(intercepted.first(), "vxtest://signed-in/?code=CODE1#state=42");
+    }
+
+    void thePageCanAskForARetry()
+    {
+        mServer.page("/first", "<html><body>first</body></html>");
+        mServer.page("/broken", "<html><body onload=\"window.chrome.webview.postMessage('Retry');"
+                                "window.chrome.webview.postMessage('retry')\">broken</body></html>");
+        Window window;
+        window.view->loadUrl(mServer.url("/first"));
+        window.window.show();
+        QTRY_COMPARE_WITH_TIMEOUT(window.loaded.size(), 1, 30000);
+        window.view->loadUrl(mServer.url("/broken"));
+        QTRY_COMPARE_WITH_TIMEOUT(window.loaded.size(), 3, 30000);
+        QCOMPARE(window.loaded.last(), mServer.url("/first").toString());
+        QTest::qWait(200);
+        QCOMPARE(window.loaded.size(), 3);
+    }
+
+    void theSignInEndsOnItsCallback()
+    {
+        class Request : public VXAuthorize
+        {
+        public:
+            bool isAuthorized() override { return !answer.isEmpty(); }
+            QUrl requestUrl() override { return url; }
+            QString interceptPattern() override { return QStringLiteral("vxtest://signed-in/?"); }
+            bool checkResponse(const QString& inResponse) override
+            {
+                if (!inResponse.endsWith(u"#state=42"))
+                    return false;
+                answer = inResponse;
+                return true;
+            }
+
+            QUrl url;
+            QString answer;
+        };
+
+        mServer.page("/sign-in", "<html><body onload=\"location.href='/authorize'\">Signing in</body></html>");
+        mServer.redirect("/authorize", "vxtest://signed-in/?code=CODE2#state=42");
+        Request request;
+        request.url = mServer.url("/sign-in");
+        VeskAuthorizeDlg dialog(nullptr, {}, {});
+        QTimer::singleShot(60000, &dialog, &QDialog::reject);
+        QVERIFY(dialog.run(&request));
+        QCOMPARE(request.answer, "vxtest://signed-in/?code=CODE2#state=42");
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(WebEngineModuleTest)
+#include "WebEngineModuleTest.moc"
