@@ -6,6 +6,7 @@
 #include <vxwidgets/dialogs/web/VeskAuthorizeDlg.h>
 #include <vxwidgets/dialogs/web/VeskWebBrowserView.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -71,6 +72,8 @@ private:
     };
 
     LoopbackServer mServer;
+    /// The engine may still write to a profile after its page is gone, so its folder goes at the end, quietly.
+    QStringList mProfileFolders;
 
 private Q_SLOTS:
     void initTestCase()
@@ -80,6 +83,8 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         qInstallMessageHandler(sTestHandler);
+        for (const QString& folder : std::as_const(mProfileFolders))
+            QDir(folder).removeRecursively();
     }
 
     void theRealHtmlArrives()
@@ -104,7 +109,9 @@ second line</p>)")),
         mServer.page("/form", "<html><body><a id='go' href='/authorize'>Sign in</a></body></html>");
         mServer.redirect("/authorize", "vxtest://signed-in/?code=CODE1#state=42");
         // With a profile on disk, this time.
-        const QTemporaryDir profile;
+        QTemporaryDir profile;
+        profile.setAutoRemove(false);
+        mProfileFolders << profile.path();
         Window window(profile.path());
         QStringList intercepted;
         window.view->addLinkInterceptor(
