@@ -245,6 +245,21 @@ EVeskTextToolAlignText VXTextToolHelper::veskAlignmentForQtAlignment(Qt::Alignme
 void VXTextToolHelper::walkDocumentContents(QTextDocument* ioDocument, QTextCursor* ioCursor,
                                             const CharVisitor& inCharVisitor, const BlockVisitor& inBlockVisitor)
 {
+    IndexedCharVisitor visitor;
+    if (inCharVisitor)
+        visitor = [&inCharVisitor](int, QTextCharFormat& ioFormat) { return inCharVisitor(ioFormat); };
+    walkContents(ioDocument, ioCursor, visitor, inBlockVisitor);
+}
+
+void VXTextToolHelper::walkDocumentContents(QTextDocument* ioDocument, QTextCursor* ioCursor,
+                                            const IndexedCharVisitor& inCharVisitor)
+{
+    walkContents(ioDocument, ioCursor, inCharVisitor, {});
+}
+
+void VXTextToolHelper::walkContents(QTextDocument* ioDocument, QTextCursor* ioCursor,
+                                    const IndexedCharVisitor& inCharVisitor, const BlockVisitor& inBlockVisitor)
+{
     if (!ioDocument || (!inCharVisitor && !inBlockVisitor))
         return;
 
@@ -274,13 +289,13 @@ void VXTextToolHelper::walkDocumentContents(QTextDocument* ioDocument, QTextCurs
             change.blockFormatChanged = inBlockVisitor(change.blockFormat);
         }
         if (inCharVisitor) {
-            change.charFormatChanged = inCharVisitor(change.charFormat);
+            change.charFormatChanged = inCharVisitor(block.charFormatIndex(), change.charFormat);
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
                 const QTextFragment piece = fragment.fragment();
                 if (!piece.isValid())
                     continue;
                 QTextCharFormat format = piece.charFormat();
-                if (inCharVisitor(format))
+                if (inCharVisitor(piece.charFormatIndex(), format))
                     charChanges.push_back({piece.position(), piece.length(), std::move(format)});
             }
         }

@@ -23,6 +23,9 @@ public:
     /// A visitor changes the format it is shown and tells whether it did.
     using CharVisitor = std::function<bool(QTextCharFormat&)>;
     using BlockVisitor = std::function<bool(QTextBlockFormat&)>;
+    /// A character visitor that is also told the index of the format in the document's collection, by which it may
+    /// remember what it made of that format before.
+    using IndexedCharVisitor = std::function<bool(int inFormatIndex, QTextCharFormat& ioFormat)>;
 
     /// Sizes come out relative to the screen: the bar's size is the document's size times inMagnification over
     /// inDevicePixelRatio undone, so that the bar shows the size that the document stores.
@@ -63,8 +66,15 @@ public:
     /// may be empty.
     static void walkDocumentContents(QTextDocument* ioDocument, QTextCursor* ioCursor, const CharVisitor& inCharVisitor,
                                      const BlockVisitor& inBlockVisitor);
+    /// The same walk over the character formats alone, for a visitor that goes by their indices.
+    static void walkDocumentContents(QTextDocument* ioDocument, QTextCursor* ioCursor,
+                                     const IndexedCharVisitor& inCharVisitor);
 
     /// Multiplies every font size by inFactor; inFlags is kept for later kinds of
     /// scaling and must be 0. A factor of 0 or less, or one that is not finite, changes nothing.
     static void scaleDocumentContents(QTextDocument* ioDocument, float inFactor, int inFlags);
+
+private:
+    static void walkContents(QTextDocument* ioDocument, QTextCursor* ioCursor, const IndexedCharVisitor& inCharVisitor,
+                             const BlockVisitor& inBlockVisitor);
 };

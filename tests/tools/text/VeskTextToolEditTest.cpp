@@ -180,6 +180,41 @@ private Q_SLOTS:
         QVERIFY(!box.edit->document()->isUndoAvailable());
     }
 
+    void aDragBackAndForthKeepsEachRunsColour()
+    {
+        TextBox box(QStringLiteral("<p><span style=\"color:#102030\">ab</span><span style=\"color:#405060\">cd</span>"
+                                   "<span style=\"color:#102030\">ef</span></p>"));
+        const auto rgbaAt = [&box](int inPosition) {
+            QTextCursor probe(box.edit->document());
+            probe.setPosition(inPosition + 1);
+            return probe.charFormat().foreground().color().rgba();
+        };
+        const auto withAlpha = [](QRgb inColor, int inAlpha) {
+            return qRgba(qRed(inColor), qGreen(inColor), qBlue(inColor), inAlpha);
+        };
+        // Twice, and with a colour set between: a change must not reuse what an earlier one made.
+        for (QRgb third : {qRgb(0x10, 0x20, 0x30), qRgb(0x70, 0x80, 0x90)}) {
+            const QList<QRgb> before{rgbaAt(0), rgbaAt(2), rgbaAt(4)};
+            box.edit->setTextOpacity(-1, kTextToolPropertyChangeBegin);
+            for (int percent : {80, 40, 80, 40, 60}) {
+                box.edit->setTextOpacity(percent, kTextToolPropertyChanging);
+                const int alpha = qRound(percent * 2.55);
+                for (int run = 0; run < 3; ++run)
+                    QCOMPARE(rgbaAt(run * 2), withAlpha(before[run], alpha));
+            }
+            box.edit->setTextOpacity(60, kTextToolPropertyChangeEnd);
+            QTest::keyClick(box.edit, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE((QList<QRgb>{rgbaAt(0), rgbaAt(2), rgbaAt(4)}), before);
+
+            QTextCursor last(box.edit->document());
+            last.setPosition(4);
+            last.setPosition(6, QTextCursor::KeepAnchor);
+            QTextCharFormat colour;
+            colour.setForeground(QColor::fromRgba(third));
+            last.mergeCharFormat(colour);
+        }
+    }
+
     void anEndWithNothingOpenIsAWholeChange()
     {
         TextBox box(QStringLiteral("<p>one</p><p>two</p>"));

@@ -5,7 +5,9 @@
 #include <vxwidgets/tools/text/ETextToolPropertyChangeState.h>
 #include <vxwidgets/tools/text/IVXTextBoxContextMenuOwner.h>
 
+#include <QHash>
 #include <QPointer>
+#include <QTextCharFormat>
 #include <QTextEdit>
 
 #include <memory>
@@ -191,6 +193,16 @@ private:
     std::unique_ptr<QTextCursor> mPendingChange;
     /// The text opacity that the open change has given the text, -1 before its first.
     int mAppliedTextOpacity = -1;
+    /// What a text opacity makes of a format, by its index in the document and the percentage, kept while a change
+    /// is open: a drag goes back and forth over the same few values, and rebuilding every run's format on each step
+    /// was a good part of what the step cost.
+    struct OpacityFormat
+    {
+        QTextCharFormat source;
+        QTextCharFormat result;
+        bool changed = false;
+    };
+    QHash<qint64, OpacityFormat> mOpacityFormats;
     float mDevicePixelRatio = 1.0f;
     std::unique_ptr<VeskTextToolBastardUndo> mCustomUndo;
     int mBackgroundOpacityAtStart = -1;

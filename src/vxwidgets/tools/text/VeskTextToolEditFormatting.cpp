@@ -158,6 +158,7 @@ void VeskTextToolEdit::closePendingChange()
         return;
     mPendingChange->endEditBlock();
     mPendingChange.reset();
+    mOpacityFormats.clear();
 }
 
 void VeskTextToolEdit::setTextOpacity(int inPercent, ETextToolPropertyChangeState inState)
@@ -169,17 +170,35 @@ void VeskTextToolEdit::setTextOpacity(int inPercent, ETextToolPropertyChangeStat
         mPendingChange = std::make_unique<QTextCursor>(document());
         mPendingChange->beginEditBlock();
         mAppliedTextOpacity = -1;
+        mOpacityFormats.clear();
     }
     // A drag reports the value it already has when the pointer moves less than a step; the text has it too.
     const bool repeated = mPendingChange && inPercent == mAppliedTextOpacity;
     mReportProperties = false;
     if (inPercent >= 0 && inPercent <= 100 && !repeated) {
         mAppliedTextOpacity = mPendingChange ? inPercent : -1;
-        const float opacity = VXTextToolHelper::getQTextEditOpacityHacked(static_cast<float>(inPercent));
+        const int percent =
+            static_cast<int>(VXTextToolHelper::getQTextEditOpacityHacked(static_cast<float>(inPercent)));
         VXTextToolHelper::walkDocumentContents(
-            document(), mPendingChange.get(),
-            [opacity](QTextCharFormat& ioFormat) { return setTextFormatOpacity(ioFormat, static_cast<int>(opacity)); },
-            {});
+            document(), mPendingChange.get(), [this, percent](int inIndex, QTextCharFormat& ioFormat) {
+                // The source is kept beside the result: a format that is still the one seen shares its data and
+                // compares at once, and one that is not is told apart by its value.
+                const qint64 key = (qint64(inIndex) << 8) | percent;
+                const auto found = mOpacityFormats.constFind(key);
+                if (found != mOpacityFormats.constEnd() && found->source == ioFormat) {
+                    if (found->changed)
+                        ioFormat = found->result;
+                    return found->changed;
+                }
+                OpacityFormat entry{ioFormat, ioFormat, false};
+                const bool changed = setTextFormatOpacity(entry.result, percent);
+                entry.changed = changed;
+                if (changed)
+                    ioFormat = entry.result;
+                if (mPendingChange)
+                    mOpacityFormats.insert(key, std::move(entry));
+                return changed;
+            });
     }
     mReportProperties = true;
     if (inState == kTextToolPropertyChangeEnd || inState == kTextToolPropertyChangeImmediate)
