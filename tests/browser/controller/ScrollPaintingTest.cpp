@@ -130,8 +130,9 @@ private Q_SLOTS:
                 history += " arrive";
                 window.browser.model.deliver(random);
             }
-            // Waiting only lets what is queued be painted: a frame that went wrong stays wrong.
-            if (!QTest::qWaitFor([&] { return window.onScreen() == window.paintedWhole(); }, 500)) {
+            // Waiting only lets what is queued be painted: a frame that went wrong stays wrong. The wait is long for
+            // a loaded machine, on which the queued repaints and the hover timer run late.
+            if (!QTest::qWaitFor([&] { return window.onScreen() == window.paintedWhole(); }, 5000)) {
                 const QRect wrong = differenceBetween(window.onScreen(), window.paintedWhole());
                 QFAIL(qPrintable(QString("(%1, %2) to (%3, %4) differ after")
                                      .arg(wrong.left())
