@@ -5,29 +5,30 @@
 #include <QMetaType>
 #include <QString>
 
-/// Where a setting lives in an edit stack: the group of settings, and the bundle within it with its place among
-/// bundles of the same kind. Empty parts mean "anywhere".
+/// Where a setting lives in an edit stack: the bundle that holds it, which of several bundles of that kind, and the
+/// group inside the bundle. An empty id means "any"; a default path names nothing in particular.
 class VXCORE_EXPORT VXCoreStackPath
 {
 public:
-    const QString& groupID() const { return mGroupID; }
-    void setGroupID(const QString& inGroupID) { mGroupID = inGroupID; }
-    const QString& bundleID() const { return mBundleID; }
-    void setBundleID(const QString& inBundleID) { mBundleID = inBundleID; }
-    /// -1 when the path names no bundle.
-    int bundleIndex() const { return mBundleIndex; }
-    void setBundleIndex(int inBundleIndex) { mBundleIndex = inBundleIndex; }
+    VXCoreStackPath() = default;
 
-    bool isEmpty() const { return mGroupID.isEmpty() && mBundleID.isEmpty(); }
-    /// "group/bundle#index", for logs and tests.
-    QString show() const;
+    QString bundleID() const { return mBundleID; }
+    void setBundleID(const QString& inBundleID) { mBundleID = inBundleID; }
+
+    int bundleIndex() const { return mBundleIndex; }
+    void setBundleIndex(int inIndex) { mBundleIndex = inIndex; }
+
+    QString groupID() const { return mGroupID; }
+    void setGroupID(const QString& inGroupID) { mGroupID = inGroupID; }
+
+    bool isEmpty() const { return mBundleID.isEmpty() && mGroupID.isEmpty(); }
 
     friend bool operator==(const VXCoreStackPath&, const VXCoreStackPath&) = default;
 
 private:
-    QString mGroupID;
     QString mBundleID;
-    int mBundleIndex = -1;
+    int mBundleIndex = 0;
+    QString mGroupID;
 };
 
 Q_DECLARE_METATYPE(VXCoreStackPath)
