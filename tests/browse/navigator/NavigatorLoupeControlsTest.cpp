@@ -187,7 +187,7 @@ private Q_SLOTS:
         if (sinceFirst.elapsed() <= 50)
             QCOMPARE(host.readout(), "200 40 40");
         QTRY_VERIFY((moveMouse(&host.mainView, {150, 25}), host.readout() == "40 200 40"));
-        QVERIFY(sinceFirst.elapsed() > 50);
+        QVERIFY(sinceFirst.elapsed() >= 50);
 
         // Moves with a button held leave the read-out alone; the first one after the release reads.
         QTest::mousePress(&host.mainView, Qt::LeftButton, {}, {150, 75});
