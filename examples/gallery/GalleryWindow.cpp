@@ -4,6 +4,7 @@
 #include "samples/SamplePhotos.h"
 
 #include <vxwidgets/controls/menus/VeskMenu.h>
+#include <vxwidgets/devtools/VXTestUIButtonsDialog.h>
 #include <vxwidgets/panes/windows/VeskMenuBar.h>
 
 #include <QComboBox>
@@ -240,6 +241,14 @@ void GalleryWindow::createMenus()
     addStep(tr("Previous Page"), Qt::CTRL | Qt::Key_PageUp, -1);
     addStep(tr("Next Page"), Qt::CTRL | Qt::Key_PageDown, 1);
     registerAboutToTriggerShortcut(go);
+
+    // A host's developer keeps such aids in a menu of their own.
+    QMenu* develop = addMenu(tr("&Develop"));
+    develop->addAction(tr("Test Dialog of the Controls..."), this, [this] {
+        auto* dialog = new VXTestUIButtonsDialog(this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+    });
 }
 
 } // namespace Gallery

@@ -25,6 +25,11 @@ public:
     /// Unlike QWidget::isAncestorOf(), this looks across windows, and no widget is its own ancestor.
     static bool isAncestorWidget(QWidget* inWidget, QWidget* inAncestor);
 
+    // Hooks for a host's debug menu or test harness; nothing in the library calls them.
+
+    /// Brings the process down at once, in every build, so that the host's crash reporter sees a real crash.
+    [[noreturn]] static void testCrashReport();
+
     static bool displaysHaveSeparateSpaces() { return false; }
     static void objcAddChildWindowToWindow(quint64 /*inParentWindow*/, quint64 /*inChildWindow*/) {}
     static void objcRemoveChildWindow(quint64 /*inParentWindow*/, quint64 /*inChildWindow*/) {}
