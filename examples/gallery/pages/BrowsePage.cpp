@@ -229,7 +229,7 @@ public:
         mBrowser.setMetadataDelegate(mMarks.get());
         mBrowser.setEditHandler(mMarks.get());
         showMarksOnCells();
-        // The controller listed the folder as it was made; from now on the page counts and filters the photos.
+        // The controller listed the folder as it was made; from now on each listing passes the page's filter.
         mModel.setItemFilter([this](const VXExploreBaseItem& inItem) { return accepts(inItem); });
         mBrowser.reinitGrid();
         mMarks->setChangeListener([this](const VXExploreKey& inKey) {
