@@ -25,6 +25,9 @@ constinit std::atomic<Platform> sPlatform = Platform::Mac;
 constinit std::atomic<Platform> sPlatform = Platform::Windows;
 #endif
 
+/// What WindowOpacityOverride makes windowOpacitySupported() answer: 0 or 1, or -1 to ask the system.
+constinit std::atomic<int> sOpacityOverride = -1;
+
 // 125% of the usual 96.
 constexpr qreal kLargeFontDpi = 120;
 
@@ -123,6 +126,8 @@ bool isReleaseBuild()
 
 bool windowOpacitySupported()
 {
+    if (const int forced = sOpacityOverride; forced >= 0)
+        return forced == 1;
     const QString platform = QGuiApplication::platformName();
 #ifdef VX_ASK_X11_FOR_A_COMPOSITOR
     if (platform == u"xcb")
@@ -145,6 +150,16 @@ PlatformOverride::PlatformOverride(Platform inPlatform)
 PlatformOverride::~PlatformOverride()
 {
     sPlatform = mPrevious;
+}
+
+WindowOpacityOverride::WindowOpacityOverride(bool inSupported)
+    : mPrevious(sOpacityOverride.exchange(inSupported ? 1 : 0))
+{
+}
+
+WindowOpacityOverride::~WindowOpacityOverride()
+{
+    sOpacityOverride = mPrevious;
 }
 
 } // namespace VXQtSysInfo
