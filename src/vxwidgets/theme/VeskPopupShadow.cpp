@@ -4,11 +4,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -65,10 +67,24 @@ protected:
             return false;
         if (inEvent->type() == QEvent::Show)
             place(*window);
+        if (inEvent->type() == QEvent::MouseButtonPress && qobject_cast<QMenu*>(window))
+            return pressOnMenuShadow(*window, static_cast<QMouseEvent&>(*inEvent));
         return false;
     }
 
 private:
+    /// The shadow looks like what lies behind it, so a press there is a press outside the menu, which closes it.
+    static bool pressOnMenuShadow(QWidget& ioMenu, const QMouseEvent& inEvent)
+    {
+        const QPoint at = inEvent.position().toPoint();
+        if (!ioMenu.rect().contains(at) || (ioMenu.rect() - VeskPopupShadow::margins(&ioMenu)).contains(at))
+            return false;
+        QMouseEvent outside(inEvent.type(), QPointF(-1, -1), inEvent.scenePosition(), inEvent.globalPosition(),
+                            inEvent.button(), inEvent.buttons(), inEvent.modifiers());
+        QCoreApplication::sendEvent(&ioMenu, &outside);
+        return true;
+    }
+
     static bool isComboList(const QWidget& inWindow) { return qobject_cast<const QComboBox*>(inWindow.parentWidget()); }
 
     static void place(QWidget& ioWindow)

@@ -227,6 +227,25 @@ private Q_SLOTS:
         }
     }
 
+    void aPressOnTheShadowIsAPressOutside()
+    {
+        const VXQtSysInfo::WindowOpacityOverride translucency(true);
+        QMenu menu;
+        fill(menu);
+        QMenu* sub = menu.actions().last()->menu();
+        menu.popup(QPoint(200, 200));
+        QVERIFY(QTest::qWaitFor([&] { return menu.isVisible(); }));
+        QTest::mousePress(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions().at(2)).center());
+        QVERIFY(menu.isVisible());
+
+        menu.setActiveAction(menu.actions().last());
+        QTest::keyClick(&menu, Qt::Key_Right);
+        QVERIFY(QTest::qWaitFor([&] { return sub->isVisible(); }));
+        QTest::mousePress(sub, Qt::LeftButton, {}, QPoint(sub->width() - 3, sub->height() / 2));
+        QVERIFY(!sub->isVisible());
+        QVERIFY(!menu.isVisible());
+    }
+
     void unpolishTakesTheRoomBack()
     {
         const VXQtSysInfo::WindowOpacityOverride translucency(true);
