@@ -93,7 +93,9 @@ private:
         const QScreen* screen = QGuiApplication::screenAt(placed.center());
         if (!screen)
             screen = ioWindow.screen();
-        const QRect room = screen ? screen->geometry() : placed;
+        // Qt keeps pop-ups either to the whole screen or to its part that panels leave free, depending on the system.
+        // Against an edge of the free part, a window has met the edge of either.
+        const QRect room = screen ? screen->availableGeometry() : placed;
 
         QRect anchor;
         Qt::Orientations aligned;
