@@ -156,7 +156,8 @@ QMargins margins(const QWidget* inWidget)
 
 void attach(QWidget* ioWindow)
 {
-    if (!isAvailable(ioWindow) || ioWindow->property(kMarginsProperty).isValid())
+    // A menu laid into a page keeps the size that the page gave it.
+    if (!isAvailable(ioWindow) || !ioWindow->isWindow() || ioWindow->property(kMarginsProperty).isValid())
         return;
     const QMargins room(kSize, kSize, kSize, kSize);
     ioWindow->setProperty(kMarginsProperty, QVariant::fromValue(room));

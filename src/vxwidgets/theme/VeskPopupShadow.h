@@ -27,7 +27,7 @@ VXWIDGETS_EXPORT bool isAvailable(const QWidget* inWidget);
 VXWIDGETS_EXPORT QMargins margins(const QWidget* inWidget);
 
 /// Makes the window translucent, adds the shadow's room to its contents margins and moves it by that room whenever
-/// it shows. Does nothing where the window cannot show a shadow, or a second time.
+/// it shows. Does nothing to a widget inside another, where the window cannot show a shadow, or a second time.
 VXWIDGETS_EXPORT void attach(QWidget* ioWindow);
 
 /// Takes back what attach() did, apart from the translucency, which a window keeps once it has been shown.
