@@ -25,6 +25,12 @@ constinit std::atomic<Platform> sPlatform = Platform::Mac;
 constinit std::atomic<Platform> sPlatform = Platform::Windows;
 #endif
 
+#ifdef NDEBUG
+constinit std::atomic<Build> sBuild = Build::Release;
+#else
+constinit std::atomic<Build> sBuild = Build::Debug;
+#endif
+
 /// What WindowOpacityOverride makes windowOpacitySupported() answer: 0 or 1, or -1 to ask the system.
 constinit std::atomic<int> sOpacityOverride = -1;
 
@@ -112,16 +118,12 @@ bool highSierraOrGreater()
 
 bool isDebugBuild()
 {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
+    return sBuild == Build::Debug;
 }
 
 bool isReleaseBuild()
 {
-    return !isDebugBuild();
+    return sBuild == Build::Release;
 }
 
 bool windowOpacitySupported()
@@ -150,6 +152,16 @@ PlatformOverride::PlatformOverride(Platform inPlatform)
 PlatformOverride::~PlatformOverride()
 {
     sPlatform = mPrevious;
+}
+
+BuildOverride::BuildOverride(Build inBuild)
+    : mPrevious(sBuild.exchange(inBuild))
+{
+}
+
+BuildOverride::~BuildOverride()
+{
+    sBuild = mPrevious;
 }
 
 WindowOpacityOverride::WindowOpacityOverride(bool inSupported)
