@@ -1,0 +1,225 @@
+// The adapter's life and its item tree: scenes, labels, parents and the lists of categories.
+
+#include <vxwidgets/presets/model/VXNDModelAdapter.h>
+
+#include <vxcore/base/VXCoreUtils.h>
+#include <vxcore/base/VXFoundation.h>
+#include <vxcore/base/VXLog.h>
+#include <vxcore/platform/VXPluginIDs.h>
+#include <vxwidgets/browser/cache/VeskBrowserCache.h>
+#include <vxwidgets/browser/controller/VeskBrowserController.h>
+#include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
+#include <vxwidgets/browser/model/VeskBrowserModelItems.h>
+#include <vxwidgets/theme/VXWidgetsImages.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxThumbnailSide = 1024;
+
+} // namespace
+
+VXNDModelAdapter::VXNDModelAdapter(IVXHostConfig* inHostConfig)
+    : VeskBrowserModel(nullptr)
+    , mHostConfig(inHostConfig)
+{
+    setIDString(QStringLiteral("Presets"));
+    mNDService = VXRef<VXNDService>::adopt(VXNDService::sharedInstanceAddRef());
+    mPreviewSvc = VXPreviewSvc::instance();
+    subscribeToPreviews();
+
+    mGenericPresetFolderImage = VXWidgetsLoadImage(QStringLiteral(":/VXWidgets/KVR/PresetFolder_thumb.png"));
+    mGenericFavoritesFolderImage = VXWidgetsLoadImage(QStringLiteral(":/VXWidgets/KVR/PresetFolder_favorite.png"));
+
+    mBrowserCache = makeRef<VeskBrowserCache>();
+    mBrowserCache->setCallback(
+        [this](const VXExploreKey& inKey, int, const QString&, void*) { Q_EMIT resizeDone(inKey); });
+    connect(this, &VXNDModelAdapter::resizeDone, this, &VXNDModelAdapter::onResizeDone, Qt::QueuedConnection);
+
+    const int ratio = VXWidgetsGetDevicePixelRatio();
+    mThumbnailSize *= ratio;
+    if (mThumbnailSize.width() > kMaxThumbnailSide || mThumbnailSize.height() > kMaxThumbnailSide)
+        mThumbnailSize = QSize(kMaxThumbnailSide, kMaxThumbnailSide);
+
+    readPluginIDs();
+    mPhotoChangedTimer.start();
+}
+
+VXNDModelAdapter::~VXNDModelAdapter()
+{
+    // Renders and scalings call back into this object from their threads: stop both before anything goes.
+    mPreviewSubscription.close();
+    mBrowserCache->detachAndDrain();
+    mBrowserCache->clear();
+    mBrowserCache.reset();
+    {
+        std::unique_lock lock(mPhotoLock);
+        mPhotoPreviewParams.reset();
+    }
+    clearPresetCache();
+    {
+        std::unique_lock lock(mPresetCacheLock);
+        while (!mSavedPresetCaches.empty())
+            mSavedPresetCaches.pop_back();
+    }
+    {
+        std::lock_guard lock(mSubModelsLock);
+        mSubModels.clear();
+    }
+    mNDService.reset();
+    mPhotoSettings.reset();
+}
+
+std::string VXNDModelAdapter::keyToUuid(const VXExploreKey& inKey)
+{
+    return inKey.value();
+}
+
+VXExploreKey VXNDModelAdapter::uuidToKey(const std::string& inUuid)
+{
+    VXExploreKey key;
+    key.set(inUuid, false, true, VXExploreKey::kOriginPresets);
+    return key;
+}
+
+bool VXNDModelAdapter::isPresetMode()
+{
+    return true;
+}
+
+VXErrorStatus VXNDModelAdapter::createScene(VeskBrowserController* inController, const VXExploreKey& inKey,
+                                            VeskBrowserControllerScene*& outScene, QString& outMessage,
+                                            bool inClearCache)
+{
+    const std::string uuid = inKey.value();
+    outScene = nullptr;
+    VXErrorStatus status = kVXSuccess;
+    const std::vector<VXRef<VXNDPresetWrapper>> presets = listPresets(uuid, status);
+    if (status != kVXSuccess)
+        return logIfError(status);
+
+    mHasDynamicSubModelContent = false;
+    if (inClearCache)
+        clearCache();
+
+    auto scene = makeRef<VeskBrowserControllerScene>();
+    for (const VXRef<VXNDPresetWrapper>& preset : presets) {
+        if (!preset)
+            continue;
+        const std::unordered_set<std::string> ids = pluginIdsForPreset(preset.get());
+        if (std::none_of(ids.begin(), ids.end(), [&](const std::string& inID) { return mPluginFilter.contains(inID); }))
+            continue;
+        const VXExploreKey key = uuidToKey(preset->uuid());
+        auto item = makeRef<VeskBrowserModelItemPreset>();
+        item->setKey(key);
+        scene->push_back(item.get());
+        std::unique_lock lock(mPresetCacheLock);
+        mPresetCache[key] = preset;
+        mContainerFlags[key] = mPresetFlag;
+    }
+
+    status = addSubModelItems(inController, uuid, *scene, outMessage);
+    if (!outMessage.isEmpty()) {
+        outScene = scene.detach();
+        return status;
+    }
+
+    if (inKey.isValid()) {
+        const std::vector<VXExploreKey> containers = getSortedContainersList(inKey);
+        for (auto container = containers.rbegin(); container != containers.rend(); ++container) {
+            mContainerFlags[*container] = mCategoryFlag;
+            auto item = makeRef<VeskBrowserModelItemPresetCategory>();
+            item->setKey(*container);
+            scene->push_front(item.get());
+        }
+    }
+    outScene = scene.detach();
+    return status;
+}
+
+bool VXNDModelAdapter::isChildOf(const VXExploreKey& inParent, const VXExploreKey& inChild)
+{
+    const std::vector<VXExploreKey> children = getSortedContainersList(inParent);
+    return std::any_of(children.begin(), children.end(),
+                       [&](const VXExploreKey& inKey) { return inKey.compare(inChild); });
+}
+
+VXExploreKey VXNDModelAdapter::parent(const VXExploreKey& inKey)
+{
+    VXRef<VXNDPresetCategory> category;
+    if (logIfError(mNDService->getCategoryByUUIDCopy(inKey.value(), *category.out())) != kVXSuccess || !category
+        || category->parentUUID().empty())
+        return {};
+    return uuidToKey(category->parentUUID());
+}
+
+bool VXNDModelAdapter::isContainer(const VXExploreKey& inKey)
+{
+    if (const auto flag = mContainerFlags.find(inKey); flag != mContainerFlags.end())
+        return flag->second == mCategoryFlag;
+    return subModelIsContainer(inKey);
+}
+
+QString VXNDModelAdapter::labelForItem(const VXExploreKey& inKey, VeskBrowserLabelType)
+{
+    QString label;
+    if (const auto flag = mContainerFlags.find(inKey); flag != mContainerFlags.end()) {
+        if (flag->second == mPresetFlag) {
+            if (inKey.origin() == VXExploreKey::kOriginRecommendedPresets)
+                return {};
+            std::shared_lock lock(mPresetCacheLock);
+            if (const auto preset = mPresetCache.find(inKey); preset != mPresetCache.end())
+                label = preset->second->name();
+        } else {
+            VXRef<VXNDPresetCategory> category;
+            const VXErrorStatus status = mNDService->getCategoryByUUIDCopy(inKey.value(), *category.out());
+            logIfError(status);
+            if (status == kVXSuccess && category)
+                label = category->name();
+        }
+    }
+    if (label.isEmpty())
+        label = subModelLabel(inKey);
+    return label;
+}
+
+VXQtPath VXNDModelAdapter::getObjectPathByID(const VXExploreKey&)
+{
+    return {};
+}
+
+QString VXNDModelAdapter::getTooltipByID(const VXExploreKey& inKey)
+{
+    std::shared_lock lock(mPresetCacheLock);
+    const auto preset = mPresetCache.find(inKey);
+    return preset == mPresetCache.end() ? QString() : preset->second->name();
+}
+
+std::vector<VXExploreKey> VXNDModelAdapter::getNonContainerIDList()
+{
+    return getSortedContainersList();
+}
+
+VXNDPresetWrapper* VXNDModelAdapter::getPresetCopy(const std::string& inUuid)
+{
+    // Keys compare by value alone, so a key made from the uuid finds the entry whatever its origin.
+    std::unique_lock lock(mPresetCacheLock);
+    const auto preset = mPresetCache.find(uuidToKey(inUuid));
+    return preset == mPresetCache.end() ? nullptr : VXRef(preset->second).detach();
+}
+
+bool VXNDModelAdapter::isSelectedRecommendedPresets(const VXExploreKey& inKey)
+{
+    return inKey.origin() == VXExploreKey::kOriginRecommendedPresets;
+}
+
+IVXHostConfig* VXNDModelAdapter::getIVXHostConfig() const
+{
+    return mHostConfig;
+}
+
+void VXNDModelAdapter::setIVXHostConfig(IVXHostConfig* inHostConfig)
+{
+    mHostConfig = inHostConfig;
+}

@@ -1,0 +1,184 @@
+// Answers that stand in until the category, favourites and sub-model code and the store's iterators are in place.
+// The weak definitions give way to any other definition of the same function.
+
+#include <vxwidgets/presets/model/VXNDModelAdapter.h>
+
+#include <vxcore/base/VXFoundation.h>
+#include <vxcore/catalogue/VXNaturalOrder.h>
+#include <vxcore/platform/VXPluginIDs.h>
+
+#define VX_PENDING __attribute__((weak))
+
+std::vector<VXRef<VXNDPresetWrapper>> VXNDModelAdapter::listPresets(const std::string& inCategoryUuid,
+                                                                    VXErrorStatus& outStatus)
+{
+    outStatus = kVXSuccess;
+    return mNDService->presetsIn(inCategoryUuid);
+}
+
+VXErrorStatus VXNDModelAdapter::addSubModelItems(VeskBrowserController*, const std::string&,
+                                                 VeskBrowserControllerScene&, QString&)
+{
+    return kVXSuccess;
+}
+
+bool VXNDModelAdapter::subModelIsContainer(const VXExploreKey&)
+{
+    return false;
+}
+
+QString VXNDModelAdapter::subModelLabel(const VXExploreKey&)
+{
+    return {};
+}
+
+QImage VXNDModelAdapter::subModelImage(const VXExploreKey&)
+{
+    return {};
+}
+
+QImage VXNDModelAdapter::categoryPreview(const VXExploreKey&)
+{
+    return {};
+}
+
+bool VXNDModelAdapter::canShowContextMenu(const VXExploreKey&)
+{
+    return true;
+}
+
+void VXNDModelAdapter::readPluginIDs()
+{
+    mPluginFilter.insert(VXUtilsCFStringToStdString(kVXRUXPluginIDTamberly));
+    mPluginFilter.insert(VXUtilsCFStringToStdString(kVXRUXPluginIDCorvane));
+    mDefaultPluginIDs = mPluginFilter;
+}
+
+VXErrorStatus VXNDModelAdapter::getAllItemsList(std::vector<VXExploreKey>& outKeys)
+{
+    std::vector<std::string> parents{std::string()};
+    while (!parents.empty()) {
+        const std::string parent = parents.back();
+        parents.pop_back();
+        for (const VXRef<VXNDPresetCategory>& category : mNDService->categoriesIn(parent)) {
+            parents.push_back(category->uuid());
+            if (category->type() == QLatin1String("User")) {
+                const VXExploreKey key = uuidToKey(category->uuid());
+                mContainerFlags[key] = mCategoryFlag;
+                outKeys.push_back(key);
+            }
+        }
+    }
+    return kVXSuccess;
+}
+
+VX_PENDING std::vector<VXExploreKey> VXNDModelAdapter::getSortedContainersList()
+{
+    return getSortedContainersList(VXExploreKey());
+}
+
+VX_PENDING std::vector<VXExploreKey> VXNDModelAdapter::getSortedContainersList(const VXExploreKey& inParent)
+{
+    std::vector<VXExploreKey> keys;
+    for (const VXRef<VXNDPresetCategory>& category :
+         mNDService->categoriesIn(inParent.isValid() ? inParent.value() : std::string())) {
+        const VXExploreKey key = uuidToKey(category->uuid());
+        mContainerFlags[key] = mCategoryFlag;
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+VX_PENDING std::vector<VXExploreKey> VXNDModelAdapter::getSortedContainersList(const std::string&,
+                                                                               const CategoryIteratorFn&)
+{
+    return {};
+}
+
+VX_PENDING bool VXNDModelAdapter::PresetCompare(const VXExploreKey& inA, const VXExploreKey& inB)
+{
+    return inA < inB;
+}
+
+VX_PENDING QString VXNDModelAdapter::getCategoryName(const std::string& inUuid)
+{
+    auto service = VXRef<VXNDService>::adopt(VXNDService::sharedInstanceAddRef());
+    VXRef<VXNDPresetCategory> category;
+    service->getCategoryByUUIDCopy(inUuid, *category.out());
+    return category ? category->name() : QString();
+}
+
+VX_PENDING bool VXNDModelAdapter::isFavoriteCategory(const std::string& inUuid)
+{
+    return isFavoriteCategory(getCategoryName(inUuid));
+}
+
+VX_PENDING bool VXNDModelAdapter::isFavoriteCategory(const QString& inName)
+{
+    return inName == QLatin1String("Favorites");
+}
+
+VX_PENDING std::string VXNDModelAdapter::getOrCreateFavoritesCategory(VXNDUsage, const std::vector<std::string>&)
+{
+    return {};
+}
+
+VX_PENDING std::string VXNDModelAdapter::getOrCreateFavoritesCategory()
+{
+    return {};
+}
+
+VX_PENDING VXErrorStatus VXNDModelAdapter::getFavoritesCategoryCopy(VXNDUsage, VXNDPresetCategory*& outCategory)
+{
+    outCategory = nullptr;
+    return kVXSuccess;
+}
+
+VX_PENDING void VXNDModelAdapter::toggleFavorite(const VXExploreKey&) {}
+
+VX_PENDING bool VXNDModelAdapter::needsFavoriteIcon(const VXExploreKey&)
+{
+    return false;
+}
+
+VX_PENDING bool VXNDModelAdapter::isDynamicContent(const VXExploreKey&)
+{
+    return false;
+}
+
+VX_PENDING std::unordered_set<std::string>
+VXNDModelAdapter::pluginIdsForCategory(const VXNDPresetCategory* inCategory) const
+{
+    if (!inCategory)
+        return {};
+    if (inCategory->pluginID().empty())
+        return mDefaultPluginIDs;
+    return {inCategory->pluginID().begin(), inCategory->pluginID().end()};
+}
+
+VX_PENDING std::unordered_set<std::string> VXNDModelAdapter::pluginIdsForPreset(const VXNDPresetWrapper* inPreset) const
+{
+    if (!inPreset)
+        return {};
+    const std::vector<std::string>& ids = inPreset->pluginID();
+    if (ids.empty() || (ids.size() == 1 && ids.front() == VXUtilsCFStringToStdString(kVXRUXPluginIDBrundle)))
+        return mDefaultPluginIDs;
+    return {ids.begin(), ids.end()};
+}
+
+VX_PENDING void VXNDModelAdapter::setPluginFilter(const std::vector<std::string>& inPluginIDs)
+{
+    mPluginFilter = {inPluginIDs.begin(), inPluginIDs.end()};
+}
+
+VX_PENDING void VXNDModelAdapter::getPluginFilter(std::vector<std::string>& outPluginIDs)
+{
+    outPluginIDs.assign(mPluginFilter.begin(), mPluginFilter.end());
+}
+
+VX_PENDING void VXNDModelAdapter::registerSubModel(VXNDSubModel*) {}
+
+VX_PENDING bool VXNDModelAdapter::usesDynamicSubModelContent()
+{
+    return mHasDynamicSubModelContent;
+}
