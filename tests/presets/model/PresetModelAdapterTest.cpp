@@ -1,5 +1,4 @@
-#include "PresetStore.h"
-
+#include <support/PresetStore.h>
 #include <support/Suite.h>
 
 #include <vxcore/base/VXFoundation.h>

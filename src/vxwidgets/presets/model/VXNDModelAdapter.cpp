@@ -209,6 +209,92 @@ VXNDPresetWrapper* VXNDModelAdapter::getPresetCopy(const std::string& inUuid)
     return preset == mPresetCache.end() ? nullptr : VXRef(preset->second).detach();
 }
 
+bool VXNDModelAdapter::canShowContextMenu(const VXExploreKey& inKey)
+{
+    std::lock_guard lock(mSubModelsLock);
+    for (const VXRef<VXNDSubModel>& subModel : mSubModels) {
+        bool canShow = true;
+        if (subModel->enabled() && subModel->keyOrigin() == inKey.origin()
+            && subModel->canShowContextMenu(inKey.value(), canShow))
+            return canShow;
+    }
+    return true;
+}
+
+VXErrorStatus VXNDModelAdapter::addSubModelItems(VeskBrowserController* inController, const std::string& inCategoryUuid,
+                                                 VeskBrowserControllerScene& ioScene, QString& outMessage)
+{
+    std::lock_guard lock(mSubModelsLock);
+    if (mSubModels.empty())
+        return kVXSuccess;
+    const int estimate = inController ? inController->estimateVisibleItems() : 1;
+    VXErrorStatus status = kVXSuccess;
+    for (const VXRef<VXNDSubModel>& subModel : mSubModels) {
+        if (!subModel->enabled())
+            continue;
+        std::vector<VXNDPresetWrapper*> items;
+        QString message;
+        status = logIfError(subModel->getCategoryItemsCopy(inCategoryUuid, estimate, items, message));
+        // Each item arrives with a reference, which passes to the cache or goes here.
+        std::vector<VXRef<VXNDPresetWrapper>> held;
+        for (VXNDPresetWrapper* item : items)
+            held.push_back(VXRef<VXNDPresetWrapper>::adopt(item));
+        if (!message.isEmpty()) {
+            outMessage = message;
+            return status;
+        }
+        std::unique_lock presetsLock(mPresetCacheLock);
+        for (VXRef<VXNDPresetWrapper>& item : held) {
+            if (!item)
+                continue;
+            VXExploreKey key = uuidToKey(item->uuid());
+            key.setOrigin(subModel->keyOrigin());
+            auto cell = makeRef<VeskBrowserModelItemPreset>();
+            cell->setKey(key);
+            ioScene.push_back(cell.get());
+            mPresetCache[key] = std::move(item);
+            mContainerFlags[key] = mPresetFlag;
+            mHasDynamicSubModelContent = true;
+        }
+    }
+    return status;
+}
+
+bool VXNDModelAdapter::subModelIsContainer(const VXExploreKey& inKey)
+{
+    std::lock_guard lock(mSubModelsLock);
+    for (const VXRef<VXNDSubModel>& subModel : mSubModels) {
+        bool isContainer = false;
+        if (subModel->enabled() && subModel->isContainer(inKey.value(), isContainer))
+            return isContainer;
+    }
+    return false;
+}
+
+QString VXNDModelAdapter::subModelLabel(const VXExploreKey& inKey)
+{
+    std::lock_guard lock(mSubModelsLock);
+    for (const VXRef<VXNDSubModel>& subModel : mSubModels) {
+        if (!subModel->enabled())
+            continue;
+        if (QString label = subModel->label(inKey.value()); !label.isEmpty())
+            return label;
+    }
+    return {};
+}
+
+QImage VXNDModelAdapter::subModelImage(const VXExploreKey& inKey)
+{
+    std::lock_guard lock(mSubModelsLock);
+    for (const VXRef<VXNDSubModel>& subModel : mSubModels) {
+        if (!subModel->enabled())
+            continue;
+        if (QImage image = subModel->image(inKey.value()); !image.isNull())
+            return image;
+    }
+    return {};
+}
+
 bool VXNDModelAdapter::isSelectedRecommendedPresets(const VXExploreKey& inKey)
 {
     return inKey.origin() == VXExploreKey::kOriginRecommendedPresets;

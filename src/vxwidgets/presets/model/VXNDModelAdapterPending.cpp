@@ -16,35 +16,9 @@ std::vector<VXRef<VXNDPresetWrapper>> VXNDModelAdapter::listPresets(const std::s
     return mNDService->presetsIn(inCategoryUuid);
 }
 
-VXErrorStatus VXNDModelAdapter::addSubModelItems(VeskBrowserController*, const std::string&,
-                                                 VeskBrowserControllerScene&, QString&)
-{
-    return kVXSuccess;
-}
-
-bool VXNDModelAdapter::subModelIsContainer(const VXExploreKey&)
-{
-    return false;
-}
-
-QString VXNDModelAdapter::subModelLabel(const VXExploreKey&)
-{
-    return {};
-}
-
-QImage VXNDModelAdapter::subModelImage(const VXExploreKey&)
-{
-    return {};
-}
-
 QImage VXNDModelAdapter::categoryPreview(const VXExploreKey&)
 {
     return {};
-}
-
-bool VXNDModelAdapter::canShowContextMenu(const VXExploreKey&)
-{
-    return true;
 }
 
 void VXNDModelAdapter::readPluginIDs()

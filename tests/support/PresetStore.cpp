@@ -1,13 +1,13 @@
-#include "PresetStore.h"
+#include <support/PresetStore.h>
 
 #include <QTest>
 
 namespace Test {
 
-PresetStore::PresetStore()
+PresetStore::PresetStore(Storage inStorage)
     : mService(VXRef<VXNDService>::adopt(VXNDService::sharedInstanceAddRef()))
 {
-    mService->open(mFolder.path());
+    mService->open(inStorage == Storage::Files ? mFolder.path() : QString());
 }
 
 PresetStore::~PresetStore()

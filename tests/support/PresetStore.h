@@ -6,12 +6,14 @@
 
 namespace Test {
 
-/// The shared preset store over a temporary folder, emptied when the fixture goes. The functions that add a record
-/// return its uuid.
+/// The shared preset store, emptied when the fixture goes. The functions that add a record return its uuid.
 class PresetStore
 {
 public:
-    PresetStore();
+    /// Files go to a temporary folder; the memory is quicker to fill with thousands of presets.
+    enum class Storage { Files, Memory };
+
+    explicit PresetStore(Storage inStorage = Storage::Files);
     ~PresetStore();
     Q_DISABLE_COPY_MOVE(PresetStore)
 
