@@ -5,7 +5,9 @@
 #include <vxcore/base/VXCoreUtils.h>
 #include <vxcore/base/VXFoundation.h>
 #include <vxcore/base/VXLog.h>
+#include <vxcore/platform/IVXHostConfig.h>
 #include <vxcore/platform/VXPluginIDs.h>
+#include <vxcore/presets/VXNDUtilities.h>
 #include <vxwidgets/browser/cache/VeskBrowserCache.h>
 #include <vxwidgets/browser/controller/VeskBrowserController.h>
 #include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
@@ -94,20 +96,23 @@ VXErrorStatus VXNDModelAdapter::createScene(VeskBrowserController* inController,
 {
     const std::string uuid = inKey.value();
     outScene = nullptr;
-    VXErrorStatus status = kVXSuccess;
-    const std::vector<VXRef<VXNDPresetWrapper>> presets = listPresets(uuid, status);
+    VXRef<IVXNDServicePresetIterator> presets;
+    VXErrorStatus status = VXNDUtilities::presetIteratorCreate(uuid, true, *presets.out());
     if (status != kVXSuccess)
         return logIfError(status);
+    if (!presets)
+        return logIfError(kVXErrorMissingObject);
 
     mHasDynamicSubModelContent = false;
     if (inClearCache)
         clearCache();
 
     auto scene = makeRef<VeskBrowserControllerScene>();
-    for (const VXRef<VXNDPresetWrapper>& preset : presets) {
+    VXNDPresetWrapper* preset = nullptr;
+    while (presets->next(preset)) {
         if (!preset)
             continue;
-        const std::unordered_set<std::string> ids = pluginIdsForPreset(preset.get());
+        const std::unordered_set<std::string> ids = pluginIdsForPreset(preset);
         if (std::none_of(ids.begin(), ids.end(), [&](const std::string& inID) { return mPluginFilter.contains(inID); }))
             continue;
         const VXExploreKey key = uuidToKey(preset->uuid());
@@ -115,7 +120,7 @@ VXErrorStatus VXNDModelAdapter::createScene(VeskBrowserController* inController,
         item->setKey(key);
         scene->push_back(item.get());
         std::unique_lock lock(mPresetCacheLock);
-        mPresetCache[key] = preset;
+        mPresetCache[key].reset(preset);
         mContainerFlags[key] = mPresetFlag;
     }
 
@@ -194,6 +199,27 @@ QString VXNDModelAdapter::getTooltipByID(const VXExploreKey& inKey)
     std::shared_lock lock(mPresetCacheLock);
     const auto preset = mPresetCache.find(inKey);
     return preset == mPresetCache.end() ? QString() : preset->second->name();
+}
+
+VXErrorStatus VXNDModelAdapter::getAllItemsList(std::vector<VXExploreKey>& outKeys)
+{
+    std::unique_lock lock(mPresetCacheLock);
+    VXRef<IVXNDServiceCategoryIterator> categories;
+    const VXErrorStatus status = mNDService->categoriesByTypeCopy(QStringLiteral("User"), *categories.out());
+    if (status != kVXSuccess || !categories)
+        return logIfError(status);
+    VXNDPresetCategory* category = nullptr;
+    while (categories->next(category)) {
+        if (!category || category->isExcluded())
+            continue;
+        const std::unordered_set<std::string> ids = pluginIdsForCategory(category);
+        if (std::none_of(ids.begin(), ids.end(), [&](const std::string& inID) { return mPluginFilter.contains(inID); }))
+            continue;
+        const VXExploreKey key = uuidToKey(category->uuid());
+        mContainerFlags[key] = mCategoryFlag;
+        outKeys.push_back(key);
+    }
+    return status;
 }
 
 std::vector<VXExploreKey> VXNDModelAdapter::getNonContainerIDList()
@@ -298,6 +324,23 @@ QImage VXNDModelAdapter::subModelImage(const VXExploreKey& inKey)
 bool VXNDModelAdapter::isSelectedRecommendedPresets(const VXExploreKey& inKey)
 {
     return inKey.origin() == VXExploreKey::kOriginRecommendedPresets;
+}
+
+void VXNDModelAdapter::readPluginIDs()
+{
+    if (mHostConfig) {
+        const std::string family = VXProcessGetPluginFamily();
+        const IVXHostConfig::PluginIDsByType byType = mHostConfig->pluginIDsByType();
+        if (const auto ids = byType.find(family); ids != byType.end()) {
+            for (const std::string& id : ids->second) {
+                if (id.starts_with(family))
+                    mPluginFilter.insert(id);
+            }
+        }
+    }
+    mPluginFilter.insert(VXNDService::kVXRUXPluginIDTamberly);
+    mPluginFilter.insert(VXNDService::kVXRUXPluginIDCorvane);
+    mDefaultPluginIDs = mPluginFilter;
 }
 
 IVXHostConfig* VXNDModelAdapter::getIVXHostConfig() const

@@ -10,7 +10,7 @@
 #include <vxcore/previews/VXPreviewSvc.h>
 #include <vxwidgets/browser/model/VeskBrowserModel.h>
 #include <vxwidgets/browser/model/VeskBrowserPreviewParams.h>
-#include <vxwidgets/presets/model/VXNDSubModel.h>
+#include <vxwidgets/presets/categories/VXNDSubModel.h>
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -241,8 +241,6 @@ private:
     QImage readCategoryPicture(const VXExploreKey& inKey);
     /// From the store, or else from a sub-model; null when neither has one.
     QImage categoryPreview(const VXExploreKey& inKey);
-    /// The presets of a category in the store's order.
-    std::vector<VXRef<VXNDPresetWrapper>> listPresets(const std::string& inCategoryUuid, VXErrorStatus& outStatus);
 
     // The questions that go to the sub-models, in the order they were registered.
     VXErrorStatus addSubModelItems(VeskBrowserController* inController, const std::string& inCategoryUuid,

@@ -1,4 +1,4 @@
-// Answers that stand in until the category, favourites and sub-model code and the store's iterators are in place.
+// Answers that stand in until the category, favourites and sub-model code is in place.
 // The weak definitions give way to any other definition of the same function.
 
 #include <vxwidgets/presets/model/VXNDModelAdapter.h>
@@ -8,43 +8,6 @@
 #include <vxcore/platform/VXPluginIDs.h>
 
 #define VX_PENDING __attribute__((weak))
-
-std::vector<VXRef<VXNDPresetWrapper>> VXNDModelAdapter::listPresets(const std::string& inCategoryUuid,
-                                                                    VXErrorStatus& outStatus)
-{
-    outStatus = kVXSuccess;
-    return mNDService->presetsIn(inCategoryUuid);
-}
-
-QImage VXNDModelAdapter::categoryPreview(const VXExploreKey&)
-{
-    return {};
-}
-
-void VXNDModelAdapter::readPluginIDs()
-{
-    mPluginFilter.insert(VXUtilsCFStringToStdString(kVXRUXPluginIDTamberly));
-    mPluginFilter.insert(VXUtilsCFStringToStdString(kVXRUXPluginIDCorvane));
-    mDefaultPluginIDs = mPluginFilter;
-}
-
-VXErrorStatus VXNDModelAdapter::getAllItemsList(std::vector<VXExploreKey>& outKeys)
-{
-    std::vector<std::string> parents{std::string()};
-    while (!parents.empty()) {
-        const std::string parent = parents.back();
-        parents.pop_back();
-        for (const VXRef<VXNDPresetCategory>& category : mNDService->categoriesIn(parent)) {
-            parents.push_back(category->uuid());
-            if (category->type() == QLatin1String("User")) {
-                const VXExploreKey key = uuidToKey(category->uuid());
-                mContainerFlags[key] = mCategoryFlag;
-                outKeys.push_back(key);
-            }
-        }
-    }
-    return kVXSuccess;
-}
 
 VX_PENDING std::vector<VXExploreKey> VXNDModelAdapter::getSortedContainersList()
 {
