@@ -234,6 +234,8 @@ private:
     void installPhotoResult(const VXPreviewResult& inResult);
     bool storePresetResult(const VXPreviewResult& inResult);
     /// Expects mPhotoLock to be held exclusively.
+    VXRef<VeskBrowserPreviewParams> paramsFromPlainDocument(const VXPreviewResult& inResult);
+    /// Expects mPhotoLock to be held exclusively.
     std::int32_t startGeneration(bool inMarkPath);
     /// Queues a scaling of the source unless the same one is under way.
     void queueScaling(const VXExploreKey& inKey, const QImage& inSource, const QSize& inSize, int inExtra);
