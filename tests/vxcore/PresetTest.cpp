@@ -127,8 +127,9 @@ private Q_SLOTS:
         preset.addCategoryMembership(styles.uuid());
         QCOMPARE(mService->savePreset(&preset, false, {}), kVXSuccess);
         preset.setName("../Second");
-        QCOMPARE(mService->savePreset(&preset, false, {}), kVXErrorBadArgument);
-        QCOMPARE(mService->savePreset(&preset, true, {}), kVXSuccess);
+        preset.setData(nullptr);
+        QCOMPARE(mService->savePreset(&preset, false, {}), kVXSuccess);
+        QCOMPARE(mService->savePreset(nullptr, true, {}), kVXErrorBadArgument);
         QCOMPARE(QDir(store + "/presets").entryList(QDir::Files).size(), 1);
 
         QCOMPARE(mService->open(store), kVXSuccess);

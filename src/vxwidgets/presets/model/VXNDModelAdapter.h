@@ -10,7 +10,7 @@
 #include <vxcore/previews/VXPreviewSvc.h>
 #include <vxwidgets/browser/model/VeskBrowserModel.h>
 #include <vxwidgets/browser/model/VeskBrowserPreviewParams.h>
-#include <vxwidgets/presets/categories/VXNDSubModel.h>
+#include <vxwidgets/presets/model/VXNDSubModel.h>
 
 #include <QElapsedTimer>
 #include <QImage>
