@@ -5,7 +5,9 @@
 #include <vxcore/base/VXCoreUtils.h>
 #include <vxcore/base/VXFoundation.h>
 #include <vxcore/base/VXLog.h>
+#include <vxcore/platform/IVXHostConfig.h>
 #include <vxcore/platform/VXPluginIDs.h>
+#include <vxcore/presets/VXNDUtilities.h>
 #include <vxwidgets/browser/cache/VeskBrowserCache.h>
 #include <vxwidgets/browser/controller/VeskBrowserController.h>
 #include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
@@ -94,20 +96,23 @@ VXErrorStatus VXNDModelAdapter::createScene(VeskBrowserController* inController,
 {
     const std::string uuid = inKey.value();
     outScene = nullptr;
-    VXErrorStatus status = kVXSuccess;
-    const std::vector<VXRef<VXNDPresetWrapper>> presets = listPresets(uuid, status);
+    VXRef<IVXNDServicePresetIterator> presets;
+    VXErrorStatus status = VXNDUtilities::presetIteratorCreate(uuid, true, *presets.out());
     if (status != kVXSuccess)
         return logIfError(status);
+    if (!presets)
+        return logIfError(kVXErrorMissingObject);
 
     mHasDynamicSubModelContent = false;
     if (inClearCache)
         clearCache();
 
     auto scene = makeRef<VeskBrowserControllerScene>();
-    for (const VXRef<VXNDPresetWrapper>& preset : presets) {
+    VXNDPresetWrapper* preset = nullptr;
+    while (presets->next(preset)) {
         if (!preset)
             continue;
-        const std::unordered_set<std::string> ids = pluginIdsForPreset(preset.get());
+        const std::unordered_set<std::string> ids = pluginIdsForPreset(preset);
         if (std::none_of(ids.begin(), ids.end(), [&](const std::string& inID) { return mPluginFilter.contains(inID); }))
             continue;
         const VXExploreKey key = uuidToKey(preset->uuid());
@@ -115,7 +120,7 @@ VXErrorStatus VXNDModelAdapter::createScene(VeskBrowserController* inController,
         item->setKey(key);
         scene->push_back(item.get());
         std::unique_lock lock(mPresetCacheLock);
-        mPresetCache[key] = preset;
+        mPresetCache[key].reset(preset);
         mContainerFlags[key] = mPresetFlag;
     }
 
@@ -196,6 +201,27 @@ QString VXNDModelAdapter::getTooltipByID(const VXExploreKey& inKey)
     return preset == mPresetCache.end() ? QString() : preset->second->name();
 }
 
+VXErrorStatus VXNDModelAdapter::getAllItemsList(std::vector<VXExploreKey>& outKeys)
+{
+    std::unique_lock lock(mPresetCacheLock);
+    VXRef<IVXNDServiceCategoryIterator> categories;
+    const VXErrorStatus status = mNDService->categoriesByTypeCopy(QStringLiteral("User"), *categories.out());
+    if (status != kVXSuccess || !categories)
+        return logIfError(status);
+    VXNDPresetCategory* category = nullptr;
+    while (categories->next(category)) {
+        if (!category || category->isExcluded())
+            continue;
+        const std::unordered_set<std::string> ids = pluginIdsForCategory(category);
+        if (std::none_of(ids.begin(), ids.end(), [&](const std::string& inID) { return mPluginFilter.contains(inID); }))
+            continue;
+        const VXExploreKey key = uuidToKey(category->uuid());
+        mContainerFlags[key] = mCategoryFlag;
+        outKeys.push_back(key);
+    }
+    return status;
+}
+
 std::vector<VXExploreKey> VXNDModelAdapter::getNonContainerIDList()
 {
     return getSortedContainersList();
@@ -209,9 +235,112 @@ VXNDPresetWrapper* VXNDModelAdapter::getPresetCopy(const std::string& inUuid)
     return preset == mPresetCache.end() ? nullptr : VXRef(preset->second).detach();
 }
 
+bool VXNDModelAdapter::canShowContextMenu(const VXExploreKey& inKey)
+{
+    std::lock_guard lock(mSubModelsLock);
+    for (const VXRef<VXNDSubModel>& subModel : mSubModels) {
+        bool canShow = true;
+        if (subModel->enabled() && subModel->keyOrigin() == inKey.origin()
+            && subModel->canShowContextMenu(inKey.value(), canShow))
+            return canShow;
+    }
+    return true;
+}
+
+VXErrorStatus VXNDModelAdapter::addSubModelItems(VeskBrowserController* inController, const std::string& inCategoryUuid,
+                                                 VeskBrowserControllerScene& ioScene, QString& outMessage)
+{
+    std::lock_guard lock(mSubModelsLock);
+    if (mSubModels.empty())
+        return kVXSuccess;
+    const int estimate = inController ? inController->estimateVisibleItems() : 1;
+    VXErrorStatus status = kVXSuccess;
+    for (const VXRef<VXNDSubModel>& subModel : mSubModels) {
+        if (!subModel->enabled())
+            continue;
+        std::vector<VXNDPresetWrapper*> items;
+        QString message;
+        status = logIfError(subModel->getCategoryItemsCopy(inCategoryUuid, estimate, items, message));
+        // Each item arrives with a reference, which passes to the cache or goes here.
+        std::vector<VXRef<VXNDPresetWrapper>> held;
+        for (VXNDPresetWrapper* item : items)
+            held.push_back(VXRef<VXNDPresetWrapper>::adopt(item));
+        if (!message.isEmpty()) {
+            outMessage = message;
+            return status;
+        }
+        std::unique_lock presetsLock(mPresetCacheLock);
+        for (VXRef<VXNDPresetWrapper>& item : held) {
+            if (!item)
+                continue;
+            VXExploreKey key = uuidToKey(item->uuid());
+            key.setOrigin(subModel->keyOrigin());
+            auto cell = makeRef<VeskBrowserModelItemPreset>();
+            cell->setKey(key);
+            ioScene.push_back(cell.get());
+            mPresetCache[key] = std::move(item);
+            mContainerFlags[key] = mPresetFlag;
+            mHasDynamicSubModelContent = true;
+        }
+    }
+    return status;
+}
+
+bool VXNDModelAdapter::subModelIsContainer(const VXExploreKey& inKey)
+{
+    std::lock_guard lock(mSubModelsLock);
+    for (const VXRef<VXNDSubModel>& subModel : mSubModels) {
+        bool isContainer = false;
+        if (subModel->enabled() && subModel->isContainer(inKey.value(), isContainer))
+            return isContainer;
+    }
+    return false;
+}
+
+QString VXNDModelAdapter::subModelLabel(const VXExploreKey& inKey)
+{
+    std::lock_guard lock(mSubModelsLock);
+    for (const VXRef<VXNDSubModel>& subModel : mSubModels) {
+        if (!subModel->enabled())
+            continue;
+        if (QString label = subModel->label(inKey.value()); !label.isEmpty())
+            return label;
+    }
+    return {};
+}
+
+QImage VXNDModelAdapter::subModelImage(const VXExploreKey& inKey)
+{
+    std::lock_guard lock(mSubModelsLock);
+    for (const VXRef<VXNDSubModel>& subModel : mSubModels) {
+        if (!subModel->enabled())
+            continue;
+        if (QImage image = subModel->image(inKey.value()); !image.isNull())
+            return image;
+    }
+    return {};
+}
+
 bool VXNDModelAdapter::isSelectedRecommendedPresets(const VXExploreKey& inKey)
 {
     return inKey.origin() == VXExploreKey::kOriginRecommendedPresets;
+}
+
+void VXNDModelAdapter::readPluginIDs()
+{
+    if (mHostConfig) {
+        const std::string family = VXProcessGetPluginFamily();
+        const IVXHostConfig::PluginIDsByType byType = mHostConfig->pluginIDsByType();
+        if (const auto ids = byType.find(family); ids != byType.end()) {
+            for (const std::string& id : ids->second) {
+                if (id.starts_with(family))
+                    mPluginFilter.insert(id);
+            }
+        }
+    }
+    mPluginFilter.insert(VXNDService::kVXRUXPluginIDTamberly);
+    mPluginFilter.insert(VXNDService::kVXRUXPluginIDCorvane);
+    mDefaultPluginIDs = mPluginFilter;
 }
 
 IVXHostConfig* VXNDModelAdapter::getIVXHostConfig() const

@@ -234,6 +234,8 @@ private:
     void installPhotoResult(const VXPreviewResult& inResult);
     bool storePresetResult(const VXPreviewResult& inResult);
     /// Expects mPhotoLock to be held exclusively.
+    VXRef<VeskBrowserPreviewParams> paramsFromPlainDocument(const VXPreviewResult& inResult);
+    /// Expects mPhotoLock to be held exclusively.
     std::int32_t startGeneration(bool inMarkPath);
     /// Queues a scaling of the source unless the same one is under way.
     void queueScaling(const VXExploreKey& inKey, const QImage& inSource, const QSize& inSize, int inExtra);
@@ -241,8 +243,6 @@ private:
     QImage readCategoryPicture(const VXExploreKey& inKey);
     /// From the store, or else from a sub-model; null when neither has one.
     QImage categoryPreview(const VXExploreKey& inKey);
-    /// The presets of a category in the store's order.
-    std::vector<VXRef<VXNDPresetWrapper>> listPresets(const std::string& inCategoryUuid, VXErrorStatus& outStatus);
 
     // The questions that go to the sub-models, in the order they were registered.
     VXErrorStatus addSubModelItems(VeskBrowserController* inController, const std::string& inCategoryUuid,

@@ -72,6 +72,15 @@ QImage VXNDModelAdapter::readCategoryPicture(const VXExploreKey& inKey)
                                                               : mGenericPresetFolderImage;
 }
 
+QImage VXNDModelAdapter::categoryPreview(const VXExploreKey& inKey)
+{
+    QImage picture;
+    logIfError(mNDService->readCategoryPreview(inKey.value(), picture));
+    if (picture.isNull())
+        picture = subModelImage(inKey);
+    return picture;
+}
+
 void VXNDModelAdapter::queueScaling(const VXExploreKey& inKey, const QImage& inSource, const QSize& inSize, int inExtra)
 {
     // Every paint of a cell asks again until the copy is there; one job for each size is enough.
