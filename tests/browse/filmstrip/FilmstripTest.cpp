@@ -5,11 +5,13 @@
 #include <support/TestBrowser.h>
 #include <support/ThemedSuite.h>
 #include <vxcore/catalogue/VXExploreResultView.h>
+#include <vxcore/catalogue/VXExploreService.h>
 #include <vxcore/previews/VXPreviewSvc.h>
 #include <vxcore/previews/VXQtPhotoBuilder.h>
 #include <vxwidgets/browse/filmstrip/VeskFilmstrip.h>
 #include <vxwidgets/browse/filmstrip/VeskFilmstripController.h>
 #include <vxwidgets/browse/filmstrip/VeskFilmstripModel.h>
+#include <vxwidgets/browser/controller/VeskBrowserMetadataDelegate.h>
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/browser/model/VeskBrowserPreviewParams.h>
 #include <vxwidgets/browser/model/VeskBrowserRenderContext.h>
@@ -32,6 +34,21 @@ VXExploreKey photo(int inNumber)
 {
     return SyntheticBrowserModel::photoKey(inNumber);
 }
+
+/// Counts, for each key, how often a strip asked for its metadata.
+class MetadataDelegate : public VeskBrowserMetadataDelegate
+{
+public:
+    VXErrorStatus fillMetadata(const VXExploreKey& inKey, BItemMetadataParams&) override
+    {
+        ++fills[inKey];
+        return kVXSuccess;
+    }
+    void attach(VeskBrowserController*) override {}
+    void detach(VeskBrowserController*) override {}
+
+    QHash<VXExploreKey, int> fills;
+};
 
 /// A leader over made-up photos, whose previews have each photo's colour. It records what the strip tells it.
 class Leader : public IFilmstripLeader
@@ -97,7 +114,7 @@ public:
     void followerSelectionChanged(const VXExploreKey& inKey) override { reported.push_back(inKey); }
     void followerDoubleClicked(const VXExploreKey& inKey) override { doubleClicked.push_back(inKey); }
     VeskBrowserItemEditHandler* editHandler() override { return nullptr; }
-    VeskBrowserMetadataDelegate* metadataDelegate() override { return nullptr; }
+    VeskBrowserMetadataDelegate* metadataDelegate() override { return metadata.get(); }
     void followerVisibleKeys(const std::vector<VXExploreKey>& inKeys, bool inAfter) override
     {
         if (inAfter)
@@ -119,6 +136,7 @@ public:
     std::atomic<int> requiredLevel = 0;
     std::atomic<int> previewLevel = 0;
     std::atomic<int> previewRequests = 0;
+    const VXRef<MetadataDelegate> metadata = makeRef<MetadataDelegate>();
 
 private:
     std::mutex mLock;
@@ -413,6 +431,16 @@ private Q_SLOTS:
         QCOMPARE_NE(cool, warm);
         model.setSettingsForPhoto(VXExploreKey("none"), settingsOf("warm").get());
 
+        // Of two renders under way, the one of the settings the photo has now wins, whichever finishes last.
+        VXPreviewSvc::instance()->pause();
+        model.setSettingsForPhoto(key, settingsOf("warm").get());
+        model.setSettingsForPhoto(key, settingsOf("cool").get());
+        model.clearLocalResizedImageCache();
+        VXPreviewSvc::instance()->resume();
+        QTRY_VERIFY(!rig.thumbnailOf(key).isNull());
+        QTest::qWait(50);
+        QCOMPARE(rig.thumbnailOf(key).pixelColor(20, 20), cool);
+
         // Once cleared, the photo is itself again, and a render still on its way is dropped.
         VXPreviewSvc::instance()->pause();
         model.setSettingsForPhoto(key, settingsOf("late").get());
@@ -422,6 +450,41 @@ private Q_SLOTS:
         int level = 0, tag = 0;
         bool stale = false;
         QVERIFY(model.cache()->get(key, {60, 40}, nullptr, level, stale, tag).isNull());
+    }
+
+    void catalogueChangesRefreshTheMetadataOfShownPhotos()
+    {
+        const Test::PhotoServices services;
+        Rig rig(100);
+        QVERIFY(rig.reload());
+        const QHash<VXExploreKey, int>& fills = rig.leader->metadata->fills;
+        // Layout passes fill the cells too; the last of those that the start-up brings is over by then.
+        QTest::qWait(300);
+        const int before = fills.value(photo(2));
+        const int beforeOther = fills.value(photo(3));
+        QVERIFY(before > 0);
+
+        VXExploreService* catalogue = VXExploreService::sharedInstance();
+        catalogue->announceChange({photo(90), kExploreItemPhoto, kVXExploreChangeMetadata});
+        catalogue->announceChange({photo(2), kExploreItemPhoto, kVXExploreChangeContents});
+        catalogue->announceChange({photo(2), kExploreItemFolder, kVXExploreChangeMetadata});
+        catalogue->announceChange({photo(3), kExploreItemPhoto, kVXExploreChangeMetadata});
+        QTRY_VERIFY(fills.value(photo(3)) > beforeOther);
+        QCOMPARE(fills.value(photo(2)), before);
+        QCOMPARE(fills.value(photo(90)), 0);
+    }
+
+    void anOverrideImageTakesThePhotosPlace()
+    {
+        Rig rig(10);
+        QVERIFY(rig.reload());
+        VeskFilmstripModel& model = *rig.strip.model();
+        rig.thumbnailOf(photo(4));
+        auto params = makeRef<VeskBrowserPreviewParams>();
+        params->setOverrideImage(makeRef<__VXImage>(Test::filled({90, 60}, Qt::magenta)).get());
+        QVERIFY(model.setPhotoThumbnail(photo(4), params.get()));
+        QTRY_COMPARE(rig.thumbnailOf(photo(4)).pixelColor(10, 10), QColor(Qt::magenta));
+        QVERIFY(!model.setPhotoThumbnail(photo(4), static_cast<VeskBrowserPreviewParams*>(nullptr)));
     }
 
     void aFacadeWithoutAWidgetParentMakesAParentlessView()
