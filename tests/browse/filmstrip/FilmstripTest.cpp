@@ -516,7 +516,7 @@ public:
     void act()
     {
         Leader& leader = *mRig->leader;
-        switch (mRandom.bounded(8)) {
+        switch (mRandom.bounded(9)) {
         case 0:
             leader.setPhotos(int(mRandom.bounded(1, 400)), int(mRandom.bounded(5000)));
             leader.follower()->reloadModel();
@@ -540,6 +540,16 @@ public:
             break;
         case 6:
             mRig->strip.horizontallyCenterSelection();
+            break;
+        case 7:
+            // A shown photo gets settings of its own, whose render is then on its way.
+            if (const std::vector<VXExploreKey>& shown = mRig->controller()->visibleKeys(); !shown.empty()) {
+                auto params = makeRef<VeskBrowserPreviewParams>();
+                auto settings = makeRef<VXNDPresetWrapper>();
+                params->setPhotoSettings(settings.get());
+                params->setBaseImage(makeRef<__VXImage>(Test::filled({90, 60}, Qt::gray)).get());
+                mRig->strip.model()->setPhotoThumbnail(shown[mRandom.bounded(int(shown.size()))], params.get());
+            }
             break;
         default:
             // The strip goes while its thumbnails are being resized.
@@ -569,6 +579,7 @@ public:
     }
 
 private:
+    const Test::PhotoServices mServices;
     QRandomGenerator mRandom;
     std::unique_ptr<Rig> mRig;
 };
