@@ -3,6 +3,8 @@
 #include <vxcore/base/VXFoundation.h>
 #include <vxcore/base/VXRef.h>
 
+#include <QUuid>
+
 /// Conversions between Qt's strings and the core's.
 namespace VXQtStringUtils {
 
@@ -27,6 +29,12 @@ template <typename String>
 QString createQStringFromCFStringRef(const VXRef<String>& inString)
 {
     return createQStringFromCFStringRef(inString.get());
+}
+
+/// A fresh identifier for a new record, unique across machines.
+inline QString createUniqueID()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 } // namespace VXQtStringUtils
