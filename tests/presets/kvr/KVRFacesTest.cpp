@@ -13,8 +13,7 @@
 #include <vxwidgets/presets/kvr/VeskKVRContentsListWidget.h>
 #include <vxwidgets/presets/kvr/VeskKVRModeToolButton.h>
 
-#include <vxcore/base/VXFoundation.h>
-#include <vxcore/platform/VXPluginIDs.h>
+#include <vxcore/presets/VXNDService.h>
 
 #include <QCursor>
 #include <QSignalSpy>
@@ -89,7 +88,7 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         Faces faces;
         if (effects)
-            faces.controller().setPluginID(VXUtilsCFStringToStdString(kVXRUXPluginIDTamberly));
+            faces.controller().setPluginID(VXNDService::kVXRUXPluginIDTamberly);
         VeskKVRCategoryListWidget list(&faces.log, nullptr);
         list.setPresetBrowserController(&faces.controller());
         int hooks = 0;
