@@ -3,6 +3,8 @@
 #include <vxcore/base/VXFoundation.h>
 #include <vxcore/base/VXRef.h>
 
+#include <QUuid>
+
 /// Conversions between Qt's strings and the core's.
 namespace VXQtStringUtils {
 
@@ -27,6 +29,13 @@ template <typename String>
 QString createQStringFromCFStringRef(const VXRef<String>& inString)
 {
     return createQStringFromCFStringRef(inString.get());
+}
+
+/// A text that no other call returns, for naming what must not meet anything else: 36 characters of letters, digits
+/// and dashes, so that it also serves within a file name.
+inline QString createUniqueID()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 } // namespace VXQtStringUtils
