@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vxwidgets/presets/kvr/IVeskKVRStackableView.h>
+#include <vxwidgets/theme/painters/VeskStyledItemDelegate.h>
+
+#include <QListWidget>
+#include <QMutex>
+#include <QPixmap>
+
+class IVeskKVRStackedView;
+class VeskKVRContentsListWidget;
+
+/// Paints the rows of a category's preset list as the themed item delegate does.
+class VeskKVRContentsStyledItemDelegate : public VeskStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    VeskKVRContentsStyledItemDelegate(VeskKVRContentsListWidget* inListWidget, QObject* inParent);
+    ~VeskKVRContentsStyledItemDelegate() override;
+
+private:
+    QPixmap mUnlikeBadge;
+    QPixmap mLikeBadge;
+    VeskKVRContentsListWidget* mListWidget;
+};
+
+/// The presets of the open category as a plain list of names: the text face of the preset browser. A click opens a
+/// preset; a click within the rightmost 25 pixels toggles its favourite state instead.
+class VeskKVRContentsListWidget : public QListWidget, public IVeskKVRStackableView
+{
+    Q_OBJECT
+
+public:
+    /// Width of the favourite zone at the viewport's right edge.
+    static constexpr int kFavoriteZoneWidth = 25;
+
+    VeskKVRContentsListWidget(IVeskKVRStackedView* inStackedView, QWidget* inParent);
+    ~VeskKVRContentsListWidget() override;
+
+    void moveViewToTop() override;
+    void moveViewFromTop() override;
+    void updateView() override;
+    QWidget* getWidgetToStack() override { return this; }
+
+public Q_SLOTS:
+    void onPresetClickedSlot(QListWidgetItem* inItem);
+
+protected:
+    void mousePressEvent(QMouseEvent* inEvent) override;
+    void keyPressEvent(QKeyEvent* inEvent) override;
+
+private:
+    /// From a click, the favourite zone is tested against the pointer; a key always activates.
+    void activateRow(QListWidgetItem* inItem, bool inFromClick);
+    void refreshRowTexts();
+
+    QMutex mClickGuard;
+    IVeskKVRStackedView* mStackedView;
+    bool mKeyboardNavigationStarted = false;
+};
