@@ -13,7 +13,7 @@ namespace Test {
 
 /// Plays the user in the modal windows that the code under test opens one inside the other: each step waits until a
 /// window of its class is the active modal one (and is not the window that the last step acted on), then acts on it.
-/// A modal window that no step is left for is rejected and noted, so that a test never hangs on it.
+/// A window that nothing is left to do for is rejected and noted, so that a test never hangs on it.
 ///
 ///     ModalScript script;
 ///     script.on<QMessageBox>([](QMessageBox* inBox) { inBox->button(QMessageBox::No)->click(); });
@@ -31,13 +31,8 @@ public:
     template <typename Window>
     ModalScript& on(std::function<void(Window*)> inStep)
     {
-        mSteps.push_back([inStep](QWidget* inWindow) {
-            auto* window = qobject_cast<Window*>(inWindow);
-            if (!window)
-                return false;
-            inStep(window);
-            return true;
-        });
+        mSteps.push_back({[](QWidget* inWindow) { return qobject_cast<Window*>(inWindow) != nullptr; },
+                          [inStep](QWidget* inWindow) { inStep(qobject_cast<Window*>(inWindow)); }});
         return *this;
     }
 
@@ -50,62 +45,83 @@ public:
         });
     }
 
-    bool isDone() const { return mSteps.empty(); }
-    /// The texts of the boxes that answer() closed, and of the windows that no step was left for.
+    bool isDone() const { return mSteps.empty() && !mActing; }
+    /// The texts of the boxes that answer() closed.
     QStringList boxTexts() const { return mBoxTexts; }
+    /// What came in the way: windows that no step was left for, or that stayed open.
     QStringList unexpected() const { return mUnexpected; }
 
 private:
+    struct Step
+    {
+        std::function<bool(QWidget*)> matches;
+        std::function<void(QWidget*)> act;
+    };
+
     void poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
+        if (mActing || !modal || !modal->isVisible())
             return;
-        // A step that left its window open, and opened nothing either, would hang the test.
-        if (modal == mLast) {
-            if (--mPatience <= 0) {
-                mUnexpected << QStringLiteral("%1 stayed open").arg(modal->metaObject()->className());
-                mPatience = kPatience;
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-            }
+        if (modal == mLast || mSteps.empty() || !mSteps.front().matches(modal)) {
+            // A window of another kind may be on top for a moment, such as a dialog between two of its boxes; one
+            // that stays there is in the way.
+            if (--mPatience <= 0)
+                giveUp(modal);
             return;
         }
-        if (mSteps.empty()) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            mUnexpected << (box ? box->text() : modal->windowTitle());
-            mLast = modal;
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-            return;
-        }
-        // A window of another kind may be on top for a moment, such as a dialog between two of its boxes; one that
-        // stays there is in the way. A step may open windows for the steps after it, which then run inside it.
-        const std::function<bool(QWidget*)> step = mSteps.front();
-        mSteps.pop_front();
-        const QPointer<QWidget> previous = mLast;
-        mLast = modal;
-        if (step(modal)) {
-            mPatience = kPatience;
-            return;
-        }
-        mSteps.push_front(step);
-        if (--mPatience > 0) {
-            mLast = previous;
-            return;
-        }
-        mUnexpected << QStringLiteral("a %1 instead").arg(modal->metaObject()->className());
         mPatience = kPatience;
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
+        remember(modal);
+        const Step step = mSteps.front();
+        mSteps.pop_front();
+        // The step may open windows for the steps after it, and the timer fires in their loops only once its own
+        // slot has returned.
+        mActing = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, step, window = QPointer<QWidget>(modal)] {
+                mActing = false;
+                if (window)
+                    step.act(window);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void giveUp(QWidget* inModal)
+    {
+        auto* box = qobject_cast<QMessageBox*>(inModal);
+        mUnexpected << (box ? box->text() : QString::fromLatin1(inModal->metaObject()->className()));
+        mPatience = kPatience;
+        remember(inModal);
+        if (auto* dialog = qobject_cast<QDialog*>(inModal))
             dialog->reject();
+    }
+
+    /// A window that closes may come again, as a dialog does that runs twice; then it is new to the steps.
+    void remember(QWidget* inWindow)
+    {
+        if (mLast)
+            mLast->removeEventFilter(this);
+        mLast = inWindow;
+        inWindow->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* inWatched, QEvent* inEvent) override
+    {
+        if (inWatched == mLast && inEvent->type() == QEvent::Hide) {
+            mLast->removeEventFilter(this);
+            mLast = nullptr;
+        }
+        return false;
     }
 
     static constexpr int kPatience = 400;
 
     QTimer mPoll;
-    std::deque<std::function<bool(QWidget*)>> mSteps;
+    std::deque<Step> mSteps;
     QPointer<QWidget> mLast;
     int mPatience = kPatience;
+    bool mActing = false;
     QStringList mBoxTexts;
     QStringList mUnexpected;
 };

@@ -213,15 +213,18 @@ private Q_SLOTS:
     {
         const QString file = source("Warm.vxpreset", 1);
         ModalScript script;
+        QString title, folder;
         script
-            .on<QFileDialog>([this, file](QFileDialog* inDialog) {
-                QCOMPARE(inDialog->windowTitle(), "Import Presets");
-                QCOMPARE(QDir(inDialog->directory()).absolutePath(), mRoot->path("Halvenor").text());
-                inDialog->selectFile(file);
+            .on<QFileDialog>([&title, &folder, file](QFileDialog* inDialog) {
+                title = inDialog->windowTitle();
+                folder = inDialog->directory().absolutePath();
+                inDialog->findChild<QLineEdit*>("fileNameEdit")->setText(file);
                 QMetaObject::invokeMethod(inDialog, &QDialog::accept);
             })
             .on<VeskCategorySelectDialog>(choose("Film"));
         QCOMPARE(import({}), 0);
+        QCOMPARE(title, "Import Presets");
+        QCOMPARE(folder, mRoot->path("Halvenor").text());
         QCOMPARE(film(), QStringList{"Warm.vxpreset 1"});
 
         script.on<QFileDialog>([](QFileDialog* inDialog) { inDialog->reject(); });
