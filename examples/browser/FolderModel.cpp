@@ -96,6 +96,17 @@ QImage emptyFolderPicture(const QSize& inBounds)
 
 } // namespace
 
+VXRef<VXExploreResultView> FolderModel::filtered(const VXExploreResultView& inContents) const
+{
+    VXExploreResultView::Items kept;
+    for (int index = 0; index < inContents.count(); ++index) {
+        VXRef<VXExploreBaseItem> item;
+        if (inContents.itemAtCopy(index, *item.out()) == kVXSuccess && mItemFilter(*item))
+            kept.push_back(std::move(item));
+    }
+    return makeRef<VXExploreResultView>(std::move(kept));
+}
+
 QImage FolderModel::folderEmblem()
 {
     return folderPicture(128, 0.6, Qt::white, QColor(30, 30, 30, 150), 28);
@@ -125,6 +136,8 @@ VXErrorStatus FolderModel::createScene(VeskBrowserController*, const VXExploreKe
     VXRef<VXExploreResultView> contents;
     if (const VXErrorStatus status = mCatalogue->queryCopy(folder, sortParams(), *contents.out()))
         return status;
+    if (mItemFilter)
+        contents = filtered(*contents);
 
     mFolder = folder;
     mCovers.clear();

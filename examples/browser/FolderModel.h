@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 /// The photos and sub-folders of one folder at a time, for a thumbnail browser. The catalogue lists them and the
 /// preview service decodes them, so start both before you make one. It only ever reads files.
 ///
@@ -24,6 +26,10 @@ public:
     void setVisibleKeys(const std::vector<VXExploreKey>& inKeys);
     /// Whether any thumbnail is on its way.
     bool isLoading() const { return !mRequests.isEmpty(); }
+
+    /// Which of a folder's items the next listing keeps; all of them while there is no test.
+    using ItemFilter = std::function<bool(const VXExploreBaseItem& inItem)>;
+    void setItemFilter(ItemFilter inFilter) { mItemFilter = std::move(inFilter); }
 
     using VeskBrowserModel::createScene;
     /// An empty key stands for the folder that was listed last.
@@ -50,6 +56,7 @@ private:
     QImage thumbnail(const VXExploreKey& inKey, const QSize& inSize, const QString& inProfile);
     void request(const VXExploreKey& inKey, const QSize& inSize, const QString& inProfile);
     void receive(const VXPreviewResult& inResult);
+    VXRef<VXExploreResultView> filtered(const VXExploreResultView& inContents) const;
     /// The photo that stands for a folder; empty if it has none.
     VXQtPath coverOf(const VXExploreKey& inFolder);
 
@@ -59,6 +66,7 @@ private:
     VXExploreKey mRoot;
     VXExploreKey mFolder;
     std::vector<VXExploreKey> mVisibleKeys;
+    ItemFilter mItemFilter;
     QHash<VXExploreKey, VXPreviewSvcParams> mRequests;
     QHash<VXExploreKey, VXQtPath> mCovers;
     /// Photos that could not be read. They keep their placeholder, whatever size is asked for, until the folder is

@@ -2,9 +2,15 @@
 #include <support/Suite.h>
 
 #include <vxcore/presets/VXNDService.h>
+#include <vxcore/presets/VXNDUtilities.h>
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QThread>
+
+#include <future>
+#include <mutex>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -13,6 +19,74 @@
 #endif
 
 namespace {
+
+using namespace std::chrono_literals;
+
+/// Writes down what it hears as "202 p1, 206 c1", and on which thread.
+class MessageLog : public VXNDServiceListener
+{
+public:
+    std::function<void()> onMessage;
+
+    void message(const std::vector<VXNDServiceMsg>& inMessages) override
+    {
+        {
+            const std::scoped_lock lock(mLock);
+            for (const VXNDServiceMsg& message : inMessages)
+                mEntries << QStringLiteral("%1 %2").arg(message.code).arg(QString::fromStdString(message.uuid));
+            mThreads.insert(QThread::currentThread());
+        }
+        if (onMessage)
+            onMessage();
+    }
+
+    qsizetype count() const
+    {
+        const std::scoped_lock lock(mLock);
+        return mEntries.size();
+    }
+
+    QString text() const
+    {
+        const std::scoped_lock lock(mLock);
+        return mEntries.join(u", ");
+    }
+
+    void clear()
+    {
+        const std::scoped_lock lock(mLock);
+        mEntries.clear();
+    }
+
+    bool heardOn(QThread* inThread) const
+    {
+        const std::scoped_lock lock(mLock);
+        return mThreads.contains(inThread);
+    }
+
+private:
+    mutable std::mutex mLock;
+    QStringList mEntries;
+    QSet<QThread*> mThreads;
+};
+
+template <typename Record, typename Iterator>
+QStringList namesFrom(Iterator* inIterator)
+{
+    const auto iterator = VXRef<Iterator>::adopt(inIterator);
+    QStringList names;
+    Record* record = nullptr;
+    while (iterator && iterator->next(record))
+        names << record->name();
+    return names;
+}
+
+QStringList presetNames(const std::string& inCategory, bool inVisibleOnly)
+{
+    IVXNDServicePresetIterator* iterator = nullptr;
+    VXNDUtilities::presetIteratorCreate(inCategory, inVisibleOnly, iterator);
+    return iterator ? namesFrom<VXNDPresetWrapper>(iterator) : QStringList{"no iterator"};
+}
 
 class PresetTest : public Test::Suite
 {
@@ -69,6 +143,205 @@ private Q_SLOTS:
         QCOMPARE(presets[0]->data()->value, settings);
         presets[0]->setName("Unsaved");
         QCOMPARE(nameOf(preset.uuid()), "../Second");
+    }
+
+    void listsAndFindsWhatBrowsersAskFor()
+    {
+        const Test::PhotoFolder folder;
+        const QString store = folder.path().text();
+        mService->open(store);
+        const auto category = [&](const QString& inName, VXNDUsage inUsage, const std::string& inParent = {}) {
+            VXNDPresetCategory made;
+            made.setName(inName);
+            made.setType("User");
+            made.setUsage(inUsage);
+            made.setParentUUID(inParent);
+            made.setPluginID({VXNDService::kVXRUXPluginIDTamberly});
+            mService->saveCategory(&made, {});
+            return made.uuid();
+        };
+        const std::string looks = category("Looks", kVXNDUsagePreset);
+        const std::string warm = category("warm", kVXNDUsagePreset, looks);
+        const std::string favorites = category(VXNDPresetCategory::kFavoritesCategoryName, kVXNDUsagePreset);
+        const std::string styles = category("Styles", kVXNDUsageStyle);
+        category("Nested style", kVXNDUsageStyle, styles);
+        VXRef<VXNDPresetCategory> excluded;
+        mService->getCategoryByUUIDCopy(styles, *excluded.out());
+        excluded->setExcluded(true);
+        mService->saveCategory(excluded.get(), {});
+
+        for (const auto& [name, visible, favorite] :
+             {std::tuple{"A10", true, false}, {"a2", true, true}, {"Hidden", false, false}, {"b1", true, false}}) {
+            VXNDPresetWrapper preset;
+            preset.setName(name);
+            preset.setUsage(kVXNDUsagePreset);
+            preset.setVisibleToUser(visible);
+            preset.setFavorite(favorite);
+            preset.addCategoryMembership(looks);
+            if (favorite)
+                preset.addCategoryMembership(favorites);
+            mService->savePreset(&preset, false, {});
+        }
+        QCOMPARE(mService->open(store), kVXSuccess);
+
+        QCOMPARE(presetNames(looks, true), QStringList({"a2", "A10", "b1"}));
+        QCOMPARE(presetNames(looks, false), QStringList({"a2", "A10", "b1", "Hidden"}));
+        QCOMPARE(presetNames(favorites, true), QStringList({"a2"}));
+        QCOMPARE(presetNames({}, true), QStringList());
+        QCOMPARE(presetNames(warm, true), QStringList());
+
+        IVXNDServiceCategoryIterator* iterator = nullptr;
+        mService->categoriesByTypeCopy("User", iterator);
+        QCOMPARE(namesFrom<VXNDPresetCategory>(iterator),
+                 QStringList({"Favorites", "Looks", "Nested style", "Styles", "warm"}));
+        VXNDUtilities::categoryIteratorCreate({}, iterator);
+        QCOMPARE(namesFrom<VXNDPresetCategory>(iterator), QStringList({"Favorites", "Looks", "Styles"}));
+        VXNDUtilities::categoryIteratorCreate(looks, iterator);
+        QCOMPARE(namesFrom<VXNDPresetCategory>(iterator), QStringList({"warm"}));
+        mService->categoriesByUsageCopy(kVXNDUsageStyle, VXNDService::kVXRUXPluginIDTamberly, iterator);
+        QCOMPARE(namesFrom<VXNDPresetCategory>(iterator), QStringList({"Styles"}));
+        mService->categoriesByUsageCopy(kVXNDUsageStyle, VXNDService::kVXRUXPluginIDCorvane, iterator);
+        QCOMPARE(namesFrom<VXNDPresetCategory>(iterator), QStringList());
+        mService->categoriesByUsageCopy(kVXNDUsageStyle, {}, iterator);
+        QCOMPARE(namesFrom<VXNDPresetCategory>(iterator), QStringList({"Styles"}));
+
+        VXRef<VXNDPresetCategory> found;
+        QCOMPARE(mService->getCategoryByNameCopy("User", "Warm", *found.out(), kVXNDUsagePreset), kVXSuccess);
+        QVERIFY(!found);
+        mService->getCategoryByNameCopy("User", "Styles", *found.out(), kVXNDUsagePreset);
+        QVERIFY(!found);
+        mService->getCategoryByNameCopy("User", "Styles", *found.out(), kVXNDUsageStyle);
+        QVERIFY(found && found->isExcluded());
+        QCOMPARE(VXNDUtilities::getFavoritesCategoryCopy(*found.out()), kVXSuccess);
+        QCOMPARE(found ? found->uuid() : std::string(), favorites);
+        QCOMPARE(VXNDUtilities::getCategoryName(warm), "warm");
+        QCOMPARE(VXNDUtilities::getCategoryName("none"), QString());
+        QVERIFY(VXNDUtilities::hasCategories(looks));
+        QVERIFY(!VXNDUtilities::hasCategories(warm));
+        QVERIFY(!VXNDUtilities::hasCategories({}));
+
+        const auto presets = mService->presetsIn(favorites);
+        QVERIFY(presets.size() == 1 && presets[0]->isFavorite());
+        bool unique = false;
+        QCOMPARE(mService->isNameUnique("Hidden", kVXNDUsagePreset, unique), kVXSuccess);
+        QVERIFY(!unique);
+        mService->isNameUnique("hidden", kVXNDUsagePreset, unique);
+        QVERIFY(unique);
+        unique = false;
+        mService->isNameUnique("Hidden", kVXNDUsageStyle, unique);
+        QVERIFY(unique);
+        QCOMPARE(mService->isNameUnique({}, kVXNDUsagePreset, unique), kVXErrorBadArgument);
+    }
+
+    void categoryPreviewsAreKeptAsPictures()
+    {
+        const Test::PhotoFolder folder;
+        mService->open(folder.path().text());
+        VXNDPresetCategory category;
+        mService->saveCategory(&category, {});
+        QImage picture(40, 20, QImage::Format_ARGB32);
+        picture.fill(Qt::darkCyan);
+
+        QImage read;
+        QCOMPARE(mService->readCategoryPreview(category.uuid(), read), kVXSuccess);
+        QVERIFY(read.isNull());
+        QCOMPARE(mService->writeCategoryPreview("none", picture, {}), kVXErrorNotFound);
+        QCOMPARE(mService->writeCategoryPreview(category.uuid(), picture, {}), kVXSuccess);
+        mService->open(folder.path().text());
+        QCOMPARE(mService->readCategoryPreview(category.uuid(), read), kVXSuccess);
+        QCOMPARE(read.convertToFormat(picture.format()), picture);
+
+        QCOMPARE(mService->writeCategoryPreview(category.uuid(), {}, {}), kVXSuccess);
+        mService->open(folder.path().text());
+        mService->readCategoryPreview(category.uuid(), read);
+        QVERIFY(read.isNull());
+    }
+
+    void listenersHearOfEachChangeLaterOnAThreadOfTheStore()
+    {
+        const Test::PhotoFolder folder;
+        mService->open(folder.path().text());
+        VXNDPresetCategory first, second;
+        first.setUUID("c1");
+        second.setUUID("c2");
+        mService->saveCategory(&first, {});
+        const auto log = makeRef<MessageLog>();
+        mService->addListener(log.get());
+
+        mService->saveCategory(&second, {});
+        QTRY_COMPARE(log->text(), "207 c2");
+        log->clear();
+        second.setVisibleToUser(false);
+        mService->saveCategory(&second, {});
+        QTRY_COMPARE(log->text(), "205 c2");
+        log->clear();
+
+        VXNDPresetWrapper preset;
+        preset.setUUID("p1");
+        preset.addCategoryMembership("c1");
+        mService->savePreset(&preset, false, {});
+        QTRY_COMPARE(log->text(), "202 p1, 206 c1");
+        log->clear();
+        preset.setFavorite(true);
+        mService->savePreset(&preset, true, {});
+        QTRY_COMPARE(log->text(), "202 p1");
+        log->clear();
+        preset.removeCategoryMembership("c1");
+        preset.addCategoryMembership("c2");
+        mService->savePreset(&preset, true, {});
+        QTRY_COMPARE(log->text(), "202 p1, 206 c2, 206 c1");
+        log->clear();
+        preset.setName("Renamed");
+        mService->savePreset(&preset, true, {});
+        QTRY_COMPARE(log->text(), "202 p1, 206 c2");
+        log->clear();
+
+        QCOMPARE(mService->deletePreset("p1", {}), kVXSuccess);
+        QTRY_COMPARE(log->text(), "204 p1, 206 c2");
+        log->clear();
+        QVERIFY(mService->presetsIn("c2").empty());
+        QCOMPARE(mService->deletePreset("p1", {}), kVXErrorNotFound);
+        mService->writeCategoryPreview("c1", QImage(2, 2, QImage::Format_RGB32), {});
+        QTRY_COMPARE(log->text(), "205 c1");
+        log->clear();
+        QVERIFY(!log->heardOn(QThread::currentThread()));
+
+        // A failed change is not announced: the sentinel hears of what follows, the log of nothing.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error 1011"));
+        QVERIFY(QDir(folder.path().text()).rename("presets", "moved"));
+        folder.addFile("presets");
+        VXNDPresetWrapper unsaved;
+        QCOMPARE(mService->savePreset(&unsaved, false, {}), kVXErrorWriteFailed);
+        const auto sentinel = makeRef<MessageLog>();
+        mService->addListener(sentinel.get());
+        mService->removeListener(log.get());
+        mService->saveCategory(&first, {});
+        QTRY_COMPARE(sentinel->text(), "205 c1");
+        sentinel->clear();
+        QCOMPARE(log->count(), 0);
+        mService->removeListener(sentinel.get());
+        QCOMPARE(log->RefCount(), 1);
+    }
+
+    void removingAListenerWaitsForItsDelivery()
+    {
+        QSemaphore entered;
+        QSemaphore mayLeave;
+        const auto log = makeRef<MessageLog>();
+        log->onMessage = [&] {
+            entered.release();
+            mayLeave.tryAcquire(1, 30'000);
+        };
+        mService->addListener(log.get(), 0);
+        VXNDPresetCategory category;
+        mService->saveCategory(&category, {});
+        QVERIFY(entered.tryAcquire(1, 30'000));
+
+        auto removal = std::async(std::launch::async, [&] { mService->removeListener(log.get()); });
+        QCOMPARE(removal.wait_for(30ms), std::future_status::timeout);
+        mayLeave.release();
+        removal.get();
+        QCOMPARE(log->RefCount(), 1);
     }
 
     void failuresCostNothingElse()

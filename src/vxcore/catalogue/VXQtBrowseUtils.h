@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QMap>
+
+#include <utility>
 
 /// Colour labels by name.
 namespace VXQtBrowseUtils {
@@ -20,6 +23,38 @@ inline QColor colorOfLabel(QStringView inLabel, const QMap<QString, QColor>& inC
             return entry.value();
     }
     return {};
+}
+
+/// The six colour labels, each as the name that the catalogue stores and the cells' colour tables are keyed by,
+/// then the name to show, in the user's language. Filters store the first.
+inline std::pair<QString, QString> colorNone()
+{
+    return {QStringLiteral("None"), QCoreApplication::translate("VXQtBrowseUtils", "None")};
+}
+
+inline std::pair<QString, QString> colorRed()
+{
+    return {QStringLiteral("Red"), QCoreApplication::translate("VXQtBrowseUtils", "Red")};
+}
+
+inline std::pair<QString, QString> colorYellow()
+{
+    return {QStringLiteral("Yellow"), QCoreApplication::translate("VXQtBrowseUtils", "Yellow")};
+}
+
+inline std::pair<QString, QString> colorGreen()
+{
+    return {QStringLiteral("Green"), QCoreApplication::translate("VXQtBrowseUtils", "Green")};
+}
+
+inline std::pair<QString, QString> colorBlue()
+{
+    return {QStringLiteral("Blue"), QCoreApplication::translate("VXQtBrowseUtils", "Blue")};
+}
+
+inline std::pair<QString, QString> colorPurple()
+{
+    return {QStringLiteral("Purple"), QCoreApplication::translate("VXQtBrowseUtils", "Purple")};
 }
 
 } // namespace VXQtBrowseUtils

@@ -31,6 +31,7 @@ QJsonObject VXNDPresetWrapper::toJson() const
     QJsonObject object = VXNDRecord::toJson();
     object[u"categories"] = toJsonArray(mCategoryUuids);
     object[u"factory"] = mFactory;
+    object[u"favorite"] = mFavorite;
     if (mData)
         object[u"data"] = QString::fromLatin1(mData->value.toBase64());
     return object;
@@ -40,6 +41,7 @@ bool VXNDPresetWrapper::fromJson(const QJsonObject& inObject)
 {
     mCategoryUuids = toStrings(inObject[u"categories"].toArray());
     mFactory = inObject[u"factory"].toBool();
+    mFavorite = inObject[u"favorite"].toBool();
     mData.reset();
     if (const QJsonValue data = inObject[u"data"]; !data.isUndefined()) {
         const auto decoded =

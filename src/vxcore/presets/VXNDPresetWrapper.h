@@ -16,7 +16,12 @@ public:
     /// Whether the preset came with the application.
     bool isFactory() const { return mFactory; }
     void setFactory(bool inFactory) { mFactory = inFactory; }
+    /// A favourite is also a member of the favourites category; keeping the two in step is the caller's part.
+    bool isFavorite() const { return mFavorite; }
+    void setFavorite(bool inFavorite) { mFavorite = inFavorite; }
 
+    /// The uuids of the categories that the preset is filed in.
+    const std::vector<std::string>& categoryMemberships() const { return mCategoryUuids; }
     bool isInCategory(const std::string& inCategoryUuid) const;
     void addCategoryMembership(const std::string& inCategoryUuid);
     void removeCategoryMembership(const std::string& inCategoryUuid);
@@ -28,4 +33,5 @@ private:
     VXSharedPtrC<CFDataRef> mData;
     std::vector<std::string> mCategoryUuids;
     bool mFactory = false;
+    bool mFavorite = false;
 };

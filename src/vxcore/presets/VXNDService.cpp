@@ -5,22 +5,68 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 constexpr QLatin1StringView kPresetsFolder("presets");
 constexpr QLatin1StringView kCategoriesFolder("categories");
+constexpr QLatin1StringView kPreviewsFolder("previews");
 
 /// A uuid may come from an imported file, so not even that is trusted as a file name.
-QString fileNameFor(const std::string& inUuid)
+QString fileNameFor(const std::string& inUuid, QLatin1StringView inSuffix = QLatin1StringView(".json"))
 {
     const QByteArray digest = QCryptographicHash::hash(QByteArrayView(inUuid), QCryptographicHash::Sha256);
-    return QString::fromLatin1(digest.left(16).toHex() + ".json");
+    return QString::fromLatin1(digest.left(16).toHex()) + inSuffix;
+}
+
+/// Hands out the copies it was made with, in their order.
+template <typename Interface, typename Record>
+class RecordIterator final : public Interface
+{
+public:
+    explicit RecordIterator(std::vector<VXRef<Record>> inRecords)
+        : mRecords(std::move(inRecords))
+    {
+    }
+
+    bool next(Record*& outRecord) override
+    {
+        outRecord = mNext < mRecords.size() ? mRecords[mNext++].get() : nullptr;
+        return outRecord != nullptr;
+    }
+
+private:
+    std::vector<VXRef<Record>> mRecords;
+    std::size_t mNext = 0;
+};
+
+template <typename Interface, typename Record>
+Interface* iteratorOver(std::vector<VXRef<Record>> inRecords)
+{
+    return new RecordIterator<Interface, Record>(std::move(inRecords));
+}
+
+/// Sorting by collation keys compares each name's key many times but builds it once.
+template <typename Record>
+void sortByName(std::vector<VXRef<Record>>& ioRecords)
+{
+    thread_local const QCollator collator = VXNaturalCollator();
+    std::vector<std::pair<QCollatorSortKey, VXRef<Record>>> keyed;
+    keyed.reserve(ioRecords.size());
+    for (VXRef<Record>& record : ioRecords)
+        keyed.emplace_back(collator.sortKey(record->name()), std::move(record));
+    std::ranges::stable_sort(
+        keyed, [](const auto& inLeft, const auto& inRight) { return inLeft.first.compare(inRight.first) < 0; });
+    for (std::size_t index = 0; index < keyed.size(); ++index)
+        ioRecords[index] = std::move(keyed[index].second);
 }
 
 VXErrorStatus writeRecord(const VXNDRecord& inRecord, const QString& inPath, const QString& inCaller)
@@ -58,12 +104,36 @@ std::vector<VXRef<Record>> sortedCopies(const auto& inTable, const auto& inIsWan
         if (inIsWanted(stored.record))
             copies.push_back(makeRef<Record>(stored.record));
     }
-    std::ranges::stable_sort(copies, NaturalStringCaseInsensitiveCompareLessThan,
-                             [](const VXRef<Record>& inRecord) { return inRecord->name(); });
+    sortByName(copies);
     return copies;
 }
 
+/// A category message for each category that the preset joined or left.
+void addMembershipChanges(const VXNDPresetWrapper* inOld, const VXNDPresetWrapper& inNew,
+                          std::vector<VXNDServiceMsg>& ioMessages)
+{
+    const auto add = [&](const std::string& inCategory) {
+        ioMessages.push_back({VXNDServiceMsg::kCategoryMembersChanged, inCategory});
+    };
+    // A new name or visibility changes every listing that the preset appears in.
+    const bool listedAnew =
+        !inOld || inOld->name() != inNew.name() || inOld->isVisibleToUser() != inNew.isVisibleToUser();
+    for (const std::string& category : inNew.categoryMemberships()) {
+        if (listedAnew || !inOld->isInCategory(category))
+            add(category);
+    }
+    if (inOld) {
+        for (const std::string& category : inOld->categoryMemberships()) {
+            if (!inNew.isInCategory(category))
+                add(category);
+        }
+    }
+}
+
 } // namespace
+
+const std::string VXNDService::kVXRUXPluginIDTamberly = "vx.plugin.tamberly";
+const std::string VXNDService::kVXRUXPluginIDCorvane = "vx.plugin.corvane";
 
 VXNDService* VXNDService::sharedInstanceAddRef()
 {
@@ -73,18 +143,25 @@ VXNDService* VXNDService::sharedInstanceAddRef()
 
 VXErrorStatus VXNDService::open(const QString& inFolder)
 {
-    const std::scoped_lock lock(mLock);
-    mFolder = inFolder.isEmpty() ? QString() : QDir(inFolder).absolutePath();
-    mCategories.clear();
-    mPresets.clear();
-    if (mFolder.isEmpty())
-        return kVXSuccess;
-    if (const VXErrorStatus status = checkFolder(mFolder))
-        return status;
-
-    const VXErrorStatus categoriesStatus = load(mCategories, kCategoriesFolder);
-    const VXErrorStatus presetsStatus = load(mPresets, kPresetsFolder);
-    return categoriesStatus != kVXSuccess ? categoriesStatus : presetsStatus;
+    VXErrorStatus status = kVXSuccess;
+    {
+        const std::scoped_lock lock(mLock);
+        mFolder = inFolder.isEmpty() ? QString() : QDir(inFolder).absolutePath();
+        mCategories.clear();
+        mPresets.clear();
+        mMembers.clear();
+        mPreviews.clear();
+        if (!mFolder.isEmpty())
+            status = checkFolder(mFolder);
+        if (!mFolder.isEmpty() && status == kVXSuccess) {
+            const VXErrorStatus categoriesStatus = load(mCategories, kCategoriesFolder);
+            const VXErrorStatus presetsStatus = load(mPresets, kPresetsFolder);
+            status = categoriesStatus != kVXSuccess ? categoriesStatus : presetsStatus;
+            indexMemberships();
+        }
+    }
+    post({{VXNDServiceMsg::kCategoriesChanged, {}}});
+    return status;
 }
 
 VXErrorStatus VXNDService::getPresetCopy(const std::string& inUuid, VXNDPresetWrapper*& outPreset) const
@@ -114,6 +191,55 @@ VXErrorStatus VXNDService::getCategoryCopy(VXNDUsage inUsage, const QString& inT
     return kVXSuccess;
 }
 
+VXErrorStatus VXNDService::getCategoryByNameCopy(const QString& inType, const QString& inName,
+                                                 VXNDPresetCategory*& outCategory, VXNDUsage inUsage) const
+{
+    const auto matches = [&](const VXNDPresetCategory& inCategory) {
+        return inCategory.usage() == inUsage && inCategory.type() == inType && inCategory.name() == inName;
+    };
+    const std::scoped_lock lock(mLock);
+    std::vector<VXRef<VXNDPresetCategory>> found = sortedCopies<VXNDPresetCategory>(mCategories, matches);
+    outCategory = found.empty() ? nullptr : found.front().detach();
+    return kVXSuccess;
+}
+
+VXErrorStatus VXNDService::categoriesByTypeCopy(const QString& inType, IVXNDServiceCategoryIterator*& outIterator) const
+{
+    const std::scoped_lock lock(mLock);
+    outIterator = iteratorOver<IVXNDServiceCategoryIterator>(sortedCopies<VXNDPresetCategory>(
+        mCategories, [&](const VXNDPresetCategory& inCategory) { return inCategory.type() == inType; }));
+    return kVXSuccess;
+}
+
+VXErrorStatus VXNDService::categoriesByUsageCopy(VXNDUsage inUsage, const std::string& inPluginID,
+                                                 IVXNDServiceCategoryIterator*& outIterator) const
+{
+    const std::scoped_lock lock(mLock);
+    outIterator = iteratorOver<IVXNDServiceCategoryIterator>(
+        sortedCopies<VXNDPresetCategory>(mCategories, [&](const VXNDPresetCategory& inCategory) {
+            return inCategory.usage() == inUsage && !mCategories.contains(inCategory.parentUUID())
+                   && (inPluginID.empty() || std::ranges::count(inCategory.pluginID(), inPluginID) > 0);
+        }));
+    return kVXSuccess;
+}
+
+VXErrorStatus VXNDService::presetsByCategoryCopy(const VXNDPresetCategory* inCategory, bool inVisibleOnly,
+                                                 IVXNDServicePresetIterator*& outIterator) const
+{
+    outIterator = nullptr;
+    if (!inCategory)
+        return kVXErrorBadArgument;
+    return presetsByCategoryCopy(inCategory->uuid(), inVisibleOnly, outIterator);
+}
+
+VXErrorStatus VXNDService::presetsByCategoryCopy(const std::string& inCategoryUuid, bool inVisibleOnly,
+                                                 IVXNDServicePresetIterator*& outIterator) const
+{
+    const std::scoped_lock lock(mLock);
+    outIterator = iteratorOver<IVXNDServicePresetIterator>(sortedMembers(inCategoryUuid, inVisibleOnly));
+    return kVXSuccess;
+}
+
 std::vector<VXRef<VXNDPresetCategory>> VXNDService::categoriesIn(const std::string& inParentUuid) const
 {
     const std::scoped_lock lock(mLock);
@@ -126,24 +252,194 @@ std::vector<VXRef<VXNDPresetCategory>> VXNDService::categoriesIn(const std::stri
 std::vector<VXRef<VXNDPresetWrapper>> VXNDService::presetsIn(const std::string& inCategoryUuid) const
 {
     const std::scoped_lock lock(mLock);
-    return sortedCopies<VXNDPresetWrapper>(
-        mPresets, [&](const VXNDPresetWrapper& inPreset) { return inPreset.isInCategory(inCategoryUuid); });
+    return sortedMembers(inCategoryUuid, false);
+}
+
+VXErrorStatus VXNDService::categoriesInCopy(const std::string& inParentUuid,
+                                            IVXNDServiceCategoryIterator*& outIterator) const
+{
+    outIterator = iteratorOver<IVXNDServiceCategoryIterator>(categoriesIn(inParentUuid));
+    return kVXSuccess;
+}
+
+bool VXNDService::hasCategories(const std::string& inParentUuid) const
+{
+    const std::scoped_lock lock(mLock);
+    return !inParentUuid.empty() && std::ranges::any_of(mCategories, [&](const auto& inEntry) {
+        return inEntry.second.record.parentUUID() == inParentUuid;
+    });
+}
+
+VXErrorStatus VXNDService::isNameUnique(const QString& inName, VXNDUsage inUsage, bool& outUnique) const
+{
+    if (inName.isEmpty())
+        return kVXErrorBadArgument;
+    const std::scoped_lock lock(mLock);
+    outUnique = std::ranges::none_of(mPresets, [&](const auto& inEntry) {
+        return inEntry.second.record.usage() == inUsage && inEntry.second.record.name() == inName;
+    });
+    return kVXSuccess;
+}
+
+VXErrorStatus VXNDService::readCategoryPreview(const std::string& inUuid, QImage& outImage) const
+{
+    outImage = {};
+    QString path;
+    {
+        const std::scoped_lock lock(mLock);
+        const auto found = mPreviews.find(inUuid);
+        if (found == mPreviews.end())
+            return kVXSuccess;
+        if (found->second.loaded) {
+            outImage = found->second.image;
+            return kVXSuccess;
+        }
+        path = previewFile(inUuid);
+    }
+
+    // Decoding runs without the lock, so that a large picture holds up nobody else.
+    QImageReader reader(path, "png");
+    QImage image = reader.read();
+    if (image.isNull())
+        logFileError(kVXErrorBadData, path, reader.errorString());
+
+    const std::scoped_lock lock(mLock);
+    const auto found = mPreviews.find(inUuid);
+    if (found == mPreviews.end())
+        return kVXSuccess;
+    if (!found->second.loaded)
+        found->second = {image, true};
+    outImage = found->second.image;
+    return image.isNull() ? kVXErrorBadData : kVXSuccess;
+}
+
+VXErrorStatus VXNDService::writeCategoryPreview(const std::string& inUuid, const QImage& inImage,
+                                                const QString& inCaller)
+{
+    {
+        const std::scoped_lock lock(mLock);
+        if (!mCategories.contains(inUuid))
+            return kVXErrorNotFound;
+        if (!mFolder.isEmpty()) {
+            const QString path = previewFile(inUuid);
+            if (inImage.isNull()) {
+                if (QFile file(path); file.exists() && !file.remove())
+                    return logFileError(kVXErrorWriteFailed, path, file.errorString());
+            } else {
+                QDir().mkpath(QFileInfo(path).path());
+                QSaveFile file(path);
+                QImageWriter writer(&file, "png");
+                if (!file.open(QIODevice::WriteOnly) || !writer.write(inImage) || !file.flush() || !file.commit()) {
+                    const QString caller = inCaller.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(inCaller);
+                    return logFileError(kVXErrorWriteFailed, path, file.errorString() + caller);
+                }
+            }
+        }
+        if (inImage.isNull())
+            mPreviews.erase(inUuid);
+        else
+            mPreviews[inUuid] = {inImage, true};
+    }
+    post({{VXNDServiceMsg::kCategoryChanged, inUuid}});
+    return kVXSuccess;
 }
 
 VXErrorStatus VXNDService::savePreset(const VXNDPresetWrapper* inPreset, bool inReplace, const QString& inCaller)
 {
-    const std::scoped_lock lock(mLock);
-    if (!inPreset || (!inReplace && mPresets.contains(inPreset->uuid())))
-        return kVXErrorBadArgument;
-    return save(mPresets, kPresetsFolder, *inPreset, inCaller);
+    Messages messages;
+    {
+        const std::scoped_lock lock(mLock);
+        if (!inPreset || (!inReplace && mPresets.contains(inPreset->uuid())))
+            return kVXErrorBadArgument;
+        const auto known = mPresets.find(inPreset->uuid());
+        std::optional<VXNDPresetWrapper> old;
+        if (known != mPresets.end())
+            old = known->second.record;
+        if (const VXErrorStatus status = save(mPresets, kPresetsFolder, *inPreset, inCaller))
+            return status;
+        if (old)
+            indexPreset(*old, false);
+        indexPreset(*inPreset, true);
+        messages.push_back({VXNDServiceMsg::kPresetChanged, inPreset->uuid()});
+        addMembershipChanges(old ? &*old : nullptr, *inPreset, messages);
+    }
+    post(messages);
+    return kVXSuccess;
 }
 
 VXErrorStatus VXNDService::saveCategory(const VXNDPresetCategory* inCategory, const QString& inCaller)
 {
-    const std::scoped_lock lock(mLock);
-    if (!inCategory || !hasSoundAncestry(*inCategory))
-        return kVXErrorBadArgument;
-    return save(mCategories, kCategoriesFolder, *inCategory, inCaller);
+    VXNDServiceMsg message;
+    {
+        const std::scoped_lock lock(mLock);
+        if (!inCategory || !hasSoundAncestry(*inCategory))
+            return kVXErrorBadArgument;
+        const bool known = mCategories.contains(inCategory->uuid());
+        if (const VXErrorStatus status = save(mCategories, kCategoriesFolder, *inCategory, inCaller))
+            return status;
+        message = {known ? VXNDServiceMsg::kCategoryChanged : VXNDServiceMsg::kCategoriesChanged, inCategory->uuid()};
+    }
+    post({message});
+    return kVXSuccess;
+}
+
+VXErrorStatus VXNDService::deletePreset(const std::string& inUuid, const QString& inCaller)
+{
+    Messages messages;
+    {
+        const std::scoped_lock lock(mLock);
+        const auto found = mPresets.find(inUuid);
+        if (found == mPresets.end())
+            return kVXErrorNotFound;
+        if (QFile file(found->second.file); !found->second.file.isEmpty() && file.exists() && !file.remove()) {
+            const QString caller = inCaller.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(inCaller);
+            return logFileError(kVXErrorWriteFailed, found->second.file, file.errorString() + caller);
+        }
+        const VXNDPresetWrapper& preset = found->second.record;
+        indexPreset(preset, false);
+        messages.push_back({VXNDServiceMsg::kPresetRemoved, inUuid});
+        for (const std::string& category : preset.categoryMemberships())
+            messages.push_back({VXNDServiceMsg::kCategoryMembersChanged, category});
+        mPresets.erase(found);
+    }
+    post(messages);
+    return kVXSuccess;
+}
+
+void VXNDService::addListener(VXNDServiceListener* inListener, int inIntervalMs)
+{
+    if (!inListener)
+        return;
+    const std::scoped_lock lock(mBusLock);
+    if (!mBus)
+        mBus = makeRef<VXMessageBus<VXNDServiceMsg>>();
+    mBus->addListener(inListener, inIntervalMs);
+}
+
+void VXNDService::removeListener(VXNDServiceListener* inListener)
+{
+    VXRef<VXMessageBus<VXNDServiceMsg>> bus;
+    {
+        const std::scoped_lock lock(mBusLock);
+        bus = mBus;
+    }
+    // Waiting for a delivery with the lock held would stall every change that posts meanwhile.
+    if (bus)
+        bus->removeListener(inListener);
+}
+
+void VXNDService::post(const Messages& inMessages)
+{
+    VXRef<VXMessageBus<VXNDServiceMsg>> bus;
+    {
+        const std::scoped_lock lock(mBusLock);
+        bus = mBus;
+    }
+    // Never synchronous: a listener is called on the bus's thread, never inside the change that it hears of.
+    if (bus) {
+        for (const VXNDServiceMsg& message : inMessages)
+            bus->post(message, false);
+    }
 }
 
 template <typename Record>
@@ -197,4 +493,50 @@ bool VXNDService::hasSoundAncestry(const VXNDPresetCategory& inCategory) const
         ancestor = found->second.record.parentUUID();
     }
     return true;
+}
+
+void VXNDService::indexMemberships()
+{
+    for (const auto& [uuid, stored] : mPresets)
+        indexPreset(stored.record, true);
+    if (mFolder.isEmpty())
+        return;
+    for (const auto& [uuid, stored] : mCategories) {
+        if (QFileInfo::exists(previewFile(uuid)))
+            mPreviews[uuid] = {};
+    }
+}
+
+void VXNDService::indexPreset(const VXNDPresetWrapper& inPreset, bool inFiled)
+{
+    for (const std::string& category : inPreset.categoryMemberships()) {
+        if (inFiled) {
+            mMembers[category].insert(inPreset.uuid());
+        } else if (const auto found = mMembers.find(category); found != mMembers.end()) {
+            found->second.erase(inPreset.uuid());
+            if (found->second.empty())
+                mMembers.erase(found);
+        }
+    }
+}
+
+QString VXNDService::previewFile(const std::string& inUuid) const
+{
+    return QDir(mFolder).filePath(kPreviewsFolder + u'/' + fileNameFor(inUuid, QLatin1StringView(".png")));
+}
+
+std::vector<VXRef<VXNDPresetWrapper>> VXNDService::sortedMembers(const std::string& inCategoryUuid,
+                                                                 bool inVisibleOnly) const
+{
+    std::vector<VXRef<VXNDPresetWrapper>> copies;
+    if (const auto members = mMembers.find(inCategoryUuid); members != mMembers.end()) {
+        copies.reserve(members->second.size());
+        for (const std::string& uuid : members->second) {
+            const VXNDPresetWrapper& preset = mPresets.at(uuid).record;
+            if (!inVisibleOnly || preset.isVisibleToUser())
+                copies.push_back(makeRef<VXNDPresetWrapper>(preset));
+        }
+    }
+    sortByName(copies);
+    return copies;
 }
