@@ -31,12 +31,8 @@ QString createQStringFromCFStringRef(const VXRef<String>& inString)
     return createQStringFromCFStringRef(inString.get());
 }
 
-<<<<<<< HEAD
-/// A text that no other call returns, for naming what must not meet anything else: 36 characters of letters, digits
-/// and dashes, so that it also serves within a file name.
-=======
-/// A fresh identifier for a new record, unique across machines.
->>>>>>> main
+/// A fresh identifier for a new record, unique across machines: 36 letters, digits and dashes, so that it also
+/// serves within a file name.
 inline QString createUniqueID()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
