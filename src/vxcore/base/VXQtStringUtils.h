@@ -31,8 +31,7 @@ QString createQStringFromCFStringRef(const VXRef<String>& inString)
     return createQStringFromCFStringRef(inString.get());
 }
 
-/// A fresh identifier for a new record, unique across machines: 36 letters, digits and dashes, so that it also
-/// serves within a file name.
+/// A fresh identifier for a new record, unique across machines.
 inline QString createUniqueID()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
