@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "Looks.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -112,6 +114,8 @@ QImage renderPicture(const ManifestEntry& inEntry, int inRatio)
 {
     if (inEntry.sourceKind == "qr")
         return renderQrCode(inEntry);
+    if (inEntry.sourceKind == "look")
+        return renderLook(inEntry, inRatio);
 
     const QColor ink = colorOption(inEntry, "color", Qt::white);
     const QImage drawing = renderDrawing(inEntry, ink, inRatio);

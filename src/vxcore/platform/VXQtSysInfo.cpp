@@ -25,6 +25,12 @@ constinit std::atomic<Platform> sPlatform = Platform::Mac;
 constinit std::atomic<Platform> sPlatform = Platform::Windows;
 #endif
 
+#ifdef NDEBUG
+constinit std::atomic<Build> sBuild = Build::Release;
+#else
+constinit std::atomic<Build> sBuild = Build::Debug;
+#endif
+
 // 125% of the usual 96.
 constexpr qreal kLargeFontDpi = 120;
 
@@ -109,16 +115,12 @@ bool highSierraOrGreater()
 
 bool isDebugBuild()
 {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
+    return sBuild == Build::Debug;
 }
 
 bool isReleaseBuild()
 {
-    return !isDebugBuild();
+    return sBuild == Build::Release;
 }
 
 bool windowOpacitySupported()
@@ -145,6 +147,16 @@ PlatformOverride::PlatformOverride(Platform inPlatform)
 PlatformOverride::~PlatformOverride()
 {
     sPlatform = mPrevious;
+}
+
+BuildOverride::BuildOverride(Build inBuild)
+    : mPrevious(sBuild.exchange(inBuild))
+{
+}
+
+BuildOverride::~BuildOverride()
+{
+    sBuild = mPrevious;
 }
 
 } // namespace VXQtSysInfo

@@ -7,12 +7,15 @@ namespace VXQtSysInfo {
 
 /// The two sets of conventions that the widgets follow. Every system but macOS gets those of Windows.
 enum class Platform { Windows, Mac };
+/// The two kinds of build that the library tells apart: a release build keeps its developer aids quiet.
+enum class Build { Debug, Release };
 
 VXCORE_EXPORT bool isWinPlatform();
 VXCORE_EXPORT bool isMacPlatform();
 /// True on every macOS that Qt 6 runs on.
 VXCORE_EXPORT bool highSierraOrGreater();
 
+/// Follow the library's own build, unless a BuildOverride lives.
 VXCORE_EXPORT bool isDebugBuild();
 VXCORE_EXPORT bool isReleaseBuild();
 
@@ -33,6 +36,21 @@ public:
 
 private:
     Platform mPrevious;
+};
+
+/// Makes the library answer as a build of the other kind for as long as it lives, so that what depends on the kind
+/// can be tried in either.
+class VXCORE_EXPORT BuildOverride
+{
+public:
+    explicit BuildOverride(Build inBuild);
+    ~BuildOverride();
+
+    BuildOverride(const BuildOverride&) = delete;
+    BuildOverride& operator=(const BuildOverride&) = delete;
+
+private:
+    Build mPrevious;
 };
 
 } // namespace VXQtSysInfo

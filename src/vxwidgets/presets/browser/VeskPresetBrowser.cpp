@@ -15,6 +15,8 @@ VeskPresetBrowser::VeskPresetBrowser(VeskBrowserModel* inModel, int inNumColumns
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mView);
     setPresetBrowserController(mController);
+    mController->activate();
+    mController->makeViewCurrent();
 }
 
 VeskPresetBrowser::~VeskPresetBrowser() = default;

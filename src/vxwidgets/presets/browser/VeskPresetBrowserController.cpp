@@ -3,6 +3,7 @@
 #include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
 #include <vxwidgets/browser/model/VeskBrowserModelItem.h>
 #include <vxwidgets/cells/BrowserItem.h>
+#include <vxwidgets/cells/theme/VeskBrowserTheme.h>
 #include <vxwidgets/services/selection/VXSelectionFactory.h>
 
 VeskPresetBrowserController::VeskPresetBrowserController(int inNumColumns, VeskGraphicsView* inView,
@@ -12,6 +13,12 @@ VeskPresetBrowserController::VeskPresetBrowserController(int inNumColumns, VeskG
     // A selection of its own: choosing a preset must not change the photo that another browser shows as selected.
     const auto factory = VXRef<VXSelectionFactory>::adopt(VXSelectionFactory::sharedInstanceAddRef());
     mSelection = VXRef<IVXSelection>::adopt(factory->getSelection({kVXSelectionTypePrivate, 0}));
+
+    // Presets show as tiles; a model of categories alone shows them as thumbnails above their names.
+    const auto style = VXRef<VeskBrowserTheme>::adopt(VeskBrowserTheme::createDefaultTheme());
+    style->setImplementation(inModel && inModel->isPresetMode() ? VeskBrowserCellStyle::PresetTile
+                                                                : VeskBrowserCellStyle::Rectangle);
+    setCellStyle(style.get());
 }
 
 VeskPresetBrowserController::~VeskPresetBrowserController() = default;

@@ -236,11 +236,22 @@ void VeskKVRCategoryListWidget::mousePressEvent(QMouseEvent* inEvent)
     }
     if (qvbZone(item).contains(inEvent->position().toPoint())) {
         inEvent->accept();
+        // The release must not reach the list either, or it would click the row that an earlier press left pressed.
+        mSwallowRelease = true;
         if (const VXExploreKey key = keyOf(item); key.isValid())
             mStackedView->onSubviewShowQvb(key);
         return;
     }
     QListWidget::mousePressEvent(inEvent);
+}
+
+void VeskKVRCategoryListWidget::mouseReleaseEvent(QMouseEvent* inEvent)
+{
+    if (std::exchange(mSwallowRelease, false)) {
+        inEvent->accept();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(inEvent);
 }
 
 void VeskKVRCategoryListWidget::mouseMoveEvent(QMouseEvent* inEvent)

@@ -12,7 +12,7 @@ class VeskKVRCategoryListWidget;
 class VXExploreKey;
 
 /// Paints the rows of the category list on the theme's category background, which lights up under the pointer.
-class VeskKVRCategoryStyledItemDelegate : public VeskStyledItemDelegate
+class VXWIDGETS_EXPORT VeskKVRCategoryStyledItemDelegate : public VeskStyledItemDelegate
 {
     Q_OBJECT
 
@@ -34,7 +34,7 @@ private:
 /// The top-level preset categories as a list, "Favorites" first and "Recently Used" last: the category face of the
 /// preset browser in list view. A click, Return, Enter or Ctrl+Down opens a category; a press on the quick-view zone
 /// at a row's right end asks for the category's quick view.
-class VeskKVRCategoryListWidget : public QListWidget, public IVeskKVRStackableView
+class VXWIDGETS_EXPORT VeskKVRCategoryListWidget : public QListWidget, public IVeskKVRStackableView
 {
     Q_OBJECT
 
@@ -57,6 +57,7 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent* inEvent) override;
+    void mouseReleaseEvent(QMouseEvent* inEvent) override;
     void mouseMoveEvent(QMouseEvent* inEvent) override;
     void contextMenuEvent(QContextMenuEvent* inEvent) override;
     void keyPressEvent(QKeyEvent* inEvent) override;
@@ -71,4 +72,5 @@ private:
     VeskKVRCategoryStyledItemDelegate* mDelegate;
     bool mKeyboardNavigationStarted = false;
     QMap<QString, QString> mDisplayNames;
+    bool mSwallowRelease = false;
 };

@@ -10,7 +10,7 @@ class VeskPresetBrowser;
 
 /// The top-level categories as cells of the preset browser's own grid: the category face in thumbnail view. It has no
 /// widget; on top it turns the grid to the top level, and it reports right clicks on a cell as category right clicks.
-class VeskKVRCategoryTableWidget : public QObject, public IVeskKVRStackableView
+class VXWIDGETS_EXPORT VeskKVRCategoryTableWidget : public QObject, public IVeskKVRStackableView
 {
     Q_OBJECT
 

@@ -11,7 +11,7 @@ class IVeskKVRStackedView;
 class VeskKVRContentsListWidget;
 
 /// Paints the rows of a category's preset list as the themed item delegate does.
-class VeskKVRContentsStyledItemDelegate : public VeskStyledItemDelegate
+class VXWIDGETS_EXPORT VeskKVRContentsStyledItemDelegate : public VeskStyledItemDelegate
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ private:
 
 /// The presets of the open category as a plain list of names: the text face of the preset browser. A click opens a
 /// preset; a click within the rightmost 25 pixels toggles its favourite state instead.
-class VeskKVRContentsListWidget : public QListWidget, public IVeskKVRStackableView
+class VXWIDGETS_EXPORT VeskKVRContentsListWidget : public QListWidget, public IVeskKVRStackableView
 {
     Q_OBJECT
 

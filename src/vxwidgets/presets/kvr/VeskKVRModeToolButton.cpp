@@ -8,6 +8,8 @@ VeskKVRModeToolButton::VeskKVRModeToolButton(QWidget* inParent)
     setToolTip(tr("Toggle View Mode"));
     setCheckable(false);
     setButtonStyle(IconOnOffStyle);
+    // The icons are shapes: the style gives them the theme's ink.
+    setIconTinting(VeskIconPalette::IconTintingForeground);
     setFixedSize(26, 26);
     setIconSize({19, 19});
     mListIcon = VXWidgetsLoadIcon(":/VXWidgets/ToolButtons/KVRList.png");

@@ -1,0 +1,442 @@
+#include "Page.h"
+#include "samples/Landscape.h"
+
+#include <vxcore/edits/VXCoreStackPresetSettingModel.h>
+#include <vxcore/presets/VXNDService.h>
+#include <vxwidgets/browser/controller/VeskGraphicsView.h>
+#include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
+#include <vxwidgets/browser/model/VeskBrowserModelItems.h>
+#include <vxwidgets/presets/browser/VeskKVRStackableViewController.h>
+#include <vxwidgets/presets/browser/VeskPresetBrowser.h>
+#include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
+#include <vxwidgets/presets/kvr/IKVRCategoryPhotoHeader.h>
+#include <vxwidgets/presets/kvr/IVeskKVRStackedView.h>
+#include <vxwidgets/presets/kvr/VeskDisplaySettingsTreeWidget.h>
+#include <vxwidgets/presets/kvr/VeskFilterInfoPane.h>
+#include <vxwidgets/presets/kvr/VeskKVRCategoryHeader.h>
+#include <vxwidgets/presets/kvr/VeskKVRCategoryListWidget.h>
+#include <vxwidgets/presets/kvr/VeskKVRCategoryPhotoHeader.h>
+#include <vxwidgets/presets/kvr/VeskKVRCategoryTableWidget.h>
+#include <vxwidgets/presets/kvr/VeskKVRContentsListWidget.h>
+#include <vxwidgets/presets/kvr/VeskKVRModeToolButton.h>
+#include <vxwidgets/theme/VeskFont.h>
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMutex>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QVBoxLayout>
+
+namespace Gallery {
+namespace {
+
+constexpr VXExploreKey::KeyOrigin kOrigin = VXExploreKey::kOriginPresets;
+
+VXExploreKey presetKey(const std::string& inUuid)
+{
+    VXExploreKey key;
+    key.set(inUuid, false, true, kOrigin);
+    return key;
+}
+
+/// Writes a dozen categories of some three hundred presets into a folder of its own, once for the gallery's run.
+void fillStore()
+{
+    static QTemporaryDir sFolder;
+    static bool sFilled = false;
+    if (std::exchange(sFilled, true))
+        return;
+    const auto store = VXRef<VXNDService>::adopt(VXNDService::sharedInstanceAddRef());
+    store->open(sFolder.path());
+
+    const QStringList categories{"Favorites", "Portraits", "Landscapes", "Black & White", "Film",  "Cinematic",
+                                 "Vintage",   "Matte",     "Travel",     "Food",          "Night", "Recently Used"};
+    const QStringList looks{"Soft",   "Crisp", "Warm",  "Cool", "Faded", "Bold",  "Golden", "Misty", "Deep",
+                            "Bright", "Quiet", "Vivid", "Dusk", "Dawn",  "Haze",  "Glow",   "Frost", "Amber",
+                            "Slate",  "Rose",  "Moss",  "Clay", "Ink",   "Pearl", "Smoke"};
+    int number = 0;
+    const auto addCategory = [&](const QString& inName, const std::string& inParent) {
+        auto category = makeRef<VXNDPresetCategory>();
+        category->setUUID("gallery-category-" + std::to_string(number++));
+        category->setName(inName);
+        category->setParentUUID(inParent);
+        store->saveCategory(category.get(), "gallery");
+        return category->uuid();
+    };
+    const auto addPresets = [&](const std::string& inCategory, int inCount) {
+        for (int index = 0; index < inCount; ++index) {
+            auto preset = makeRef<VXNDPresetWrapper>();
+            preset->setUUID("gallery-preset-" + std::to_string(number++));
+            preset->setName(looks[index % looks.size()]);
+            preset->addCategoryMembership(inCategory);
+            store->savePreset(preset.get(), true, "gallery");
+        }
+    };
+    for (const QString& name : categories) {
+        const std::string uuid = addCategory(name, {});
+        addPresets(uuid, 25);
+        if (name == "Landscapes")
+            addPresets(addCategory("Mountains", uuid), 8);
+    }
+}
+
+/// The store as a browser model: categories are containers, and a preset's thumbnail is the sample photo in the
+/// preset's colour, rendered on the pool and then handed to the grid.
+class StoreModel : public VeskBrowserModel
+{
+public:
+    explicit StoreModel(bool inPresetMode)
+        : mPresetMode(inPresetMode)
+        , mStore(VXRef<VXNDService>::adopt(VXNDService::sharedInstanceAddRef()))
+    {
+    }
+
+    using VeskBrowserModel::createScene;
+    VXErrorStatus createScene(VeskBrowserController*, const VXExploreKey& inContainer,
+                              VeskBrowserControllerScene*& outScene, QString&, bool) override
+    {
+        const std::string container = inContainer.isValid() ? inContainer.value() : std::string();
+        outScene = new VeskBrowserControllerScene;
+        for (const auto& category : mStore->categoriesIn(container)) {
+            auto item = makeRef<VeskBrowserModelItemPresetCategory>();
+            item->setKey(presetKey(category->uuid()));
+            addContainer(item->key());
+            remember(category->uuid(), category->name(), container, -1);
+            outScene->push_back(item.get());
+        }
+        if (!container.empty()) {
+            for (const auto& preset : mStore->presetsIn(container)) {
+                auto item = makeRef<VeskBrowserModelItemPreset>();
+                item->setKey(presetKey(preset->uuid()));
+                remember(preset->uuid(), preset->name(), container, int(qHash(preset->uuid()) % 360));
+                outScene->push_back(item.get());
+            }
+        }
+        return kVXSuccess;
+    }
+
+    using VeskBrowserModel::parent;
+    VXExploreKey parent(const VXExploreKey& inKey) override
+    {
+        const QMutexLocker lock(&mLock);
+        const std::string parentUuid = mParents.value(inKey.value());
+        return parentUuid.empty() ? VXExploreKey() : presetKey(parentUuid);
+    }
+
+    QString labelForItem(const VXExploreKey& inKey, VeskBrowserLabelType) override
+    {
+        const QMutexLocker lock(&mLock);
+        return mNames.value(inKey.value()) + (mFavorites.contains(inKey.value()) ? QStringLiteral("  ♥") : QString());
+    }
+    QString getTooltipByID(const VXExploreKey& inKey) override { return labelForItem(inKey, {}); }
+    VXQtPath getObjectPathByID(const VXExploreKey&) override { return {}; }
+    bool isPresetMode() override { return mPresetMode; }
+    bool needsFavoriteIcon(const VXExploreKey& inKey) override
+    {
+        const QMutexLocker lock(&mLock);
+        return mFavorites.contains(inKey.value());
+    }
+    void toggleFavorite(const VXExploreKey& inKey) override
+    {
+        const QMutexLocker lock(&mLock);
+        if (!mFavorites.remove(inKey.value()))
+            mFavorites.insert(inKey.value());
+    }
+
+    QImage imageForItem(const VXExploreKey& inKey, VeskBrowserRenderContext*, const QSize& inSize, bool) override
+    {
+        if (inSize.isEmpty())
+            return {};
+        const QMutexLocker lock(&mLock);
+        const std::string cacheKey =
+            inKey.value() + '@' + std::to_string(inSize.width()) + 'x' + std::to_string(inSize.height());
+        if (const auto found = mImages.find(cacheKey); found != mImages.end())
+            return found->second;
+        if (mPending.insert(cacheKey).second) {
+            const int hue = mHues.value(inKey.value(), -1);
+            QThreadPool::globalInstance()->start([this, inKey, inSize, hue, cacheKey, alive = mAlive] {
+                const QImage image = render(hue, inSize);
+                const QMutexLocker done(&mLock);
+                if (!*alive)
+                    return;
+                mImages[cacheKey] = image;
+                mPending.erase(cacheKey);
+                Q_EMIT itemImageReadySignal(inKey);
+            });
+        }
+        return {};
+    }
+
+    ~StoreModel() override
+    {
+        {
+            const QMutexLocker lock(&mLock);
+            *mAlive = false;
+        }
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+    void invalidateFullThumbnail(const VXExploreKey&) override {}
+    void clearThumbnailProcessing() override {}
+
+    /// Whether a thumbnail is still on its way.
+    bool isRendering() const
+    {
+        const QMutexLocker lock(&mLock);
+        return !mPending.empty();
+    }
+
+private:
+    void remember(const std::string& inUuid, const QString& inName, const std::string& inParent, int inHue)
+    {
+        const QMutexLocker lock(&mLock);
+        mNames.insert(inUuid, inName);
+        mParents.insert(inUuid, inParent);
+        mHues.insert(inUuid, inHue);
+    }
+
+    /// A category shows the photo as it is; a preset washes it with its colour, as its settings would change it.
+    static QImage render(int inHue, QSize inSize)
+    {
+        QImage image = landscape(3, inSize).convertToFormat(QImage::Format_RGB32);
+        if (inHue >= 0) {
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_SoftLight);
+            painter.fillRect(image.rect(), QColor::fromHsv(inHue, 200, 230));
+        }
+        return image;
+    }
+
+    const bool mPresetMode;
+    VXRef<VXNDService> mStore;
+    mutable QMutex mLock;
+    QHash<std::string, QString> mNames;
+    QHash<std::string, std::string> mParents;
+    QHash<std::string, int> mHues;
+    QSet<std::string> mFavorites;
+    std::map<std::string, QImage> mImages;
+    std::set<std::string> mPending;
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+};
+
+/// What the preset browser does with its faces, as far as this page needs it: a category opens in the grid or in the
+/// plain list, back returns to the categories, and the header shows the open category's picture.
+class PresetFaces : public QWidget, public IVeskKVRStackedView, public IKVRCategoryPhotoHeader
+{
+public:
+    PresetFaces(bool inPlainList, bool inTable)
+        : mModel(!inTable)
+        , mHeader(new VeskKVRCategoryPhotoHeader)
+        , mStack(new QStackedWidget)
+        , mViews(mStack)
+        , mPlainList(inPlainList)
+    {
+        mBrowser = new VeskPresetBrowser(&mModel, 2);
+        mBrowser->setMoveToTopUiWork([this] { showHeader(true); });
+        mBrowser->controller()->setNumColumns(2);
+        mViews.addView(1, mBrowser);
+        if (inTable) {
+            mTable = std::make_unique<VeskKVRCategoryTableWidget>(this, mBrowser);
+            mTable->setPresetBrowserController(mBrowser->controller());
+            mTable->setMoveToTopUiWork([this] { showHeader(false); });
+            mViews.addView(2, mTable.get());
+        } else {
+            mList = new VeskKVRCategoryListWidget(this, this);
+            mList->setPresetBrowserController(mBrowser->controller());
+            mList->setMoveToTopUiWork([this] { showHeader(false); });
+            mViews.addView(2, mList);
+        }
+        mContents = new VeskKVRContentsListWidget(this, this);
+        mContents->setPresetBrowserController(mBrowser->controller());
+        mContents->setMoveToTopUiWork([this] { showHeader(true); });
+        mViews.addView(3, mContents);
+
+        mHeader->setHeaderImageInterface(this);
+        QObject::connect(mHeader, &VeskKVRCategoryPhotoHeader::VeskKVRCategoryHeaderBackButtonPressedSignal, this,
+                         [this] { onClickedBack(); });
+        mModeButton = new VeskKVRModeToolButton;
+        QObject::connect(mModeButton, &VeskKVRModeToolButton::modeChangedSignal, this,
+                         [this](int inMode) { mBrowser->controller()->setNumColumns(inMode); });
+        auto* textList = new QCheckBox("Names only");
+        textList->setChecked(inPlainList);
+        QObject::connect(textList, &QCheckBox::toggled, this, [this](bool inOn) {
+            mPlainList = inOn;
+            if (mViews.currentViewId() != 2)
+                mViews.moveToTop(inOn ? 3 : 1, true);
+        });
+
+        auto* bar = new QHBoxLayout;
+        bar->addWidget(mModeButton);
+        bar->addWidget(textList);
+        bar->addStretch(1);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addLayout(bar);
+        layout->addWidget(mHeader);
+        layout->addWidget(mStack, 1);
+        setFixedSize(300, 520);
+        mViews.moveToTop(2, true);
+    }
+
+    ~PresetFaces() override
+    {
+        // The stack owns the browser and lists; the table is ours and goes first, while the grid still stands.
+        mTable.reset();
+    }
+
+    void openFirst(const QString& inName)
+    {
+        for (const VXExploreKey& key : mBrowser->controller()->getSortedTopLevelContainersList())
+            if (mModel.labelForItem(key, {}) == inName)
+                activateItem(key);
+    }
+
+    bool isRendering() const { return mModel.isRendering(); }
+
+    VeskPresetBrowserController* presetBrowserController() override { return mBrowser->controller(); }
+    void activateItem(const VXExploreKey& inKey) override
+    {
+        if (!inKey.isValid())
+            return;
+        if (mModel.isContainer(inKey)) {
+            mHeader->setCategoryName(mModel.labelForItem(inKey, {}));
+            mHeader->clearImage();
+            mCategory = inKey;
+            mBrowser->controller()->openCategory(inKey);
+            mViews.moveToTop(mPlainList ? 3 : 1, false);
+        } else {
+            mBrowser->controller()->openCategory(inKey);
+        }
+    }
+    void onSubviewShowQvb(const VXExploreKey&) override {}
+    void onSubviewRightClick(const VXExploreKey&, QPoint&) override {}
+    bool isQvbAvailable() override { return true; }
+    bool needsFavoriteIcon(const VXExploreKey& inKey) override { return mModel.needsFavoriteIcon(inKey); }
+    void toggleFavorite(const VXExploreKey& inKey) override { mModel.toggleFavorite(inKey); }
+    void onClickedBack() override { mViews.moveToTop(2, false); }
+
+    QImage headerImage(const QSize& inSize) override { return landscape(3, inSize * 2); }
+
+private:
+    void showHeader(bool inShow) { mHeader->setVisible(inShow); }
+
+    StoreModel mModel;
+    VeskKVRCategoryPhotoHeader* mHeader;
+    QStackedWidget* mStack;
+    VeskKVRStackableViewController mViews;
+    VeskPresetBrowser* mBrowser = nullptr;
+    VeskKVRCategoryListWidget* mList = nullptr;
+    std::unique_ptr<VeskKVRCategoryTableWidget> mTable;
+    VeskKVRContentsListWidget* mContents = nullptr;
+    VeskKVRModeToolButton* mModeButton = nullptr;
+    VXExploreKey mCategory;
+    bool mPlainList;
+};
+
+/// Keeps "busy" until every face has its thumbnails.
+class PresetsSheet : public Sheet
+{
+    Q_OBJECT
+    Q_PROPERTY(bool busy READ isBusy)
+
+public:
+    bool isBusy() const
+    {
+        return std::any_of(mFaces.begin(), mFaces.end(),
+                           [](const PresetFaces* inFaces) { return inFaces->isRendering(); });
+    }
+    QList<PresetFaces*> mFaces;
+};
+
+QWidget* createPage()
+{
+    fillStore();
+    auto* sheet = new PresetsSheet;
+    auto* categories = new PresetFaces(false, false);
+    auto* grid = new PresetFaces(false, false);
+    grid->openFirst("Landscapes");
+    auto* names = new PresetFaces(true, false);
+    names->openFirst("Film");
+    auto* table = new PresetFaces(false, true);
+    sheet->mFaces = {categories, grid, names, table};
+
+    sheet->addSection("A preset browser's faces, over a store of 308 presets");
+    sheet->addColumns({{"Categories as a list", outlined(categories)},
+                       {"A category's presets", outlined(grid)},
+                       {"The same, by name", outlined(names)},
+                       {"Categories as a table", outlined(table)}});
+
+    sheet->addSection("Headers");
+    auto* header = new VeskKVRCategoryHeader;
+    header->setCategoryName("Landscapes");
+    header->setFixedWidth(300);
+    auto* noQuickView = new VeskKVRCategoryHeader;
+    noQuickView->setCategoryName("Travel");
+    noQuickView->showQvbButton(false);
+    noQuickView->setFixedWidth(300);
+    sheet->addRow("Plain", {header, noQuickView});
+    return sheet;
+}
+
+/// The settings of a made-up stack preset, as an editor would build them.
+VXRef<VXCoreStackPresetSettingModel> sampleSettings()
+{
+    auto model = makeRef<VXCoreStackPresetSettingModel>();
+    VXCoreStackPresetSetting* develop = model->addChild("Develop", "", "bundle_develop");
+    VXCoreStackPresetSetting* tone = develop->addChild("Tone", "", "group_tone");
+    tone->addChild("Exposure", "+0.35", "exposure");
+    tone->addChild("Contrast", "12", "contrast");
+    tone->addChild("Highlights", "-40", "highlights");
+    tone->addChild("Shadows", "25", "shadows");
+    VXCoreStackPresetSetting* color = develop->addChild("Color", "", "group_color");
+    color->addChild("Temperature", "5400", "temperature");
+    color->addChild("Vibrance", "18", "vibrance");
+    develop->addChild("Clarity", "8", "clarity")->setEnabled(false);
+    VXCoreStackPresetSetting* transform = model->addChild("Transform", "", "bundle_transform");
+    transform->addChild("Rotate", "1.5", "rotate");
+    model->addChild("Vignette", "", "bundle_vignette")->addChild("Amount", "-20", "amount");
+    return model;
+}
+
+QWidget* createSettingsPage()
+{
+    auto* sheet = new Sheet;
+    sheet->addSection("Filter information");
+    QList<std::pair<QString, QWidget*>> panes;
+    for (const auto& [image, caption, description] :
+         {std::tuple{"bundle_vignette", "Vignette", "Darkens or lightens the edges to draw the eye to the middle."},
+          std::tuple{"bundle_lens_flare", "Lens flare", "Adds the glow and rings of light shining into the lens."},
+          std::tuple{"bundle_antique", "Antique", "Warm browns and soft contrast, as in an old print."}}) {
+        auto* body = new QWidget;
+        auto* pane = new VeskFilterInfoPane(body);
+        pane->initialize(VeskFont::mainFont());
+        pane->setContent(image, description, "Gallery", {"light", "Mood", "classic"});
+        panes.append({caption, body});
+    }
+    auto* emptyBody = new QWidget;
+    (new VeskFilterInfoPane(emptyBody))->clearContent();
+    panes.append({"Nothing chosen", emptyBody});
+    sheet->addColumns(panes);
+
+    sheet->addSection("Display settings");
+    auto* tree = new VeskDisplaySettingsTreeWidget;
+    tree->setColumnCount(2);
+    tree->setHeaderLabels({"Setting", "Value"});
+    tree->setFixedWidth(300);
+    tree->setModel(sampleSettings().get());
+    tree->expandAll();
+    sheet->addColumns({{"Double-click a row to adjust it", outlined(tree)}});
+    return sheet;
+}
+
+const Page kPage(Area::Presets, "Presets", createPage);
+const Page kSettingsPage(Area::Presets, "Preset settings", createSettingsPage);
+
+} // namespace
+} // namespace Gallery
+
+#include "PresetsPage.moc"
