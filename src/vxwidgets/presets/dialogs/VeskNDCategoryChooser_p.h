@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QObject>
+#include <vxwidgets/presets/dialogs/IVXNDServiceQItemModel.h>
+
 #include <QPointer>
 
 #include <string>
 
-class IVXNDServiceQItemModel;
 class QDialog;
 class VeskModelMenu;
 class VeskToolButton;

@@ -2,7 +2,6 @@
 
 #include <vxwidgets/controls/fields/VeskFilePathValidator.h>
 #include <vxwidgets/controls/windows/VeskMessageBox.h>
-#include <vxwidgets/presets/model/VXNDModelAdapter.h>
 #include <vxwidgets/theme/Forms_p.h>
 
 #include <vxcore/base/VXLog.h>
@@ -174,10 +173,11 @@ void VeskNDRenamePresetCategoryDialog::setName(const QString& inName)
 
 bool VeskNDRenamePresetCategoryDialog::isNameUnique(const QString& inName) const
 {
-    if (VXNDModelAdapter::isFavoriteCategory(inName))
+    if (inName == VXNDPresetCategory::kFavoritesCategoryName)
         return false;
     VXRef<VXNDPresetCategory> category;
-    const VXErrorStatus status = service()->getCategoryByNameCopy(QStringLiteral("User"), inName, *category.out(), mUsage);
+    const VXErrorStatus status =
+        service()->getCategoryByNameCopy(QStringLiteral("User"), inName, *category.out(), mUsage);
     VXLogEvent(status, __FILE__, __LINE__);
     return status == kVXSuccess && !category;
 }
