@@ -35,6 +35,24 @@ QString listing(const VXExploreKey& inContainer, const Sort& inSort = {})
     return names.join(' ');
 }
 
+/// Collects the changes that the catalogue announces, on whichever thread it delivers them.
+struct ChangeLog : VXExploreServiceListener
+{
+    void message(const std::vector<_VXExploreServiceChange>& inChanges) override
+    {
+        const std::scoped_lock lock(mutex);
+        changes.insert(changes.end(), inChanges.begin(), inChanges.end());
+    }
+    size_t count()
+    {
+        const std::scoped_lock lock(mutex);
+        return changes.size();
+    }
+
+    std::mutex mutex;
+    std::vector<_VXExploreServiceChange> changes;
+};
+
 class CatalogueTest : public Test::Suite
 {
     Q_OBJECT
@@ -65,6 +83,42 @@ private Q_SLOTS:
         VXExploreKey gone = key;
         QCOMPARE(service().keyFromPath(second, gone), kVXErrorCancelled);
         QVERIFY(!gone.isSet());
+    }
+
+    void pairsARawPhotoWithItsJpeg()
+    {
+        const Test::PhotoServices services;
+        const Test::PhotoFolder folder;
+        const VXExploreKey raw = services.scan(folder.addFile("IMG_1.CR2"));
+        const VXExploreKey jpg = services.scan(folder.addFile("img_1.jpg"));
+        const VXExploreKey lone = services.scan(folder.addFile("IMG_2.cr2"));
+        services.scan(folder.addFile("other/IMG_2.jpg"));
+        VXRef<VXExploreResultView> view;
+        QCOMPARE(service().queryCopy(services.scan(folder.path()), {}, *view.out()), kVXSuccess);
+
+        QCOMPARE(view->groupedJpgKeyForRawKey(raw), jpg);
+        QVERIFY(!view->groupedJpgKeyForRawKey(lone).isValid());
+        QVERIFY(!view->groupedJpgKeyForRawKey(jpg).isValid());
+        QVERIFY(VXQtPath("a/b.PSD", false).isPhotoshop() && !VXQtPath("a/b.psd", true).isPhotoshop());
+    }
+
+    void listenersHearAnnouncedChanges()
+    {
+        const Test::PhotoServices services;
+        const auto log = makeRef<ChangeLog>();
+        // Nothing listens yet, and nothing breaks.
+        service().announceChange({VXExploreKey("a"), kExploreItemPhoto, kVXExploreChangeMetadata});
+        service().addListener(log.get(), 0);
+        service().announceChange({VXExploreKey("b"), kExploreItemPhoto, kVXExploreChangeMetadata});
+        QTRY_COMPARE(log->count(), 1u);
+        QCOMPARE(log->changes.front().key, VXExploreKey("b"));
+        QCOMPARE(log->changes.front().changeFlags, kVXExploreChangeMetadata);
+
+        service().removeListener(log.get(), true);
+        QCOMPARE(log->RefCount(), 1);
+        service().announceChange({VXExploreKey("c"), kExploreItemPhoto, 0});
+        QTest::qWait(10);
+        QCOMPARE(log->count(), 1u);
     }
 
     void stacksAndAlbumsFollowTheirPhotos()

@@ -3,6 +3,7 @@
 
 #include <vxcore/imaging/VXColorProfile.h>
 #include <vxcore/previews/VXPreviewSvc.h>
+#include <vxcore/previews/VXQtPhotoBuilder.h>
 
 #include <QColorSpace>
 #include <QRegularExpression>
@@ -41,6 +42,30 @@ struct Client : QObject
 VXRef<VXPreviewSvcEntry> entryOf(const char* inKey, const VXQtPath& inPath)
 {
     return VXRef<VXPreviewSvcEntry>::adopt(VXPreviewSvc::instance()->makeCacheCopy(inPath, VXExploreKey(inKey)));
+}
+
+VXRef<VXNDPresetWrapper> presetNamed(const char* inData)
+{
+    auto preset = makeRef<VXNDPresetWrapper>();
+    const auto data = VXSharedPtrC<CFDataRef>::adopt(CFDataCreate(inData, qsizetype(qstrlen(inData))));
+    preset->setData(data.get());
+    return preset;
+}
+
+/// A render request for a grey picture with the given settings.
+VXPreviewSvcParams renderOf(VXPreviewClientID inClient, const char* inKey, VXNDPresetWrapper* inSettings)
+{
+    VXPreviewSvcParams params{inClient, VXExploreKey(inKey)};
+    QImage grey(120, 80, QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    params.setBaseImage(makeRef<__VXImage>(grey).get());
+    params.setPhotoSettings(inSettings);
+    params.userRequestID = "Tests";
+    params.photoID = "guid";
+    params.settingsGeneration = 7;
+    params.orientation = kVXOrientationRotate90;
+    params.attachOutputs = true;
+    return params;
 }
 
 class PreviewTest : public Test::Suite
@@ -123,6 +148,149 @@ private Q_SLOTS:
             return client.fetch("a", photo).image.pixel(0, 0);
         };
         QCOMPARE_NE(shownIn(QColorSpace::SRgb), shownIn(QColorSpace::SRgbLinear));
+    }
+
+    void aRenderAppliesItsSettingsAndEchoesTheRequest()
+    {
+        const Test::PhotoServices services;
+        Client client;
+        const auto fetch = [&](VXPreviewSvcParams inParams) {
+            client.results.clear();
+            const VXErrorStatus status = VXPreviewSvc::instance()->queueJob(&inParams);
+            return status == kVXSuccess && QTest::qWaitFor([&] { return !client.results.empty(); })
+                       ? client.results.back()
+                       : VXPreviewResult();
+        };
+        const auto warm = presetNamed("warm"), cool = presetNamed("cool");
+
+        const VXPreviewResult plain = fetch(renderOf(client.subscription.clientID(), "p", nullptr));
+        const VXPreviewResult warmed = fetch(renderOf(client.subscription.clientID(), "p", warm.get()));
+        const VXPreviewResult cooled = fetch(renderOf(client.subscription.clientID(), "p", cool.get()));
+        QVERIFY(plain.succeeded() && warmed.succeeded() && cooled.succeeded());
+        QCOMPARE(plain.image.size(), QSize(120, 80));
+        QCOMPARE(plain.image.pixelColor(5, 5), QColor(Qt::gray));
+        QCOMPARE_NE(warmed.image.pixel(5, 5), plain.image.pixel(5, 5));
+        QCOMPARE_NE(warmed.image.pixel(5, 5), cooled.image.pixel(5, 5));
+
+        // A render speaks for a preset, not for the photo: no guid, no path.
+        QCOMPARE(warmed.userRequestID(), "Tests");
+        QCOMPARE(warmed.exploreKey(), VXExploreKey("p"));
+        QCOMPARE(warmed.generation(), 7);
+        QCOMPARE(warmed.orientation(), kVXOrientationRotate90);
+        QCOMPARE_NE(warmed.jobID(), 0u);
+        QVERIFY(warmed.photoGuid().isEmpty() && warmed.photoPath().isEmpty());
+        QCOMPARE(warmed.outputs.size(), 1u);
+        QCOMPARE(warmed.outputs.front().image->pixels, warmed.image);
+        QVERIFY(warmed.outputs.front().attached.contains("settings"));
+        QCOMPARE(VXDocGetIntermediatePreview(warmed.document())->pixels, warmed.image);
+
+        // Nothing to render from, or no client, is refused.
+        VXPreviewSvcParams empty{client.subscription.clientID(), VXExploreKey("p")};
+        QCOMPARE(VXPreviewSvc::instance()->queueJob(&empty), kVXErrorBadArgument);
+        VXPreviewSvcParams stranger = renderOf(0, "p", warm.get());
+        QCOMPARE(VXPreviewSvc::instance()->queueJob(&stranger), kVXErrorBadArgument);
+    }
+
+    void anOpenedPhotoHasItsDocumentAndItsEntry()
+    {
+        const Test::PhotoServices services;
+        const Test::PhotoFolder folder;
+        const VXQtPath photo = folder.addPhoto("a.png", Qt::red, {300, 200});
+        const auto service = VXPreviewSvc::instance();
+        QVERIFY(!VXRef<VXPreviewSvcEntry>::adopt(service->checkCacheCopy(VXExploreKey("a"))));
+
+        std::atomic<bool> insideQueueJob = false, calledInside = false;
+        std::atomic<int> calls = 0;
+        VXDocRef document;
+        std::mutex documentLock;
+        Client client;
+        VXPreviewSvcParams params{client.subscription.clientID(), VXExploreKey("a"), photo, {60, 60}};
+        params.photoID = "guid-a";
+        params.isRaw = true;
+        params.jobDoneCallback = [&](VXPreviewSvcRunnable* inRunnable) {
+            calledInside = calledInside || insideQueueJob;
+            const std::scoped_lock lock(documentLock);
+            document.reset(inRunnable->document());
+            ++calls;
+        };
+        service->pause();
+        insideQueueJob = true;
+        QCOMPARE(service->queueJob(&params), kVXSuccess);
+        insideQueueJob = false;
+        service->resume();
+        QTRY_COMPARE(client.results.size(), 1);
+        QCOMPARE(calls.load(), 1);
+        QVERIFY(!calledInside);
+
+        const VXPreviewResult& result = client.results.front();
+        QCOMPARE(result.photoGuid(), "guid-a");
+        QCOMPARE(result.photoPath(), photo);
+        const std::scoped_lock lock(documentLock);
+        std::int32_t width = 0, height = 0;
+        QCOMPARE(VXMetaDataGetDimensions(VXDocGetMetaData(document.get()), width, height), kVXSuccess);
+        QCOMPARE(QSize(width, height), QSize(300, 200));
+        QCOMPARE(VXDocGetIntermediatePreview(document.get())->pixels.size(), QSize(60, 40));
+        QVERIFY(VXDocGetRawData(document.get()) && !VXDocGetRawData(document.get())->bytes.isEmpty());
+        QCOMPARE(VXMetaDataGetDimensions(nullptr, width, height), kVXErrorCancelled);
+
+        const auto entry = VXRef<VXPreviewSvcEntry>::adopt(service->checkCacheCopy(VXExploreKey("a")));
+        QVERIFY(entry);
+        QCOMPARE(entry->countThumbnailLQ(), 1);
+    }
+
+    void cancellingAnswersAndALimitedClientRunsOneJobAtATime()
+    {
+        const Test::PhotoServices services;
+        const auto service = VXPreviewSvc::instance();
+        service->setThreadCount(4);
+        std::atomic<int> running = 0, mostRunning = 0, calls = 0;
+        VXPreviewSubscription subscription = service->subscribeInline(
+            "Limited", [](const VXPreviewResult&) {}, 0, -1);
+        QCOMPARE(service->setClientConfig(subscription.clientID(), {1}), kVXSuccess);
+        QCOMPARE(service->setClientConfig(0, {1}), kVXErrorBadArgument);
+
+        const auto preset = presetNamed("p");
+        service->pause();
+        std::vector<VXPreviewJobID> jobs;
+        for (int i = 0; i < 6; ++i) {
+            VXPreviewSvcParams params = renderOf(subscription.clientID(), "k", preset.get());
+            params.jobDoneCallback = [&](VXPreviewSvcRunnable* inRunnable) {
+                QCOMPARE(inRunnable->resultTag(), kVXPreviewTagRendered);
+                mostRunning = std::max(mostRunning.load(), ++running);
+                QThread::msleep(5);
+                --running;
+                ++calls;
+            };
+            service->queueJob(&params);
+            jobs.push_back(params.jobID);
+        }
+        QCOMPARE(service->cancelJob(jobs.back()), kVXSuccess);
+        QCOMPARE(service->cancelJob(jobs.back()), kVXErrorCancelled);
+        service->resume();
+        QTRY_COMPARE(calls.load(), 5);
+        QCOMPARE(mostRunning.load(), 1);
+        QTest::qWait(20);
+        QCOMPARE(calls.load(), 5);
+    }
+
+    void theBuilderOpensCataloguePhotos()
+    {
+        VXQtPhotoBuilder builder;
+        std::optional<VXPreviewSvcParams> params;
+        QCOMPARE(builder.makeParams(VXExploreKey("a"), params), kVXErrorServiceUnavailable);
+
+        const Test::PhotoServices services;
+        const Test::PhotoFolder folder;
+        folder.addPhoto("b.png");
+        const VXQtPath raw = folder.addFile("b.dng", folder.read("b.png"));
+        const VXExploreKey key = services.scan(raw);
+        builder.setUseEmbeddedPreview(false);
+        QCOMPARE(builder.makeParams(key, params), kVXSuccess);
+        QVERIFY(params && builder.isRaw() && params->isRaw);
+        QCOMPARE(params->path, raw);
+        QCOMPARE(params->key, key);
+        QCOMPARE_NE(builder.makeParams(services.scan(folder.path()), params), kVXSuccess);
+        QVERIFY(!params);
     }
 
     void closingWaitsForTheCallback()

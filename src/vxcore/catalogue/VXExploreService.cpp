@@ -106,6 +106,38 @@ VXExploreService* VXExploreService::sharedInstanceAddRef()
     return VXRef(running().service).detach();
 }
 
+void VXExploreService::addListener(VXExploreServiceListener* inListener, int inIntervalMs)
+{
+    if (!inListener)
+        return;
+    const std::scoped_lock lock(mBusLock);
+    if (!mBus)
+        mBus = makeRef<VXMessageBus<_VXExploreServiceChange>>();
+    mBus->addListener(inListener, inIntervalMs);
+}
+
+void VXExploreService::removeListener(VXExploreServiceListener* inListener, bool /*inWait*/)
+{
+    VXRef<VXMessageBus<_VXExploreServiceChange>> bus;
+    {
+        const std::scoped_lock lock(mBusLock);
+        bus = mBus;
+    }
+    if (bus)
+        bus->removeListener(inListener);
+}
+
+void VXExploreService::announceChange(const _VXExploreServiceChange& inChange)
+{
+    VXRef<VXMessageBus<_VXExploreServiceChange>> bus;
+    {
+        const std::scoped_lock lock(mBusLock);
+        bus = mBus;
+    }
+    if (bus)
+        bus->post(inChange, false);
+}
+
 VXExploreServiceSession* VXExploreService::makeSession()
 {
     return sharedInstance() == this ? new VXExploreServiceSession(this) : nullptr;

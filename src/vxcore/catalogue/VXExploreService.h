@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vxcore/base/VXMessageBus.h>
 #include <vxcore/base/VXRef.h>
 #include <vxcore/catalogue/VXExploreItems.h>
 #include <vxcore/catalogue/VXExploreSortParams.h>
@@ -13,6 +14,26 @@ class VXExploreResultView;
 class VXExploreServiceSession;
 struct __VXProgress;
 struct VXQtPathFilter;
+
+/// Bits of _VXExploreServiceChange::changeFlags.
+enum VXExploreChangeFlag : std::uint32_t {
+    kVXExploreChangeContents = 1,
+    /// Rating, label, keywords or other data that cells show.
+    kVXExploreChangeMetadata = 2,
+    kVXExploreChangeRemoved = 4,
+};
+
+/// One change of the catalogue, as its listeners receive it.
+struct _VXExploreServiceChange
+{
+    VXExploreKey key;
+    /// An ExploreItemType.
+    int itemType = kExploreItemNone;
+    /// VXExploreChangeFlag bits.
+    std::uint32_t changeFlags = 0;
+};
+
+using VXExploreServiceListener = IVXMessageBusListener<_VXExploreServiceChange>;
 
 /// The catalogue: the folders and photos that have been scanned, and the albums and stacks made of them. It lives in
 /// memory, never writes to a photo, and may be used from any thread.
@@ -83,6 +104,14 @@ public:
     VXErrorStatus moveInCustomOrder(const VXExploreKey& inContainer, const std::vector<VXExploreKey>& inKeys,
                                     const VXExploreKey& inTarget, bool inBefore);
 
+    /// Listeners receive the changes on the service's own thread, in batches at most every inIntervalMs. The service
+    /// keeps a reference to a listener until it is removed.
+    void addListener(VXExploreServiceListener* inListener, int inIntervalMs);
+    /// On return no delivery to the listener is under way, whatever inWait says: it is kept for hosts that pass it.
+    void removeListener(VXExploreServiceListener* inListener, bool inWait);
+    /// Tells the listeners of a change. The catalogue keeps no metadata, so whoever changes it announces it.
+    void announceChange(const _VXExploreServiceChange& inChange);
+
 private:
     struct Record
     {
@@ -108,6 +137,9 @@ private:
 
     mutable std::shared_mutex mLock;
     std::unordered_map<VXExploreKey, Record> mRecords;
+    /// Made with the first listener, so that a catalogue nobody listens to runs no thread.
+    std::mutex mBusLock;
+    VXRef<VXMessageBus<_VXExploreServiceChange>> mBus;
 };
 
 /// Keeps the catalogue alive through a series of look-ups, even if it is shut down meanwhile.

@@ -141,6 +141,11 @@ bool VXQtPath::isRawPhoto() const
     return isAmong(extension(), kRawExtensions);
 }
 
+bool VXQtPath::isPhotoshop() const
+{
+    return !mIsFolder && (extension() == u"psd" || extension() == u"psb");
+}
+
 bool VXQtPath::isPhoto() const
 {
     static const QSet<QString> readable = readablePhotoExtensions();

@@ -48,6 +48,8 @@ public:
     bool isXMP() const;
     bool isJPG() const;
     bool isRawPhoto() const;
+    /// A layered document of the kind whose thumbnail cannot be turned.
+    bool isPhotoshop() const;
     /// A raw photo, or a format that Qt can read.
     bool isPhoto() const;
     bool isVideo() const;

@@ -20,6 +20,13 @@ VXRef<VXPreviewSvcEntry> VXPreviewCache::entry(const VXExploreKey& inKey)
     return entry;
 }
 
+VXRef<VXPreviewSvcEntry> VXPreviewCache::existingEntry(const VXExploreKey& inKey) const
+{
+    const std::scoped_lock lock(mLock);
+    const auto found = mSlotByKey.find(inKey);
+    return found != mSlotByKey.end() ? found->second->entry : nullptr;
+}
+
 VXPreviewResult VXPreviewCache::preview(const VXPreviewSvcParams& inRequest)
 {
     const QFileInfo file(inRequest.path.text());
@@ -78,6 +85,7 @@ void VXPreviewCache::setImage(Slot& ioSlot, const QImage& inImage)
 {
     mBytes += inImage.sizeInBytes() - ioSlot.image.sizeInBytes();
     ioSlot.image = inImage;
+    ioSlot.entry->setThumbnailCount(inImage.isNull() ? 0 : 1);
 }
 
 void VXPreviewCache::trim()

@@ -15,6 +15,8 @@ class VXPreviewCache
 public:
     /// Made when it is missing.
     VXRef<VXPreviewSvcEntry> entry(const VXExploreKey& inKey);
+    /// Null when the key has no slot.
+    VXRef<VXPreviewSvcEntry> existingEntry(const VXExploreKey& inKey) const;
 
     /// Answers from memory if that holds the same request for the same state of the file, and decodes otherwise.
     /// Failures are remembered too, so that a broken file is read and logged once.

@@ -1,6 +1,7 @@
 #include <vxcore/previews/VXPreviewSvc.h>
 
 #include <vxcore/previews/VXPreviewCache_p.h>
+#include <vxcore/previews/VXPreviewRender_p.h>
 
 #include <QCoreApplication>
 
@@ -22,7 +23,11 @@ RunningService& running()
 
 struct VXPreviewSvc::Client
 {
+    QString name;
     VXPreviewCallback callback;
+    VXPreviewSvcClientConfig config;
+    /// Guarded by the service's lock.
+    int runningCount = 0;
     /// Held around each call. Recursive, so that a callback may close its own subscription.
     std::recursive_mutex callLock;
 };
@@ -75,17 +80,35 @@ void VXPreviewSvc::stop()
 
 VXPreviewSubscription VXPreviewSvc::subscribeInline(VXPreviewCallback inCallback)
 {
+    return subscribeInline({}, std::move(inCallback), 0, -1);
+}
+
+VXPreviewSubscription VXPreviewSvc::subscribeInline(const QString& inClientName, VXPreviewCallback inCallback,
+                                                    int /*inDeliveryScope*/, int /*inLimit*/)
+{
     VXPreviewSubscription subscription;
     if (!inCallback)
         return subscription;
 
     const auto client = std::make_shared<Client>();
+    client->name = inClientName;
     client->callback = std::move(inCallback);
     const std::scoped_lock lock(mLock);
     subscription.mService = weak_from_this();
     subscription.mClientID = ++mLastID;
     mClients.emplace(subscription.mClientID, client);
     return subscription;
+}
+
+VXErrorStatus VXPreviewSvc::setClientConfig(VXPreviewClientID inClient, const VXPreviewSvcClientConfig& inConfig)
+{
+    const std::scoped_lock lock(mLock);
+    const auto found = mClients.find(inClient);
+    if (found == mClients.end())
+        return kVXErrorBadArgument;
+    found->second->config = inConfig;
+    startWorkers();
+    return kVXSuccess;
 }
 
 void VXPreviewSvc::unsubscribe(VXPreviewClientID inClient)
@@ -100,7 +123,11 @@ void VXPreviewSvc::unsubscribe(VXPreviewClientID inClient)
 
 VXErrorStatus VXPreviewSvc::queueJob(VXPreviewSvcParams* ioParams)
 {
-    if (!ioParams || !ioParams->key.isValid() || ioParams->path.isEmpty() || ioParams->targetSize.isEmpty())
+    if (!ioParams || !ioParams->key.isValid())
+        return kVXErrorBadArgument;
+    const bool canOpen = !ioParams->path.isEmpty() && !ioParams->targetSize.isEmpty();
+    const bool canRender = ioParams->isRender() && (ioParams->baseImage || ioParams->rawData);
+    if (!canOpen && !canRender)
         return kVXErrorBadArgument;
     VXRef<VXPreviewSvcEntry> entry = mCache->entry(ioParams->key);
 
@@ -121,10 +148,10 @@ bool VXPreviewSvc::jobActive(VXPreviewJobID inJob) const
     return mJobs.contains(inJob);
 }
 
-void VXPreviewSvc::cancelJob(VXPreviewJobID inJob)
+VXErrorStatus VXPreviewSvc::cancelJob(VXPreviewJobID inJob)
 {
     const std::scoped_lock lock(mLock);
-    mJobs.erase(inJob);
+    return mJobs.erase(inJob) > 0 ? kVXSuccess : kVXErrorCancelled;
 }
 
 void VXPreviewSvc::clearProcessingByClient(VXPreviewClientID inClient)
@@ -149,6 +176,11 @@ void VXPreviewSvc::resume()
 VXPreviewSvcEntry* VXPreviewSvc::makeCacheCopy(const VXQtPath& inPath, const VXExploreKey& inKey)
 {
     return !inPath.isEmpty() && inKey.isValid() ? mCache->entry(inKey).detach() : nullptr;
+}
+
+VXPreviewSvcEntry* VXPreviewSvc::checkCacheCopy(const VXExploreKey& inKey)
+{
+    return inKey.isValid() ? mCache->existingEntry(inKey).detach() : nullptr;
 }
 
 void VXPreviewSvc::setCacheLimit(qint64 inBytes)
@@ -180,7 +212,25 @@ void VXPreviewSvc::startWorkers()
 void VXPreviewSvc::work()
 {
     while (const std::optional<VXPreviewSvcParams> request = takeJobOrRetire())
-        deliver(mCache->preview(*request));
+        deliver(produce(*request));
+}
+
+VXPreviewResult VXPreviewSvc::produce(const VXPreviewSvcParams& inRequest)
+{
+    if (inRequest.isRender())
+        return VXPreviewRender::render(inRequest);
+    VXPreviewResult result = mCache->preview(inRequest);
+    VXPreviewRender::finishOpened(result);
+    return result;
+}
+
+bool VXPreviewSvc::clientIsBusy(VXPreviewClientID inClient) const
+{
+    const auto found = mClients.find(inClient);
+    if (found == mClients.end())
+        return false;
+    const Client& client = *found->second;
+    return client.config.maxConcurrentJobs > 0 && client.runningCount >= client.config.maxConcurrentJobs;
 }
 
 std::optional<VXPreviewSvcParams> VXPreviewSvc::takeJobOrRetire()
@@ -192,7 +242,7 @@ std::optional<VXPreviewSvcParams> VXPreviewSvc::takeJobOrRetire()
     const std::scoped_lock lock(mLock);
     Job* next = nullptr;
     for (auto& [id, job] : mJobs) {
-        if (!job.isRunning && (!next || urgency(job) > urgency(*next)))
+        if (!job.isRunning && (!next || urgency(job) > urgency(*next)) && !clientIsBusy(job.request.clientID))
             next = &job;
     }
     if (!next || mPauseCount > 0 || mWorkerCount > mPool.maxThreadCount()) {
@@ -200,6 +250,8 @@ std::optional<VXPreviewSvcParams> VXPreviewSvc::takeJobOrRetire()
         return std::nullopt;
     }
     next->isRunning = true;
+    if (const auto client = mClients.find(next->request.clientID); client != mClients.end())
+        ++client->second->runningCount;
     return next->request;
 }
 
@@ -207,9 +259,14 @@ void VXPreviewSvc::deliver(const VXPreviewResult& inResult)
 {
     std::unique_lock lock(mLock);
     const auto found = mClients.find(inResult.request.clientID);
-    if (found == mClients.end())
+    if (found == mClients.end()) {
+        mJobs.erase(inResult.request.jobID);
         return;
+    }
     const std::shared_ptr<Client> client = found->second;
+    --client->runningCount;
+    // A limited client may have jobs waiting for the place that this one leaves.
+    startWorkers();
     lock.unlock();
 
     // The job stays cancellable until it is this call's turn.
@@ -217,8 +274,13 @@ void VXPreviewSvc::deliver(const VXPreviewResult& inResult)
     lock.lock();
     const bool isWanted = mJobs.erase(inResult.request.jobID) > 0;
     lock.unlock();
-    if (isWanted)
-        client->callback(inResult);
+    if (!isWanted)
+        return;
+    if (inResult.request.jobDoneCallback) {
+        VXPreviewSvcRunnable runnable(inResult);
+        inResult.request.jobDoneCallback(&runnable);
+    }
+    client->callback(inResult);
 }
 
 VXPreviewSubscription::VXPreviewSubscription(VXPreviewSubscription&& ioOther) noexcept

@@ -13,12 +13,14 @@
 class VXPreviewCache;
 class VXPreviewSubscription;
 
-/// Makes previews of photo files on all cores. Photos that a browser shows go first (see VXPreviewSvcEntry), then the
-/// higher priority, then the older job. It may be used from any thread.
+/// Makes previews of photo files, and renders photos with settings, on all cores. Photos that a browser shows go
+/// first (see VXPreviewSvcEntry), then the higher priority, then the older job. It may be used from any thread.
 ///
 ///     mSubscription = service->subscribeInline([this](const VXPreviewResult& inResult) { ... });
 ///     VXPreviewSvcParams params{mSubscription.clientID(), key, path, size, displayProfile};
 ///     service->queueJob(&params);
+///
+/// A render names no path: it brings a base image, or raw data, and the settings to apply (see VXPreviewSvcParams).
 class VXCORE_EXPORT VXPreviewSvc : public std::enable_shared_from_this<VXPreviewSvc>
 {
 public:
@@ -33,13 +35,23 @@ public:
 
     /// The callback runs on the service's threads, one call at a time, and never inside queueJob().
     [[nodiscard]] VXPreviewSubscription subscribeInline(VXPreviewCallback inCallback);
+    /// The same, for a client that names itself in the log. The scope and the limit are kept for hosts that pass
+    /// them: every result is delivered inline, and setClientConfig() limits a client.
+    [[nodiscard]] VXPreviewSubscription subscribeInline(const QString& inClientName, VXPreviewCallback inCallback,
+                                                        int inDeliveryScope, int inLimit);
+    /// kVXErrorBadArgument for a client that is not subscribed.
+    VXErrorStatus setClientConfig(VXPreviewClientID inClient, const VXPreviewSvcClientConfig& inConfig);
 
     /// Copies the request and writes the job's id into it. Every job that isn't cancelled gets one result.
+    /// kVXErrorBadArgument for an invalid key, an unknown client, or a request that has neither a path with a target
+    /// size nor a base image or raw data to render.
     VXErrorStatus queueJob(VXPreviewSvcParams* ioParams);
     /// Whether the job is waiting or being decoded.
     bool jobActive(VXPreviewJobID inJob) const;
-    /// Cancels an active job, or all those of a client. A cancelled job has no result.
-    void cancelJob(VXPreviewJobID inJob);
+    /// Cancels an active job, or all those of a client. A cancelled job has no result, and its job-done callback
+    /// doesn't run; neither waits for a callback that runs already. cancelJob() answers kVXErrorCancelled for a job
+    /// that was no longer active.
+    VXErrorStatus cancelJob(VXPreviewJobID inJob);
     void clearProcessingByClient(VXPreviewClientID inClient);
 
     /// No job starts until every pause has had its resume.
@@ -48,6 +60,8 @@ public:
 
     /// The photo's entry, with one reference for the caller; null for an empty path or an invalid key.
     [[nodiscard]] VXPreviewSvcEntry* makeCacheCopy(const VXQtPath& inPath, const VXExploreKey& inKey);
+    /// The photo's entry, with one reference for the caller, if the service holds one; null otherwise. Makes none.
+    [[nodiscard]] VXPreviewSvcEntry* checkCacheCopy(const VXExploreKey& inKey);
     /// The memory for finished previews: 256 MB at first.
     void setCacheLimit(qint64 inBytes);
     qint64 memoryFootprint() const;
@@ -64,6 +78,7 @@ private:
         VXRef<VXPreviewSvcEntry> entry;
         bool isRunning = false;
     };
+    using Clients = std::map<VXPreviewClientID, std::shared_ptr<Client>>;
 
     VXPreviewSvc();
 
@@ -73,12 +88,15 @@ private:
     void startWorkers();
     void work();
     std::optional<VXPreviewSvcParams> takeJobOrRetire();
+    VXPreviewResult produce(const VXPreviewSvcParams& inRequest);
     void deliver(const VXPreviewResult& inResult);
+    /// Expects mLock to be held.
+    bool clientIsBusy(VXPreviewClientID inClient) const;
 
     const std::unique_ptr<VXPreviewCache> mCache;
     mutable std::mutex mLock;
     std::map<VXPreviewJobID, Job> mJobs;
-    std::map<VXPreviewClientID, std::shared_ptr<Client>> mClients;
+    Clients mClients;
     quint64 mLastID = 0;
     int mPauseCount = 0;
     int mWorkerCount = 0;

@@ -17,8 +17,13 @@ public:
     void decrementCachePriority();
     CachePriority cachePriority() const { return mPriority; }
 
+    /// How many small previews the service holds for the photo. The service sets it.
+    int countThumbnailLQ() const { return mThumbnailCount; }
+    void setThumbnailCount(int inCount) { mThumbnailCount = inCount; }
+
 private:
     std::mutex mLock;
     int mViewCount = 0;
     std::atomic<CachePriority> mPriority = kUnused;
+    std::atomic<int> mThumbnailCount = 0;
 };
