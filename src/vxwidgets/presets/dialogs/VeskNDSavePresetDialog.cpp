@@ -146,7 +146,9 @@ void VeskNDSavePresetDialog::reject()
 void VeskNDSavePresetDialog::showEvent(QShowEvent* inEvent)
 {
     QDialog::showEvent(inEvent);
-    VXWidgetsCenterOnParent(this, parentWidget());
+    // A dialog shown inside another widget keeps the place its layout gives it.
+    if (isWindow())
+        VXWidgetsCenterOnParent(this, parentWidget());
 }
 
 bool VeskNDSavePresetDialog::doesPresetExist()

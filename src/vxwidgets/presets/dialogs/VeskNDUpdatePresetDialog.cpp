@@ -98,7 +98,9 @@ void VeskNDUpdatePresetDialog::reject()
 void VeskNDUpdatePresetDialog::showEvent(QShowEvent* inEvent)
 {
     QDialog::showEvent(inEvent);
-    VXWidgetsCenterOnParent(this, parentWidget());
+    // A dialog shown inside another widget keeps the place its layout gives it.
+    if (isWindow())
+        VXWidgetsCenterOnParent(this, parentWidget());
 }
 
 bool VeskNDUpdatePresetDialog::isValidResult()
