@@ -46,7 +46,8 @@ std::vector<VXString> VXPresetManager::getCategories() const
     const QString folder = presetsFolder();
     if (folder.isEmpty())
         return {};
-    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    // Hidden folders are no categories: the category dialogs refuse a leading dot.
+    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     NaturalStringSort(names);
     std::vector<VXString> categories;
     categories.reserve(std::size_t(names.size()));
