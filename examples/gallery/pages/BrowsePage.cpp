@@ -5,6 +5,9 @@
 #include <FolderModel.h>
 #include <vxcore/catalogue/VXExploreResultView.h>
 #include <vxcore/catalogue/VXQtBrowseUtils.h>
+#include <vxcore/view/VXCoreView.h>
+#include <vxcore/view/VXCoreViewController.h>
+#include <vxcore/view/VXCoreViewControllerNav.h>
 #include <vxwidgets/browse/catalogue/VeskLabelDropTarget.h>
 #include <vxwidgets/browse/filter/VeskBrowseFilter.h>
 #include <vxwidgets/browse/filter/VeskSearchCriteriaMenu.h>
@@ -17,6 +20,9 @@
 #include <vxwidgets/browse/marks/VeskColorLabelsWidget.h>
 #include <vxwidgets/browse/marks/VeskLikeDislikeWidget.h>
 #include <vxwidgets/browse/marks/VeskRatingWidget.h>
+#include <vxwidgets/browse/navigator/VeskNavigatorLoupeControlsWidget.h>
+#include <vxwidgets/browse/navigator/VeskNavigatorLoupeHeader.h>
+#include <vxwidgets/browse/navigator/VeskNavigatorLoupePane.h>
 #include <vxwidgets/browse/views/VeskSortComboBox.h>
 #include <vxwidgets/browse/views/VeskViewModeWidgetWithPopup.h>
 #include <vxwidgets/browser/controller/VeskBrowserMetadataDelegate.h>
@@ -25,6 +31,7 @@
 #include <vxwidgets/cells/VeskBrowserItemEditHandler.h>
 #include <vxwidgets/controls/labels/VeskLabel.h>
 #include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
+#include <vxwidgets/panes/panes/VeskPaneControlsWidget.h>
 
 #include <QBoxLayout>
 #include <QDateTime>
@@ -34,13 +41,19 @@
 #include <QLocale>
 #include <QMenu>
 #include <QScrollArea>
+#include <QStackedLayout>
 
 namespace {
 
 using namespace Gallery;
 
 constexpr int kColumns = 5;
-constexpr int kSideWidth = 280;
+/// Wide enough for the five tabs of the navigator.
+constexpr int kSideWidth = 340;
+/// The detail view and the navigator show the chosen photo at no more than this on its longer side.
+constexpr int kDetailPhotoSide = 1600;
+/// The navigator's controls ask for no less than this.
+constexpr int kNavigatorHeight = 240;
 
 /// A photo's marks, which the catalogue does not keep: the page makes some up from the file's name, and keeps what
 /// the user changes.
@@ -229,7 +242,7 @@ public:
         mBrowser.setMetadataDelegate(mMarks.get());
         mBrowser.setEditHandler(mMarks.get());
         showMarksOnCells();
-        // The controller listed the folder as it was made; from now on the page counts and filters the photos.
+        // The controller listed the folder as it was made; from now on each listing passes the page's filter.
         mModel.setItemFilter([this](const VXExploreBaseItem& inItem) { return accepts(inItem); });
         mBrowser.reinitGrid();
         mMarks->setChangeListener([this](const VXExploreKey& inKey) {
@@ -237,10 +250,15 @@ public:
                 showPhoto(inKey);
         });
 
+        // The grid and the detail view of the chosen photo take turns in one place.
+        mDetailView->setObjectName("browseDetailView");
+        mDetailController->setView(mDetailView);
+        mViews->addWidget(mView);
+        mViews->addWidget(mDetailView);
         auto* grid = new QVBoxLayout;
         grid->setContentsMargins({});
         grid->setSpacing(0);
-        grid->addWidget(mView, 1);
+        grid->addLayout(mViews, 1);
         grid->addLayout(mStripArea);
 
         auto* body = new QHBoxLayout;
@@ -291,9 +309,11 @@ private:
         mViewModes->setViewModeButtonChecked(kViewModeGrid, false);
         // Of the views, the page has the grid, and the grid with a strip under it once the strip is there.
         mViewModes->setCanSelectViewModeCB([this](ViewMode inMode) {
-            return inMode == kViewModeGrid || (inMode == kViewModeFilmstrip && mStripArea->count() > 0);
+            return inMode == kViewModeGrid || inMode == kViewModeDetail
+                   || (inMode == kViewModeFilmstrip && mStripArea->count() > 0);
         });
         connect(mViewModes, &VeskViewModeWidgetWithPopup::viewModeButtonClicked, this, [this](ViewMode inMode) {
+            mViews->setCurrentWidget(inMode == kViewModeDetail ? static_cast<QWidget*>(mDetailView) : mView);
             for (int index = 0; index < mStripArea->count(); ++index) {
                 if (QWidget* strip = mStripArea->itemAt(index)->widget())
                     strip->setVisible(inMode == kViewModeFilmstrip);
@@ -365,6 +385,8 @@ private:
             mOptions->setNumberOfItemsText(tr("Would catalogue %L1 files and folders").arg(inPaths.size()));
         });
 
+        mNavigatorArea->addWidget(createNavigator());
+
         auto* column = new QWidget;
         auto* layout = new QVBoxLayout(column);
         layout->setContentsMargins(10, 0, 10, 10);
@@ -388,6 +410,54 @@ private:
         side->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         side->setFixedWidth(kSideWidth);
         return side;
+    }
+
+    /// The navigator/loupe pane over the detail view: the whole photo with the part in view, its levels with the colour
+    /// under the pointer as it moves over the detail view, and its information.
+    QWidget* createNavigator()
+    {
+        auto* pane = new VeskNavigatorLoupePane;
+        auto* body = new VeskPaneControlsWidget;
+        auto* bodyLayout = new QVBoxLayout(body);
+        bodyLayout->setContentsMargins({});
+        bodyLayout->addWidget(mNavigator);
+        mNavigator->setMinimumHeight(kNavigatorHeight);
+        pane->setControlsWidget(body);
+
+        mNavigator->init(mDetailController.get(), mNavigatorController.get());
+        connect(mNavigator, &VeskNavigatorLoupeControlsWidget::enableClippingMask, mDetailController.get(),
+                &VXCoreViewController::setClippingDisplayState);
+        connect(mNavigator, &VeskNavigatorLoupeControlsWidget::zoomFitClicked, this,
+                [this] { mDetailController->zoomToFit(true); });
+        connect(mNavigator, &VeskNavigatorLoupeControlsWidget::zoom100PercentClicked, this,
+                [this] { mDetailController->zoomToScale(1.0f, true); });
+        connect(mNavigator, &VeskNavigatorLoupeControlsWidget::zoom50PercentClicked, this,
+                [this] { mDetailController->zoomToScale(0.5f, true); });
+        connect(mNavigator, &VeskNavigatorLoupeControlsWidget::zoom25PercentClicked, this,
+                [this] { mDetailController->zoomToScale(0.25f, true); });
+
+        VeskNavigatorLoupeHeader* header = pane->header();
+        connect(header, &VeskNavigatorLoupeHeader::tabSelected, mNavigator,
+                &VeskNavigatorLoupeControlsWidget::onTabSelected);
+        for (const QLatin1String tab :
+             {kNavTabName, kHistogramTabName, kInfoTabName, kHistoryTabName, kSnapshotsTabName})
+            header->setTabVisible(tab, true);
+        header->selectTab(kNavTabName);
+        pane->setExpanded(true);
+        // The pane asks for no more than its header; in a column that scrolls, its controls would get nothing.
+        pane->setMinimumHeight(header->sizeHint().height() + kNavigatorHeight);
+        return pane;
+    }
+
+    /// The chosen photo in the detail view and the navigator, at a size that a screen shows whole.
+    void showInDetail(const QString& inPath)
+    {
+        QImageReader reader(inPath);
+        reader.setAutoTransform(true);
+        if (QSize size = reader.size(); size.isValid() && std::max(size.width(), size.height()) > kDetailPhotoSide)
+            reader.setScaledSize(size.scaled(kDetailPhotoSide, kDetailPhotoSide, Qt::KeepAspectRatio));
+        mDetailPhoto->setPhoto(reader.read());
+        mDetailController->setSource(mDetailPhoto.get());
     }
 
     void showMarksOnCells()
@@ -556,8 +626,12 @@ private:
         mFileInfo->clear();
         const bool isPhoto = VXExploreService::isKeyPhotoType(inKey);
         mInfo->showUserMetadataWidgets(isPhoto);
+        VeskInfoNavigator* navigatorInfo = mNavigator->infoNavigator();
+        navigatorInfo->clear();
+        navigatorInfo->showUserMetadataWidgets(isPhoto);
         if (!isPhoto) {
             mOptions->setCurrentFilename({});
+            mDetailController->setSource(nullptr);
             return;
         }
 
@@ -573,15 +647,24 @@ private:
         mOptions->setCurrentFilename(file.fileName());
         mInfo->setFileName(file.fileName());
         mInfo->setCaptureDateTime(modified);
-        mInfo->setDimensions(dimensions.isValid() ? tr("%1 x %2").arg(dimensions.width()).arg(dimensions.height())
-                                                  : QString());
+        const QString dimensionsText =
+            dimensions.isValid() ? tr("%1 x %2").arg(dimensions.width()).arg(dimensions.height()) : QString();
+        mInfo->setDimensions(dimensionsText);
         mInfo->setFileSize(size);
         mInfo->setFileType(QString::fromLatin1(reader.format()).toUpper());
+        navigatorInfo->setFileName(file.fileName());
+        navigatorInfo->setCaptureDateTime(modified);
+        navigatorInfo->setDimensions(dimensionsText);
+        navigatorInfo->setFileSize(size);
+        navigatorInfo->setFileType(QString::fromLatin1(reader.format()).toUpper());
 
         const Marks marks = marksOf(inKey);
-        mInfo->setUserRating(marks.rating);
-        mInfo->setColorLabel(marks.label);
-        mInfo->setLikeDislike(marks.verdict);
+        for (VeskInfoNavigator* info : {mInfo, navigatorInfo}) {
+            info->setUserRating(marks.rating);
+            info->setColorLabel(marks.label);
+            info->setLikeDislike(marks.verdict);
+        }
+        showInDetail(file.absoluteFilePath());
 
         mFileInfo->setCreated(
             locale.toString(file.birthTime().isValid() ? file.birthTime() : file.lastModified(), QLocale::ShortFormat));
@@ -597,6 +680,12 @@ private:
     VeskSortComboBox* const mSort = new VeskSortComboBox;
     VeskViewModeWidgetWithPopup* const mViewModes = new VeskViewModeWidgetWithPopup;
     VeskGraphicsView* const mView = createView();
+    VXCoreView* const mDetailView = new VXCoreView;
+    QStackedLayout* const mViews = new QStackedLayout;
+    const VXRef<VXCorePhotoImageSource> mDetailPhoto = makeRef<VXCorePhotoImageSource>(QImage());
+    const VXRef<VXCoreViewController> mDetailController = makeRef<VXCoreViewController>();
+    const VXRef<VXCoreViewControllerNav> mNavigatorController = makeRef<VXCoreViewControllerNav>();
+    VeskNavigatorLoupeControlsWidget* const mNavigator = new VeskNavigatorLoupeControlsWidget;
     QVBoxLayout* const mStripArea = new QVBoxLayout;
     QVBoxLayout* const mNavigatorArea = new QVBoxLayout;
     VeskInfoNavigator* const mInfo = new VeskInfoNavigator;

@@ -1,10 +1,15 @@
 #include "Page.h"
 
+#include <vxwidgets/theme/VeskPopupShadow.h>
+
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -55,6 +60,55 @@ QComboBox* combo(const QString& inFirst)
     box->addItems({inFirst, "Daylight", "Cloudy", "Shade", "Tungsten", "Fluorescent"});
     return sized(box, kFieldWidth);
 }
+
+/// Shows in place what a combo box's list looks like when it is open over a window that can be translucent, shadow
+/// included.
+class ComboListPreview : public QWidget
+{
+public:
+    explicit ComboListPreview(QComboBox* inCombo)
+        : mCombo(inCombo)
+    {
+        mCombo->setParent(this);
+        mCombo->hide();
+        mCombo->view()->setCurrentIndex(mCombo->model()->index(1, 0));
+    }
+
+    QSize sizeHint() const override { return listSize().grownBy(kShadow); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QWidget* list = mCombo->view()->window();
+        list->resize(listSize().grownBy(VeskPopupShadow::margins(list)));
+        const QRect card(QPoint(kShadow.left(), kShadow.top()), listSize());
+        const QMargins room = VeskPopupShadow::margins(list);
+        QPainter painter(this);
+        VeskPopupShadow::paint(painter, card, 0);
+        painter.drawPixmap(card.topLeft(), list->grab(QRect(QPoint(room.left(), room.top()), card.size())));
+    }
+
+private:
+    static constexpr QMargins kShadow{VeskPopupShadow::kSize, VeskPopupShadow::kSize, VeskPopupShadow::kSize,
+                                      VeskPopupShadow::kSize};
+
+    /// The size that the list takes when it opens, less any room of its own for the shadow.
+    QSize listSize() const
+    {
+        const QAbstractItemView* view = mCombo->view();
+        const QWidget* list = view->window();
+        int rows = 0;
+        for (int row = 0; row < mCombo->count(); ++row)
+            rows += view->sizeHintForRow(row);
+        const auto* frame = qobject_cast<const QFrame*>(list);
+        const int lines = frame ? 2 * frame->frameWidth() : 0;
+        const QMargins padding = list->contentsMargins() - VeskPopupShadow::margins(list);
+        return {std::max(mCombo->sizeHint().width(), kFieldWidth), rows + padding.top() + padding.bottom() + lines};
+    }
+
+    QComboBox* mCombo;
+};
 
 QLineEdit* lineEdit(const QString& inText)
 {
@@ -109,6 +163,7 @@ void addFields(Sheet& ioSheet)
     ioSheet.addRow("Combo box", {combo("Black & White"), hovered(combo("Hovered")),
                                  with(combo("Editable"), [](auto* inBox) { inBox->setEditable(true); }),
                                  disabled(combo("Disabled"))});
+    ioSheet.addRow("Open list", {new ComboListPreview(combo("As Shot"))});
     ioSheet.addRow("Spin box", {spinBox(35), hovered(spinBox(60)), spinBox(100), disabled(spinBox(35)),
                                 new QDateEdit(QDate(2024, 10, 28))});
     const auto textEdit = [] {

@@ -1,6 +1,8 @@
 #include "Page.h"
 
 #include <vxwidgets/theme/VXWidgetsWindows.h>
+#include <vxwidgets/theme/VeskPopupShadow.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -22,23 +24,38 @@ using namespace Gallery;
 constexpr int kColumnWidth = 230;
 constexpr int kViewHeight = 170;
 
-/// Shows in place what a menu looks like when it has popped up.
+/// Shows in place what a menu looks like when it has popped up over a window that can be translucent, shadow
+/// included.
 class MenuPreview : public QWidget
 {
 public:
     QMenu& menu() { return mMenu; }
-    QSize sizeHint() const override { return mMenu.sizeHint(); }
+    QSize sizeHint() const override { return panelSize().grownBy(kShadow); }
     // Squeezed, a menu would show a clipped line or two of itself: the page scrolls instead.
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        mMenu.resize(sizeHint());
-        QPainter(this).drawPixmap(0, 0, mMenu.grab());
+        // The menu has the shadow's room of its own where it pops up as a translucent window.
+        mMenu.resize(mMenu.sizeHint());
+        const QRect panel(QPoint(kShadow.left(), kShadow.top()), panelSize());
+        QPainter painter(this);
+        VeskPopupShadow::paint(painter, panel, VeskStyleTheme::instance().menuItemRadius());
+        painter.drawPixmap(panel.topLeft(), mMenu.grab(QRect(QPoint() + offset(), panel.size())));
     }
 
 private:
+    static constexpr QMargins kShadow{VeskPopupShadow::kSize, VeskPopupShadow::kSize, VeskPopupShadow::kSize,
+                                      VeskPopupShadow::kSize};
+
+    QPoint offset() const
+    {
+        const QMargins room = VeskPopupShadow::margins(&mMenu);
+        return {room.left(), room.top()};
+    }
+    QSize panelSize() const { return mMenu.sizeHint().shrunkBy(VeskPopupShadow::margins(&mMenu)); }
+
     QMenu mMenu{this};
 };
 

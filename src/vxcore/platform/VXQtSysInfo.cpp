@@ -31,6 +31,9 @@ constinit std::atomic<Build> sBuild = Build::Release;
 constinit std::atomic<Build> sBuild = Build::Debug;
 #endif
 
+/// What WindowOpacityOverride makes windowOpacitySupported() answer: 0 or 1, or -1 to ask the system.
+constinit std::atomic<int> sOpacityOverride = -1;
+
 // 125% of the usual 96.
 constexpr qreal kLargeFontDpi = 120;
 
@@ -125,6 +128,8 @@ bool isReleaseBuild()
 
 bool windowOpacitySupported()
 {
+    if (const int forced = sOpacityOverride; forced >= 0)
+        return forced == 1;
     const QString platform = QGuiApplication::platformName();
 #ifdef VX_ASK_X11_FOR_A_COMPOSITOR
     if (platform == u"xcb")
@@ -157,6 +162,16 @@ BuildOverride::BuildOverride(Build inBuild)
 BuildOverride::~BuildOverride()
 {
     sBuild = mPrevious;
+}
+
+WindowOpacityOverride::WindowOpacityOverride(bool inSupported)
+    : mPrevious(sOpacityOverride.exchange(inSupported ? 1 : 0))
+{
+}
+
+WindowOpacityOverride::~WindowOpacityOverride()
+{
+    sOpacityOverride = mPrevious;
 }
 
 } // namespace VXQtSysInfo

@@ -53,4 +53,18 @@ private:
     Build mPrevious;
 };
 
+/// Makes windowOpacitySupported() answer as told for as long as it lives, so that both looks can be tried anywhere.
+class VXCORE_EXPORT WindowOpacityOverride
+{
+public:
+    explicit WindowOpacityOverride(bool inSupported);
+    ~WindowOpacityOverride();
+
+    WindowOpacityOverride(const WindowOpacityOverride&) = delete;
+    WindowOpacityOverride& operator=(const WindowOpacityOverride&) = delete;
+
+private:
+    int mPrevious;
+};
+
 } // namespace VXQtSysInfo

@@ -440,6 +440,16 @@ private Q_SLOTS:
                      VeskColorLabelsWidget::checkedColors().value(name));
         }
         QCOMPARE(names, (QStringList{"None", "Red", "Yellow", "Green", "Blue", "Purple"}));
+
+        // Any capitalisation finds a label's colour; an unknown or empty name gets the opaque colour of none, so that
+        // no caller builds an invalid colour from it.
+        const std::pair<QString, QString> lookUps[] = {{"rED", "Red"}, {"Orange", "None"}, {"", "None"}};
+        for (const auto& [name, meant] : lookUps) {
+            float red = -1, green = -1, blue = -1, alpha = -1;
+            VXMetaDataGetColorFromString(name, red, green, blue, alpha);
+            QCOMPARE(QColor(int(red), int(green), int(blue), int(alpha)),
+                     VeskColorLabelsWidget::checkedColors().value(meant));
+        }
     }
 
     void flagPicturesStandOutInEveryTheme_data()

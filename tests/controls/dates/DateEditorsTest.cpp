@@ -224,6 +224,53 @@ private Q_SLOTS:
         QVERIFY(screen.contains(shownAt));
     }
 
+    void calendarMeetsItsPositionWithItsShadowRound_data()
+    {
+        QTest::addColumn<Qt::Corner>("at");
+        QTest::addColumn<bool>("translucent");
+        for (const bool translucent : {false, true}) {
+            const char* look = translucent ? "shadowed" : "plain";
+            QTest::addRow("%s, top left", look) << Qt::TopLeftCorner << translucent;
+            QTest::addRow("%s, top right", look) << Qt::TopRightCorner << translucent;
+            QTest::addRow("%s, bottom left", look) << Qt::BottomLeftCorner << translucent;
+            QTest::addRow("%s, bottom right", look) << Qt::BottomRightCorner << translucent;
+        }
+    }
+
+    void calendarMeetsItsPositionWithItsShadowRound()
+    {
+        QFETCH(Qt::Corner, at);
+        QFETCH(bool, translucent);
+        const VXQtSysInfo::WindowOpacityOverride translucency(translucent);
+        // A little in from the top left, for (0, 0) asks for no position.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry().adjusted(1, 1, 0, 0);
+        const QPoint position(at == Qt::TopLeftCorner || at == Qt::BottomLeftCorner ? screen.left() : screen.right(),
+                              at == Qt::TopLeftCorner || at == Qt::TopRightCorner ? screen.top() : screen.bottom());
+        QRect window;
+        QRect calendar;
+        QImage image;
+        whenCalendarOpens([&](VeskCalendarDialog& ioPopup) {
+            window = ioPopup.geometry();
+            const auto* body = ioPopup.findChild<QWidget*>("widget");
+            calendar = QRect(body->mapToGlobal(QPoint()), body->size());
+            image = ioPopup.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            ioPopup.reject();
+        });
+        QDate date(2024, 3, 15);
+        QVERIFY(!VeskCalendarDialog::run(nullptr, date, position));
+
+        QCOMPARE(calendar.size(), QSize(278, 235));
+        QCOMPARE(calendar.topLeft(), QPoint(std::min(position.x(), screen.right() + 1 - calendar.width()),
+                                            std::min(position.y(), screen.bottom() + 1 - calendar.height())));
+        QCOMPARE(window, translucent ? calendar + QMargins(8, 8, 8, 8) : calendar);
+        const QPoint inside = calendar.center() - window.topLeft();
+        QCOMPARE(qAlpha(image.pixel(inside)), 255);
+        if (translucent) {
+            QVERIFY(qAlpha(image.pixel(inside.x(), image.height() - 7)) > 20);
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        }
+    }
+
     void oneClickSelectsTheSectionPaintedThere_data()
     {
         QTest::addColumn<QString>("section");

@@ -29,11 +29,6 @@ constexpr int kTextDelayMs = 400;
 // is chosen.
 constexpr auto kFlagTinting = VeskIconPalette::IconTintingOnAlternateOffForeground;
 
-QString labelName(std::pair<QString, QString> (*inColor)())
-{
-    return inColor().first;
-}
-
 } // namespace
 
 struct VeskBrowseFilter::Form
@@ -55,12 +50,12 @@ struct VeskBrowseFilter::Form
     std::array<std::pair<VeskColorButton*, QString>, 6> colorButtons() const
     {
         return {{
-            {mColorButtons->colorNoneButton(), labelName(VXQtBrowseUtils::colorNone)},
-            {mColorButtons->colorRedButton(), labelName(VXQtBrowseUtils::colorRed)},
-            {mColorButtons->colorYellowButton(), labelName(VXQtBrowseUtils::colorYellow)},
-            {mColorButtons->colorGreenButton(), labelName(VXQtBrowseUtils::colorGreen)},
-            {mColorButtons->colorBlueButton(), labelName(VXQtBrowseUtils::colorBlue)},
-            {mColorButtons->colorPurpleButton(), labelName(VXQtBrowseUtils::colorPurple)},
+            {mColorButtons->colorNoneButton(), VXQtBrowseUtils::colorNone().first},
+            {mColorButtons->colorRedButton(), VXQtBrowseUtils::colorRed().first},
+            {mColorButtons->colorYellowButton(), VXQtBrowseUtils::colorYellow().first},
+            {mColorButtons->colorGreenButton(), VXQtBrowseUtils::colorGreen().first},
+            {mColorButtons->colorBlueButton(), VXQtBrowseUtils::colorBlue().first},
+            {mColorButtons->colorPurpleButton(), VXQtBrowseUtils::colorPurple().first},
         }};
     }
 };
@@ -171,7 +166,12 @@ VeskBrowseFilter::VeskBrowseFilter(QWidget* inParent)
     initializeCompareTypeButton();
 }
 
-VeskBrowseFilter::~VeskBrowseFilter() = default;
+VeskBrowseFilter::~VeskBrowseFilter()
+{
+    // The controls go with the widget's children, after this part of the object is gone.
+    for (const QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
 
 void VeskBrowseFilter::initializeCompareTypeButton()
 {
@@ -354,32 +354,32 @@ void VeskBrowseFilter::onRatingChanged(int inRating)
 
 void VeskBrowseFilter::colorNoneSlot(bool inChecked)
 {
-    searchLabel(inChecked, labelName(VXQtBrowseUtils::colorNone));
+    searchLabel(inChecked, VXQtBrowseUtils::colorNone().first);
 }
 
 void VeskBrowseFilter::colorRedSlot(bool inChecked)
 {
-    searchLabel(inChecked, labelName(VXQtBrowseUtils::colorRed));
+    searchLabel(inChecked, VXQtBrowseUtils::colorRed().first);
 }
 
 void VeskBrowseFilter::colorYellowSlot(bool inChecked)
 {
-    searchLabel(inChecked, labelName(VXQtBrowseUtils::colorYellow));
+    searchLabel(inChecked, VXQtBrowseUtils::colorYellow().first);
 }
 
 void VeskBrowseFilter::colorGreenSlot(bool inChecked)
 {
-    searchLabel(inChecked, labelName(VXQtBrowseUtils::colorGreen));
+    searchLabel(inChecked, VXQtBrowseUtils::colorGreen().first);
 }
 
 void VeskBrowseFilter::colorBlueSlot(bool inChecked)
 {
-    searchLabel(inChecked, labelName(VXQtBrowseUtils::colorBlue));
+    searchLabel(inChecked, VXQtBrowseUtils::colorBlue().first);
 }
 
 void VeskBrowseFilter::colorPurpleSlot(bool inChecked)
 {
-    searchLabel(inChecked, labelName(VXQtBrowseUtils::colorPurple));
+    searchLabel(inChecked, VXQtBrowseUtils::colorPurple().first);
 }
 
 void VeskBrowseFilter::searchUserFlag(bool inChecked, VXMetaDataUserFlags inFlag)

@@ -5,12 +5,14 @@
 #include <vxwidgets/theme/Forms_p.h>
 #include <vxwidgets/theme/VXWidgetsImages.h>
 #include <vxwidgets/theme/VeskFont.h>
+#include <vxwidgets/theme/VeskPopupShadow.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTextCharFormat>
 
@@ -41,6 +43,7 @@ VeskCalendarDialog::VeskCalendarDialog(QWidget* inParent)
 {
     setAttribute(Qt::WA_AlwaysStackOnTop);
     buildForm();
+    updateShadow();
     applyThemeColors();
     connect(mCalendar, &QCalendarWidget::selectionChanged, this, &VeskCalendarDialog::markSelectedDay);
     connect(mCalendar, &QCalendarWidget::clicked, this, &VeskCalendarDialog::choose);
@@ -52,8 +55,9 @@ bool VeskCalendarDialog::run(QWidget*, QDate& ioDate, const QPoint& inPosition)
     VeskCalendarDialog popup;
     if (ioDate.isValid())
         popup.setDate(ioDate);
+    // It is the calendar that appears at the position, with its shadow round it.
     if (!inPosition.isNull())
-        popup.move(keptOnScreen(inPosition, popup.size()));
+        popup.move(keptOnScreen(inPosition, kBodySize) - popup.mBody->pos());
     if (popup.exec() != Accepted)
         return false;
     ioDate = popup.getDate();
@@ -63,6 +67,14 @@ bool VeskCalendarDialog::run(QWidget*, QDate& ioDate, const QPoint& inPosition)
 void VeskCalendarDialog::setDate(const QDate& inDate)
 {
     mCalendar->setSelectedDate(inDate);
+}
+
+bool VeskCalendarDialog::event(QEvent* inEvent)
+{
+    // Put inside another widget, or made a window again, it can show a shadow or not.
+    if (inEvent->type() == QEvent::ParentChange)
+        updateShadow();
+    return QDialog::event(inEvent);
 }
 
 void VeskCalendarDialog::changeEvent(QEvent* inEvent)
@@ -75,11 +87,11 @@ void VeskCalendarDialog::changeEvent(QEvent* inEvent)
 void VeskCalendarDialog::buildForm()
 {
     using namespace Forms;
-    auto* body = new QWidget(this);
-    body->setObjectName(u"widget"_s);
-    body->setGeometry(QRect(QPoint(), kBodySize));
+    mBody = new QWidget(this);
+    mBody->setObjectName(u"widget"_s);
+    mBody->setGeometry(QRect(QPoint(), kBodySize));
     setFixedSize(kBodySize);
-    QLayout* column = Column{name("verticalLayout"), margins(0), make(mCalendar, "calendarWidget")}.attachTo(body);
+    QLayout* column = Column{name("verticalLayout"), margins(0), make(mCalendar, "calendarWidget")}.attachTo(mBody);
 
     mCalendar->setFont(VeskFont::mainFont());
     mCalendar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -91,7 +103,8 @@ void VeskCalendarDialog::buildForm()
     auto* outline = new QFrame(this);
     outline->setFrameShape(QFrame::Box);
     outline->setAttribute(Qt::WA_TransparentForMouseEvents);
-    outline->setGeometry(body->geometry());
+    outline->setGeometry(mBody->geometry());
+    mOutline = outline;
 
     if (VXQtSysInfo::isMacPlatform()) {
         auto* cancel = new VeskCloseCancelButton;
@@ -101,6 +114,28 @@ void VeskCalendarDialog::buildForm()
         column->addWidget(cancel);
         connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
     }
+}
+
+void VeskCalendarDialog::updateShadow()
+{
+    const bool shadowed = VeskPopupShadow::isAvailable(this);
+    const int room = shadowed ? VeskPopupShadow::kSize : 0;
+    // A window is made translucent before it first shows, and stays so; what it shows round the calendar is painted.
+    if (shadowed && isWindow())
+        setAttribute(Qt::WA_TranslucentBackground);
+    mBody->move(room, room);
+    mOutline->setGeometry(mBody->geometry());
+    setFixedSize(kBodySize.grownBy(QMargins(room, room, room, room)));
+}
+
+void VeskCalendarDialog::paintEvent(QPaintEvent* inEvent)
+{
+    if (mBody->pos().isNull())
+        return QDialog::paintEvent(inEvent);
+    QPainter painter(this);
+    VeskPopupShadow::paint(painter, mBody->geometry(), 0);
+    // Without the window's own background, the calendar's days would lie on whatever is behind the window.
+    painter.fillRect(mBody->geometry(), palette().window());
 }
 
 void VeskCalendarDialog::applyThemeColors()

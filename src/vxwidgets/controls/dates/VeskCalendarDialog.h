@@ -7,7 +7,8 @@
 
 class QCalendarWidget;
 
-/// The calendar that pops up from a VeskDateEditor. Choosing a day accepts it; a click outside dismisses it.
+/// The calendar that pops up from a VeskDateEditor. Choosing a day accepts it; a click outside dismisses it. Where
+/// windows can be translucent, and inside another widget, it casts a shadow round the calendar.
 class VXWIDGETS_EXPORT VeskCalendarDialog : public QDialog
 {
     Q_OBJECT
@@ -24,14 +25,20 @@ public:
     void setDate(const QDate& inDate);
 
 protected:
+    bool event(QEvent* inEvent) override;
     void changeEvent(QEvent* inEvent) override;
+    void paintEvent(QPaintEvent* inEvent) override;
 
 private:
     void buildForm();
+    /// Gives the shadow room round the calendar, or takes it back where it cannot show.
+    void updateShadow();
     void applyThemeColors();
     void markSelectedDay();
     void choose(QDate inDate);
 
     QDate mChosenDate;
     QCalendarWidget* mCalendar = nullptr;
+    QWidget* mBody = nullptr;
+    QWidget* mOutline = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <vxwidgets/controls/frames/VeskFramePane.h>
 #include <vxwidgets/theme/Forms_p.h>
 #include <vxwidgets/theme/VXWidgetsWindows.h>
+#include <vxwidgets/theme/VeskPopupShadow.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kShadowSize = 8;
+constexpr int kShadowSize = VeskPopupShadow::kSize;
 constexpr QColor kShadowColor(25, 25, 25);
 constexpr int kArrowHeight = 6;
 constexpr int kArrowHalfWidth = 13;

@@ -1,7 +1,7 @@
 #include <vxwidgets/controls/popups/VeskPopupOverflowWidgetBase.h>
 
-#include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/theme/Forms_p.h>
+#include <vxwidgets/theme/VeskPopupShadow.h>
 
 VeskPopupOverflowWidgetBase::VeskPopupOverflowWidgetBase(QWidget* inParent)
     : QWidget(inParent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
@@ -44,7 +44,7 @@ void VeskPopupOverflowWidgetBase::updateMask()
 {
     // Without a compositor the translucent shadow comes out black, so the window is cut to the card instead.
     // Inside another widget it is translucent wherever it runs.
-    if (isWindow() && !VXQtSysInfo::windowOpacitySupported())
+    if (!VeskPopupShadow::isAvailable(this))
         setMask(mArrowPane->opaqueRegion().translated(mArrowPane->pos()));
     else
         clearMask();

@@ -1,8 +1,8 @@
 #include <vxwidgets/controls/windows/VeskToolTipContentFrame.h>
 
-#include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/theme/Forms_p.h>
 #include <vxwidgets/theme/VXWidgetsWindows.h>
+#include <vxwidgets/theme/VeskPopupShadow.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
 #include <QPainterPath>
@@ -11,22 +11,9 @@
 namespace {
 
 constexpr QSize kMinimumSize(200, 200);
-constexpr int kShadowSize = 8;
+constexpr int kShadowSize = VeskPopupShadow::kSize;
 constexpr int kCornerRadius = 10;
-constexpr int kInnerShadowAlpha = 35;
-constexpr int kShadowAlphaFalloff = 4;
 constexpr QColor kOutlineColor(255, 255, 255, 45);
-
-/// Layers of faint black, which cost far less than a blur behind an animation.
-void paintShadow(QPainter& ioPainter, const QRectF& inCard)
-{
-    ioPainter.setPen(Qt::NoPen);
-    for (int spread = 0; spread < kShadowSize; ++spread) {
-        const QRectF layer = inCard.adjusted(-spread, -spread, spread, spread).translated(0, 1);
-        ioPainter.setBrush(QColor(0, 0, 0, kInnerShadowAlpha - kShadowAlphaFalloff * spread));
-        ioPainter.drawRoundedRect(layer, kCornerRadius + spread, kCornerRadius + spread);
-    }
-}
 
 void paintOutline(QPainter& ioPainter, const QRectF& inCard)
 {
@@ -80,7 +67,7 @@ void VeskToolTipContentFrame::resizeEvent(QResizeEvent* inEvent)
     VeskFrame::resizeEvent(inEvent);
     // Without a compositor the translucent shadow would come out black, so the window is cut to the card instead.
     // Inside another widget it is translucent wherever it runs.
-    if (isWindow() && !VXQtSysInfo::windowOpacitySupported()) {
+    if (!VeskPopupShadow::isAvailable(this)) {
         QPainterPath shape;
         shape.addRoundedRect(card(), kCornerRadius, kCornerRadius);
         setMask(VXWidgetsOpaqueRegion(shape, size()));
@@ -100,7 +87,7 @@ void VeskToolTipContentFrame::paintEvent(QPaintEvent*)
 
     QStylePainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintShadow(painter, option.rect);
+    VeskPopupShadow::paint(painter, option.rect, kCornerRadius);
     painter.drawControl(QStyle::CE_ShapedFrame, option);
     paintOutline(painter, option.rect);
 }

@@ -1,5 +1,6 @@
 #include <vxwidgets/theme/painters/VeskComboBoxPainter_p.h>
 
+#include <vxwidgets/theme/VeskPopupShadow.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskComboListWidth_p.h>
 #include <vxwidgets/theme/painters/VeskDrawing.h>
@@ -7,6 +8,7 @@
 #include <vxwidgets/theme/style/VeskStyle.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 namespace {
@@ -23,9 +25,14 @@ VeskLabelContent labelOf(const VeskStyleOptionComboBox& inOption, double inSpaci
 
 QRect popupRect(QRect inRect, const QWidget* inWidget)
 {
-    if (const auto* combo = qobject_cast<const QComboBox*>(inWidget))
-        inRect.setWidth(std::max(inRect.width(), cacheOf<VeskComboListWidth>(*combo).width()));
-    return inRect;
+    const auto* combo = qobject_cast<const QComboBox*>(inWidget);
+    if (!combo)
+        return inRect;
+    inRect.setWidth(std::max(inRect.width(), cacheOf<VeskComboListWidth>(*combo).width()));
+    // The list's window holds its shadow too, which hangs over the box on both sides. Above and below, the window
+    // is moved by its shadow once it is placed, for only then is it known on which side it opens.
+    const QMargins shadow = VeskPopupShadow::margins(combo->view()->window());
+    return inRect.adjusted(-shadow.left(), 0, shadow.right(), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <vxwidgets/theme/painters/VeskMenuPainter_p.h>
 
+#include <vxwidgets/theme/VeskPopupShadow.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskDrawing.h>
 #include <vxwidgets/theme/painters/VeskMeasuring_p.h>
@@ -100,20 +101,25 @@ struct VeskMenuPainter::Columns
     int iconExtent = 0;
 };
 
-void VeskMenuPainter::drawPanel(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter) const
+void VeskMenuPainter::drawPanel(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter,
+                                const QMargins& inShadow) const
 {
     const int radius = mTheme->menuItemRadius(&inOption);
     const QBrush brush = mTheme->menuItemBrush(&inOption);
+    const QRect panel = inOption.rect - inShadow;
 
     const VeskPainterGuard guard(inPainter);
+    // A menu that hangs from a menu bar casts no shadow over the bar's item.
+    if (!inShadow.isNull())
+        VeskPopupShadow::paint(*inPainter, panel, radius, inOption.menuBarPopup ? Qt::TopEdge : Qt::Edges());
     inPainter->setPen(mTheme->menuItemLineColor(&inOption));
     inPainter->setBrush(brush);
-    drawRoundedRectWithRadii(inPainter, inOption.rect, inOption.menuBarPopup ? 0 : radius, radius, radius, radius);
+    drawRoundedRectWithRadii(inPainter, panel, inOption.menuBarPopup ? 0 : radius, radius, radius, radius);
 
     // Opening the top border under the menu-bar item joins the two into one shape.
-    const int opening = std::min(inOption.menuBarPopupAnchorWidth, inOption.rect.width()) - 1;
+    const int opening = std::min(inOption.menuBarPopupAnchorWidth, panel.width()) - 1;
     if (inOption.menuBarPopup && opening > 1)
-        inPainter->fillRect(inOption.rect.left() + 1, inOption.rect.top(), opening, 1, brush.color());
+        inPainter->fillRect(panel.left() + 1, panel.top(), opening, 1, brush.color());
 }
 
 void VeskMenuPainter::drawToolTipPanel(const QStyleOption& inOption, QPainter* inPainter) const

@@ -11,7 +11,8 @@ class VeskMenuPainter : public VeskStylePainter
 public:
     using VeskStylePainter::VeskStylePainter;
 
-    void drawPanel(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter) const;
+    /// inShadow is the room round the panel that the menu's shadow takes.
+    void drawPanel(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter, const QMargins& inShadow = {}) const;
     /// A tool tip has a menu's colours, but an opaque window and so square corners.
     void drawToolTipPanel(const QStyleOption& inOption, QPainter* inPainter) const;
     void drawCheckMark(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter) const;

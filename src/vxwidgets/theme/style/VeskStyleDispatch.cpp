@@ -2,6 +2,7 @@
 
 #include <vxwidgets/theme/style/VeskStyle_p.h>
 
+#include <vxwidgets/theme/VeskPopupShadow.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskDrawing.h>
 #include <vxwidgets/theme/style/VeskUpgradedOption_p.h>
@@ -103,7 +104,7 @@ void VeskStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* in
         break;
     case PE_PanelMenu:
         if (const auto option = upgradeOption<VeskStyleOptionMenuItem>(inOption, inWidget))
-            return mPainters->menu.drawPanel(*option, inPainter);
+            return mPainters->menu.drawPanel(*option, inPainter, VeskPopupShadow::margins(inWidget));
         break;
     case PE_PanelTipLabel:
         if (inOption)
@@ -270,13 +271,15 @@ void VeskStyle::drawControl(ControlElement inElement, const QStyleOption* inOpti
         break;
     case CE_ShapedFrame:
         // In the window's own colour an open list would seem to be a part of the form under it. The frame goes round
-        // the whole window, padding included.
+        // the whole window, padding included, but for the shadow round it.
         if (inOption && isComboBoxPopup(inWidget)) {
-            inPainter->fillRect(inWidget->rect(),
-                                theme().colorPalette().color(VeskPalette::Normal, VeskPalette::MenuBackground));
+            const QRect card = inWidget->rect() - VeskPopupShadow::margins(inWidget);
+            if (card != inWidget->rect())
+                VeskPopupShadow::paint(*inPainter, card, 0);
+            inPainter->fillRect(card, theme().colorPalette().color(VeskPalette::Normal, VeskPalette::MenuBackground));
             if (const auto option = upgradeOption<VeskStyleOptionFrame>(inOption, inWidget)) {
                 VeskStyleOptionFrame whole = *option;
-                whole.rect = inWidget->rect();
+                whole.rect = card;
                 return mPainters->frame.drawShapedFrame(whole, inPainter);
             }
         }

@@ -1,6 +1,7 @@
 #include <vxwidgets/theme/style/VeskStyle.h>
 
 #include <vxwidgets/theme/VeskFont.h>
+#include <vxwidgets/theme/VeskPopupShadow.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QAbstractButton>
@@ -155,12 +156,14 @@ void VeskStyle::polish(QWidget* inWidget)
     }
     if (auto* menu = qobject_cast<QMenu*>(inWidget)) {
         removeWindowFrame(menu);
+        VeskPopupShadow::attach(menu);
     } else if (isComboBoxPopup(inWidget)) {
         // Without it the last row of an open list touches the list's edge.
         if (!inWidget->property(kPaddedListProperty).toBool()) {
             inWidget->setProperty(kPaddedListProperty, true);
             inWidget->setContentsMargins(inWidget->contentsMargins() + kComboListPadding);
         }
+        VeskPopupShadow::attach(inWidget);
     } else if (showsHover(inWidget)) {
         changeAttribute(inWidget, Qt::WA_Hover, true);
         changeAttribute(inWidget, Qt::WA_OpaquePaintEvent, false);
@@ -181,6 +184,7 @@ void VeskStyle::unpolish(QWidget* inWidget)
 {
     QProxyStyle::unpolish(inWidget);
     restoreAttributes(inWidget);
+    VeskPopupShadow::detach(inWidget);
     if (auto* menu = qobject_cast<QMenu*>(inWidget))
         restoreWindowFrame(menu);
     if (takeProperty(inWidget, kPaddedListProperty).toBool())

@@ -1,0 +1,218 @@
+#include <vxwidgets/theme/VeskPopupShadow.h>
+
+#include <vxcore/platform/VXQtSysInfo.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+constexpr char kMarginsProperty[] = "_veskShadowMargins";
+constexpr char kPlacementName[] = "_veskShadowPlacement";
+constexpr int kInnerAlpha = 35;
+constexpr int kAlphaFalloff = 4;
+/// The light comes from above, so the shadow falls a little lower than the card.
+constexpr qreal kDrop = 1;
+
+QRect globalRect(const QWidget& inWidget, const QRect& inRect)
+{
+    return {inWidget.mapToGlobal(inRect.topLeft()), inRect.size()};
+}
+
+/// What a menu opened from: the item of a menu bar or of a parent menu that it hangs from, else the point under the
+/// cursor, where context menus open, for Qt keeps the position it was given to itself. A sub-menu comes lined up
+/// with its item already, its room above counted.
+std::pair<QRect, Qt::Orientations> menuAnchor(const QMenu& inMenu)
+{
+    QAction* action = inMenu.menuAction();
+    for (QObject* object : action->associatedObjects()) {
+        if (auto* bar = qobject_cast<QMenuBar*>(object); bar && bar->isVisible() && bar->activeAction() == action)
+            return {globalRect(*bar, bar->actionGeometry(action)), {}};
+        if (auto* parent = qobject_cast<QMenu*>(object); parent && parent->isVisible() && parent != &inMenu)
+            return {globalRect(*parent, parent->actionGeometry(action)), Qt::Vertical};
+    }
+    return {{QCursor::pos(), QSize(1, 1)}, {}};
+}
+
+/// Moves the window on each showing, once Qt has placed it, and before it is mapped.
+class ShadowPlacement : public QObject
+{
+public:
+    explicit ShadowPlacement(QWidget* ioWindow)
+        : QObject(ioWindow)
+    {
+        setObjectName(QLatin1String(kPlacementName));
+        ioWindow->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* inWatched, QEvent* inEvent) override
+    {
+        auto* window = static_cast<QWidget*>(inWatched);
+        if (inWatched != parent() || !window->isWindow())
+            return false;
+        if (inEvent->type() == QEvent::Show)
+            place(*window);
+        if (inEvent->type() == QEvent::MouseButtonPress && qobject_cast<QMenu*>(window))
+            return pressOnMenuShadow(*window, static_cast<QMouseEvent&>(*inEvent));
+        return false;
+    }
+
+private:
+    /// The shadow looks like what lies behind it, so a press there is a press outside the menu, which closes it.
+    static bool pressOnMenuShadow(QWidget& ioMenu, const QMouseEvent& inEvent)
+    {
+        const QPoint at = inEvent.position().toPoint();
+        if (!ioMenu.rect().contains(at) || (ioMenu.rect() - VeskPopupShadow::margins(&ioMenu)).contains(at))
+            return false;
+        QMouseEvent outside(inEvent.type(), QPointF(-1, -1), inEvent.scenePosition(), inEvent.globalPosition(),
+                            inEvent.button(), inEvent.buttons(), inEvent.modifiers());
+        QCoreApplication::sendEvent(&ioMenu, &outside);
+        return true;
+    }
+
+    static bool isComboList(const QWidget& inWindow) { return qobject_cast<const QComboBox*>(inWindow.parentWidget()); }
+
+    static void place(QWidget& ioWindow)
+    {
+        const QRect placed = ioWindow.geometry();
+        const QScreen* screen = QGuiApplication::screenAt(placed.center());
+        if (!screen)
+            screen = ioWindow.screen();
+        // Qt keeps pop-ups either to the whole screen or to its part that panels leave free, depending on the system.
+        // Against an edge of the free part, a window has met the edge of either.
+        const QRect room = screen ? screen->availableGeometry() : placed;
+
+        QRect anchor;
+        Qt::Orientations aligned;
+        if (isComboList(ioWindow)) {
+            const auto* combo = static_cast<const QComboBox*>(ioWindow.parentWidget());
+            // The style widens the list's rectangle by the room already.
+            anchor = globalRect(*combo, combo->rect());
+            aligned = Qt::Horizontal;
+        } else if (auto* menu = qobject_cast<const QMenu*>(&ioWindow)) {
+            std::tie(anchor, aligned) = menuAnchor(*menu);
+        } else {
+            return;
+        }
+        ioWindow.move(
+            placed.topLeft()
+            + VeskPopupShadow::offsetToAnchor(placed, VeskPopupShadow::margins(&ioWindow), anchor, room, aligned));
+    }
+};
+
+/// How far to move along one direction, in which the window lies from inStart to inEnd, the anchor from inAnchorStart
+/// to inAnchorEnd and the screen from inScreenStart to inScreenEnd.
+int offsetAlong(int inStart, int inEnd, int inAnchorStart, int inAnchorEnd, int inScreenStart, int inScreenEnd,
+                int inNearRoom, int inFarRoom, bool inAlreadyAligned)
+{
+    // Lined up already, it has to move only where Qt pushed it against an edge of the screen, not knowing of the room.
+    if (inAlreadyAligned) {
+        if (inStart <= inScreenStart)
+            return std::max(inScreenStart, inAnchorStart) - (inStart + inNearRoom);
+        return inEnd >= inScreenEnd ? inFarRoom : 0;
+    }
+    // Wholly past the anchor or wholly before it, the card moves to meet it.
+    if (inStart >= inAnchorEnd)
+        return -inNearRoom;
+    if (inEnd <= inAnchorStart)
+        return inFarRoom;
+    // Alongside it, a window pushed against an edge of the screen puts its card at that edge, and its shadow beyond.
+    if (inStart <= inScreenStart)
+        return -inNearRoom;
+    if (inEnd >= inScreenEnd)
+        return inFarRoom;
+    const bool backwards = inStart + inEnd < inAnchorStart + inAnchorEnd;
+    return backwards ? inFarRoom : -inNearRoom;
+}
+
+} // namespace
+
+namespace VeskPopupShadow {
+
+bool isAvailable(const QWidget* inWidget)
+{
+    return inWidget && (!inWidget->isWindow() || VXQtSysInfo::windowOpacitySupported());
+}
+
+QMargins margins(const QWidget* inWidget)
+{
+    return inWidget ? inWidget->property(kMarginsProperty).value<QMargins>() : QMargins();
+}
+
+void attach(QWidget* ioWindow)
+{
+    // A menu laid into a page keeps the size that the page gave it.
+    if (!isAvailable(ioWindow) || !ioWindow->isWindow() || ioWindow->property(kMarginsProperty).isValid())
+        return;
+    const QMargins room(kSize, kSize, kSize, kSize);
+    ioWindow->setProperty(kMarginsProperty, QVariant::fromValue(room));
+    ioWindow->setAttribute(Qt::WA_TranslucentBackground);
+    ioWindow->setContentsMargins(ioWindow->contentsMargins() + room);
+    new ShadowPlacement(ioWindow);
+}
+
+void detach(QWidget* ioWindow)
+{
+    const QMargins room = margins(ioWindow);
+    if (room.isNull())
+        return;
+    ioWindow->setProperty(kMarginsProperty, {});
+    ioWindow->setContentsMargins(ioWindow->contentsMargins() - room);
+    delete ioWindow->findChild<ShadowPlacement*>(QLatin1String(kPlacementName), Qt::FindDirectChildrenOnly);
+}
+
+void paint(QPainter& ioPainter, const QRectF& inCard, qreal inRadius, Qt::Edges inOpenEdges)
+{
+    ioPainter.save();
+    ioPainter.setRenderHint(QPainter::Antialiasing);
+    ioPainter.setPen(Qt::NoPen);
+
+    QRectF reach = inCard.adjusted(-kSize, -kSize, kSize, kSize + kDrop);
+    if (inOpenEdges & Qt::TopEdge)
+        reach.setTop(inCard.top());
+    if (inOpenEdges & Qt::BottomEdge)
+        reach.setBottom(inCard.bottom());
+    if (inOpenEdges & Qt::LeftEdge)
+        reach.setLeft(inCard.left());
+    if (inOpenEdges & Qt::RightEdge)
+        reach.setRight(inCard.right());
+    QPainterPath outside;
+    outside.addRect(reach);
+    QPainterPath card;
+    card.addRoundedRect(inCard, inRadius, inRadius);
+    ioPainter.setClipPath(outside.subtracted(card), Qt::IntersectClip);
+
+    // Layers of faint black, which cost far less than a blur and look the same at this size.
+    for (int spread = 0; spread < kSize; ++spread) {
+        const QRectF layer = inCard.adjusted(-spread, -spread, spread, spread).translated(0, kDrop);
+        ioPainter.setBrush(QColor(0, 0, 0, kInnerAlpha - kAlphaFalloff * spread));
+        ioPainter.drawRoundedRect(layer, inRadius + spread, inRadius + spread);
+    }
+    ioPainter.restore();
+}
+
+QPoint offsetToAnchor(const QRect& inWindow, const QMargins& inMargins, const QRect& inAnchor, const QRect& inScreen,
+                      Qt::Orientations inAlreadyAligned)
+{
+    return {offsetAlong(inWindow.left(), inWindow.right(), inAnchor.left(), inAnchor.right(), inScreen.left(),
+                        inScreen.right(), inMargins.left(), inMargins.right(), inAlreadyAligned & Qt::Horizontal),
+            offsetAlong(inWindow.top(), inWindow.bottom(), inAnchor.top(), inAnchor.bottom(), inScreen.top(),
+                        inScreen.bottom(), inMargins.top(), inMargins.bottom(), inAlreadyAligned & Qt::Vertical)};
+}
+
+} // namespace VeskPopupShadow
