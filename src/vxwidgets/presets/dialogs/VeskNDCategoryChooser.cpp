@@ -5,8 +5,8 @@
 #include <vxwidgets/controls/windows/VeskMessageBox.h>
 #include <vxwidgets/presets/dialogs/IVXNDServiceQItemModel.h>
 #include <vxwidgets/presets/dialogs/VeskCategoryCreateDialog.h>
+#include <vxwidgets/presets/model/VXNDModelAdapter.h>
 
-#include <vxcore/presets/VXNDPresetCategory.h>
 #include <vxcore/presets/VXNDServiceMsg.h>
 
 #include <QCoreApplication>
@@ -84,7 +84,7 @@ void VeskNDCategoryChooser::createNewCategory()
         refuse(QT_TRANSLATE_NOOP("VeskNDSavePresetDialog", "The category name '%1' is not valid."));
         return;
     }
-    if (name == VXNDPresetCategory::kFavoritesCategoryName) {
+    if (VXNDModelAdapter::isFavoriteCategory(name)) {
         refuse(QT_TRANSLATE_NOOP("VeskNDSavePresetDialog", "The category name '%1' is reserved."));
         return;
     }

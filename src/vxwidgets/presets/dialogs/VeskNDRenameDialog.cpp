@@ -2,6 +2,7 @@
 
 #include <vxwidgets/controls/fields/VeskFilePathValidator.h>
 #include <vxwidgets/controls/windows/VeskMessageBox.h>
+#include <vxwidgets/presets/model/VXNDModelAdapter.h>
 #include <vxwidgets/theme/Forms_p.h>
 
 #include <vxcore/base/VXLog.h>
@@ -173,7 +174,7 @@ void VeskNDRenamePresetCategoryDialog::setName(const QString& inName)
 
 bool VeskNDRenamePresetCategoryDialog::isNameUnique(const QString& inName) const
 {
-    if (inName == VXNDPresetCategory::kFavoritesCategoryName)
+    if (VXNDModelAdapter::isFavoriteCategory(inName))
         return false;
     VXRef<VXNDPresetCategory> category;
     const VXErrorStatus status =
