@@ -1,5 +1,10 @@
 #include <vxcore/catalogue/VXQtPathUtils.h>
 
+#include <vxcore/base/VXQtStringUtils.h>
+#include <vxcore/platform/VXProduct.h>
+
+#include <QDir>
+
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -11,6 +16,20 @@ bool isInLocation(const QString& inPath, QStandardPaths::StandardLocation inLoca
     const QString location = QStandardPaths::writableLocation(inLocation);
     const VXQtPath path(inPath, true);
     return path.startsWith({location, true}) || path.startsWith({QFileInfo(location).canonicalFilePath(), true});
+}
+
+QString& appDataRoot()
+{
+    static QString sRoot;
+    return sRoot;
+}
+
+/// A product's name, which stays the same from version to version.
+QString productFolderName(const QString& inProductID)
+{
+    const VXProductRef product = VXProductGetProduct(__CFStringMakeConstantString(inProductID.toUtf8().constData()), 0);
+    const QString name = VXQtStringUtils::createQStringFromCFStringRef(VXProductGetName(product));
+    return name.isEmpty() ? inProductID : name;
 }
 
 } // namespace
@@ -45,6 +64,38 @@ QString getVolumeDisplayName(const VXQtPath& inVolume)
 QString getPrettyVolumeName(const VXQtPath& inPath)
 {
     return getVolumeGivenPath(inPath) == inPath ? getVolumeDisplayName(inPath) : QString();
+}
+
+bool isPathComponent(const QString& inName)
+{
+    return !inName.isEmpty() && inName != u"." && inName != u".." && !inName.contains(u'/') && !inName.contains(u'\\');
+}
+
+bool pathExists(const QString& inPath)
+{
+    return !inPath.isEmpty() && QFileInfo::exists(inPath);
+}
+
+QString desktopPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString getUserAppDataPathForProduct(const QString& inProductID, const QString& inSubfolder, bool inCreate)
+{
+    const QString root =
+        appDataRoot().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) : appDataRoot();
+    QString folder = QDir(root).filePath(productFolderName(inProductID));
+    if (!inSubfolder.isEmpty())
+        folder = QDir(folder).filePath(inSubfolder);
+    if (inCreate)
+        QDir().mkpath(folder);
+    return QDir::toNativeSeparators(folder);
+}
+
+void setUserAppDataRoot(const QString& inFolder)
+{
+    appDataRoot() = inFolder;
 }
 
 } // namespace VXQtPathUtils

@@ -18,4 +18,23 @@ VXCORE_EXPORT QString getVolumeDisplayName(const VXQtPath& inVolume);
 /// The label of the volume whose root is this very path; empty for any other path.
 VXCORE_EXPORT QString getPrettyVolumeName(const VXQtPath& inPath);
 
+/// Whether a name can stand for one file or folder inside another: not empty, without a separator of any platform,
+/// and neither "." nor "..". Names that users give and that become part of a path must pass it.
+VXCORE_EXPORT bool isPathComponent(const QString& inName);
+
+/// Whether a file or a folder is there.
+VXCORE_EXPORT bool pathExists(const QString& inPath);
+/// The user's desktop folder.
+VXCORE_EXPORT QString desktopPath();
+
+/// The folder in which a product keeps what belongs to the user, such as the presets that the user makes: a folder
+/// named after the product in the system's folder for application data, with inSubfolder appended unless it is
+/// empty. With inCreate the folder is made when it is missing. inProductID is the text of one of the product
+/// identifiers; an unknown one names its folder itself.
+VXCORE_EXPORT QString getUserAppDataPathForProduct(const QString& inProductID, const QString& inSubfolder,
+                                                   bool inCreate);
+/// Puts the products' folders into inFolder instead, for a host or a test that keeps user data elsewhere; an empty
+/// folder goes back to the system's. GUI thread only.
+VXCORE_EXPORT void setUserAppDataRoot(const QString& inFolder);
+
 } // namespace VXQtPathUtils

@@ -1,5 +1,9 @@
 #include <vxcore/platform/VXProduct.h>
 
+#include <vxcore/base/VXQtStringUtils.h>
+#include <vxcore/catalogue/VXQtPathUtils.h>
+
+#include <QDir>
 #include <QGuiApplication>
 
 #include <array>
@@ -107,6 +111,28 @@ CFStringRef VXProductGetName(VXProductRef inProduct)
     if (!inProduct)
         return nullptr;
     return inProduct->name ? inProduct->name : applicationDisplayName();
+}
+
+VXErrorStatus VXProductGetSupportFileUrlCopy(VXProductRef inProduct, int inDomain, int inKind, CFStringRef inSubfolder,
+                                             CFStringRef inFileName, bool inCreate, CFStringRef& outPath)
+{
+    outPath = nullptr;
+    if (!inProduct)
+        return kVXErrorBadArgument;
+    if (inDomain != kVXSupportFileDomainUser || inKind != kVXSupportFileKindPresets)
+        return kVXErrorNotSupported;
+    const QString subfolder = VXQtStringUtils::createQStringFromCFStringRef(inSubfolder);
+    const QString fileName = VXQtStringUtils::createQStringFromCFStringRef(inFileName);
+    if (!VXQtPathUtils::isPathComponent(subfolder) || !VXQtPathUtils::isPathComponent(fileName))
+        return kVXErrorBadArgument;
+
+    const QString presets =
+        VXQtPathUtils::getUserAppDataPathForProduct(inProduct->identifier->value, QStringLiteral("Presets"), false);
+    const QString folder = QDir(presets).filePath(subfolder);
+    if (inCreate && !QDir().mkpath(folder))
+        return kVXErrorWriteFailed;
+    outPath = VXQtStringUtils::createCFStringRefFromQString(QDir::toNativeSeparators(QDir(folder).filePath(fileName)));
+    return kVXSuccess;
 }
 
 CFStringRef VXProcessGetBuildString()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vxcore/base/VXErrorStatus.h>
 #include <vxcore/base/VXFoundation.h>
 
 /// The products of the family and what the running build says of itself. A product is named by one of the
@@ -28,6 +29,18 @@ VXCORE_EXPORT CFStringRef VXProductGetDisplayName(VXProductRef inProduct);
 VXCORE_EXPORT CFStringRef VXProductGetVersion(VXProductRef inProduct);
 /// The name alone, as messages take it for their title; null for a null product. The caller owns no reference.
 VXCORE_EXPORT CFStringRef VXProductGetName(VXProductRef inProduct);
+
+/// Where a product's support files go: for now, those of the user (domain 1), and of them the presets (kind 3).
+inline constexpr int kVXSupportFileDomainUser = 1;
+inline constexpr int kVXSupportFileKindPresets = 3;
+
+/// The native path of a support file: the presets of the user lie in the product's user folder (see
+/// VXQtPathUtils::getUserAppDataPathForProduct), in "Presets", in a folder for inSubfolder, as inFileName. Both names
+/// must pass VXQtPathUtils::isPathComponent, or the call fails with kVXErrorBadArgument. With inCreate the folder is
+/// made. The caller owns one reference to outPath.
+VXCORE_EXPORT VXErrorStatus VXProductGetSupportFileUrlCopy(VXProductRef inProduct, int inDomain, int inKind,
+                                                           CFStringRef inSubfolder, CFStringRef inFileName,
+                                                           bool inCreate, CFStringRef& outPath);
 
 /// The build of the running libraries, of three or more parts separated by dots: major, minor, patch. The caller owns
 /// no reference.

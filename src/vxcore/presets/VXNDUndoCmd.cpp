@@ -1,0 +1,241 @@
+#include <vxcore/presets/VXNDUndoCmd.h>
+
+#include <vxcore/base/VXFileLog_p.h>
+#include <vxcore/catalogue/VXQtPathUtils.h>
+#include <vxcore/presets/VXNDService.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+
+const QString kCaller = QStringLiteral("undo");
+
+VXRef<VXNDService> service()
+{
+    return VXRef<VXNDService>::adopt(VXNDService::sharedInstanceAddRef());
+}
+
+VXRef<VXNDPresetWrapper> presetCopy(const std::string& inUuid)
+{
+    VXRef<VXNDPresetWrapper> preset;
+    service()->getPresetCopy(inUuid, *preset.out());
+    return preset;
+}
+
+VXRef<VXNDPresetCategory> categoryCopy(const std::string& inUuid)
+{
+    VXRef<VXNDPresetCategory> category;
+    service()->getCategoryByUUIDCopy(inUuid, *category.out());
+    return category;
+}
+
+QString tr(const char* inText)
+{
+    return QCoreApplication::translate("VXNDUndoCmd", inText);
+}
+
+} // namespace
+
+VXNDUndoCmdDeletePreset::VXNDUndoCmdDeletePreset(const std::string& inUuid, QUndoCommand* inParent)
+    : QUndoCommand(tr("Delete Preset"), inParent)
+    , mUuid(inUuid)
+{
+}
+
+void VXNDUndoCmdDeletePreset::redo()
+{
+    mDeleted = presetCopy(mUuid);
+    if (!mDeleted || logIfError(service()->deletePreset(mUuid, kCaller)) != kVXSuccess) {
+        mDeleted.reset();
+        setObsolete(true);
+    }
+}
+
+void VXNDUndoCmdDeletePreset::undo()
+{
+    if (mDeleted)
+        logIfError(service()->savePreset(mDeleted.get(), false, kCaller));
+}
+
+VXNDUndoCmdRenamePreset::VXNDUndoCmdRenamePreset(const std::string& inUuid, const QString& inName,
+                                                 QUndoCommand* inParent)
+    : QUndoCommand(tr("Rename Preset"), inParent)
+    , mUuid(inUuid)
+    , mName(inName)
+{
+}
+
+VXErrorStatus VXNDUndoCmdRenamePreset::getPresetNameAndUsage(const std::string& inUuid, QString& outName,
+                                                             VXNDUsage& outUsage)
+{
+    const VXRef<VXNDPresetWrapper> preset = presetCopy(inUuid);
+    if (!preset)
+        return kVXErrorNotFound;
+    outName = preset->name();
+    outUsage = preset->usage();
+    return kVXSuccess;
+}
+
+void VXNDUndoCmdRenamePreset::redo()
+{
+    if (!mOldName) {
+        QString name;
+        VXNDUsage usage = kVXNDUsageNone;
+        if (getPresetNameAndUsage(mUuid, name, usage) != kVXSuccess) {
+            setObsolete(true);
+            return;
+        }
+        mOldName = name;
+    }
+    setName(mName);
+}
+
+void VXNDUndoCmdRenamePreset::undo()
+{
+    if (mOldName)
+        setName(*mOldName);
+}
+
+bool VXNDUndoCmdRenamePreset::setName(const QString& inName)
+{
+    const VXRef<VXNDPresetWrapper> preset = presetCopy(mUuid);
+    if (!preset)
+        return false;
+    preset->setName(inName);
+    return logIfError(service()->savePreset(preset.get(), true, kCaller)) == kVXSuccess;
+}
+
+VXNDUndoCmdRenamePresetCategory::VXNDUndoCmdRenamePresetCategory(const std::string& inUuid, const QString& inName,
+                                                                 QUndoCommand* inParent)
+    : QUndoCommand(tr("Rename Category"), inParent)
+    , mUuid(inUuid)
+    , mName(inName)
+{
+}
+
+VXErrorStatus VXNDUndoCmdRenamePresetCategory::getCategoryName(const std::string& inUuid, QString& outName)
+{
+    const VXRef<VXNDPresetCategory> category = categoryCopy(inUuid);
+    if (!category)
+        return kVXErrorNotFound;
+    outName = category->name();
+    return kVXSuccess;
+}
+
+void VXNDUndoCmdRenamePresetCategory::redo()
+{
+    if (!mOldName) {
+        QString name;
+        if (getCategoryName(mUuid, name) != kVXSuccess) {
+            setObsolete(true);
+            return;
+        }
+        mOldName = name;
+    }
+    setName(mName);
+}
+
+void VXNDUndoCmdRenamePresetCategory::undo()
+{
+    if (mOldName)
+        setName(*mOldName);
+}
+
+bool VXNDUndoCmdRenamePresetCategory::setName(const QString& inName)
+{
+    const VXRef<VXNDPresetCategory> category = categoryCopy(mUuid);
+    if (!category)
+        return false;
+    category->setName(inName);
+    return logIfError(service()->saveCategory(category.get(), kCaller)) == kVXSuccess;
+}
+
+VXNDUndoCmdHideUnhidePresetCategory::VXNDUndoCmdHideUnhidePresetCategory(std::vector<std::string> inUuids, bool inHide,
+                                                                         QUndoCommand* inParent)
+    : QUndoCommand(inHide ? tr("Hide Category") : tr("Show Category"), inParent)
+    , mUuids(std::move(inUuids))
+    , mHide(inHide)
+{
+}
+
+void VXNDUndoCmdHideUnhidePresetCategory::redo()
+{
+    if (mBefore.empty()) {
+        for (const std::string& uuid : mUuids) {
+            if (VXRef<VXNDPresetCategory> category = categoryCopy(uuid))
+                mBefore.push_back(std::move(category));
+        }
+        if (mBefore.empty()) {
+            setObsolete(true);
+            return;
+        }
+    }
+    for (const VXRef<VXNDPresetCategory>& before : mBefore) {
+        VXNDPresetCategory changed(*before);
+        changed.setVisibleToUser(!mHide);
+        logIfError(service()->saveCategory(&changed, kCaller));
+    }
+}
+
+void VXNDUndoCmdHideUnhidePresetCategory::undo()
+{
+    for (const VXRef<VXNDPresetCategory>& before : mBefore) {
+        // Only the visibility goes back: a rename made since stays.
+        const VXRef<VXNDPresetCategory> category = categoryCopy(before->uuid());
+        if (!category)
+            continue;
+        category->setVisibleToUser(before->isVisibleToUser());
+        logIfError(service()->saveCategory(category.get(), kCaller));
+    }
+}
+
+VXNDUndoCmdExportPreset::VXNDUndoCmdExportPreset(const std::string& inUuid, IVXPreferences* inPreferences,
+                                                 QWidget* inParent, QUndoCommand* inCommandParent)
+    : QUndoCommand(tr("Export Preset"), inCommandParent)
+    , mUuid(inUuid)
+    , mPreferences(inPreferences)
+    , mParent(inParent)
+{
+}
+
+QString VXNDUndoCmdExportPreset::proposedFileName(const QString& inPresetName)
+{
+    QString name = inPresetName;
+    name.replace(u'/', u'_').replace(u'\\', u'_');
+    if (name.startsWith(u'.'))
+        name[0] = u'_';
+    return (name.isEmpty() ? QStringLiteral("Preset") : name) + QStringLiteral(".json");
+}
+
+void VXNDUndoCmdExportPreset::redo()
+{
+    mFile.clear();
+    const VXRef<VXNDPresetWrapper> preset = presetCopy(mUuid);
+    if (!preset) {
+        mStatus = kVXErrorNotFound;
+        setObsolete(true);
+        return;
+    }
+    // The dialog may keep the user a while; what the host has pending should not wait for it.
+    if (mPreferences)
+        mPreferences->synchronize();
+    const QString proposed = QDir(VXQtPathUtils::desktopPath()).filePath(proposedFileName(preset->name()));
+    const QString file = QFileDialog::getSaveFileName(mParent, tr("Export Preset"), proposed, tr("Presets (*.json)"));
+    if (file.isEmpty()) {
+        mStatus = kVXErrorCancelled;
+        return;
+    }
+    QSaveFile out(file);
+    const QByteArray json = QJsonDocument(preset->toJson()).toJson();
+    if (!(out.open(QIODevice::WriteOnly) && out.write(json) == json.size() && out.flush() && out.commit())) {
+        mStatus = logFileError(kVXErrorWriteFailed, file, out.errorString());
+        return;
+    }
+    mStatus = kVXSuccess;
+    mFile = file;
+}

@@ -1,0 +1,141 @@
+#include <vxcore/presets/VXPresetManager.h>
+
+#include <vxcore/base/VXQtStringUtils.h>
+#include <vxcore/catalogue/VXNaturalOrder.h>
+#include <vxcore/catalogue/VXQtPathUtils.h>
+#include <vxcore/platform/VXFileMgr.h>
+#include <vxcore/platform/VXProduct.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+namespace {
+
+QString text(const VXString& inString)
+{
+    return VXQtStringUtils::createQStringFromCFStringRef(inString.toCFString());
+}
+
+QString fileNameFor(const QString& inPresetName)
+{
+    return QStringLiteral("%1.%2").arg(inPresetName, QLatin1StringView(kVXPresetFileExtension));
+}
+
+VXProductRef productFor(const QString& inProductID)
+{
+    return VXProductGetProduct(__CFStringMakeConstantString(inProductID.toUtf8().constData()), 0);
+}
+
+} // namespace
+
+VXPresetManager::VXPresetManager(const QString& inProductID)
+    : mProductID(inProductID)
+{
+}
+
+QString VXPresetManager::presetsFolder() const
+{
+    if (!productFor(mProductID))
+        return {};
+    return VXQtPathUtils::getUserAppDataPathForProduct(mProductID, QStringLiteral("Presets"), false);
+}
+
+std::vector<VXString> VXPresetManager::getCategories() const
+{
+    const QString folder = presetsFolder();
+    if (folder.isEmpty())
+        return {};
+    // Hidden folders are no categories: the category dialogs refuse a leading dot.
+    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    NaturalStringSort(names);
+    std::vector<VXString> categories;
+    categories.reserve(std::size_t(names.size()));
+    for (const QString& name : names)
+        categories.emplace_back(name);
+    return categories;
+}
+
+bool VXPresetManager::categoryExists(const VXString& inCategory) const
+{
+    QString folder;
+    return categoryFolder(text(inCategory), false, folder) == kVXSuccess && QFileInfo(folder).isDir();
+}
+
+VXErrorStatus VXPresetManager::addCategory(const VXString& inCategory)
+{
+    QString folder;
+    return categoryFolder(text(inCategory), true, folder);
+}
+
+bool VXPresetManager::presetExists(const VXString& inCategory, const VXString& inName) const
+{
+    QString file;
+    return presetFile(text(inCategory), text(inName), false, file) == kVXSuccess
+           && VXFileMgrPathExists(VXQtStringUtils::createCFStringSharedFromQString(file).get());
+}
+
+VXErrorStatus VXPresetManager::savePreset(const VXString& inCategory, const VXPreset& inPreset)
+{
+    QString file;
+    if (const VXErrorStatus status = presetFile(text(inCategory), text(inPreset.name()), true, file))
+        return status;
+    return inPreset.writeFile(file);
+}
+
+VXErrorStatus VXPresetManager::loadPreset(const VXString& inCategory, const VXString& inName, VXPreset& outPreset) const
+{
+    QString file;
+    if (const VXErrorStatus status = presetFile(text(inCategory), text(inName), false, file))
+        return status;
+    return outPreset.readFile(file);
+}
+
+bool VXPresetManager::deletePreset(const VXString& inCategory, const VXString& inName)
+{
+    QString file;
+    if (presetFile(text(inCategory), text(inName), false, file) != kVXSuccess)
+        return false;
+    const auto path = VXQtStringUtils::createCFStringSharedFromQString(file);
+    return VXFileMgrPathExists(path.get()) && VXFileMgrDeleteFile(path.get()) == kVXSuccess;
+}
+
+void VXPresetManager::launchFileBrowser() const
+{
+    const QString folder = presetsFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+VXErrorStatus VXPresetManager::categoryFolder(const QString& inCategory, bool inCreate, QString& outPath) const
+{
+    const QString presets = presetsFolder();
+    if (presets.isEmpty())
+        return kVXErrorNotInitialized;
+    if (!VXQtPathUtils::isPathComponent(inCategory))
+        return kVXErrorBadArgument;
+    outPath = QDir::toNativeSeparators(QDir(presets).filePath(inCategory));
+    if (inCreate && !QDir().mkpath(outPath))
+        return kVXErrorWriteFailed;
+    return kVXSuccess;
+}
+
+VXErrorStatus VXPresetManager::presetFile(const QString& inCategory, const QString& inName, bool inCreate,
+                                          QString& outPath) const
+{
+    const VXProductRef product = productFor(mProductID);
+    if (!product)
+        return kVXErrorNotInitialized;
+    if (!VXQtPathUtils::isPathComponent(inName))
+        return kVXErrorBadArgument;
+    const auto category = VXQtStringUtils::createCFStringSharedFromQString(inCategory);
+    const auto fileName = VXQtStringUtils::createCFStringSharedFromQString(fileNameFor(inName));
+    VXSharedPtrC<CFStringRef> path;
+    if (const VXErrorStatus status =
+            VXProductGetSupportFileUrlCopy(product, kVXSupportFileDomainUser, kVXSupportFileKindPresets, category.get(),
+                                           fileName.get(), inCreate, *path.out()))
+        return status;
+    outPath = VXQtStringUtils::createQStringFromCFStringRef(path);
+    return kVXSuccess;
+}

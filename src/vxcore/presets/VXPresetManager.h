@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vxcore/presets/VXPreset.h>
+
+#include <vector>
+
+/// The presets that the user keeps as files, one folder for each category, in the folder "Presets" of a product's
+/// user folder (see VXProductGetSupportFileUrlCopy). A preset's file is its name with kVXPresetFileExtension. Category
+/// and preset names become parts of those paths, so a name that VXQtPathUtils::isPathComponent refuses is refused
+/// with kVXErrorBadArgument and changes nothing. Preset services of the host run beside it; it knows nothing of them.
+///
+/// GUI thread only. The folders may change behind its back: every call looks at the disk afresh.
+class VXCORE_EXPORT VXPresetManager : public CBaseCore
+{
+public:
+    /// inProductID is the text of one of the product identifiers; with any other the manager finds nothing and saves
+    /// nothing.
+    explicit VXPresetManager(const QString& inProductID);
+
+    const QString& productID() const { return mProductID; }
+    /// The folder that holds the categories' folders; empty for an unknown product.
+    QString presetsFolder() const;
+
+    /// The categories' names, in natural order.
+    std::vector<VXString> getCategories() const;
+    bool categoryExists(const VXString& inCategory) const;
+    /// Makes the category's folder. A category that exists already keeps its presets, and the call succeeds.
+    VXErrorStatus addCategory(const VXString& inCategory);
+
+    bool presetExists(const VXString& inCategory, const VXString& inName) const;
+    /// Writes the preset under its name into the category, which is made if it is missing, and replaces a preset of
+    /// that name.
+    VXErrorStatus savePreset(const VXString& inCategory, const VXPreset& inPreset);
+    /// Fills outPreset from the file of that name; a file that holds no whole preset fails with kVXErrorBadData.
+    VXErrorStatus loadPreset(const VXString& inCategory, const VXString& inName, VXPreset& outPreset) const;
+    /// True when the preset was there and is gone.
+    bool deletePreset(const VXString& inCategory, const VXString& inName);
+
+    /// Shows the presets folder in the system's file browser, making it first if need be.
+    void launchFileBrowser() const;
+
+private:
+    // Native paths. Both refuse names that are no single components; with inCreate they make the folder.
+    VXErrorStatus categoryFolder(const QString& inCategory, bool inCreate, QString& outPath) const;
+    VXErrorStatus presetFile(const QString& inCategory, const QString& inName, bool inCreate, QString& outPath) const;
+
+    QString mProductID;
+};
+
+/// The extension of a preset's file, without its dot.
+inline constexpr char kVXPresetFileExtension[] = "vxpreset";
