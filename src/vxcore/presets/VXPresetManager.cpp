@@ -34,8 +34,26 @@ VXPresetManager::VXPresetManager(const QString& inProductID)
 {
 }
 
+VXPresetManager::VXPresetManager(const VXString& inModuleDataName, const VXString& inPresetFolderName,
+                                 const VXString& inExtension)
+    : mPresetFolderName(text(inPresetFolderName))
+{
+    QString extension = text(inExtension);
+    if (extension.startsWith(u'.'))
+        extension.remove(0, 1);
+    const QString moduleName = text(inModuleDataName);
+    if (VXQtPathUtils::isPathComponent(moduleName) && VXQtPathUtils::isPathComponent(mPresetFolderName)
+        && VXQtPathUtils::isPathComponent(extension)) {
+        mModuleDataPath = VXQtPathUtils::getUserAppDataPathForProduct(moduleName, {}, false);
+        mExtension = extension;
+    }
+}
+
 QString VXPresetManager::presetsFolder() const
 {
+    if (!mPresetFolderName.isEmpty())
+        return mModuleDataPath.isEmpty() ? QString()
+                                         : QDir::toNativeSeparators(QDir(mModuleDataPath).filePath(mPresetFolderName));
     if (!productFor(mProductID))
         return {};
     return VXQtPathUtils::getUserAppDataPathForProduct(mProductID, QStringLiteral("Presets"), false);
@@ -124,6 +142,15 @@ VXErrorStatus VXPresetManager::categoryFolder(const QString& inCategory, bool in
 VXErrorStatus VXPresetManager::presetFile(const QString& inCategory, const QString& inName, bool inCreate,
                                           QString& outPath) const
 {
+    if (!mPresetFolderName.isEmpty()) {
+        if (!VXQtPathUtils::isPathComponent(inName))
+            return kVXErrorBadArgument;
+        QString folder;
+        if (const VXErrorStatus status = categoryFolder(inCategory, inCreate, folder))
+            return status;
+        outPath = QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("%1.%2").arg(inName, mExtension)));
+        return kVXSuccess;
+    }
     const VXProductRef product = productFor(mProductID);
     if (!product)
         return kVXErrorNotInitialized;

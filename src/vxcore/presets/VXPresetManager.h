@@ -4,6 +4,9 @@
 
 #include <vector>
 
+/// The extension of a preset's file, without its dot.
+inline constexpr char kVXPresetFileExtension[] = "vxpreset";
+
 /// The presets that the user keeps as files, one folder for each category, in the folder "Presets" of a product's
 /// user folder (see VXProductGetSupportFileUrlCopy). A preset's file is its name with kVXPresetFileExtension. Category
 /// and preset names become parts of those paths, so a name that VXQtPathUtils::isPathComponent refuses is refused
@@ -16,6 +19,16 @@ public:
     /// inProductID is the text of one of the product identifiers; with any other the manager finds nothing and saves
     /// nothing.
     explicit VXPresetManager(const QString& inProductID);
+    /// A manager over folders of a module's own: inModuleDataName names a folder in the user data folder (see
+    /// VXQtPathUtils::getUserAppDataPathForProduct), inPresetFolderName the folder in it that holds the categories, and
+    /// inExtension, with or without its dot, the extension of the preset files. All three are names, never paths: with
+    /// one that is no single path component the manager finds nothing and saves nothing.
+    VXPresetManager(const VXString& inModuleDataName, const VXString& inPresetFolderName, const VXString& inExtension);
+
+    /// The module's folder, made by nothing but saving; empty for a manager of a product, or with a refused name.
+    VXString getModuleDataPath() const { return VXString(mModuleDataPath); }
+    /// The name of the folder in the module's folder that holds the categories; empty for a manager of a product.
+    VXString getPresetFolderName() const { return VXString(mPresetFolderName); }
 
     const QString& productID() const { return mProductID; }
     /// The folder that holds the categories' folders; empty for an unknown product.
@@ -45,7 +58,7 @@ private:
     VXErrorStatus presetFile(const QString& inCategory, const QString& inName, bool inCreate, QString& outPath) const;
 
     QString mProductID;
+    QString mModuleDataPath;
+    QString mPresetFolderName;
+    QString mExtension = QLatin1String(kVXPresetFileExtension);
 };
-
-/// The extension of a preset's file, without its dot.
-inline constexpr char kVXPresetFileExtension[] = "vxpreset";

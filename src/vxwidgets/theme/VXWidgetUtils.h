@@ -7,6 +7,7 @@
 #include <vector>
 
 class QColor;
+class QString;
 class QWidget;
 
 /// Widget helpers that belong to no one class.
@@ -27,6 +28,12 @@ public:
 
     // Hooks for a host's debug menu or test harness; nothing in the library calls them.
 
+    /// In a debug build, opens the preset dialogs named by dialogName over a throw-away preset and preset manager, so
+    /// that they can be looked at without touching the user's presets: "All" opens the user preset dialog to create
+    /// a preset, then to edit one, then the category create dialog; "VeskUserPresetDialog" the first two, and
+    /// "VeskCategoryCreateDialog" the last. Names are compared ignoring case; any other opens nothing. Each dialog
+    /// runs modally over the active main window. In a release build it does nothing.
+    static void testDialogUI(const QString& dialogName);
     /// Brings the process down at once, in every build, so that the host's crash reporter sees a real crash.
     [[noreturn]] static void testCrashReport();
 
