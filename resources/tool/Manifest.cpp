@@ -13,7 +13,7 @@ QSize parseSize(const QString& inText)
 
 ManifestEntry parseLine(const QString& inLine)
 {
-    static const QStringList kOptions{"color", "stroke", "pad", "plate", "radius", "halo", "rotate", "flip"};
+    static const QStringList kOptions{"color", "stroke", "pad", "plate", "radius", "halo", "rotate", "flip", "twin"};
 
     const QStringList words = inLine.split(u' ');
     ManifestEntry entry{words.first(),

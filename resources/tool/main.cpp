@@ -73,7 +73,8 @@ void render(const ManifestEntry& inEntry, ResourceFolder& ioFolder)
         saveAnimation(inEntry, ioFolder.add(inEntry.path));
     } else {
         savePicture(renderPicture(inEntry, 1), ioFolder.add(inEntry.path));
-        savePicture(renderPicture(inEntry, 2), ioFolder.add(twinPath(inEntry.path)));
+        if (inEntry.options.value("twin") != "no")
+            savePicture(renderPicture(inEntry, 2), ioFolder.add(twinPath(inEntry.path)));
     }
 }
 

@@ -25,12 +25,17 @@ class ArtworkTest : public Test::Suite
 private Q_SLOTS:
     void everyPictureShowsSomethingAtBothDensities()
     {
+        // Pictures that are always shown scaled have one density only.
+        const QStringList singles = {":/VXWidgets/KVR/PresetFolder_thumb.png",
+                                     ":/VXWidgets/KVR/PresetFolder_favorite.png"};
         const QStringList paths = resourcesOfFormat("png");
         QVERIFY(paths.contains(u":/VXWidgets/VeskImageUnavailable"));
         for (const QString& path : paths) {
             const QImage image(path);
             QVERIFY2(Test::countPixels(image, Qt::transparent) < image.width() * image.height(), qPrintable(path));
-            if (!path.contains(u"@2x")) {
+            if (singles.contains(path)) {
+                QVERIFY2(!paths.contains(path.chopped(4) + "@2x.png"), qPrintable(path));
+            } else if (!path.contains(u"@2x")) {
                 const QString twin = path.endsWith(u".png") ? path.chopped(4) + "@2x.png" : path + "@2x";
                 QVERIFY2(paths.contains(twin), qPrintable(twin));
             }

@@ -1,4 +1,5 @@
 #include <support/PhotoFolder.h>
+#include <support/RandomRun.h>
 #include <support/Suite.h>
 
 #include <vxcore/presets/VXNDService.h>
@@ -9,8 +10,14 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include <QRandomGenerator>
+#include <QScopeGuard>
+
 #include <future>
+#include <map>
 #include <mutex>
+#include <set>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -127,8 +134,9 @@ private Q_SLOTS:
         preset.addCategoryMembership(styles.uuid());
         QCOMPARE(mService->savePreset(&preset, false, {}), kVXSuccess);
         preset.setName("../Second");
-        QCOMPARE(mService->savePreset(&preset, false, {}), kVXErrorBadArgument);
-        QCOMPARE(mService->savePreset(&preset, true, {}), kVXSuccess);
+        preset.setData(nullptr);
+        QCOMPARE(mService->savePreset(&preset, false, {}), kVXSuccess);
+        QCOMPARE(mService->savePreset(nullptr, true, {}), kVXErrorBadArgument);
         QCOMPARE(QDir(store + "/presets").entryList(QDir::Files).size(), 1);
 
         QCOMPARE(mService->open(store), kVXSuccess);
@@ -342,6 +350,95 @@ private Q_SLOTS:
         mayLeave.release();
         removal.get();
         QCOMPARE(log->RefCount(), 1);
+    }
+
+    void changesFromSeveralThreadsKeepListingsAndMessagesInStep_data() { Test::addSeedRows(); }
+    void changesFromSeveralThreadsKeepListingsAndMessagesInStep()
+    {
+        QFETCH(quint32, seed);
+        const Test::PhotoFolder folder;
+        mService->open(folder.path().text());
+        const std::vector<std::string> categories{"c0", "c1", "c2"};
+        for (const std::string& uuid : categories) {
+            VXNDPresetCategory category;
+            category.setUUID(uuid);
+            mService->saveCategory(&category, {});
+        }
+        std::map<std::string, QString> lastHeard;
+        std::mutex heardLock;
+        const auto log = makeRef<MessageLog>();
+        log->onMessage = [&] {
+            const std::scoped_lock lock(heardLock);
+            for (const QString& entry : log->text().split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+                if (entry.startsWith(u"202") || entry.startsWith(u"204"))
+                    lastHeard[entry.mid(4).toStdString()] = entry.left(3);
+            }
+            log->clear();
+        };
+        mService->addListener(log.get());
+
+        // Each writer owns its presets, and keeps the category each one should be in, or none once deleted.
+        constexpr int kWriters = 3;
+        std::vector<std::map<std::string, std::string>> expected(kWriters);
+        std::atomic<int> finished = 0;
+        std::vector<std::thread> writers;
+        for (int writer = 0; writer < kWriters; ++writer) {
+            writers.emplace_back([&, writer] {
+                QRandomGenerator random(seed * 31 + writer);
+                for (int step = 0; step < 100; ++step) {
+                    const std::string uuid = QStringLiteral("w%1-%2").arg(writer).arg(random.bounded(8)).toStdString();
+                    std::string& category = expected[writer][uuid];
+                    if (!category.empty() && random.bounded(4) == 0) {
+                        mService->deletePreset(uuid, {});
+                        category.clear();
+                        continue;
+                    }
+                    VXNDPresetWrapper preset;
+                    preset.setUUID(uuid);
+                    preset.setName(QStringLiteral("Preset %1").arg(random.bounded(1000)));
+                    category = categories[random.bounded(int(categories.size()))];
+                    preset.addCategoryMembership(category);
+                    mService->savePreset(&preset, true, {});
+                }
+                ++finished;
+            });
+        }
+        const auto joinAll = qScopeGuard([&] {
+            for (std::thread& thread : writers)
+                thread.join();
+        });
+        // Meanwhile listings hand out whole copies, whatever the writers do.
+        do {
+            for (const std::string& category : categories) {
+                for (const QString& name : presetNames(category, false))
+                    QVERIFY(name.startsWith(u"Preset "));
+            }
+        } while (finished < kWriters);
+
+        for (std::thread& thread : writers)
+            thread.join();
+        writers.clear();
+
+        std::map<std::string, QString> wanted;
+        for (const std::string& category : categories) {
+            std::set<std::string> listed, owned;
+            for (const VXRef<VXNDPresetWrapper>& preset : mService->presetsIn(category))
+                listed.insert(preset->uuid());
+            for (const auto& owner : expected) {
+                for (const auto& [uuid, inCategory] : owner) {
+                    if (inCategory == category)
+                        owned.insert(uuid);
+                    wanted[uuid] = inCategory.empty() ? "204" : "202";
+                }
+            }
+            QCOMPARE(listed, owned);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     const std::scoped_lock lock(heardLock);
+                                     return lastHeard == wanted;
+                                 }()),
+                                 10'000);
+        mService->removeListener(log.get());
     }
 
     void failuresCostNothingElse()

@@ -1,3 +1,4 @@
+#include "FolderLeader.h"
 #include "Page.h"
 #include "samples/SamplePhotos.h"
 
@@ -191,6 +192,8 @@ public:
     MarkedFolderController(int inColumns, VeskGraphicsView* inView, FolderModel* inModel)
         : FolderController(inColumns, inView, inModel)
     {
+        // The filmstrip under the grid shows this selection.
+        mSelection = stripSelection(kVXSelectionTypeSecondary, this);
         // The cells of the first listing were made while this part of the controller did not exist yet.
         for (BrowserItem* cell : allCells())
             cell->setLabelOptions(listColorLabels);
@@ -260,6 +263,8 @@ public:
         grid->setSpacing(0);
         grid->addLayout(mViews, 1);
         grid->addLayout(mStripArea);
+        mStripArea->addWidget(mStrip->view());
+        mLeader->lead(*mStrip, true);
 
         auto* body = new QHBoxLayout;
         body->setContentsMargins({});
@@ -288,7 +293,13 @@ public:
             mBrowser.selectBrowseItem(mFirstShown, true, kVXMostSelected);
     }
 
-    bool isBusy() const { return mModel.isLoading() || (mBrowser.visibleKeys().empty() && !mBrowser.sceneEmpty()); }
+    ~BrowsePage() override { mStrip->setLeader(nullptr); }
+
+    bool isBusy() const
+    {
+        return mModel.isLoading() || (mBrowser.visibleKeys().empty() && !mBrowser.sceneEmpty())
+               || (!mBrowser.sceneEmpty() && mLeader->isStripBusy(*mStrip));
+    }
     static bool scrollsItself() { return true; }
 
 private:
@@ -702,6 +713,8 @@ private:
     FolderModel mModel{photoFolder()};
     const VXRef<PhotoMarks> mMarks = makeRef<PhotoMarks>(mModel);
     MarkedFolderController mBrowser{kColumns, mView, &mModel};
+    VeskFilmstrip* const mStrip = new VeskFilmstrip(this);
+    const VXRef<FolderLeader> mLeader = makeRef<FolderLeader>(mModel, mBrowser);
 };
 
 const Page kPage(Area::Browse, "Browse", []() -> QWidget* { return new BrowsePage; });

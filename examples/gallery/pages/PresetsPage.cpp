@@ -130,7 +130,7 @@ public:
     QString labelForItem(const VXExploreKey& inKey, VeskBrowserLabelType) override
     {
         const QMutexLocker lock(&mLock);
-        return mNames.value(inKey.value()) + (mFavorites.contains(inKey.value()) ? QStringLiteral("  ♥") : QString());
+        return mNames.value(inKey.value());
     }
     QString getTooltipByID(const VXExploreKey& inKey) override { return labelForItem(inKey, {}); }
     VXQtPath getObjectPathByID(const VXExploreKey&) override { return {}; }
@@ -295,6 +295,16 @@ public:
                 activateItem(key);
     }
 
+    /// Makes favourites of every third preset of the open category.
+    void markFavorites()
+    {
+        int index = 0;
+        for (const VXExploreKey& key : mBrowser->controller()->sortedKeys())
+            if (!mModel.isContainer(key) && index++ % 3 == 0)
+                mModel.toggleFavorite(key);
+        mContents->updateView();
+    }
+
     bool isRendering() const { return mModel.isRendering(); }
 
     VeskPresetBrowserController* presetBrowserController() override { return mBrowser->controller(); }
@@ -361,6 +371,7 @@ QWidget* createPage()
     grid->openFirst("Landscapes");
     auto* names = new PresetFaces(true, false);
     names->openFirst("Film");
+    names->markFavorites();
     auto* table = new PresetFaces(false, true);
     sheet->mFaces = {categories, grid, names, table};
 

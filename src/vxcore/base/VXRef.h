@@ -125,3 +125,7 @@ template <typename T, typename... Arguments>
 /// A VXRef named by its handle type, as in VXSharedPtrC<CFStringRef>.
 template <typename Handle>
 using VXSharedPtrC = VXRef<std::remove_pointer_t<Handle>>;
+
+/// A VXRef named by its class, as in VXSharedPtrCpp<VeskBrowserPreviewParams>.
+template <typename T>
+using VXSharedPtrCpp = VXRef<T>;

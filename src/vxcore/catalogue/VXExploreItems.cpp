@@ -33,6 +33,12 @@ VXErrorStatus VXExplorePhoto::getHistogram(VXExplorePhotoHistogram& outHistogram
     return status;
 }
 
+VXExploreMetadataProperties VXExplorePhoto::metadataProperties() const
+{
+    std::call_once(mPropertiesRead, [this] { mProperties = VXExploreMetadataProperties::readFrom(path()); });
+    return mProperties;
+}
+
 VXExploreStack::VXExploreStack(VXExploreKey inKey, std::vector<VXExploreKey> inMembers, VisualState inState)
     : VXExploreBaseItem(std::move(inKey))
     , mMembers(std::move(inMembers))

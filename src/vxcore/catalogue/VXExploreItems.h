@@ -3,6 +3,7 @@
 #include <vxcore/base/CBaseCore.h>
 #include <vxcore/base/VXErrorStatus.h>
 #include <vxcore/catalogue/VXExploreKey.h>
+#include <vxcore/catalogue/VXExploreMetadataProperties.h>
 #include <vxcore/catalogue/VXQtPath.h>
 
 #include <QMap>
@@ -57,6 +58,15 @@ public:
 
     /// Counts the sRGB levels of a small decode of the file.
     VXErrorStatus getHistogram(VXExplorePhotoHistogram& outHistogram) const;
+
+    /// Whether the file holds undeveloped sensor data.
+    bool isRaw() const { return path().isRawPhoto(); }
+    /// Read from the file at the first call, and kept.
+    VXExploreMetadataProperties metadataProperties() const;
+
+private:
+    mutable std::once_flag mPropertiesRead;
+    mutable VXExploreMetadataProperties mProperties;
 };
 
 /// Photos that a browser shows as one cell while the stack is collapsed.

@@ -214,6 +214,27 @@ VXErrorStatus VXExploreService::keyForGuid(const QString& inGuid, VXExploreKey& 
     return record ? kVXSuccess : kVXErrorCancelled;
 }
 
+VXErrorStatus VXExploreService::readPhotoCopy(const VXExploreKey& inKey, VXExplorePhoto*& outPhoto,
+                                              VXExploreServiceSession* inSession) const
+{
+    VXRef<VXExploreBaseItem> item;
+    readCopy(inKey, 0, *item.out(), inSession);
+    outPhoto = VXRef(dynamic_cast<VXExplorePhoto*>(item.get())).detach();
+    return outPhoto ? kVXSuccess : kVXErrorCancelled;
+}
+
+VXErrorStatus VXExploreService::readPhotoCopy(const QString& inGuid, bool, VXExplorePhoto*& outPhoto) const
+{
+    // The catalogue is in memory, so there is never anything to wait for.
+    return readPhotoCopy(VXExploreKey(inGuid.toStdString()), outPhoto, nullptr);
+}
+
+VXErrorStatus VXExploreService::makePhotoPath(const VXExplorePhoto* inPhoto, int, VXQtPath& outPath)
+{
+    outPath = inPhoto ? inPhoto->path() : VXQtPath();
+    return inPhoto ? kVXSuccess : kVXErrorBadArgument;
+}
+
 VXErrorStatus VXExploreService::getTopPhotoInStack(const VXExploreKey& inStack, VXExploreKey& outTop) const
 {
     VXRef<VXExploreBaseItem> item;

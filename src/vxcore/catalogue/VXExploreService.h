@@ -93,6 +93,13 @@ public:
     VXErrorStatus typeFromKey(const VXExploreKey& inKey, ExploreItemType& outType,
                               VXExploreServiceSession* inSession = nullptr) const;
     VXErrorStatus keyFromPath(const VXQtPath& inPath, VXExploreKey& outKey) const;
+    /// The photo of a key, or of a guid, with one reference for the caller; null, and kVXErrorCancelled, for anything
+    /// that is not a photo or a version.
+    VXErrorStatus readPhotoCopy(const VXExploreKey& inKey, VXExplorePhoto*& outPhoto,
+                                VXExploreServiceSession* inSession) const;
+    VXErrorStatus readPhotoCopy(const QString& inGuid, bool inWait, VXExplorePhoto*& outPhoto) const;
+    /// The file of the photo. No flags are defined; pass 0.
+    static VXErrorStatus makePhotoPath(const VXExplorePhoto* inPhoto, int inFlags, VXQtPath& outPath);
     VXErrorStatus keyForGuid(const QString& inGuid, VXExploreKey& outKey) const;
     VXErrorStatus getTopPhotoInStack(const VXExploreKey& inStack, VXExploreKey& outTop) const;
 

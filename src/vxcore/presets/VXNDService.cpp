@@ -344,24 +344,28 @@ VXErrorStatus VXNDService::writeCategoryPreview(const std::string& inUuid, const
     return kVXSuccess;
 }
 
-VXErrorStatus VXNDService::savePreset(const VXNDPresetWrapper* inPreset, bool inReplace, const QString& inCaller)
+VXErrorStatus VXNDService::savePreset(const VXNDPresetWrapper* inPreset, bool inWithData, const QString& inCaller)
 {
     Messages messages;
     {
         const std::scoped_lock lock(mLock);
-        if (!inPreset || (!inReplace && mPresets.contains(inPreset->uuid())))
+        if (!inPreset)
             return kVXErrorBadArgument;
         const auto known = mPresets.find(inPreset->uuid());
         std::optional<VXNDPresetWrapper> old;
-        if (known != mPresets.end())
+        VXNDPresetWrapper preset = *inPreset;
+        if (known != mPresets.end()) {
             old = known->second.record;
-        if (const VXErrorStatus status = save(mPresets, kPresetsFolder, *inPreset, inCaller))
+            if (!inWithData)
+                preset.setData(old->data());
+        }
+        if (const VXErrorStatus status = save(mPresets, kPresetsFolder, preset, inCaller))
             return status;
         if (old)
             indexPreset(*old, false);
-        indexPreset(*inPreset, true);
-        messages.push_back({VXNDServiceMsg::kPresetChanged, inPreset->uuid()});
-        addMembershipChanges(old ? &*old : nullptr, *inPreset, messages);
+        indexPreset(preset, true);
+        messages.push_back({VXNDServiceMsg::kPresetChanged, preset.uuid()});
+        addMembershipChanges(old ? &*old : nullptr, preset, messages);
     }
     post(messages);
     return kVXSuccess;

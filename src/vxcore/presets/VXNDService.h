@@ -69,10 +69,12 @@ public:
     /// Stored as PNG beside the category. A null image removes the picture.
     VXErrorStatus writeCategoryPreview(const std::string& inUuid, const QImage& inImage, const QString& inCaller);
 
-    /// Both replace the record with the same uuid; a preset only if inReplace allows it. A failure changes nothing, on
-    /// disk or in memory; a failed write is logged with inCaller. A category's parent must exist and must not lie below
-    /// it.
-    VXErrorStatus savePreset(const VXNDPresetWrapper* inPreset, bool inReplace, const QString& inCaller);
+    /// Both replace the record with the same uuid. A failure changes nothing, on disk or in memory; a failed write is
+    /// logged with inCaller. A category's parent must exist and must not lie below it.
+    ///
+    /// Without inWithData a known preset keeps its stored settings, and only what describes and files it is saved:
+    /// marking a favourite with a copy listed a while ago then cannot undo a change of settings made meanwhile.
+    VXErrorStatus savePreset(const VXNDPresetWrapper* inPreset, bool inWithData, const QString& inCaller);
     VXErrorStatus saveCategory(const VXNDPresetCategory* inCategory, const QString& inCaller);
     /// kVXErrorNotFound when there is no such preset.
     VXErrorStatus deletePreset(const std::string& inUuid, const QString& inCaller);

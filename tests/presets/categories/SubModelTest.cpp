@@ -4,7 +4,7 @@
 
 namespace {
 
-QString listed(const VXNDSubModel::CategoryList& inCategories)
+QString listed(const std::vector<std::pair<QString, VXExploreKey>>& inCategories)
 {
     QStringList entries;
     for (const auto& [label, key] : inCategories)

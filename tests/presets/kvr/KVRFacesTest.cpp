@@ -13,8 +13,7 @@
 #include <vxwidgets/presets/kvr/VeskKVRContentsListWidget.h>
 #include <vxwidgets/presets/kvr/VeskKVRModeToolButton.h>
 
-#include <vxcore/base/VXFoundation.h>
-#include <vxcore/platform/VXPluginIDs.h>
+#include <vxcore/presets/VXNDService.h>
 
 #include <QCursor>
 #include <QSignalSpy>
@@ -89,7 +88,7 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         Faces faces;
         if (effects)
-            faces.controller().setPluginID(VXUtilsCFStringToStdString(kVXRUXPluginIDTamberly));
+            faces.controller().setPluginID(VXNDService::kVXRUXPluginIDTamberly);
         VeskKVRCategoryListWidget list(&faces.log, nullptr);
         list.setPresetBrowserController(&faces.controller());
         int hooks = 0;
@@ -242,8 +241,18 @@ private Q_SLOTS:
         QCursor::setPos(list.viewport()->mapToGlobal(at));
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(faces.log.take(), QStringList{report});
-        // The toggle shows in the refreshed texts.
-        QCOMPARE(list.item(0)->text(), report.startsWith("favorite") ? "Alpine ♥" : "Alpine");
+        // The toggle shows in the refreshed texts, and a favourite's heart in the zone.
+        const bool favorite = report.startsWith("favorite");
+        QCOMPARE(list.item(0)->text(), favorite ? "Alpine ♥" : "Alpine");
+        Test::moveMouse(list.viewport(), QPoint(5, 190));
+        list.setCurrentRow(-1);
+        list.clearSelection();
+        const QImage shot = list.viewport()->grab().toImage();
+        const auto zone = [&](int inRow) {
+            const QRect row = list.visualItemRect(list.item(inRow));
+            return shot.copy(row.right() - 24, row.top(), 25, row.height());
+        };
+        QCOMPARE(zone(0) != zone(1), favorite);
     }
 
     void contentsListKeysActivateWhereverThePointerRests()

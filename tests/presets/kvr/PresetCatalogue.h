@@ -58,7 +58,7 @@ public:
     void onSubviewShowQvb(const VXExploreKey& inKey) override;
     void onSubviewRightClick(const VXExploreKey& inKey, QPoint& inPosition) override;
     bool isQvbAvailable() override { return qvbAvailable; }
-    bool needsFavoriteIcon(const VXExploreKey&) override { return false; }
+    bool needsFavoriteIcon(const VXExploreKey& inKey) override { return model && model->needsFavoriteIcon(inKey); }
     void toggleFavorite(const VXExploreKey& inKey) override;
     void onClickedBack() override { calls << "back"; }
 

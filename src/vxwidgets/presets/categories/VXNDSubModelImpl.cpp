@@ -52,9 +52,9 @@ void VXNDSubModelImpl::clear()
     }
 }
 
-VXNDSubModel::CategoryList VXNDSubModelImpl::getCategories(const std::string& inParentUuid) const
+std::vector<std::pair<QString, VXExploreKey>> VXNDSubModelImpl::getCategories(const std::string& inParentUuid)
 {
-    CategoryList categories;
+    std::vector<std::pair<QString, VXExploreKey>> categories;
     const std::scoped_lock lock(mLock);
     if (!mRoot)
         return categories;
@@ -68,8 +68,7 @@ VXNDSubModel::CategoryList VXNDSubModelImpl::getCategories(const std::string& in
 }
 
 VXErrorStatus VXNDSubModelImpl::getCategoryItemsCopy(const std::string& inCategoryUuid, int inCount,
-                                                     std::vector<VXNDPresetWrapper*>& outItems,
-                                                     QString& outMessage) const
+                                                     std::vector<VXNDPresetWrapper*>& outItems, QString& outMessage)
 {
     ItemsFunction items;
     {
@@ -85,28 +84,28 @@ VXErrorStatus VXNDSubModelImpl::getCategoryItemsCopy(const std::string& inCatego
     return status;
 }
 
-QString VXNDSubModelImpl::label(const std::string& inUuid) const
+QString VXNDSubModelImpl::label(const std::string& inUuid)
 {
     const std::scoped_lock lock(mLock);
     const Category* category = find(inUuid);
     return category ? category->label() : QString();
 }
 
-bool VXNDSubModelImpl::isContainer(const std::string& inUuid, bool& outIsContainer) const
+bool VXNDSubModelImpl::isContainer(const std::string& inUuid, bool& outIsContainer)
 {
     const std::scoped_lock lock(mLock);
     outIsContainer = find(inUuid) != nullptr;
     return outIsContainer;
 }
 
-QImage VXNDSubModelImpl::image(const std::string& inUuid) const
+QImage VXNDSubModelImpl::image(const std::string& inUuid)
 {
     const std::scoped_lock lock(mLock);
     const Category* category = find(inUuid);
     return category ? category->image() : QImage();
 }
 
-bool VXNDSubModelImpl::canShowContextMenu(const std::string&, bool& outCanShow) const
+bool VXNDSubModelImpl::canShowContextMenu(const std::string&, bool& outCanShow)
 {
     outCanShow = false;
     return true;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <vxcore/base/VXRef.h>
-#include <vxwidgets/presets/categories/VXNDSubModel.h>
+#include <vxcore/presets/VXNDPresetWrapper.h>
+#include <vxwidgets/presets/model/VXNDSubModel.h>
 
 #include <functional>
 #include <mutex>
@@ -51,14 +52,14 @@ public:
     /// Drops the whole tree.
     void clear();
 
-    CategoryList getCategories(const std::string& inParentUuid) const override;
+    std::vector<std::pair<QString, VXExploreKey>> getCategories(const std::string& inParentUuid) override;
     VXErrorStatus getCategoryItemsCopy(const std::string& inCategoryUuid, int inCount,
-                                       std::vector<VXNDPresetWrapper*>& outItems, QString& outMessage) const override;
-    QString label(const std::string& inUuid) const override;
-    bool isContainer(const std::string& inUuid, bool& outIsContainer) const override;
-    QImage image(const std::string& inUuid) const override;
+                                       std::vector<VXNDPresetWrapper*>& outItems, QString& outMessage) override;
+    QString label(const std::string& inUuid) override;
+    bool isContainer(const std::string& inUuid, bool& outIsContainer) override;
+    QImage image(const std::string& inUuid) override;
     /// Decides for every uuid: no context menu.
-    bool canShowContextMenu(const std::string& inUuid, bool& outCanShow) const override;
+    bool canShowContextMenu(const std::string& inUuid, bool& outCanShow) override;
 
 private:
     /// Expects mLock to be held. Null when the uuid is not in the tree.

@@ -1,8 +1,8 @@
 #include <vxwidgets/presets/kvr/VeskKVRCategoryListWidget.h>
 
 #include <vxcore/catalogue/VXExploreKey.h>
-#include <vxcore/platform/VXPluginIDs.h>
 #include <vxcore/presets/VXNDService.h>
+#include <vxcore/presets/VXNDUtilities.h>
 #include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
 #include <vxwidgets/presets/kvr/IVeskKVRStackedView.h>
 #include <vxwidgets/theme/VXWidgetsImages.h>
@@ -43,18 +43,6 @@ QRect rightZone(const QRect& inRow, QSize inSize)
     const int w = inSize.width();
     const int h = inSize.height();
     return {inRow.x() + (inRow.width() - w / 2 - w), inRow.y() + (inRow.height() - h) / 2, w, h};
-}
-
-bool hasSubcategories(const std::string& inUuid)
-{
-    const auto store = VXRef<VXNDService>::adopt(VXNDService::sharedInstanceAddRef());
-    return !store->categoriesIn(inUuid).empty();
-}
-
-const std::string& effectsPluginID()
-{
-    static const std::string sID = VXUtilsCFStringToStdString(kVXRUXPluginIDTamberly);
-    return sID;
 }
 
 using Entry = std::pair<VXExploreKey, QString>;
@@ -185,7 +173,7 @@ void VeskKVRCategoryListWidget::updateView()
     moveEntry(entries, kFavoritesLabel, true);
     moveEntry(entries, kRecentlyUsedLabel, false);
 
-    const bool isEffects = controller->pluginID() == effectsPluginID();
+    const bool isEffects = controller->pluginID() == VXNDService::kVXRUXPluginIDTamberly;
     for (const auto& [key, label] : entries) {
         if (isEffects && label == kDevelopWorkspacesLabel)
             continue;
@@ -200,7 +188,7 @@ void VeskKVRCategoryListWidget::computeZones(QListWidgetItem* inItem, QRect* out
 {
     QRect row = visualItemRect(inItem);
     QRect arrow;
-    if (const VXExploreKey key = keyOf(inItem); key.isValid() && hasSubcategories(key.value())) {
+    if (const VXExploreKey key = keyOf(inItem); key.isValid() && VXNDUtilities::hasCategories(key.value())) {
         const QSize size = logicalSize(mDelegate->rightArrowPixmap());
         arrow = rightZone(row, size);
         row.setWidth(row.width() - size.width());

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <map>
 
@@ -35,6 +36,26 @@ VeskKVRContentsStyledItemDelegate::VeskKVRContentsStyledItemDelegate(VeskKVRCont
 }
 
 VeskKVRContentsStyledItemDelegate::~VeskKVRContentsStyledItemDelegate() = default;
+
+void VeskKVRContentsStyledItemDelegate::paint(QPainter* inPainter, const QStyleOptionViewItem& inOption,
+                                              const QModelIndex& inIndex) const
+{
+    VeskStyledItemDelegate::paint(inPainter, inOption, inIndex);
+    IVeskKVRStackedView* stackedView = mListWidget ? mListWidget->stackedView() : nullptr;
+    const VXExploreKey key = VXExploreKey::fromVariant(inIndex.data(Qt::UserRole));
+    if (!stackedView || !key.isValid())
+        return;
+    const bool favorite = stackedView->needsFavoriteIcon(key);
+    if (!favorite && !(inOption.state & QStyle::State_MouseOver))
+        return;
+    const QPixmap& badge = favorite ? mLikeBadge : mUnlikeBadge;
+    const QSize size = badge.deviceIndependentSize().toSize();
+    const int zone = VeskKVRContentsListWidget::kFavoriteZoneWidth;
+    const QRect rect(inOption.rect.right() - zone + (zone - size.width()) / 2,
+                     inOption.rect.top() + (inOption.rect.height() - size.height()) / 2, size.width(), size.height());
+    // The badges are drawn for photos; in the row's text colour they stay legible on every theme.
+    inPainter->drawPixmap(rect, VXWidgetsGenerateColorPixmap(badge.toImage(), inOption.palette.text().color()));
+}
 
 VeskKVRContentsListWidget::VeskKVRContentsListWidget(IVeskKVRStackedView* inStackedView, QWidget* inParent)
     : QListWidget(inParent)

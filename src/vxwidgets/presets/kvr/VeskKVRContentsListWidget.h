@@ -10,7 +10,8 @@
 class IVeskKVRStackedView;
 class VeskKVRContentsListWidget;
 
-/// Paints the rows of a category's preset list as the themed item delegate does.
+/// Paints the rows of a category's preset list as the themed item delegate does, and a heart in the favourite zone:
+/// filled for a favourite, an outline under the pointer for the others.
 class VXWIDGETS_EXPORT VeskKVRContentsStyledItemDelegate : public VeskStyledItemDelegate
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ class VXWIDGETS_EXPORT VeskKVRContentsStyledItemDelegate : public VeskStyledItem
 public:
     VeskKVRContentsStyledItemDelegate(VeskKVRContentsListWidget* inListWidget, QObject* inParent);
     ~VeskKVRContentsStyledItemDelegate() override;
+
+    void paint(QPainter* inPainter, const QStyleOptionViewItem& inOption, const QModelIndex& inIndex) const override;
 
 private:
     QPixmap mUnlikeBadge;
@@ -42,6 +45,8 @@ public:
     void moveViewFromTop() override;
     void updateView() override;
     QWidget* getWidgetToStack() override { return this; }
+
+    IVeskKVRStackedView* stackedView() const { return mStackedView; }
 
 public Q_SLOTS:
     void onPresetClickedSlot(QListWidgetItem* inItem);

@@ -1,0 +1,135 @@
+// The pictures of the cells: preset renders and category pictures, scaled to each cell's size in the background.
+
+#include <vxwidgets/presets/model/VXNDModelAdapter.h>
+
+#include <vxcore/base/VXLog.h>
+#include <vxwidgets/browser/cache/VeskBrowserCache.h>
+#include <vxwidgets/browser/model/VeskBrowserRenderContext.h>
+#include <vxwidgets/theme/VXWidgetsImages.h>
+
+QImage VXNDModelAdapter::imageForItem(const VXExploreKey& inKey, VeskBrowserRenderContext* inContext,
+                                      const QSize& inSize, bool)
+{
+    const QString displayProfile = inContext ? inContext->displayProfile() : QString();
+    const QSize size = inSize * VXWidgetsGetDevicePixelRatio();
+    int level = 0;
+    bool stale = false;
+    int extra = 0;
+
+    QImage source;
+    if (!isContainer(inKey)) {
+        if (!mPlaceholderImage.isNull()) {
+            if (QImage placeholder = getPlaceholderImageSized(size); !placeholder.isNull())
+                return placeholder;
+        }
+        source = checkCache(inKey);
+        if (source.isNull()) {
+            bool hasParams = false;
+            {
+                std::shared_lock lock(mPhotoLock);
+                hasParams = bool(mPhotoPreviewParams);
+            }
+            if (hasParams)
+                logIfError(queueJob(inKey, size, displayProfile, false));
+            return {};
+        }
+        QImage scaled = mBrowserCache->get(inKey, size, nullptr, level, stale, extra, VeskBrowserCache::kSizeTolerance);
+        if (!scaled.isNull() && !stale)
+            return scaled;
+        queueScaling(inKey, source, size, extra);
+        return scaled;
+    }
+
+    QImage scaled = mBrowserCache->get(inKey, size, nullptr, level, stale, extra, VeskBrowserCache::kSizeTolerance);
+    if (!scaled.isNull() && !stale)
+        return scaled;
+    source = checkCache(inKey);
+    if (source.isNull())
+        source = readCategoryPicture(inKey);
+    queueScaling(inKey, source, size, extra);
+    return scaled;
+}
+
+QImage VXNDModelAdapter::readCategoryPicture(const VXExploreKey& inKey)
+{
+    bool knownWithout = false;
+    {
+        std::shared_lock lock(mResizedImageCacheLock);
+        knownWithout = mCategoriesWithoutPicture.contains(inKey);
+    }
+    QImage picture;
+    if (!knownWithout) {
+        picture = categoryPreview(inKey);
+        std::unique_lock lock(mResizedImageCacheLock);
+        if (picture.isNull())
+            mCategoriesWithoutPicture.insert(inKey);
+        else
+            mResizedImageCache[inKey] = picture.copy();
+    }
+    if (!picture.isNull())
+        return picture;
+    return isFavoriteCategory(getCategoryName(inKey.value())) ? mGenericFavoritesFolderImage
+                                                              : mGenericPresetFolderImage;
+}
+
+QImage VXNDModelAdapter::categoryPreview(const VXExploreKey& inKey)
+{
+    QImage picture;
+    logIfError(mNDService->readCategoryPreview(inKey.value(), picture));
+    if (picture.isNull())
+        picture = subModelImage(inKey);
+    return picture;
+}
+
+void VXNDModelAdapter::queueScaling(const VXExploreKey& inKey, const QImage& inSource, const QSize& inSize, int inExtra)
+{
+    // Every paint of a cell asks again until the copy is there; one job for each size is enough.
+    if (inSource.isNull() || mBrowserCache->waiting(inKey, inSize, 0, nullptr, QString()))
+        return;
+    mBrowserCache->queuePreviewForResize(inKey, inSource, inSize, 0, nullptr, inExtra);
+}
+
+QImage VXNDModelAdapter::categoryImage(const VXExploreKey& inKey)
+{
+    if (!isContainer(inKey))
+        return {};
+    if (QImage picture = categoryPreview(inKey); !picture.isNull())
+        return picture;
+    return isFavoriteCategory(getCategoryName(inKey.value())) ? mGenericFavoritesFolderImage
+                                                              : mGenericPresetFolderImage;
+}
+
+void VXNDModelAdapter::onResizeDone(VXExploreKey inKey)
+{
+    Q_EMIT itemImageReadySignal(inKey);
+}
+
+void VXNDModelAdapter::setPlaceholderImage(const QImage& inImage)
+{
+    mPlaceholderImage = inImage;
+    mSizedPlaceholderImage = QImage();
+}
+
+void VXNDModelAdapter::getPlaceholderImage(QImage& outImage)
+{
+    outImage = mPlaceholderImage;
+}
+
+QImage VXNDModelAdapter::getPlaceholderImageSized(const QSize& inSize)
+{
+    if (mPlaceholderImage.isNull())
+        return mPlaceholderImage;
+    if (mSizedPlaceholderImage.isNull())
+        mSizedPlaceholderImage = mPlaceholderImage.scaled(inSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return mSizedPlaceholderImage;
+}
+
+QImage VXNDModelAdapter::genericPresetFolder() const
+{
+    return mGenericPresetFolderImage;
+}
+
+QImage VXNDModelAdapter::genericFavoritesFolder() const
+{
+    return mGenericFavoritesFolderImage;
+}

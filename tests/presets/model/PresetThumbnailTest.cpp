@@ -1,0 +1,242 @@
+#include <support/PhotoFolder.h>
+#include <support/PresetStore.h>
+#include <support/Suite.h>
+
+#include <vxcore/catalogue/VXExploreService.h>
+#include <vxcore/imaging/VXDocument.h>
+#include <vxcore/imaging/VXQtImageUtils.h>
+#include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
+#include <vxwidgets/presets/model/VXNDModelAdapter.h>
+
+#include <QSet>
+
+namespace {
+
+class Adapter : public VXNDModelAdapter
+{
+public:
+    Adapter()
+        : VXNDModelAdapter(nullptr)
+    {
+        // The adapter emits from the service's threads: count on the test's thread, as a controller would.
+        connect(
+            this, &VXNDModelAdapter::itemImageReadySignal, this,
+            [this](const VXExploreKey& inKey) { ready.insert(inKey); }, Qt::QueuedConnection);
+        connect(
+            this, &VXNDModelAdapter::photoThumbnailLoaded, this, [this] { ++photosLoaded; }, Qt::QueuedConnection);
+    }
+
+    using VXNDModelAdapter::checkCache;
+    using VXNDModelAdapter::onPreviewResult;
+
+    void open(const std::string& inCategory)
+    {
+        VXRef<VeskBrowserControllerScene> scene;
+        QString message;
+        createScene(nullptr, uuidToKey(inCategory), *scene.out(), message, false);
+    }
+
+    /// Asks as a cell does, until the picture comes or stays away.
+    QImage imageWhenReady(const VXExploreKey& inKey, const QSize& inSize = {60, 60})
+    {
+        QImage image;
+        const bool shown = QTest::qWaitFor([&] {
+            ready.remove(inKey);
+            image = imageForItem(inKey, nullptr, inSize, false);
+            return !image.isNull() || (!QTest::qWaitFor([&] { return ready.contains(inKey); }, 5000));
+        });
+        return shown ? image : QImage();
+    }
+
+    QSet<VXExploreKey> ready;
+    int photosLoaded = 0;
+};
+
+VXRef<VeskBrowserPreviewParams> photoParams(const QColor& inColor, VXMetaDataOrientation inOrientation = {})
+{
+    auto params = makeRef<VeskBrowserPreviewParams>();
+    QImage pixels(96, 64, QImage::Format_RGB32);
+    pixels.fill(inColor);
+    params->setBaseImage(makeRef<__VXImage>(pixels).get());
+    params->setDocumentBounds(_VXRect(0, 0, 96, 64));
+    if (inOrientation)
+        params->setOrientation(inOrientation);
+    return params;
+}
+
+QColor centreOf(const QImage& inImage)
+{
+    return inImage.pixelColor(inImage.width() / 2, inImage.height() / 2);
+}
+
+/// A finished render of the preset, as the service would hand it over.
+VXPreviewResult renderOf(const VXExploreKey& inKey, std::int32_t inGeneration, const QColor& inColor,
+                         VXMetaDataOrientation inOrientation = kVXOrientationUpright,
+                         const QStringList& inAttached = {"preview", "preset"})
+{
+    VXPreviewResult result;
+    result.request.key = inKey;
+    result.request.userRequestID = "PresetBrowser";
+    result.request.settingsGeneration = inGeneration;
+    result.request.orientation = inOrientation;
+    result.request.jobID = 77;
+    QImage pixels(40, 30, QImage::Format_RGB32);
+    pixels.fill(inColor);
+    result.image = pixels;
+    result.doc = makeRef<__VXDoc>();
+    result.outputs.push_back({makeRef<__VXImage>(pixels), inAttached});
+    return result;
+}
+
+class PresetThumbnailTest : public Test::Suite
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Test::PhotoServices> mServices;
+
+    void setUp() override { mServices = std::make_unique<Test::PhotoServices>(); }
+    void tearDown() override { mServices.reset(); }
+
+private Q_SLOTS:
+    void presetsAreRenderedOnThePhotoAndScaledForTheirCells()
+    {
+        Test::PresetStore store;
+        const std::string looks = store.addCategory("Looks");
+        const VXExploreKey film = VXNDModelAdapter::uuidToKey(store.addPreset("Film", looks));
+        const VXExploreKey grain = VXNDModelAdapter::uuidToKey(store.addPreset("Grain", looks));
+
+        Adapter adapter;
+        adapter.open(looks);
+        QVERIFY(adapter.imageForItem(film, nullptr, {60, 60}, false).isNull());
+        adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
+
+        const QImage filmImage = adapter.imageWhenReady(film);
+        const QImage grainImage = adapter.imageWhenReady(grain);
+        QCOMPARE(filmImage.size(), QSize(60, 40));
+        // Each preset tints the photo in its own way.
+        QVERIFY(centreOf(filmImage) != QColor(Qt::gray));
+        QVERIFY(centreOf(grainImage) != QColor(Qt::gray));
+        QVERIFY(centreOf(filmImage) != centreOf(grainImage));
+        QCOMPARE(centreOf(adapter.checkCache(film)), centreOf(filmImage));
+        // Another size of the same render needs no new render.
+        QCOMPARE(adapter.imageWhenReady(film, {30, 30}).size(), QSize(30, 20));
+    }
+
+    void photoGivenByFileIsLoadedFirst_data()
+    {
+        QTest::addColumn<bool>("byIdentifier");
+        QTest::newRow("path") << false;
+        QTest::newRow("catalogue identifier") << true;
+    }
+
+    void photoGivenByFileIsLoadedFirst()
+    {
+        QFETCH(bool, byIdentifier);
+        Test::PhotoFolder folder;
+        const VXQtPath path = folder.addPhoto("photo.png", Qt::darkCyan, {120, 80});
+        const VXExploreKey key = mServices->scan(path);
+        Test::PresetStore store;
+        const std::string looks = store.addCategory("Looks");
+        const VXExploreKey film = VXNDModelAdapter::uuidToKey(store.addPreset("Film", looks));
+
+        Adapter adapter;
+        adapter.open(looks);
+        if (byIdentifier)
+            adapter.setPhotoThumbnail(QString::fromStdString(key.value()), nullptr, {}, false);
+        else
+            adapter.setPhotoThumbnail(path, nullptr, {}, false);
+        QVERIFY(adapter.locationValid());
+        QVERIFY(!adapter.photoPreviewParams());
+        QCOMPARE(adapter.requiresOriginalImage(), kVXSuccess);
+        QTRY_COMPARE(adapter.photosLoaded, 1);
+
+        const auto params = adapter.photoPreviewParams();
+        QVERIFY(params);
+        QCOMPARE(params->documentBounds(), _VXRect(0, 0, 120, 80));
+        QCOMPARE(centreOf(VXQtImageUtils::createQImageFromVXImage(params->baseImage())), QColor(Qt::darkCyan));
+        QVERIFY(!adapter.isRawPhoto());
+        // Now that the parameters are there, nothing more needs loading, and the presets render.
+        QCOMPARE(adapter.requiresOriginalImage(), kVXSuccess);
+        QVERIFY(!adapter.imageWhenReady(film).isNull());
+    }
+
+    void resultsOfAnotherPhotoOrOrientationAreDropped_data()
+    {
+        QTest::addColumn<int>("generationStep");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QStringList>("attached");
+        QTest::addColumn<bool>("stored");
+        const QStringList attached{"preview"};
+        QTest::newRow("current") << 0 << int(kVXOrientationUpright) << attached << true;
+        QTest::newRow("older photo") << -1 << int(kVXOrientationUpright) << attached << false;
+        QTest::newRow("other orientation") << 0 << int(kVXOrientationRotate90) << attached << false;
+        QTest::newRow("nothing attached") << 0 << int(kVXOrientationUpright) << QStringList() << false;
+    }
+
+    void resultsOfAnotherPhotoOrOrientationAreDropped()
+    {
+        QFETCH(int, generationStep);
+        QFETCH(int, orientation);
+        QFETCH(QStringList, attached);
+        QFETCH(bool, stored);
+        Test::PresetStore store;
+        const std::string looks = store.addCategory("Looks");
+        const VXExploreKey film = VXNDModelAdapter::uuidToKey(store.addPreset("Film", looks));
+
+        Adapter adapter;
+        adapter.open(looks);
+        // Three photos in turn: the generation is now 3.
+        adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
+        adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
+        adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
+        adapter.onPreviewResult(
+            renderOf(film, 3 + generationStep, Qt::red, VXMetaDataOrientation(orientation), attached));
+        QCOMPARE(!adapter.checkCache(film).isNull(), stored);
+        QTRY_COMPARE(adapter.ready.contains(film), stored);
+    }
+
+    void photoChangeKeepsOnlyTheRendersInView()
+    {
+        Test::PresetStore store;
+        const std::string looks = store.addCategory("Looks");
+        const VXExploreKey film = VXNDModelAdapter::uuidToKey(store.addPreset("Film", looks));
+        const VXExploreKey grain = VXNDModelAdapter::uuidToKey(store.addPreset("Grain", looks));
+
+        Adapter adapter;
+        adapter.open(looks);
+        adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
+        adapter.onPreviewResult(renderOf(film, 1, Qt::red));
+        adapter.onPreviewResult(renderOf(grain, 1, Qt::blue));
+        adapter.setPhotoThumbnail(photoParams(Qt::white).get(), {grain}, false);
+        QVERIFY(adapter.checkCache(film).isNull());
+        QCOMPARE(centreOf(adapter.checkCache(grain)), QColor(Qt::blue));
+
+        // Out of date is every render whose preset the test names, and the kept ones come back to be redrawn.
+        adapter.onPreviewResult(renderOf(film, 2, Qt::red));
+        const auto staleFilm = [&](VXNDPresetWrapper*, VXNDPresetWrapper* inPreset) {
+            return inPreset && inPreset->name() == "Film";
+        };
+        QCOMPARE(adapter.resetCache(nullptr, staleFilm, {grain}), std::vector<VXExploreKey>());
+        QVERIFY(adapter.checkCache(film).isNull());
+        QCOMPARE(adapter.resetCache(nullptr, {}, {film, grain}), std::vector<VXExploreKey>{grain});
+        QVERIFY(!adapter.checkCache(grain).isNull());
+
+        adapter.clearLocalResizedImageCache({});
+        QVERIFY(adapter.checkCache(grain).isNull());
+    }
+
+    void withoutCatalogueThePhotoCannotLoad()
+    {
+        VXExploreService::shutdown();
+        Adapter adapter;
+        adapter.setPhotoThumbnail(VXQtPath("/nowhere/photo.jpg", false), nullptr, {}, false);
+        QCOMPARE(adapter.requiresOriginalImage(), kVXErrorServiceUnavailable);
+        QVERIFY(!adapter.isRawPhoto());
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(PresetThumbnailTest)
+#include "PresetThumbnailTest.moc"
