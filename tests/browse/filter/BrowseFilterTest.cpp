@@ -389,6 +389,23 @@ private Q_SLOTS:
         QVERIFY(parts.text->hasFocus());
     }
 
+    void aBarDisabledWithItsWindowStillFilters()
+    {
+        QWidget window;
+        auto* bar = new VeskBrowseFilter(&window);
+        bar->setFilterText("dusk");
+        bar->setRating(3);
+        bar->addLabel("Red");
+        bar->addFlag(kMetaDataUserFlagLiked);
+        const Params offered = paramsOf(*bar);
+        window.setEnabled(false);
+        QCOMPARE(paramsOf(*bar), offered);
+        // A criterion withdrawn while the window is disabled is left out all the same.
+        bar->updateState(true, false, true, true);
+        QVERIFY(!paramsOf(*bar).labels());
+        QCOMPARE(paramsOf(*bar).userFlags()->value, Flags{kMetaDataUserFlagLiked});
+    }
+
     void resetClearsEverything()
     {
         VeskBrowseFilter bar;

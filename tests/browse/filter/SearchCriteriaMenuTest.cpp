@@ -3,6 +3,7 @@
 #include <vxwidgets/browse/filter/VeskSearchCriteriaMenu.h>
 
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTranslator>
 
@@ -188,6 +189,18 @@ private Q_SLOTS:
         QCOMPARE(entries(*submenu(*menu, "Faces")), (QStringList{"Anna", "city"}));
         QCOMPARE(list.front().name, "Photo 10");
         QVERIFY(entries(*Menu::createFieldMenu(&parent, {})).isEmpty());
+    }
+
+    void aMenuWithoutParentTakesItsSubmenusAlong()
+    {
+        QPointer<QMenu> camera;
+        {
+            const std::unique_ptr<QMenu> menu(Menu::createFieldMenu(nullptr));
+            camera = submenu(*menu, "Camera");
+            QVERIFY(camera);
+            QCOMPARE(camera->parent(), menu.get());
+        }
+        QVERIFY(!camera);
     }
 
     void namesFollowTheTranslationOfTheMoment()

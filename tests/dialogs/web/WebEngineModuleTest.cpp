@@ -134,10 +134,12 @@ second line</p>)")),
         window.window.show();
         QTRY_COMPARE_WITH_TIMEOUT(window.loaded.size(), 1, 30000);
         window.view->loadUrl(mServer.url("/broken"));
-        QTRY_COMPARE_WITH_TIMEOUT(window.loaded.size(), 3, 30000);
-        QCOMPARE(window.loaded.last(), mServer.url("/first").toString());
+        // The retry may start before the broken page has finished loading, and then that page is never reported as
+        // loaded; what counts is that the first page is asked for again, once, and shown.
+        QTRY_COMPARE_WITH_TIMEOUT(mServer.requested.count("/first"), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.loaded.last(), mServer.url("/first").toString(), 30000);
         QTest::qWait(200);
-        QCOMPARE(window.loaded.size(), 3);
+        QCOMPARE(mServer.requested.count("/first"), 2);
     }
 
     void theSignInEndsOnItsCallback()

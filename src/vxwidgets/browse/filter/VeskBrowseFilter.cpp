@@ -197,13 +197,14 @@ void VeskBrowseFilter::initializeCompareTypeButton()
 void VeskBrowseFilter::getParams(VXExploreSearchParams& ioParams)
 {
     const Form& form = *mForm;
-    if (form.mFilterRating->isEnabled() && mRating >= 1)
+    // Offered is what updateState() left enabled; a window that disables the whole bar for a while still filters.
+    if (form.mFilterRating->isEnabledTo(this) && mRating >= 1)
         ioParams.setRating(VXExploreSearchParams::_Value(QVariant(mRating)), mRatingOperator);
-    if (form.mFlagButtons->isEnabled() && !mUserFlags.isEmpty())
+    if (form.mFlagButtons->isEnabledTo(this) && !mUserFlags.isEmpty())
         ioParams.setUserFlags(mUserFlags, kSearchOperatorEqual);
-    if (form.mColorButtons->isEnabled() && !mLabels.isEmpty())
+    if (form.mColorButtons->isEnabledTo(this) && !mLabels.isEmpty())
         ioParams.setLabels(mLabels, kSearchOperatorEqual);
-    if (form.mFilterText->isEnabled() && !mText.isEmpty())
+    if (form.mFilterText->isEnabledTo(this) && !mText.isEmpty())
         ioParams.setEverything(mText, kSearchOperatorContains);
 }
 

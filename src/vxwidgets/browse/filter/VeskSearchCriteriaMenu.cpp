@@ -111,8 +111,9 @@ QMenu* VeskSearchCriteriaMenu::createFieldMenu(QWidget* inParent, const std::vec
         if (entry.category != kCategoryNone) {
             target = submenus.value(entry.category);
             if (!target) {
-                // Made at its first field, so that it takes its place among the top menu's fields.
-                target = VXWidgetsCreateStyledMenu(categories.value(entry.category), inParent);
+                // Made at its first field, so that it takes its place among the top menu's fields. Without a
+                // parent the top menu holds it, for adding a menu gives no ownership and it would outlive the picker.
+                target = VXWidgetsCreateStyledMenu(categories.value(entry.category), inParent ? inParent : top);
                 submenus.insert(entry.category, target);
                 top->addMenu(target);
             }

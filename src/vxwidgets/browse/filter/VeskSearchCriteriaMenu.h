@@ -78,7 +78,8 @@ public:
     VeskSearchCriteriaMenu& operator=(const VeskSearchCriteriaMenu&) = default;
     VeskSearchCriteriaMenu& operator=(VeskSearchCriteriaMenu&&) = default;
 
-    /// The picker of every field. The caller takes the menu; it and its sub-menus are children of inParent.
+    /// The picker of every field. The caller takes the menu; it and its sub-menus are children of inParent, or the
+    /// sub-menus of the menu when there is no parent.
     static QMenu* createFieldMenu(QWidget* inParent);
     /// The picker of the visible entries, each group a sub-menu, groups and ungrouped fields in the natural order of
     /// their names. inEntries is not changed.
