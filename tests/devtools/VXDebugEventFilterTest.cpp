@@ -296,7 +296,10 @@ private Q_SLOTS:
         parent.setObjectName(parentName);
         QObject child(hasParent ? &parent : nullptr);
         QTimerEvent timer(1);
-        const QString address = QStringLiteral("0x%1").arg(quintptr(&child), 16, 16, QLatin1Char('0')).toUpper();
+        // The prefix stays lower case; the sixteen digits are upper case.
+        const QString digits = QString::number(quintptr(&child), 16).toUpper().rightJustified(16, QLatin1Char('0'));
+        QVERIFY(digits.size() == 16);
+        const QString address = QStringLiteral("0x") + digits;
         QCOMPARE(lineFor(&child, &timer, filter), address + QStringLiteral(" - QObject") + ending);
     }
 

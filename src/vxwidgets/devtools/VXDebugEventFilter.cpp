@@ -373,9 +373,10 @@ QString VXDebugEventFilter::describe(QObject* inWatched, QEvent* inEvent) const
 {
     QString line = QStringLiteral("[%1] ").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss:zzz")));
     if (inWatched) {
-        line += inWatched->objectName().isEmpty()
-                    ? QStringLiteral("0x%1").arg(quintptr(inWatched), 16, 16, QLatin1Char('0')).toUpper()
-                    : inWatched->objectName();
+        line +=
+            inWatched->objectName().isEmpty()
+                ? QStringLiteral("0x%1").arg(QString::number(quintptr(inWatched), 16).toUpper(), 16, QLatin1Char('0'))
+                : inWatched->objectName();
         if (inWatched->metaObject())
             line += QStringLiteral(" - %1").arg(QLatin1StringView(inWatched->metaObject()->className()));
     }
