@@ -6,6 +6,7 @@
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
 #include <vxwidgets/browser/model/VeskBrowserModelItems.h>
+#include <vxwidgets/browser/model/VeskBrowserPreviewParams.h>
 #include <vxwidgets/presets/browser/VeskKVRStackableViewController.h>
 #include <vxwidgets/presets/browser/VeskPresetBrowser.h>
 #include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
@@ -19,29 +20,20 @@
 #include <vxwidgets/presets/kvr/VeskKVRCategoryTableWidget.h>
 #include <vxwidgets/presets/kvr/VeskKVRContentsListWidget.h>
 #include <vxwidgets/presets/kvr/VeskKVRModeToolButton.h>
+#include <vxwidgets/presets/model/VXNDModelAdapter.h>
 #include <vxwidgets/theme/VeskFont.h>
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMutex>
-#include <QPainter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QVBoxLayout>
+
+#include <set>
 
 namespace Gallery {
 namespace {
-
-constexpr VXExploreKey::KeyOrigin kOrigin = VXExploreKey::kOriginPresets;
-
-VXExploreKey presetKey(const std::string& inUuid)
-{
-    VXExploreKey key;
-    key.set(inUuid, false, true, kOrigin);
-    return key;
-}
 
 /// Writes a dozen categories of some three hundred presets into a folder of its own, once for the gallery's run.
 void fillStore()
@@ -64,6 +56,8 @@ void fillStore()
         category->setUUID("gallery-category-" + std::to_string(number++));
         category->setName(inName);
         category->setParentUUID(inParent);
+        category->setType("User");
+        category->setUsage(kVXNDUsagePreset);
         store->saveCategory(category.get(), "gallery");
         return category->uuid();
     };
@@ -72,6 +66,7 @@ void fillStore()
             auto preset = makeRef<VXNDPresetWrapper>();
             preset->setUUID("gallery-preset-" + std::to_string(number++));
             preset->setName(looks[index % looks.size()]);
+            preset->setUsage(kVXNDUsagePreset);
             preset->addCategoryMembership(inCategory);
             store->savePreset(preset.get(), true, "gallery");
         }
@@ -84,143 +79,67 @@ void fillStore()
     }
 }
 
-/// The store as a browser model: categories are containers, and a preset's thumbnail is the sample photo in the
-/// preset's colour, rendered on the pool and then handed to the grid.
-class StoreModel : public VeskBrowserModel
+/// The sample photo that every preset is rendered on.
+VXRef<VeskBrowserPreviewParams> samplePhoto()
+{
+    constexpr QSize kSize(480, 320);
+    auto params = makeRef<VeskBrowserPreviewParams>();
+    params->setBaseImage(makeRef<__VXImage>(landscape(3, kSize).convertToFormat(QImage::Format_RGB32)).get());
+    params->setDocumentBounds(_VXRect(0, 0, kSize.width(), kSize.height()));
+    return params;
+}
+
+/// The preset browser's model over the store, with the sample photo as the photo that each preset's thumbnail shows.
+/// It also notes which of the thumbnails that cells asked for have not come yet, for the page's "busy".
+class PageAdapter : public VXNDModelAdapter
 {
 public:
-    explicit StoreModel(bool inPresetMode)
-        : mPresetMode(inPresetMode)
-        , mStore(VXRef<VXNDService>::adopt(VXNDService::sharedInstanceAddRef()))
+    explicit PageAdapter(bool inPresetMode)
+        : VXNDModelAdapter(nullptr)
+        , mPresetMode(inPresetMode)
     {
+        setPhotoThumbnail(samplePhoto().get(), {}, true);
     }
 
-    using VeskBrowserModel::createScene;
-    VXErrorStatus createScene(VeskBrowserController*, const VXExploreKey& inContainer,
-                              VeskBrowserControllerScene*& outScene, QString&, bool) override
+    bool isPresetMode() override { return mPresetMode; }
+
+    /// The table face turns the grid to the top level, whose scene holds no presets: it shows the categories there.
+    using VXNDModelAdapter::createScene;
+    VXErrorStatus createScene(VeskBrowserController* inController, const VXExploreKey& inKey,
+                              VeskBrowserControllerScene*& outScene, QString& outMessage, bool inClearCache) override
     {
-        const std::string container = inContainer.isValid() ? inContainer.value() : std::string();
-        outScene = new VeskBrowserControllerScene;
-        for (const auto& category : mStore->categoriesIn(container)) {
-            auto item = makeRef<VeskBrowserModelItemPresetCategory>();
-            item->setKey(presetKey(category->uuid()));
-            addContainer(item->key());
-            remember(category->uuid(), category->name(), container, -1);
-            outScene->push_back(item.get());
-        }
-        if (!container.empty()) {
-            for (const auto& preset : mStore->presetsIn(container)) {
-                auto item = makeRef<VeskBrowserModelItemPreset>();
-                item->setKey(presetKey(preset->uuid()));
-                remember(preset->uuid(), preset->name(), container, int(qHash(preset->uuid()) % 360));
+        const VXErrorStatus status =
+            VXNDModelAdapter::createScene(inController, inKey, outScene, outMessage, inClearCache);
+        if (status == kVXSuccess && outScene && !inKey.isValid()) {
+            for (const VXExploreKey& key : getSortedContainersList()) {
+                auto item = makeRef<VeskBrowserModelItemPresetCategory>();
+                item->setKey(key);
                 outScene->push_back(item.get());
             }
         }
-        return kVXSuccess;
+        return status;
     }
 
-    using VeskBrowserModel::parent;
-    VXExploreKey parent(const VXExploreKey& inKey) override
+    /// Cells ask from the GUI thread, and ask again when the render or its scaled copy has come.
+    QImage imageForItem(const VXExploreKey& inKey, VeskBrowserRenderContext* inContext, const QSize& inSize,
+                        bool inOption) override
     {
-        const QMutexLocker lock(&mLock);
-        const std::string parentUuid = mParents.value(inKey.value());
-        return parentUuid.empty() ? VXExploreKey() : presetKey(parentUuid);
-    }
-
-    QString labelForItem(const VXExploreKey& inKey, VeskBrowserLabelType) override
-    {
-        const QMutexLocker lock(&mLock);
-        return mNames.value(inKey.value());
-    }
-    QString getTooltipByID(const VXExploreKey& inKey) override { return labelForItem(inKey, {}); }
-    VXQtPath getObjectPathByID(const VXExploreKey&) override { return {}; }
-    bool isPresetMode() override { return mPresetMode; }
-    bool needsFavoriteIcon(const VXExploreKey& inKey) override
-    {
-        const QMutexLocker lock(&mLock);
-        return mFavorites.contains(inKey.value());
-    }
-    void toggleFavorite(const VXExploreKey& inKey) override
-    {
-        const QMutexLocker lock(&mLock);
-        if (!mFavorites.remove(inKey.value()))
-            mFavorites.insert(inKey.value());
-    }
-
-    QImage imageForItem(const VXExploreKey& inKey, VeskBrowserRenderContext*, const QSize& inSize, bool) override
-    {
-        if (inSize.isEmpty())
-            return {};
-        const QMutexLocker lock(&mLock);
-        const std::string cacheKey =
-            inKey.value() + '@' + std::to_string(inSize.width()) + 'x' + std::to_string(inSize.height());
-        if (const auto found = mImages.find(cacheKey); found != mImages.end())
-            return found->second;
-        if (mPending.insert(cacheKey).second) {
-            const int hue = mHues.value(inKey.value(), -1);
-            QThreadPool::globalInstance()->start([this, inKey, inSize, hue, cacheKey, alive = mAlive] {
-                const QImage image = render(hue, inSize);
-                const QMutexLocker done(&mLock);
-                if (!*alive)
-                    return;
-                mImages[cacheKey] = image;
-                mPending.erase(cacheKey);
-                Q_EMIT itemImageReadySignal(inKey);
-            });
-        }
-        return {};
-    }
-
-    ~StoreModel() override
-    {
-        {
-            const QMutexLocker lock(&mLock);
-            *mAlive = false;
-        }
-        QThreadPool::globalInstance()->waitForDone();
-    }
-
-    void invalidateFullThumbnail(const VXExploreKey&) override {}
-    void clearThumbnailProcessing() override {}
-
-    /// Whether a thumbnail is still on its way.
-    bool isRendering() const
-    {
-        const QMutexLocker lock(&mLock);
-        return !mPending.empty();
-    }
-
-private:
-    void remember(const std::string& inUuid, const QString& inName, const std::string& inParent, int inHue)
-    {
-        const QMutexLocker lock(&mLock);
-        mNames.insert(inUuid, inName);
-        mParents.insert(inUuid, inParent);
-        mHues.insert(inUuid, inHue);
-    }
-
-    /// A category shows the photo as it is; a preset washes it with its colour, as its settings would change it.
-    static QImage render(int inHue, QSize inSize)
-    {
-        QImage image = landscape(3, inSize).convertToFormat(QImage::Format_RGB32);
-        if (inHue >= 0) {
-            QPainter painter(&image);
-            painter.setCompositionMode(QPainter::CompositionMode_SoftLight);
-            painter.fillRect(image.rect(), QColor::fromHsv(inHue, 200, 230));
+        QImage image = VXNDModelAdapter::imageForItem(inKey, inContext, inSize, inOption);
+        if (!inSize.isEmpty()) {
+            if (image.isNull())
+                mWaiting.insert(inKey);
+            else
+                mWaiting.erase(inKey);
         }
         return image;
     }
 
+    /// Whether a thumbnail that a cell shows is still on its way.
+    bool isRendering() const { return !mWaiting.empty(); }
+
+private:
     const bool mPresetMode;
-    VXRef<VXNDService> mStore;
-    mutable QMutex mLock;
-    QHash<std::string, QString> mNames;
-    QHash<std::string, std::string> mParents;
-    QHash<std::string, int> mHues;
-    QSet<std::string> mFavorites;
-    std::map<std::string, QImage> mImages;
-    std::set<std::string> mPending;
-    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+    std::set<VXExploreKey> mWaiting;
 };
 
 /// What the preset browser does with its faces, as far as this page needs it: a category opens in the grid or in the
@@ -284,8 +203,10 @@ public:
 
     ~PresetFaces() override
     {
-        // The stack owns the browser and lists; the table is ours and goes first, while the grid still stands.
+        // The stack owns the browser and lists; the table is ours and goes first, while the grid still stands. The
+        // views go before the model that they ask, whose own end waits for the renders still under way.
         mTable.reset();
+        delete mStack;
     }
 
     void openFirst(const QString& inName)
@@ -334,7 +255,7 @@ public:
 private:
     void showHeader(bool inShow) { mHeader->setVisible(inShow); }
 
-    StoreModel mModel;
+    PageAdapter mModel;
     VeskKVRCategoryPhotoHeader* mHeader;
     QStackedWidget* mStack;
     VeskKVRStackableViewController mViews;

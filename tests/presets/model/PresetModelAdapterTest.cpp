@@ -7,6 +7,8 @@
 #include <vxcore/platform/VXPluginIDs.h>
 #include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
 #include <vxwidgets/browser/model/VeskBrowserRenderContext.h>
+#include <vxwidgets/presets/browser/VeskPresetBrowser.h>
+#include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
 #include <vxwidgets/presets/model/VXNDModelAdapter.h>
 
 #include <QSignalSpy>
@@ -78,6 +80,21 @@ private Q_SLOTS:
         QCOMPARE(adapter.sceneOf(VXExploreKey()), QString());
         QVERIFY(adapter.isPresetMode());
         QVERIFY(adapter.getObjectPathByID(key).isEmpty());
+    }
+
+    void browserListsTheAdaptersTopLevelCategories()
+    {
+        Test::PresetStore store;
+        const std::string looks = store.addCategory("Looks");
+        store.addCategory("Warm", looks);
+        const std::string black = store.addCategory("Black & White");
+        store.addPreset("Film", looks);
+
+        Adapter adapter;
+        VeskPresetBrowser browser(&adapter, 2);
+        // The scene of the empty key holds no categories: the top level comes from the adapter's own listing.
+        QCOMPARE(browser.controller()->getSortedTopLevelContainersList(),
+                 (std::vector{VXNDModelAdapter::uuidToKey(black), VXNDModelAdapter::uuidToKey(looks)}));
     }
 
     void treeQueries()

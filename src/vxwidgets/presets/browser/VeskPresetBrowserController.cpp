@@ -4,6 +4,7 @@
 #include <vxwidgets/browser/model/VeskBrowserModelItem.h>
 #include <vxwidgets/cells/BrowserItem.h>
 #include <vxwidgets/cells/theme/VeskBrowserTheme.h>
+#include <vxwidgets/presets/model/VXNDModelAdapter.h>
 #include <vxwidgets/services/selection/VXSelectionFactory.h>
 
 VeskPresetBrowserController::VeskPresetBrowserController(int inNumColumns, VeskGraphicsView* inView,
@@ -49,6 +50,9 @@ std::vector<VXExploreKey> VeskPresetBrowserController::getSortedTopLevelContaine
     VeskBrowserModel* presets = model();
     if (!presets)
         return keys;
+    // The adapter lists its top level apart from its scenes, whose empty key lists only presets.
+    if (auto* adapter = dynamic_cast<VXNDModelAdapter*>(presets))
+        return adapter->getSortedContainersList();
     VeskBrowserControllerScene* scene = nullptr;
     QString message;
     if (presets->createScene(this, VXExploreKey(), scene, message, false) != kVXSuccess || !scene)
