@@ -123,6 +123,33 @@ private Q_SLOTS:
         QCOMPARE(adapter.imageWhenReady(film, {30, 30}).size(), QSize(30, 20));
     }
 
+    void aNewerRenderIsScaledWhileTheOlderOneStillIs()
+    {
+        Test::PresetStore store;
+        const std::string looks = store.addCategory("Looks");
+        const VXExploreKey film = VXNDModelAdapter::uuidToKey(store.addPreset("Film", looks));
+
+        Adapter adapter;
+        adapter.open(looks);
+        adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
+        // A large render keeps its scaling busy while the next render of the preset arrives.
+        VXPreviewResult large = renderOf(film, 1, Qt::red);
+        QImage pixels(3000, 2000, QImage::Format_RGB32);
+        pixels.fill(Qt::red);
+        large.image = pixels;
+        large.outputs.clear();
+        large.outputs.push_back({makeRef<__VXImage>(pixels), {"preview", "preset"}});
+        adapter.onPreviewResult(large);
+        QVERIFY(adapter.imageForItem(film, nullptr, {60, 60}, false).isNull());
+        adapter.onPreviewResult(renderOf(film, 1, Qt::blue));
+
+        const auto shown = [&] {
+            const QImage image = adapter.imageForItem(film, nullptr, {60, 60}, false);
+            return image.isNull() ? QColor() : centreOf(image);
+        };
+        QTRY_COMPARE(shown(), QColor(Qt::blue));
+    }
+
     void photoGivenByFileIsLoadedFirst_data()
     {
         QTest::addColumn<bool>("byIdentifier");

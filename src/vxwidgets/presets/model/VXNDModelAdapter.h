@@ -275,6 +275,8 @@ private:
     std::set<VXExploreKey> mCategoriesWithoutPicture;
     mutable std::shared_mutex mResizedImageCacheLock;
     VXRef<VeskBrowserCache> mBrowserCache;
+    /// The picture (by its cache key) of each key's last scaling; only the cells, on the GUI thread, use it.
+    std::map<VXExploreKey, qint64> mScalingSources;
     QSize mThumbnailSize{600, 600};
 
     std::mutex mSubModelsLock;

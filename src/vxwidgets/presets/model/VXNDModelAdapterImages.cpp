@@ -59,12 +59,13 @@ QImage VXNDModelAdapter::readCategoryPicture(const VXExploreKey& inKey)
     }
     QImage picture;
     if (!knownWithout) {
-        picture = categoryPreview(inKey);
+        // The stored copy is the one handed on, so that the next paint finds the same picture being scaled.
+        picture = categoryPreview(inKey).copy();
         std::unique_lock lock(mResizedImageCacheLock);
         if (picture.isNull())
             mCategoriesWithoutPicture.insert(inKey);
         else
-            mResizedImageCache[inKey] = picture.copy();
+            mResizedImageCache[inKey] = picture;
     }
     if (!picture.isNull())
         return picture;
@@ -83,9 +84,14 @@ QImage VXNDModelAdapter::categoryPreview(const VXExploreKey& inKey)
 
 void VXNDModelAdapter::queueScaling(const VXExploreKey& inKey, const QImage& inSource, const QSize& inSize, int inExtra)
 {
-    // Every paint of a cell asks again until the copy is there; one job for each size is enough.
-    if (inSource.isNull() || mBrowserCache->waiting(inKey, inSize, 0, nullptr, QString()))
+    // Every paint of a cell asks again until the copy is there; one job for each size is enough. A job still under way
+    // for an older render of the key would store that render as fresh, though: a newer one is queued behind it.
+    if (inSource.isNull())
         return;
+    qint64& lastSource = mScalingSources[inKey];
+    if (lastSource == inSource.cacheKey() && mBrowserCache->waiting(inKey, inSize, 0, nullptr, QString()))
+        return;
+    lastSource = inSource.cacheKey();
     mBrowserCache->queuePreviewForResize(inKey, inSource, inSize, 0, nullptr, inExtra);
 }
 
