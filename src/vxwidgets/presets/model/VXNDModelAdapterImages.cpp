@@ -22,6 +22,10 @@ QImage VXNDModelAdapter::imageForItem(const VXExploreKey& inKey, VeskBrowserRend
             if (QImage placeholder = getPlaceholderImageSized(size); !placeholder.isNull())
                 return placeholder;
         }
+        // The scaled copy first, then the render: a render that lands in between has already been stored when it
+        // marks the copy stale, so it is the one scaled. The other way round, the stale mark could be spent on
+        // rescaling the render before it, and that copy would then pass for fresh.
+        QImage scaled = mBrowserCache->get(inKey, size, nullptr, level, stale, extra, VeskBrowserCache::kSizeTolerance);
         source = checkCache(inKey);
         if (source.isNull()) {
             bool hasParams = false;
@@ -33,7 +37,6 @@ QImage VXNDModelAdapter::imageForItem(const VXExploreKey& inKey, VeskBrowserRend
                 logIfError(queueJob(inKey, size, displayProfile, false));
             return {};
         }
-        QImage scaled = mBrowserCache->get(inKey, size, nullptr, level, stale, extra, VeskBrowserCache::kSizeTolerance);
         if (!scaled.isNull() && !stale)
             return scaled;
         queueScaling(inKey, source, size, extra);
