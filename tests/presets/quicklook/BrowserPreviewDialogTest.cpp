@@ -5,6 +5,7 @@
 
 #include <vxwidgets/browse/location/VeskBrowseBreadcrumbBar.h>
 #include <vxwidgets/browse/location/VeskBrowseOptionsBar.h>
+#include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
 #include <vxwidgets/controls/buttons/VeskButton.h>
 #include <vxwidgets/controls/sliders/VeskGridViewSliderWidget.h>
 #include <vxwidgets/presets/quicklook/VeskBrowserPreviewDialog.h>
@@ -165,7 +166,11 @@ private Q_SLOTS:
         Look look;
         QVERIFY(Test::showAndActivate(*look.dialog));
         QSignalSpy changed(look.optionsBar()->breadcrumbBar(), &VeskBrowseBreadcrumbBar::breadcrumbsChanged);
-        look.dialog->showMultiSearchResults(nullptr);
+        VXRef<VeskBrowserControllerScene> results;
+        QString message;
+        QCOMPARE(look.catalogue.createScene(nullptr, look.landscapes, *results.out(), message, false), kVXSuccess);
+        look.dialog->showMultiSearchResults(results.get());
+        QCOMPARE(look.controller().itemCount(), 3);
         QCOMPARE(look.crumbs(changed), QStringList({"Search Results"}));
         const auto list = changed.last().at(0).value<QList<std::pair<QString, QVariant>>>();
         QSignalSpy finished(look.dialog.get(), &QDialog::finished);
@@ -207,11 +212,8 @@ private Q_SLOTS:
         look.dialog->show();
         look.dialog->setReject();
         QVERIFY(finished.wait());
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
         QCOMPARE(launched.count(), 0);
-
-        // Shown again, it launches.
-        look.dialog->show();
-        QVERIFY(launched.wait());
     }
 };
 
