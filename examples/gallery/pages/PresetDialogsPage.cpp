@@ -435,7 +435,10 @@ QWidget* createPage()
                                                                     "Presets (*.vxpreset)");
                              })});
     sheet->addSection("Quick look");
-    sheet->addRow({}, {embedded(createQuickLook()), opener("Open as a window", [](QWidget* inWindow) {
+    auto* quickLook = createQuickLook();
+    // Inside the page the dialog would shrink to its layout's least size; give it the size it opens with.
+    quickLook->setFixedSize(quickLook->size());
+    sheet->addRow({}, {embedded(quickLook), opener("Open as a window", [](QWidget* inWindow) {
                            const std::unique_ptr<VeskBrowserPreviewDialog> dialog(createQuickLook(inWindow));
                            dialog->setModal(true);
                            dialog->exec();

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 /// Counts the drops of queued thumbnails that an accepting close asks for.
@@ -44,6 +46,8 @@ struct Look
             presets.push_back(catalogue.addPreset(name, landscapes));
         dialog = std::make_unique<VeskBrowserPreviewDialog>(inWithModel ? &catalogue : nullptr, landscapes, inColumns,
                                                             QString());
+        // Opening the category has dropped queued thumbnails already; count only what comes after.
+        catalogue.cleared = 0;
     }
 
     VeskPresetBrowserControllerQVB& controller() const { return *dialog->browserController(); }
@@ -85,6 +89,16 @@ private Q_SLOTS:
         QCOMPARE(look.dialog->model(), &look.catalogue);
         QCOMPARE(look.dialog->findChild<VeskButton*>("mCloseButton")->text(), "Close");
         QVERIFY(look.dialog->findChild<QTimer*>("mDialogInitTimer"));
+
+        // It opens on the category that it was given, and shows its presets once shown.
+        QCOMPARE(look.controller().itemCount(), 3);
+        QVERIFY(Test::showAndActivate(*look.dialog));
+        QVERIFY(QTest::qWaitFor([&] {
+            QPointF position;
+            return std::ranges::all_of(look.presets, [&](const VXExploreKey& inKey) {
+                return look.controller().browserItemViewportPosition(inKey, position);
+            });
+        }));
     }
 
     void everyRejectingCloseHidesTheCellsAndEndsLater_data()

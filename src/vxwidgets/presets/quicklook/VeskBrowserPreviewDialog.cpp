@@ -91,13 +91,14 @@ VeskBrowserPreviewDialog::VeskBrowserPreviewDialog(VeskBrowserModel* inModel, co
     setMetadataDelegate(inMetadataDelegate);
 
     mController = new VeskPresetBrowserControllerQVB(inNumColumns, ui->mBrowserView, inModel, this);
+    mController->activate();
     mController->setMetadataDelegate(mMetadataDelegate.get());
     mController->setDisplayProfile(inDisplayProfile);
     connect(mController, &VeskBrowserController::addJumpItemSignal, this, &VeskBrowserPreviewDialog::addJumpItemSlot);
     mController->setModel(inModel, false, {});
     if (inModel) {
         mController->makeViewCurrent();
-        logIfFailed(mController->reinitialize(inKey, inModel), __LINE__);
+        logIfFailed(reopen(inModel, inKey), __LINE__);
     }
 
     mResult = 0;
@@ -131,11 +132,21 @@ void VeskBrowserPreviewDialog::logIfFailed(int inStatus, int inLine) const
         VXLogEvent(inStatus, __FILE__, inLine);
 }
 
+int VeskBrowserPreviewDialog::reopen(VeskBrowserModel* inModel, const VXExploreKey& inKey)
+{
+    // Handed its present model again, the controller only scrolls to the top, so the location is opened as such.
+    if (inModel == mController->model() && inKey.isValid()) {
+        mController->clearSelectedBrowseItems(false);
+        return mController->openContainer({inKey});
+    }
+    return mController->reinitialize(inKey, inModel);
+}
+
 bool VeskBrowserPreviewDialog::reinitialize(VeskBrowserModel* inModel, const VXExploreKey& inKey)
 {
     if (!inModel)
         return true;
-    const VXErrorStatus status = mController->reinitialize(inKey, inModel);
+    const VXErrorStatus status = reopen(inModel, inKey);
     logIfFailed(status, __LINE__);
     mController->updateGrid(true);
     return status == kVXSuccess;

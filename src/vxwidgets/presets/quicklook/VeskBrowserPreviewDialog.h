@@ -76,6 +76,7 @@ private:
 
     void requestClose(bool inAccept);
     void finishClose();
+    int reopen(VeskBrowserModel* inModel, const VXExploreKey& inKey);
     void logIfFailed(int inStatus, int inLine) const;
 
     VXRef<VeskBrowserMetadataDelegate> mMetadataDelegate;
