@@ -1,4 +1,5 @@
 #include "Page.h"
+#include "samples/Landscape.h"
 
 #include <vxcore/base/VXQtStringUtils.h>
 #include <vxcore/catalogue/VXQtPathUtils.h>
@@ -6,6 +7,9 @@
 #include <vxcore/platform/VXProduct.h>
 #include <vxcore/presets/VXNDService.h>
 #include <vxcore/presets/VXPresetManager.h>
+#include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
+#include <vxwidgets/browser/model/VeskBrowserModel.h>
+#include <vxwidgets/browser/model/VeskBrowserModelItems.h>
 #include <vxwidgets/controls/buttons/VeskButton.h>
 #include <vxwidgets/controls/fields/VeskLineEdit.h>
 #include <vxwidgets/presets/dialogs/IVXNDServiceQItemModel.h>
@@ -18,14 +22,17 @@
 #include <vxwidgets/presets/dialogs/VeskNDUpdatePresetDialog.h>
 #include <vxwidgets/presets/dialogs/VeskUserPresetDialog.h>
 #include <vxwidgets/presets/manager/VeskPresetManagerUI.h>
+#include <vxwidgets/presets/quicklook/VeskBrowserPreviewDialog.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -286,6 +293,85 @@ QWidget* renameDialog(const QString& inName)
     return embedded(dialog);
 }
 
+/// One category of looks for the quick look, each a wash of colour over the sample photo.
+class QuickLookModel : public VeskBrowserModel
+{
+public:
+    static VXExploreKey keyOf(const std::string& inUuid)
+    {
+        VXExploreKey key;
+        key.set(inUuid, false, true, VXExploreKey::kOriginPresets);
+        return key;
+    }
+
+    static VXExploreKey category() { return keyOf("quicklook-category"); }
+
+    using VeskBrowserModel::createScene;
+    VXErrorStatus createScene(VeskBrowserController*, const VXExploreKey& inContainer,
+                              VeskBrowserControllerScene*& outScene, QString&, bool) override
+    {
+        outScene = new VeskBrowserControllerScene;
+        if (inContainer != category())
+            return kVXSuccess;
+        for (int index = 0; index < int(kLooks.size()); ++index) {
+            auto item = makeRef<VeskBrowserModelItemPreset>();
+            item->setKey(keyOf("quicklook-preset-" + std::to_string(index)));
+            outScene->push_back(item.get());
+        }
+        return kVXSuccess;
+    }
+
+    using VeskBrowserModel::parent;
+    VXExploreKey parent(const VXExploreKey& inKey) override
+    {
+        return inKey == category() ? VXExploreKey() : category();
+    }
+    QString labelForItem(const VXExploreKey& inKey, VeskBrowserLabelType) override
+    {
+        const int index = indexOf(inKey);
+        return index < 0 ? QStringLiteral("Landscapes") : QString::fromUtf8(kLooks[index]);
+    }
+    QString getTooltipByID(const VXExploreKey& inKey) override { return labelForItem(inKey, {}); }
+    VXQtPath getObjectPathByID(const VXExploreKey&) override { return {}; }
+    bool isPresetMode() override { return true; }
+    void invalidateFullThumbnail(const VXExploreKey&) override {}
+    void clearThumbnailProcessing() override {}
+
+    QImage imageForItem(const VXExploreKey& inKey, VeskBrowserRenderContext*, const QSize& inSize, bool) override
+    {
+        if (inSize.isEmpty())
+            return {};
+        QImage image = landscape(3, inSize).convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_SoftLight);
+        painter.fillRect(image.rect(), QColor::fromHsv(std::max(0, indexOf(inKey)) * 30 % 360, 200, 230));
+        return image;
+    }
+
+private:
+    static constexpr std::array<const char*, 12> kLooks{"Soft",   "Crisp", "Warm", "Cool",   "Faded", "Bold",
+                                                        "Golden", "Misty", "Deep", "Bright", "Quiet", "Vivid"};
+
+    static int indexOf(const VXExploreKey& inKey)
+    {
+        const std::string& value = inKey.value();
+        const std::string prefix = "quicklook-preset-";
+        return value.starts_with(prefix) ? std::stoi(value.substr(prefix.size())) : -1;
+    }
+};
+
+QuickLookModel& quickLookModel()
+{
+    static QuickLookModel sModel;
+    return sModel;
+}
+
+VeskBrowserPreviewDialog* createQuickLook(QWidget* inParent = nullptr)
+{
+    return new VeskBrowserPreviewDialog(&quickLookModel(), QuickLookModel::category(), 4, QString(), inParent, nullptr,
+                                        Qt::Dialog | Qt::FramelessWindowHint);
+}
+
 QWidget* createPage()
 {
     FilePresets& files = filePresets();
@@ -348,6 +434,15 @@ QWidget* createPage()
                                  files.ui->launchImportPresetDialog(inWindow, nullptr, {}, kProduct,
                                                                     "Presets (*.vxpreset)");
                              })});
+    sheet->addSection("Quick look");
+    auto* quickLook = createQuickLook();
+    // Inside the page the dialog would shrink to its layout's least size; give it the size it opens with.
+    quickLook->setFixedSize(quickLook->size());
+    sheet->addRow({}, {embedded(quickLook), opener("Open as a window", [](QWidget* inWindow) {
+                           const std::unique_ptr<VeskBrowserPreviewDialog> dialog(createQuickLook(inWindow));
+                           dialog->setModal(true);
+                           dialog->exec();
+                       })});
     return sheet;
 }
 

@@ -180,6 +180,35 @@ private Q_SLOTS:
         QCOMPARE(params->RefCount(), 1);
     }
 
+    void previewParamsStartEmptyAndHoldOneReferenceEach()
+    {
+        const auto image = makeRef<__VXImage>(QImage(4, 4, QImage::Format_RGB32));
+        const auto settings = makeRef<VXNDPresetWrapper>();
+        {
+            const auto params = makeRef<VeskBrowserPreviewParams>();
+            QVERIFY(!params->isRaw());
+            QCOMPARE(params->orientation(), kVXOrientationUpright);
+            QCOMPARE(params->documentBounds(), _VXRect());
+            QVERIFY(params->photoID().isEmpty());
+            QVERIFY(!params->useTextures());
+            QVERIFY(!params->baseImage() && !params->colorProfile() && !params->photoSettings());
+
+            // Setting what is already held keeps one reference, and null lets it go.
+            params->setBaseImage(image.get());
+            params->setBaseImage(image.get());
+            params->setOverrideImage(image.get());
+            params->setPhotoSettings(settings.get());
+            QCOMPARE(params->baseImage(), image.get());
+            QCOMPARE(image->RefCount(), 3);
+            QCOMPARE(settings->RefCount(), 2);
+            params->setOverrideImage(nullptr);
+            QVERIFY(!params->overrideImage());
+            QCOMPARE(image->RefCount(), 2);
+        }
+        QCOMPARE(image->RefCount(), 1);
+        QCOMPARE(settings->RefCount(), 1);
+    }
+
     void iteratorStopsAtTheEnd()
     {
         VeskBrowserModelResultIterator keys({key(u'a'), key(u'b')});

@@ -1,0 +1,237 @@
+#include "../kvr/PresetCatalogue.h"
+
+#include <support/Input.h>
+#include <support/ThemedSuite.h>
+
+#include <vxwidgets/browse/location/VeskBrowseBreadcrumbBar.h>
+#include <vxwidgets/browse/location/VeskBrowseOptionsBar.h>
+#include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
+#include <vxwidgets/controls/buttons/VeskButton.h>
+#include <vxwidgets/controls/sliders/VeskGridViewSliderWidget.h>
+#include <vxwidgets/presets/quicklook/VeskBrowserPreviewDialog.h>
+#include <vxwidgets/presets/quicklook/VeskPresetBrowserControllerQVB.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+/// Counts the drops of queued thumbnails that an accepting close asks for.
+class CountingCatalogue : public Test::PresetCatalogue
+{
+public:
+    void clearWaitingQueue(bool inAll) override
+    {
+        ++cleared;
+        Test::PresetCatalogue::clearWaitingQueue(inAll);
+    }
+
+    int cleared = 0;
+};
+
+/// A category of three presets, and a dialog over it that is not shown yet.
+struct Look
+{
+    CountingCatalogue catalogue;
+    VXExploreKey landscapes;
+    std::vector<VXExploreKey> presets;
+    std::unique_ptr<VeskBrowserPreviewDialog> dialog;
+
+    explicit Look(bool inWithModel = true, int inColumns = 5)
+    {
+        landscapes = catalogue.addCategory("Landscapes");
+        for (const char* name : {"Alpine", "Dusk", "Coast"})
+            presets.push_back(catalogue.addPreset(name, landscapes));
+        dialog = std::make_unique<VeskBrowserPreviewDialog>(inWithModel ? &catalogue : nullptr, landscapes, inColumns,
+                                                            QString());
+        // Opening the category has dropped queued thumbnails already; count only what comes after.
+        catalogue.cleared = 0;
+    }
+
+    VeskPresetBrowserControllerQVB& controller() const { return *dialog->browserController(); }
+    VeskGridViewSliderWidget* slider() const
+    {
+        return dialog->findChild<VeskGridViewSliderWidget*>("mGridViewSliderWidget");
+    }
+    VeskBrowseOptionsBar* optionsBar() const { return dialog->findChild<VeskBrowseOptionsBar*>("mOptionsBar"); }
+
+    /// The texts of the crumbs that the options bar holds.
+    QStringList crumbs(QSignalSpy& inSpy) const
+    {
+        QStringList texts;
+        if (inSpy.isEmpty())
+            return texts;
+        const auto list = inSpy.last().at(0).value<QList<std::pair<QString, QVariant>>>();
+        for (const auto& crumb : list)
+            texts << crumb.first;
+        return texts;
+    }
+};
+
+class BrowserPreviewDialogTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void formHasItsPartsAndTheSliderStartsAtTheColumnCount()
+    {
+        Look look(true, 7);
+        QCOMPARE(look.dialog->objectName(), "VeskBrowserPreviewDialog");
+        QCOMPARE(look.dialog->windowTitle(), "Dialog");
+        QCOMPARE(look.dialog->size(), QSize(575, 340));
+        QCOMPARE(look.slider()->minimum(), 3);
+        QCOMPARE(look.slider()->maximum(), 12);
+        QCOMPARE(look.slider()->value(), 7);
+        QCOMPARE(look.controller().getNumColumns(), 7);
+        QCOMPARE(look.controller().mode(), VKGVMode::QuickView);
+        QCOMPARE(look.dialog->model(), &look.catalogue);
+        QCOMPARE(look.dialog->findChild<VeskButton*>("mCloseButton")->text(), "Close");
+        QVERIFY(look.dialog->findChild<QTimer*>("mDialogInitTimer"));
+
+        // It opens on the category that it was given, and shows its presets once shown.
+        QCOMPARE(look.controller().itemCount(), 3);
+        QVERIFY(Test::showAndActivate(*look.dialog));
+        QVERIFY(QTest::qWaitFor([&] {
+            QPointF position;
+            return std::ranges::all_of(look.presets, [&](const VXExploreKey& inKey) {
+                return look.controller().browserItemViewportPosition(inKey, position);
+            });
+        }));
+    }
+
+    void everyRejectingCloseHidesTheCellsAndEndsLater_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("close button") << "button";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("setReject") << "call";
+        QTest::newRow("crumb without location") << "crumb";
+    }
+
+    void everyRejectingCloseHidesTheCellsAndEndsLater()
+    {
+        QFETCH(QString, way);
+        Look look;
+        QVERIFY(Test::showAndActivate(*look.dialog));
+        QSignalSpy finished(look.dialog.get(), &QDialog::finished);
+        if (way == "button")
+            QTest::mouseClick(look.dialog->findChild<VeskButton*>("mCloseButton"), Qt::LeftButton);
+        else if (way == "escape")
+            QTest::keyClick(look.dialog.get(), Qt::Key_Escape);
+        else if (way == "call")
+            look.dialog->setReject();
+        else
+            Q_EMIT look.optionsBar()->breadcrumbClicked(VXExploreKey());
+        // The window stays a moment after its cells have gone.
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+        QCOMPARE(look.catalogue.cleared, 0);
+        QVERIFY(!look.dialog->getSelectedItemKey().isValid());
+    }
+
+    void activatingAPresetAcceptsWithItsKey_data()
+    {
+        QTest::addColumn<bool>("withModel");
+        QTest::addColumn<int>("cleared");
+        QTest::newRow("model") << true << 1;
+        QTest::newRow("no model") << false << 0;
+    }
+
+    void activatingAPresetAcceptsWithItsKey()
+    {
+        QFETCH(bool, withModel);
+        QFETCH(int, cleared);
+        Look look(withModel);
+        QVERIFY(Test::showAndActivate(*look.dialog));
+        QSignalSpy finished(look.dialog.get(), &QDialog::finished);
+        Q_EMIT look.controller().activateItemSignal(look.presets[1]);
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
+        QCOMPARE(look.dialog->getSelectedItemKey(), look.presets[1]);
+        QCOMPARE(look.catalogue.cleared, cleared);
+    }
+
+    void crumbsThatArriveHiddenAreShownInOrderAndAResetDropsEarlierOnes()
+    {
+        Look look;
+        auto* bar = look.optionsBar()->breadcrumbBar();
+        QSignalSpy changed(bar, &VeskBrowseBreadcrumbBar::breadcrumbsChanged);
+        const VXExploreKey top = Test::PresetCatalogue::keyOf("top");
+        Q_EMIT look.controller().addJumpItemSignal(true, top, "Dropped");
+        Q_EMIT look.controller().addJumpItemSignal(false, look.landscapes, "Also dropped");
+        Q_EMIT look.controller().addJumpItemSignal(true, top, "Presets");
+        Q_EMIT look.controller().addJumpItemSignal(false, look.landscapes, "Landscapes");
+        Q_EMIT look.controller().addJumpItemSignal(false, look.landscapes, QString());
+        QVERIFY(Test::showAndActivate(*look.dialog));
+        QCOMPARE(look.crumbs(changed), QStringList({"Presets", "Landscapes"}));
+
+        // Shown, an empty text adds nothing, and only a reset clears.
+        Q_EMIT look.controller().addJumpItemSignal(false, top, QString());
+        QCOMPARE(look.crumbs(changed), QStringList({"Presets", "Landscapes"}));
+        Q_EMIT look.controller().addJumpItemSignal(true, top, QString());
+        QCOMPARE(look.crumbs(changed), QStringList());
+    }
+
+    void searchResultsLeaveOneCrumbWhoseClickCloses()
+    {
+        Look look;
+        QVERIFY(Test::showAndActivate(*look.dialog));
+        QSignalSpy changed(look.optionsBar()->breadcrumbBar(), &VeskBrowseBreadcrumbBar::breadcrumbsChanged);
+        VXRef<VeskBrowserControllerScene> results;
+        QString message;
+        QCOMPARE(look.catalogue.createScene(nullptr, look.landscapes, *results.out(), message, false), kVXSuccess);
+        look.dialog->showMultiSearchResults(results.get());
+        QCOMPARE(look.controller().itemCount(), 3);
+        QCOMPARE(look.crumbs(changed), QStringList({"Search Results"}));
+        const auto list = changed.last().at(0).value<QList<std::pair<QString, QVariant>>>();
+        QSignalSpy finished(look.dialog.get(), &QDialog::finished);
+        Q_EMIT look.optionsBar()->breadcrumbClicked(VXExploreKey::fromVariant(list.at(0).second));
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+    }
+
+    void plusAndMinusChangeTheColumnsWithinTheRange_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("plus") << 5 << int(Qt::Key_Plus) << 4;
+        QTest::newRow("equal") << 5 << int(Qt::Key_Equal) << 4;
+        QTest::newRow("minus") << 5 << int(Qt::Key_Minus) << 6;
+        QTest::newRow("underscore") << 5 << int(Qt::Key_Underscore) << 6;
+        QTest::newRow("plus at the least") << 3 << int(Qt::Key_Plus) << 3;
+        QTest::newRow("minus at the most") << 12 << int(Qt::Key_Minus) << 12;
+    }
+
+    void plusAndMinusChangeTheColumnsWithinTheRange()
+    {
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, columns);
+        Look look(true, start);
+        QVERIFY(Test::showAndActivate(*look.dialog));
+        QTest::keyClick(look.dialog.get(), Qt::Key(key));
+        QCOMPARE(look.slider()->value(), columns);
+        QCOMPARE(look.controller().getNumColumns(), columns);
+    }
+
+    void aCloseBeforeTheFirstLookEndsWithoutLaunching()
+    {
+        Look look;
+        QSignalSpy launched(look.dialog.get(), &VeskBrowserPreviewDialog::qvbLaunchedSignal);
+        QSignalSpy finished(look.dialog.get(), &QDialog::finished);
+        look.dialog->show();
+        look.dialog->setReject();
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+        QCOMPARE(launched.count(), 0);
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(BrowserPreviewDialogTest)
+#include "BrowserPreviewDialogTest.moc"
