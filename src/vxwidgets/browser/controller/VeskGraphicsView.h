@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QTimer>
 
 #include <optional>
 #include <utility>
@@ -139,4 +140,6 @@ private:
     /// each scroll, and after anything that could change what lies under the viewport.
     std::optional<std::pair<bool, bool>> mPlainBackdrop;
     QElapsedTimer mSinceLastMove;
+    /// Paints the whole viewport once moving pixels has paused; see moveDrawnPixels().
+    QTimer* mSettleTimer = nullptr;
 };
