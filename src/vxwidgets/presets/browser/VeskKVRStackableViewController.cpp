@@ -17,7 +17,12 @@ void VeskKVRStackableViewController::addView(int inId, IVeskKVRStackableView* in
 {
     if (!inView)
         return;
-    mViews.erase(inId);
+    // A view replaced while it is on top leaves it, so that it stops acting as the top one.
+    if (const auto replaced = mViews.find(inId); replaced != mViews.end()) {
+        if (inId == mCurrentId && replaced->second && replaced->second != inView)
+            replaced->second->moveViewFromTop();
+        mViews.erase(replaced);
+    }
     if (!mStackedWidget)
         return;
     // One view, one id: a view that is already stacked under another id keeps that one.

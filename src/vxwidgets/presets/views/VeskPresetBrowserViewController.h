@@ -100,6 +100,7 @@ public:
 
 private:
     bool isPresetMode() const;
+    void setCategoryViewMode(bool inListMode);
     /// Shows the index and tells the controller whether that is its own default face.
     void showIndex(int inIndex);
 
