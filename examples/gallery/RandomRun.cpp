@@ -9,9 +9,11 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QScrollArea>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -80,6 +82,16 @@ QString describe(const QWidget* inWidget)
 
 /// A window that is on screen, so that a user could reach it. A page may show one where nobody sees it to take its
 /// picture, and a step can come while it does, from the events that the window processes as it shows.
+bool isOnScreen(const QWidget* inWindow);
+
+/// Where input can go in a window. A full-screen window keeps the size of its screen, whatever size its widget is
+/// given.
+QRect reachOf(const QWidget* inWindow)
+{
+    const QWindow* handle = inWindow->windowHandle();
+    return QRect(QPoint(), handle ? inWindow->size().boundedTo(handle->size()) : inWindow->size());
+}
+
 bool isOnScreen(const QWidget* inWindow)
 {
     return inWindow->isVisible() && inWindow->windowHandle() && !inWindow->testAttribute(Qt::WA_DontShowOnScreen);
@@ -92,6 +104,76 @@ bool isOtherWindow(const QWidget* inWidget, const QWidget* inGallery)
     return inWidget != inGallery && isOnScreen(inWidget) && type != Qt::ToolTip && type != Qt::Popup
            && type != Qt::Desktop;
 }
+
+/// Input as the platform brings it: each event is delivered at once, with no event processing in between. The test
+/// library's own input functions process events after each one, which would run the next step inside this one, where
+/// no user could act; a step runs inside another only when the gallery itself runs a loop, as a modal dialog does.
+class Input
+{
+public:
+    void press(QWindow* inWindow, Qt::MouseButton inButton, Qt::KeyboardModifiers inModifiers, QPoint inSpot)
+    {
+        mButtons |= inButton;
+        mouse(inWindow, inButton, QEvent::MouseButtonPress, inModifiers, inSpot);
+    }
+
+    void release(QWindow* inWindow, Qt::MouseButton inButton, Qt::KeyboardModifiers inModifiers, QPoint inSpot)
+    {
+        mButtons &= ~inButton;
+        mouse(inWindow, inButton, QEvent::MouseButtonRelease, inModifiers, inSpot);
+    }
+
+    void move(QWindow* inWindow, QPoint inSpot) { mouse(inWindow, Qt::NoButton, QEvent::MouseMove, {}, inSpot); }
+
+    /// Two clicks close enough in time to make a double-click.
+    void click(QWindow* inWindow, Qt::MouseButton inButton, Qt::KeyboardModifiers inModifiers, QPoint inSpot,
+               int inTimes = 1)
+    {
+        const QPointer<QWindow> window(inWindow);
+        for (int time = 0; time < inTimes && window; ++time) {
+            press(window, inButton, inModifiers, inSpot);
+            if (window)
+                release(window, inButton, inModifiers, inSpot);
+            if (time + 1 < inTimes)
+                mTimestamp += 1;
+        }
+        // So that the next click is a click of its own.
+        mTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
+    }
+
+    void key(QWindow* inWindow, Qt::Key inKey, Qt::KeyboardModifiers inModifiers, const QString& inText = {})
+    {
+        const QPointer<QWindow> window(inWindow);
+        if (!window)
+            return;
+        // A key that writes a character brings it as text, unless a modifier makes it a command.
+        QString text = inText;
+        if (text.isEmpty() && inKey < 0x80 && !(inModifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+            text = QChar(inKey);
+            if (!inModifiers.testFlag(Qt::ShiftModifier))
+                text = text.toLower();
+        }
+        qt_handleKeyEvent(window, QEvent::KeyPress, inKey, inModifiers, text);
+        if (window)
+            qt_handleKeyEvent(window, QEvent::KeyRelease, inKey, inModifiers, text);
+    }
+
+    /// What is still held, in case a window went away before its button came up.
+    Qt::MouseButtons buttons() const { return mButtons; }
+
+private:
+    void mouse(QWindow* inWindow, Qt::MouseButton inButton, QEvent::Type inType, Qt::KeyboardModifiers inModifiers,
+               QPoint inSpot)
+    {
+        if (!inWindow)
+            return;
+        qt_handleMouseEvent(inWindow, inSpot, inWindow->mapToGlobal(inSpot), mButtons, inButton, inType, inModifiers,
+                            int(++mTimestamp));
+    }
+
+    Qt::MouseButtons mButtons;
+    quint64 mTimestamp = 1;
+};
 
 /// Ends the process when no step completes for a long time: the event loop is stuck, and the log names the last step.
 class Watchdog
@@ -263,14 +345,24 @@ private:
                 mWindow.showAccent(accent);
                 return;
             }
-            if (roll < 5) {
+            if (roll < 5 && !mWindow.menuBar()->actions().isEmpty()) {
+                const QList<QAction*> menus = mWindow.menuBar()->actions();
+                QAction* menu = menus[pick(int(menus.size()))];
+                const QPoint spot = mWindow.menuBar()->actionGeometry(menu).center();
+                log(QStringLiteral("opens the menu %1").arg(menu->text()));
+                mInput.click(mWindow.windowHandle(), Qt::LeftButton, {}, mWindow.menuBar()->mapTo(&mWindow, spot));
+                return;
+            }
+            if (roll < 6) {
                 const QSize size(700 + pick(900), 450 + pick(600));
                 log(QStringLiteral("resizes the window to %1×%2").arg(size.width()).arg(size.height()));
                 mWindow.resize(size);
                 return;
             }
         }
-        if (!popup && scope->windowHandle() != QGuiApplication::focusWindow())
+        // A user cannot give the focus to a window that takes none, such as the tour's highlight.
+        if (!popup && scope->windowHandle() != QGuiApplication::focusWindow()
+            && !scope->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
             scope->activateWindow();
         actOn(scope, roll);
     }
@@ -334,11 +426,19 @@ private:
         QWidgetList widgets = root->findChildren<QWidget*>();
         if (chance(30)) {
             QWidgetList buttons;
-            std::ranges::copy_if(widgets, std::back_inserter(buttons), [](const QWidget* inWidget) {
-                return qobject_cast<const QAbstractButton*>(inWidget);
+            std::ranges::copy_if(widgets, std::back_inserter(buttons), [inWindow](const QWidget* inWidget) {
+                return qobject_cast<const QAbstractButton*>(inWidget) && inWidget->isVisibleTo(inWindow);
             });
-            if (!buttons.isEmpty())
-                widgets = buttons;
+            if (!buttons.isEmpty()) {
+                // A user scrolls to a button further down the page.
+                QWidget* button = buttons[pick(int(buttons.size()))];
+                if (button->visibleRegion().isEmpty() && root == mWindow.pageArea()) {
+                    log(QStringLiteral("scrolls to %1").arg(describe(button)));
+                    mWindow.pageArea()->ensureWidgetVisible(button);
+                }
+                if (!button->visibleRegion().isEmpty())
+                    return button;
+            }
         }
         for (int attempt = 0; attempt < 20 && !widgets.isEmpty(); ++attempt) {
             QWidget* widget = widgets[pick(int(widgets.size()))];
@@ -352,14 +452,20 @@ private:
     QPoint chooseSpot(QWidget* inWindow, QWidget* inTarget)
     {
         const QRegion shown = inTarget->visibleRegion();
-        QRect rect = inWindow->rect();
+        const QRect reach = reachOf(inWindow);
+        QRect rect = reach;
         if (!shown.isEmpty()) {
             const QRect part = shown.begin()[pick(int(shown.rectCount()))];
             rect = part.translated(inTarget->mapTo(inWindow, QPoint()));
         }
         const QPoint spot(rect.x() + pick(std::max(1, rect.width())), rect.y() + pick(std::max(1, rect.height())));
-        return {std::clamp(spot.x(), 0, std::max(0, inWindow->width() - 1)),
-                std::clamp(spot.y(), 0, std::max(0, inWindow->height() - 1))};
+        return clamped(spot, reach);
+    }
+
+    static QPoint clamped(QPoint inPoint, const QRect& inReach)
+    {
+        return {std::clamp(inPoint.x(), 0, std::max(0, inReach.width() - 1)),
+                std::clamp(inPoint.y(), 0, std::max(0, inReach.height() - 1))};
     }
 
     Qt::KeyboardModifiers chooseModifiers()
@@ -373,6 +479,13 @@ private:
 
     void actOn(QWidget* inWindow, int inRoll)
     {
+        if (reachOf(inWindow).isEmpty()) {
+            // Such as a menu without items: there is nothing to point at, and a key takes it away.
+            log(QStringLiteral("presses Esc in the empty %1").arg(describe(inWindow)));
+            if (QWindow* window = inWindow->windowHandle())
+                mInput.key(window, Qt::Key_Escape, {});
+            return;
+        }
         QWidget* target = chooseTarget(inWindow);
         const QPoint spot = chooseSpot(inWindow, target);
         const Qt::KeyboardModifiers modifiers = chooseModifiers();
@@ -385,16 +498,13 @@ private:
 
         if (inRoll < 30) {
             log(QStringLiteral("clicks %1").arg(where));
-            press(window, Qt::LeftButton, modifiers, spot);
-            release(window, Qt::LeftButton, modifiers, spot);
+            mInput.click(window, Qt::LeftButton, modifiers, spot);
         } else if (inRoll < 35) {
             log(QStringLiteral("double-clicks %1").arg(where));
-            if (window)
-                QTest::mouseDClick(window, Qt::LeftButton, modifiers, spot);
+            mInput.click(window, Qt::LeftButton, modifiers, spot, 2);
         } else if (inRoll < 40) {
             log(QStringLiteral("right-clicks %1").arg(where));
-            press(window, Qt::RightButton, modifiers, spot);
-            release(window, Qt::RightButton, modifiers, spot);
+            mInput.click(window, Qt::RightButton, modifiers, spot);
         } else if (inRoll < 52) {
             drag(inWindow, spot, modifiers, where);
         } else if (inRoll < 62) {
@@ -404,8 +514,7 @@ private:
             log(QStringLiteral("presses %1 in %2")
                     .arg(QKeySequence(QKeyCombination(modifiers, key)).toString(),
                          describe(QApplication::focusWidget())));
-            if (window)
-                QTest::keyClick(window, key, modifiers);
+            mInput.key(window, key, modifiers);
         } else if (inRoll < 92) {
             const QString text = kTexts[pick(int(kTexts.size()))];
             log(QStringLiteral("types \"%1\" in %2").arg(text, describe(QApplication::focusWidget())));
@@ -413,45 +522,25 @@ private:
             for (const char32_t character : text.toUcs4()) {
                 if (!window)
                     break;
-                QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString::fromUcs4(&character, 1),
-                                    Qt::NoModifier);
+                mInput.key(window, Qt::Key_unknown, {}, QString::fromUcs4(&character, 1));
             }
         } else {
             log(QStringLiteral("hovers %1").arg(where));
-            if (window)
-                QTest::mouseMove(window, spot);
+            mInput.move(window, spot);
         }
-    }
-
-    /// A button that a window took down with it is released all the same, so that the next press starts afresh.
-    static void press(const QPointer<QWindow>& inWindow, Qt::MouseButton inButton, Qt::KeyboardModifiers inModifiers,
-                      QPoint inSpot)
-    {
-        if (inWindow)
-            QTest::mousePress(inWindow, inButton, inModifiers, inSpot);
-    }
-
-    static void release(const QPointer<QWindow>& inWindow, Qt::MouseButton inButton, Qt::KeyboardModifiers inModifiers,
-                        QPoint inSpot)
-    {
-        if (inWindow)
-            QTest::mouseRelease(inWindow, inButton, inModifiers, inSpot);
-        else
-            QTestPrivate::qtestMouseButtons.setFlag(inButton, false);
     }
 
     void drag(QWidget* inWindow, QPoint inFrom, Qt::KeyboardModifiers inModifiers, const QString& inWhere)
     {
-        const QPoint to(
-            std::clamp(inFrom.x() + pick(2 * kDragReach + 1) - kDragReach, 0, std::max(0, inWindow->width() - 1)),
-            std::clamp(inFrom.y() + pick(2 * kDragReach + 1) - kDragReach, 0, std::max(0, inWindow->height() - 1)));
+        const QPoint shift(pick(2 * kDragReach + 1) - kDragReach, pick(2 * kDragReach + 1) - kDragReach);
+        const QPoint to = clamped(inFrom + shift, reachOf(inWindow));
         const int moves = 2 + pick(6);
         log(QStringLiteral("drags %1 to %2,%3 in %4 moves").arg(inWhere).arg(to.x()).arg(to.y()).arg(moves));
         const QPointer<QWindow> window(inWindow->windowHandle());
-        press(window, Qt::LeftButton, inModifiers, inFrom);
+        mInput.press(window, Qt::LeftButton, inModifiers, inFrom);
         for (int move = 1; move <= moves && window; ++move)
-            QTest::mouseMove(window, inFrom + (to - inFrom) * move / moves);
-        release(window, Qt::LeftButton, inModifiers, to);
+            mInput.move(window, inFrom + (to - inFrom) * move / moves);
+        mInput.release(window, Qt::LeftButton, inModifiers, to);
     }
 
     /// There is no wheel on the platform's side, so the event goes to the widget under the pointer, and on up to its
@@ -480,8 +569,8 @@ private:
     /// At the end it closes what is open, innermost first, and then leaves the event loop.
     void windDown()
     {
-        if (QTestPrivate::qtestMouseButtons != Qt::NoButton && mWindow.windowHandle())
-            QTest::mouseRelease(mWindow.windowHandle(), Qt::LeftButton, {}, mWindow.rect().center());
+        if (mInput.buttons() != Qt::NoButton)
+            mInput.release(mWindow.windowHandle(), Qt::LeftButton, {}, reachOf(&mWindow).center());
         if (QWidget* popup = QApplication::activePopupWidget()) {
             close(popup, "the run ends");
             return;
@@ -543,6 +632,7 @@ private:
     std::set<const Page*> mPagesSeen;
     const Page* mPage = nullptr;
     std::set<QString> mWindowsSeen;
+    Input mInput;
     GalleryWindow mWindow;
     QPointer<QWidget> mScope;
     int mScopeAge = 0;
