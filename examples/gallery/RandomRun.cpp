@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMenuBar>
@@ -173,6 +174,32 @@ private:
 
     Qt::MouseButtons mButtons;
     quint64 mTimestamp = 1;
+};
+
+/// Takes the addresses that the gallery would open in a browser or a file manager, and only logs them: a random run
+/// starts no other program.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlCatcher()
+    {
+        for (const char* scheme : {"http", "https", "file", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+
+    ~UrlCatcher() override
+    {
+        for (const char* scheme : {"http", "https", "file", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    Q_INVOKABLE void open(const QUrl& inUrl) const
+    {
+        std::fprintf(stderr, "The random run leaves %s unopened\n", qPrintable(inUrl.toDisplayString()));
+        std::fflush(stderr);
+    }
 };
 
 /// Ends the process when no step completes for a long time: the event loop is stuck, and the log names the last step.
@@ -633,6 +660,7 @@ private:
     const Page* mPage = nullptr;
     std::set<QString> mWindowsSeen;
     Input mInput;
+    const UrlCatcher mUrls;
     GalleryWindow mWindow;
     QPointer<QWidget> mScope;
     int mScopeAge = 0;
@@ -653,3 +681,5 @@ int playRandomRun(quint32 inSeed, int inSeconds, const QRegularExpression& inTit
 }
 
 } // namespace Gallery
+
+#include "RandomRun.moc"
