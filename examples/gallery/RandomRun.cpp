@@ -83,7 +83,10 @@ QString describe(const QWidget* inWidget)
 
 /// A window that is on screen, so that a user could reach it. A page may show one where nobody sees it to take its
 /// picture, and a step can come while it does, from the events that the window processes as it shows.
-bool isOnScreen(const QWidget* inWindow);
+bool isOnScreen(const QWidget* inWindow)
+{
+    return inWindow->isVisible() && inWindow->windowHandle() && !inWindow->testAttribute(Qt::WA_DontShowOnScreen);
+}
 
 /// Where input can go in a window. A full-screen window keeps the size of its screen, whatever size its widget is
 /// given.
@@ -91,11 +94,6 @@ QRect reachOf(const QWidget* inWindow)
 {
     const QWindow* handle = inWindow->windowHandle();
     return QRect(QPoint(), handle ? inWindow->size().boundedTo(handle->size()) : inWindow->size());
-}
-
-bool isOnScreen(const QWidget* inWindow)
-{
-    return inWindow->isVisible() && inWindow->windowHandle() && !inWindow->testAttribute(Qt::WA_DontShowOnScreen);
 }
 
 /// A window besides the gallery's that the run may act on: a dialog or a panel, not a tool tip or a pop-up.
@@ -126,7 +124,7 @@ public:
 
     void move(QWindow* inWindow, QPoint inSpot) { mouse(inWindow, Qt::NoButton, QEvent::MouseMove, {}, inSpot); }
 
-    /// Two clicks close enough in time to make a double-click.
+    /// Clicks inTimes times in a row, close enough in time for two to make a double-click.
     void click(QWindow* inWindow, Qt::MouseButton inButton, Qt::KeyboardModifiers inModifiers, QPoint inSpot,
                int inTimes = 1)
     {
