@@ -24,7 +24,8 @@ VXErrorStatus VeskPresetBrowserController::performSearch()
     QScrollBar* bar = view() ? scrollbar() : nullptr;
 
     if (mSearchText.isEmpty()) {
-        updateGV2({});
+        // Back to the category that the search was started from.
+        updateGV2(mContainerKey);
         updateGrid(false);
         if (bar)
             bar->setValue(mSavedScrollPosition);
