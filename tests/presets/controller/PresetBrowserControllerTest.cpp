@@ -137,6 +137,11 @@ private Q_SLOTS:
         QCOMPARE(results.count(), 1);
         QVERIFY(!grid.view.showNoResultsMessage());
 
+        // What the store says has changed is searched anew.
+        const std::string added = store.addPreset("Film 8", looks);
+        QTRY_COMPARE(grid.controller.sortedKeys().size(), size_t(4));
+        QCOMPARE(grid.controller.sortedKeys().front(), keyOf(added));
+
         grid.controller.searchFor("nothing like it");
         QCOMPARE(grid.controller.performSearch(), kVXSuccess);
         QVERIFY(grid.controller.sortedKeys().empty());

@@ -458,6 +458,8 @@ void VeskPresetBrowserController::handleDownArrowKeyDown()
 
 void VeskPresetBrowserController::message(const std::vector<VXNDServiceMsg>& inMessages)
 {
+    // Whatever changed, the next search walks the store again.
+    mSearchIndex.reset();
     // One reaction of each kind per batch: a burst of changes costs one rebuild of the grid.
     std::vector<VXNDServiceUUID> reloads;
     std::unordered_set<VXNDServiceUUID> reloaded;

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -219,4 +220,17 @@ private:
     bool mOriginalImageRequested = false;
     /// The grid's visible keys as a set, for the thumbnail starts of every layout pass.
     std::unordered_set<VXExploreKey> mVisibleKeySet;
+
+    /// Every preset that the last walk through the categories met, with its name in lower case. It stays while the
+    /// search goes on and neither the store nor the model changes, so that each further keystroke only filters it.
+    struct SearchIndex
+    {
+        QPointer<VeskBrowserModel> model;
+        std::vector<std::string> pluginFilter;
+        std::vector<std::pair<VXExploreKey, QString>> presets;
+    };
+    bool searchIndexIsCurrent();
+    std::optional<SearchIndex> mSearchIndex;
+    /// Where a walk records what it meets; null outside a walk.
+    std::vector<std::pair<VXExploreKey, QString>>* mSearchIndexDraft = nullptr;
 };
