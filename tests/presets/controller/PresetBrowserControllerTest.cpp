@@ -161,6 +161,9 @@ private Q_SLOTS:
         QVERIFY(bar->maximum() > 100);
         bar->setValue(100);
 
+        grid.controller.searchFor("look");
+        QCOMPARE(grid.controller.performSearch(), kVXSuccess);
+        bar->setValue(50);
         grid.controller.searchFor("look 5");
         QCOMPARE(grid.controller.performSearch(), kVXSuccess);
         QCOMPARE(grid.controller.sortedKeys().size(), size_t(11));

@@ -202,6 +202,7 @@ private:
     /// What the path and the photo-id overloads share after the adapter took the photo.
     void finishPhotoChange(bool inPhotoEmpty);
     void hideFadeSlider();
+    void followAdapter();
 
     VXRef<VXNDService> mPresetService;
     std::shared_ptr<VXPreviewSvc> mPreviewService;
@@ -218,8 +219,11 @@ private:
     QPointer<VXCoreViewController> mPreviewController;
     QPointer<VXCoreViewController> mNavViewController;
     bool mOriginalImageRequested = false;
-    /// The grid's visible keys as a set, for the thumbnail starts of every layout pass.
-    std::unordered_set<VXExploreKey> mVisibleKeySet;
+    /// Where the grid stood when the search began, for when its text is cleared.
+    int mScrollBeforeSearch = 0;
+    bool mSearchShown = false;
+    /// The adapter whose photo announces itself to this controller; the model may be replaced.
+    QPointer<VXNDModelAdapter> mFollowedAdapter;
 
     /// Every preset that the last walk through the categories met, with its name in lower case. It stays while the
     /// search goes on and neither the store nor the model changes, so that each further keystroke only filters it.

@@ -26,16 +26,17 @@ VXErrorStatus VeskPresetBrowserController::performSearch()
 
     if (mSearchText.isEmpty()) {
         mSearchIndex.reset();
-        // Back to the category that the search was started from.
+        // Back to the category that the search was started from, where it stood.
         updateGV2(mContainerKey);
         updateGrid(false);
-        if (bar)
-            bar->setValue(mSavedScrollPosition);
+        if (bar && std::exchange(mSearchShown, false))
+            bar->setValue(mScrollBeforeSearch);
         return kVXSuccess;
     }
 
-    if (bar)
-        mSavedScrollPosition = bar->value();
+    // Later keystrokes, and reloads while the search lasts, scroll the results.
+    if (bar && !mSearchShown)
+        mScrollBeforeSearch = bar->value();
     VXNDModelAdapter* store = adapter();
     if (!store)
         return kVXErrorNotInitialized;
@@ -85,6 +86,7 @@ VXErrorStatus VeskPresetBrowserController::performSearch()
     updateGrid(false);
     if (VeskGraphicsView* grid = view())
         grid->viewport()->update();
+    mSearchShown = true;
     Q_EMIT newSearchResultsAvailableSignal();
     return kVXSuccess;
 }
