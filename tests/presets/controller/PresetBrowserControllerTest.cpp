@@ -1,5 +1,6 @@
 #include "../kvr/PresetCatalogue.h"
 
+#include <support/PhotoFolder.h>
 #include <support/PresetStore.h>
 #include <support/Suite.h>
 #include <support/TestBrowser.h>
@@ -69,6 +70,18 @@ VXExploreKey keyOf(const std::string& inUuid)
 {
     return VXNDModelAdapter::uuidToKey(inUuid);
 }
+
+/// Lets the tests see which presets have been rendered.
+class Adapter : public VXNDModelAdapter
+{
+public:
+    Adapter()
+        : VXNDModelAdapter(nullptr)
+    {
+    }
+
+    using VXNDModelAdapter::checkCache;
+};
 
 /// Categories are listed only for a plug-in that the browser shows.
 const std::vector<std::string> kShown{VXNDService::kVXRUXPluginIDTamberly};
@@ -444,6 +457,31 @@ private Q_SLOTS:
         grid.controller.setPhotoThumbnail(VXQtPath(), nullptr, false);
         QVERIFY(!grid.view.showNoNoSelectionMessage());
         QCOMPARE(cleared.count(), 0);
+    }
+
+    void aPhotoFileIsRenderedFirstAndThenThePresetsInView()
+    {
+        const Test::PhotoServices services;
+        const Test::PhotoFolder folder;
+        const VXQtPath photo = folder.addPhoto("photo.png", Qt::darkCyan, {120, 80});
+        services.scan(photo);
+        Test::PresetStore store;
+        const std::string looks = store.addCategory("Looks", {}, kShown);
+        for (int index = 0; index < 40; ++index)
+            store.addPreset(QString("Look %1").arg(index, 2, 10, QChar('0')), looks);
+        Adapter adapter;
+        Grid grid(&adapter);
+        grid.open(keyOf(looks), 40);
+
+        // Without a photo there is nothing to show presets on.
+        QVERIFY(grid.controller.visibleKeys().empty());
+        grid.controller.setPhotoThumbnail(photo, nullptr, true);
+        QTRY_VERIFY(!grid.controller.visibleKeys().empty());
+        const std::vector<VXExploreKey> shown = grid.controller.visibleKeys();
+        QVERIFY(shown.size() < 40);
+        QTRY_VERIFY(
+            std::ranges::all_of(shown, [&](const VXExploreKey& inKey) { return !adapter.checkCache(inKey).isNull(); }));
+        QVERIFY(adapter.checkCache(grid.controller.sortedKeys().back()).isNull());
     }
 
     void aPhotoChangeShowsOrHidesTheNoPhotoMessage()

@@ -200,8 +200,10 @@ void VeskPresetBrowserController::updatePositions(bool inSnapToRow)
     VXNDModelAdapter* presets = adapter();
     if (presets && !mPhotoFromParameters && !presets->locationValid() && mThumbsSupported) {
         clearAllItems();
+        mEmptiedForNoPhoto = true;
         return;
     }
+    mEmptiedForNoPhoto = false;
     VeskBrowserController::updatePositions(inSnapToRow);
     // A host may have handed the grid another model since the last pass.
     followAdapter();

@@ -219,6 +219,8 @@ private:
     QPointer<VXCoreViewController> mPreviewController;
     QPointer<VXCoreViewController> mNavViewController;
     bool mOriginalImageRequested = false;
+    /// The last layout pass found no photo to preview presets on, and left the grid empty.
+    bool mEmptiedForNoPhoto = false;
     /// Where the grid stood when the search began, for when its text is cleared.
     int mScrollBeforeSearch = 0;
     bool mSearchShown = false;

@@ -197,8 +197,9 @@ void VeskPresetBrowserController::finishPhotoChange(bool inPhotoEmpty)
         scheduleReinitGrid();
         return;
     }
-    // Answers whether the message had been shown.
-    if (grid->setShowNoSelectionMessage(false)) {
+    // The message answers whether it had been shown. A grid that was left empty for want of a photo fills as well.
+    const bool messageShown = grid->setShowNoSelectionMessage(false);
+    if (messageShown || mEmptiedForNoPhoto) {
         Q_EMIT clearSearchSignal();
         scheduleReinitGrid();
         if (grid->isVisible())
