@@ -24,10 +24,10 @@ protected:
 
     /// Does nothing unless the outline was asked for.
     void paintDebugOutline(QPainter* ioPainter, const QSizeF& inSize) const;
-    /// Call before drawing an image. A cell's layouts put its parts between device pixels, where the raster engine
-    /// rounds an image's place to the nearest pixel, except that it leaves the image out when a clip ends in the half
-    /// pixel before it: a band painted as it scrolls into view would then differ from the same place painted whole.
-    /// This moves the painter's origin to the pixel that the rounding picks, so that each paint puts the image there.
+    /// Call before drawing an image. A cell's layouts put its parts between device pixels. The raster engine draws an
+    /// image there from the nearest pixel, but leaves it out of a paint whose clip ends on the very row or column that
+    /// the rounding chose for its first, so a band painted as it scrolls into view could differ from the same place
+    /// painted whole. This moves the painter's origin onto that pixel, so that every paint draws the image alike.
     static void alignToDevicePixels(QPainter* ioPainter);
 
     BrowserItem* mItem;
