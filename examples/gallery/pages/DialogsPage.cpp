@@ -23,22 +23,6 @@ using namespace Gallery;
 
 constexpr quint64 kGiB = quint64(1) << 30;
 
-/// Shows a dialog as its window would look, inside the page.
-template <typename Dialog>
-QWidget* embedded(Dialog* ioDialog)
-{
-    ioDialog->setWindowFlags(Qt::Widget);
-    QObject::connect(ioDialog, &QDialog::finished, ioDialog, &QWidget::show, Qt::QueuedConnection);
-    return outlined(ioDialog);
-}
-
-QWidget* opener(const QString& inText, const std::function<void(QWidget*)>& inOpen)
-{
-    auto* button = new VeskButton(inText);
-    QObject::connect(button, &VeskButton::clicked, button, [button, inOpen] { inOpen(button->window()); });
-    return button;
-}
-
 VeskErrorDialog* createError()
 {
     return new VeskErrorDialog("The catalogue “Travel 2024” cannot be opened: the disk is full.", 28);
