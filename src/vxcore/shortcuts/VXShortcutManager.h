@@ -178,7 +178,6 @@ private:
     void switchTo(VXShortcutPreset* inPreset);
     void announce(VX9::ShortcutKey inKey, const QKeySequence& inOld, const QKeySequence& inNew);
     void emitStyleChanged();
-    void refillMenus();
     void fillMenu(QMenu* ioMenu);
 
     QList<Command> mCommands;
