@@ -11,6 +11,7 @@
 #include <vxwidgets/dialogs/requirements/VeskSystemRequirementsDialog.h>
 #include <vxwidgets/dialogs/splash/VXSplashScreen.h>
 
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
