@@ -306,13 +306,13 @@ private Q_SLOTS:
         list.setMoveToTopUiWork([&] { hooks << "list"; });
         table.setMoveToTopUiWork([&] { hooks << "table"; });
 
-        QCOMPARE(views.currentViewId(), 0);
+        QCOMPARE(views.currentIndex(), 0);
         views.moveToTop(2, false);
-        QCOMPARE(views.currentViewId(), 0);
+        QCOMPARE(views.currentIndex(), 0);
         views.addView(1, faces.browser.get());
         views.addView(2, &list);
         views.moveToTop(2, false);
-        QCOMPARE(views.currentViewId(), 2);
+        QCOMPARE(views.currentIndex(), 2);
         QCOMPARE(stack.currentWidget(), &list);
         QCOMPARE(list.count(), 5);
 
@@ -331,7 +331,12 @@ private Q_SLOTS:
         views.moveToTop(2, true);
         QCOMPARE(stack.currentWidget(), faces.browser.get());
         QCOMPARE(hooks, (QStringList{"list", "grid", "table"}));
+        // The table shows the grid's widget but is not the grid.
+        QCOMPARE(views.currentIndex(), 2);
+        QCOMPARE(views.viewForWidget(faces.browser.get()), faces.browser.get());
         QVERIFY(views.hasView(2));
+        // A face has one index: the table is not registered twice.
+        views.addView(3, &table);
         QVERIFY(!views.hasView(3));
         // The stack took the browser as a child; the fixture deletes it.
         faces.browser->setParent(nullptr);

@@ -10,7 +10,7 @@ VeskPresetBrowser::VeskPresetBrowser(VeskBrowserModel* inModel, int inNumColumns
     , mView(new VeskGraphicsView(this))
 {
     mView->setGridMode(GridMode::VerticalGrid);
-    mController = new VeskPresetBrowserController(inNumColumns, mView, inModel, this);
+    mController = new VeskPresetBrowserController(inNumColumns, mView, inModel, true, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mView);
