@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kEllipsis = QStringLiteral("...");
+constexpr QLatin1String kEllipsis("...");
 
 /// The text that the model shows in column 0.
 QString shownText(const QString& inText)
