@@ -253,6 +253,11 @@ private Q_SLOTS:
         QCOMPARE(model->rowCount(), 1);
         QCOMPARE(model->rowCount(model->index(0, 0)), 0);
 
+        // Commands without a shortcut, which their texts alone would never match.
+        search()->setText("^$");
+        QVERIFY(cell(ShortcutKey::DevelopHighlights, 0).isValid());
+        QVERIFY(!cell(ShortcutKey::ToolCrop, 0).isValid());
+
         search()->setText("[");
         QCOMPARE(model->rowCount(), 0);
 
