@@ -112,6 +112,16 @@ private Q_SLOTS:
         for (QGraphicsItem* item : editor.widget.scene()->items())
             lines += qgraphicsitem_cast<QGraphicsLineItem*>(item) != nullptr;
         QCOMPARE(lines, 2 * 31 + 1);
+        // The centre and the quarters are drawn thicker than the rest of the grid, both ways.
+        QList<QPointF> thick;
+        for (QGraphicsItem* item : editor.widget.scene()->items()) {
+            const auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(item);
+            if (line && line->pen().widthF() > VXTheme::CURVES_PEN_WIDTH)
+                thick << line->line().p2();
+        }
+        std::sort(thick.begin(), thick.end(),
+                  [](QPointF inA, QPointF inB) { return std::pair(inA.x(), inA.y()) < std::pair(inB.x(), inB.y()); });
+        QCOMPARE(thick, (QList<QPointF>{{52.5, 210}, {105, 210}, {157.5, 210}, {210, 52.5}, {210, 105}, {210, 157.5}}));
 
         editor.widget.displayCurve(kVXBezierCurveComposite);
         QVERIFY(editor.widget.isControlPointSelected());
@@ -307,6 +317,67 @@ private Q_SLOTS:
         QCOMPARE(Test::markers(editor.widget).size(), 3);
     }
 
+    void eachChangeReportsInItsOrder_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reports");
+        QTest::newRow("place") << "place"
+                               << "changing in out";
+        QTest::newRow("remove") << "remove"
+                                << "changing changed in out";
+        QTest::newRow("reset channel") << "reset"
+                                       << "changing changed in out";
+        QTest::newRow("show again") << "show"
+                                    << "changing in out";
+        QTest::newRow("release") << "release"
+                                 << "changed in out";
+        QTest::newRow("dropper stopped") << "dropper"
+                                         << "changed in out";
+        QTest::newRow("In field left") << "leave In"
+                                       << "changed";
+        QTest::newRow("Out value") << "Out"
+                                   << "changing in out changed";
+    }
+
+    void eachChangeReportsInItsOrder()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, reports);
+        Editor editor;
+        QVERIFY(Test::showAndActivate(editor.widget));
+        editor.widget.displayCurve(kVXBezierCurveRed);
+        editor.mouse.drag({105, 104}, {105, 60});
+        VeskBezierGraphicsItem* item = Test::shownCurveItem(editor.widget);
+        const int selected = item->curve()->selectedControlPoint();
+
+        QStringList log;
+        connect(item, &VeskBezierGraphicsItem::curveChangingSignal, this, [&] { log << "changing"; });
+        connect(item, &VeskBezierGraphicsItem::curveChangedSignal, this, [&] { log << "changed"; });
+        connect(item, &VeskBezierGraphicsItem::setInputValueSignal, this, [&] { log << "in"; });
+        connect(item, &VeskBezierGraphicsItem::setOutputValueSignal, this, [&] { log << "out"; });
+        if (change == "place") {
+            item->setControlPoint(selected, {105, 70});
+        } else if (change == "remove") {
+            item->removeControlPoint(selected);
+        } else if (change == "reset") {
+            item->resetCurrentChannel();
+        } else if (change == "show") {
+            editor.widget.displayCurve(kVXBezierCurveRed);
+        } else if (change == "release") {
+            // The view ends the drag and Qt then hands the release to the item, which finds nothing left to end.
+            editor.mouse.press({105, 60});
+            log.clear();
+            editor.mouse.release({105, 60});
+        } else if (change == "dropper") {
+            item->magicDropperStopped();
+        } else if (change == "leave In") {
+            editor.widget.onInputEditFocusOut();
+        } else {
+            editor.widget.outputEditValueChanged(200);
+        }
+        QCOMPARE(log.join(' '), reports);
+    }
+
     void theDropperSetsAPointAtThePickedLevel()
     {
         Editor editor;
@@ -319,10 +390,46 @@ private Q_SLOTS:
         QCOMPARE(Test::selectedPixel(editor.curve()), (_VXPoint{105, 83}));
         editor.widget.magicDropperChanging(QColor(0, 0, 128), 0.105f);
         QCOMPARE(Test::selectedPixel(editor.curve()), (_VXPoint{105, 83}));
+        // The amount is the whole drag so far: each one places the point that far from where the dropper took it.
+        editor.widget.magicDropperChanging(QColor(0, 0, 128), 0.2f);
+        QCOMPARE(Test::selectedPixel(editor.curve()), (_VXPoint{105, 62}));
+        editor.widget.magicDropperChanging(QColor(0, 0, 128), 0.05f);
+        QCOMPARE(Test::selectedPixel(editor.curve()), (_VXPoint{105, 94}));
         editor.changedCount = 0;
         editor.widget.magicDropperStopped();
         QCOMPARE(editor.changedCount, 1);
         QCOMPARE(Test::activePoints(editor.curve()), 3);
+        // The grab that placed the point ends with the dropper, so the pointer comes back to the plain cursor.
+        QCOMPARE(editor.widget.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void keepsMarkersInsideTheSquare_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QPointF>("corner");
+        QTest::newRow("inside") << 5 << QPoint(105, 60) << QPointF(99, 54);
+        QTest::newRow("right edge") << 10 << QPoint(209, 100) << QPointF(197, 100);
+        QTest::newRow("top right") << 10 << QPoint(209, 0) << QPointF(197, 1);
+        QTest::newRow("bottom left") << 0 << QPoint(0, 209) << QPointF(1, 197);
+        QTest::newRow("left edge") << 0 << QPoint(0, 100) << QPointF(1, 94);
+        QTest::newRow("ceiling") << 5 << QPoint(105, 0) << QPointF(99, 1);
+        QTest::newRow("floor") << 5 << QPoint(105, 209) << QPointF(105, 197);
+    }
+
+    void keepsMarkersInsideTheSquare()
+    {
+        QFETCH(int, slot);
+        QFETCH(QPoint, pixel);
+        QFETCH(QPointF, corner);
+        Editor editor;
+        VXBezierCurve loaded = curveThrough({{slot, {pixel.x(), pixel.y()}}}, slot);
+        editor.widget.updateCurve(kVXBezierCurveComposite, loaded);
+        const QList<Marker> found = Test::markers(editor.widget);
+        const auto selected =
+            std::find_if(found.begin(), found.end(), [](const Marker& inMarker) { return inMarker.filled; });
+        QVERIFY(selected != found.end());
+        QCOMPARE(selected->corner, corner);
     }
 
     void rescalesValuesForTheFields_data()

@@ -282,6 +282,7 @@ void VeskBezierGraphicsItem::magicDropperStarted()
 {
     mDropperColor = QColor();
     mDropperValue = 0.0f;
+    mDropperStartY = -1.0f;
 }
 
 void VeskBezierGraphicsItem::magicDropperChanging(const QColor& inColor, float inAmount)
@@ -291,6 +292,7 @@ void VeskBezierGraphicsItem::magicDropperChanging(const QColor& inColor, float i
         const float level = calculateMagicDropperStartingPoint(inColor);
         QPointF start = VXtoQPoint(mCurve.convertPercentToPixels({level, 1.0f - level}));
         selectOrCreateControlPointGivenPoint(start);
+        mDropperStartY = mCurve.pointAt(mCurve.selectedControlPoint()).y;
         return;
     }
     if (std::abs(inAmount - mDropperValue) <= mDropperThreshold)
@@ -300,7 +302,11 @@ void VeskBezierGraphicsItem::magicDropperChanging(const QColor& inColor, float i
     if (!mControlPointItems.contains(selected))
         return;
     const _VXPointF point = mCurve.pointAt(selected);
-    const _VXPoint moved = mCurve.convertPercentToPixels({point.x, point.y - inAmount});
+    // The amount runs from where the dropper took the point, so it places the point rather than push it on: added to
+    // wherever the point had got to, a steady drag would drive it ever faster.
+    if (mDropperStartY < 0.0f)
+        mDropperStartY = point.y;
+    const _VXPoint moved = mCurve.convertPercentToPixels({point.x, mDropperStartY - inAmount});
     if (moved.y >= 0 && moved.y < mSize) {
         updateNeighbourLimits(selected);
         moveControlPoint(VXtoQPoint(moved));
@@ -309,6 +315,8 @@ void VeskBezierGraphicsItem::magicDropperChanging(const QColor& inColor, float i
 
 void VeskBezierGraphicsItem::magicDropperStopped()
 {
+    // The dropper grabbed the point as a press would; no release comes to end the grab and give the cursor back.
+    unsetOwnerCursor();
     Q_EMIT curveChangedSignal(mCurve);
     emitEditValues();
 }

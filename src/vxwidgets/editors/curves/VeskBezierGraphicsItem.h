@@ -158,6 +158,8 @@ private:
     QColor mDropperColor;
     float mDropperValue = 0.0f;
     float mDropperThreshold;
+    /// The height, in percent, of the point that the dropper took; negative until it takes one.
+    float mDropperStartY = -1.0f;
     _VXPointF mLastValidPoint{};
     int mLastInValue = 0;
     int mLastOutValue = 0;
