@@ -52,8 +52,12 @@ struct Faces
         mountains = catalogue.addCategory("Mountains", landscapes);
         for (const char* name : {"Alpine", "Dusk", "Coast"})
             presets.push_back(catalogue.addPreset(name, landscapes));
-        browser = std::make_unique<VeskPresetBrowser>(&catalogue, 3);
-        browser->resize(400, 300);
+        browser = std::make_unique<VeskPresetBrowser>();
+        browser->setController(new VeskPresetBrowserController(3, browser->view(), &catalogue, browser.get()));
+        browser->activate();
+        browser->addModel(&catalogue, VeskGroupButtonsWidget::Presets, false, false, {}, {});
+        // The grid inside is 400 by 300.
+        browser->resize(424, 350);
         log.controller = browser->controller();
         log.model = &catalogue;
     }
@@ -302,6 +306,8 @@ private Q_SLOTS:
         VeskKVRCategoryTableWidget table(&faces.log, faces.browser.get());
         table.setPresetBrowserController(&faces.controller());
         QStringList hooks;
+        QWidget* grid = faces.browser->view();
+        auto* home = qobject_cast<QStackedWidget*>(grid->parentWidget());
         faces.browser->setMoveToTopUiWork([&] { hooks << "grid"; });
         list.setMoveToTopUiWork([&] { hooks << "list"; });
         table.setMoveToTopUiWork([&] { hooks << "table"; });
@@ -324,17 +330,17 @@ private Q_SLOTS:
 
         views.moveToTop(1, false);
         QCOMPARE(list.count(), 0);
-        QCOMPARE(stack.currentWidget(), faces.browser.get());
+        QCOMPARE(stack.currentWidget(), grid);
 
         // A face without a widget shows through the grid's.
         views.addView(2, &table);
         views.moveToTop(2, true);
-        QCOMPARE(stack.currentWidget(), faces.browser.get());
+        QCOMPARE(stack.currentWidget(), grid);
         QCOMPARE(hooks, (QStringList{"list", "grid", "table"}));
         QVERIFY(views.hasView(2));
         QVERIFY(!views.hasView(3));
-        // The stack took the browser as a child; the fixture deletes it.
-        faces.browser->setParent(nullptr);
+        // The stack took the browser's grid as a child; it goes home, where the browser deletes it.
+        home->insertWidget(0, grid);
     }
 
     void categoryTableReportsRightClicksOnlyOnTop()
