@@ -188,7 +188,7 @@ public:
         textList->setChecked(inPlainList);
         QObject::connect(textList, &QCheckBox::toggled, this, [this](bool inOn) {
             mPlainList = inOn;
-            if (mViews.currentViewId() != 2)
+            if (mViews.currentIndex() != 2)
                 mViews.moveToTop(inOn ? 3 : 1, true);
         });
 

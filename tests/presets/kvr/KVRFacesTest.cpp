@@ -312,13 +312,13 @@ private Q_SLOTS:
         list.setMoveToTopUiWork([&] { hooks << "list"; });
         table.setMoveToTopUiWork([&] { hooks << "table"; });
 
-        QCOMPARE(views.currentViewId(), 0);
+        QCOMPARE(views.currentIndex(), 0);
         views.moveToTop(2, false);
-        QCOMPARE(views.currentViewId(), 0);
+        QCOMPARE(views.currentIndex(), 0);
         views.addView(1, faces.browser.get());
         views.addView(2, &list);
         views.moveToTop(2, false);
-        QCOMPARE(views.currentViewId(), 2);
+        QCOMPARE(views.currentIndex(), 2);
         QCOMPARE(stack.currentWidget(), &list);
         QCOMPARE(list.count(), 5);
 

@@ -17,9 +17,21 @@ void VeskKVRStackableViewController::addView(int inId, IVeskKVRStackableView* in
 {
     if (!inView)
         return;
+    mViews.erase(inId);
+    if (!mStackedWidget)
+        return;
+    // One view, one id: a view that is already stacked under another id keeps that one.
+    for (const auto& [id, view] : mViews)
+        if (view == inView)
+            return;
     mViews[inId] = inView;
-    if (QWidget* widget = inView->getWidgetToStack(); widget && mStackedWidget && mStackedWidget->indexOf(widget) < 0)
-        mStackedWidget->addWidget(widget);
+    // The grid's widget is the stack's first page from the start.
+    for (const auto& [id, view] : mViews) {
+        if (id == kGridViewId)
+            continue;
+        if (QWidget* widget = view->getWidgetToStack(); widget && mStackedWidget->indexOf(widget) < 0)
+            mStackedWidget->addWidget(widget);
+    }
 }
 
 bool VeskKVRStackableViewController::hasView(int inId)
@@ -30,7 +42,7 @@ bool VeskKVRStackableViewController::hasView(int inId)
 void VeskKVRStackableViewController::moveToTop(int inId, bool inForce)
 {
     const auto found = mViews.find(inId);
-    if (!mStackedWidget || found == mViews.end())
+    if (!mStackedWidget || found == mViews.end() || !found->second)
         return;
     IVeskKVRStackableView* view = found->second;
     if (inId == mCurrentId && !inForce) {
@@ -52,7 +64,38 @@ void VeskKVRStackableViewController::moveToTop(int inId, bool inForce)
     view->moveViewToTop();
 }
 
-int VeskKVRStackableViewController::currentViewId()
+QWidget* VeskKVRStackableViewController::shownWidget(int inId) const
 {
-    return mStackedWidget && mStackedWidget->currentWidget() ? mCurrentId : 0;
+    const auto found = mViews.find(inId);
+    if (found == mViews.end() || !found->second)
+        return nullptr;
+    if (QWidget* widget = found->second->getWidgetToStack())
+        return widget;
+    const auto grid = mViews.find(kGridViewId);
+    return grid != mViews.end() && grid->second ? grid->second->getWidgetToStack() : nullptr;
+}
+
+int VeskKVRStackableViewController::currentIndex()
+{
+    QWidget* current = mStackedWidget ? mStackedWidget->currentWidget() : nullptr;
+    if (!current || mViews.empty())
+        return 0;
+    // The id last brought to the top, rather than the first whose widget is shown: the category table shows the
+    // grid's widget, and must not read as the grid.
+    if (shownWidget(mCurrentId) == current)
+        return mCurrentId;
+    for (const auto& [id, view] : mViews)
+        if (view && view->getWidgetToStack() == current)
+            return id;
+    return 0;
+}
+
+IVeskKVRStackableView* VeskKVRStackableViewController::viewForWidget(QWidget* inWidget) const
+{
+    if (!inWidget)
+        return nullptr;
+    for (const auto& [id, view] : mViews)
+        if (view && view->getWidgetToStack() == inWidget)
+            return view;
+    return nullptr;
 }

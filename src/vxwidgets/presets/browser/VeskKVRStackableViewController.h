@@ -18,9 +18,14 @@ public:
     void addView(int inId, IVeskKVRStackableView* inView) override;
     bool hasView(int inId) override;
     void moveToTop(int inId, bool inForce) override;
-    int currentViewId() override;
+    int currentIndex() override;
+    /// The registered view whose own widget that is, or null.
+    IVeskKVRStackableView* viewForWidget(QWidget* inWidget) const;
 
 private:
+    /// What the stack shows for the id: its view's widget, or the grid's for a view without one.
+    QWidget* shownWidget(int inId) const;
+
     std::map<int, IVeskKVRStackableView*> mViews;
     QPointer<QStackedWidget> mStackedWidget;
     int mCurrentId = 0;
