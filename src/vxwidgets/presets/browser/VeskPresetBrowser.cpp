@@ -12,7 +12,10 @@
 #include <vxwidgets/presets/kvr/VeskKVRCategoryPhotoHeader.h>
 #include <vxwidgets/presets/kvr/VeskKVRContentsListWidget.h>
 #include <vxwidgets/presets/manager/VeskPresetPath.h>
+#include <vxwidgets/presets/menus/VeskPresetBrowserMenuProvider.h>
 #include <vxwidgets/presets/model/VXNDModelAdapter.h>
+#include <vxwidgets/presets/views/VeskKVRStackedViews.h>
+#include <vxwidgets/presets/views/VeskPresetBrowserViewController.h>
 #include <vxwidgets/services/selection/VXSelectionFactory.h>
 
 #include <QStackedWidget>
@@ -64,6 +67,7 @@ VeskPresetBrowser::VeskPresetBrowser(QWidget* inParent, Qt::WindowFlags inFlags)
 
     connect(ui->mSearchEdit, &QLineEdit::textChanged, this, &VeskPresetBrowser::searchForSlot);
     connect(&mCategoriesChangeTimer, &QTimer::timeout, this, &VeskPresetBrowser::onModelCategoriesChangeTimer);
+    connect(ui->mSearchEdit, &VeskSearchEdit::clearSearchSignal, this, &VeskPresetBrowser::stopSearchClickedSlot);
     connect(ui->mCategoryHeader, &VeskKVRCategoryPhotoHeader::VeskKVRCategoryHeaderBackButtonPressedSignal, this,
             &VeskPresetBrowser::clickedBackSlot);
     connect(ui->mCategoryHeader, &VeskKVRCategoryPhotoHeader::VeskKVRCategoryHeaderQvbButtonPressedSignal, this,
@@ -72,9 +76,11 @@ VeskPresetBrowser::VeskPresetBrowser(QWidget* inParent, Qt::WindowFlags inFlags)
     connect(this, &VeskPresetBrowser::startUpdateTimer, this, &VeskPresetBrowser::onStartUpdateTimer,
             Qt::QueuedConnection);
 
+    mViewController = std::make_unique<VeskPresetBrowserViewController>(this, ui->mStackedViewContainer);
     ui->mCategoryHeader->hide();
     mHeaderImageSource = std::make_unique<KVRCategoryPhotoHeader>(this);
     ui->mCategoryHeader->setHeaderImageInterface(mHeaderImageSource.get());
+    mMenuProvider = VXRef<VeskPresetBrowserMenuProvider>::adopt(new VeskPresetBrowserMenuProvider(this));
 
     if (const auto factory = VXRef<VXSelectionFactory>::adopt(VXSelectionFactory::sharedInstanceAddRef())) {
         mSelection = VXRef<IVXSelection>::adopt(
@@ -93,8 +99,8 @@ VeskPresetBrowser::~VeskPresetBrowser()
     if (auto* shared = dynamic_cast<IVXSharedSelection*>(mSelection.get()))
         shared->removedListener(this);
     mSelection.reset();
-    mViewController = nullptr;
-    mMenuProvider = nullptr;
+    mViewController.reset();
+    mMenuProvider.reset();
     ui->mCategoryHeader->setHeaderImageInterface(nullptr);
 }
 
@@ -130,8 +136,17 @@ void VeskPresetBrowser::setController(VeskPresetBrowserController* inController)
     connect(mController, &VeskBrowserController::rightClickSignal, this, &VeskPresetBrowser::onRightClickSlot);
     connect(mController, &VeskBrowserController::rightClickedItemKey, this,
             &VeskPresetBrowser::onRightClickItemKeySlot);
+    connect(mController, &VeskPresetBrowserController::viewBackSignal, this, &VeskPresetBrowser::clickedBackSlot);
+    connect(mController, &VeskPresetBrowserController::newSearchResultsAvailableSignal, this,
+            &VeskPresetBrowser::newSearchResultsAvailableSlot);
+    connect(mController, &VeskPresetBrowserController::clearSearchSignal, this,
+            &VeskPresetBrowser::stopSearchClickedSlot);
+    connect(mController, &VeskPresetBrowserController::modelCategoriesChangedSignal, this,
+            &VeskPresetBrowser::onModelCategoriesChanged, Qt::QueuedConnection);
     mMakeViewCurrentPending = true;
     setPresetBrowserController(mController);
+    mController->setStackedViewContainer(ui->mStackedViewContainer);
+    mViewController->setupPresetSubviews();
 }
 
 VeskGroupButtonsWidget::GroupButton VeskPresetBrowser::intToTabId(int inTab) const
@@ -147,16 +162,20 @@ VeskGroupButtonsWidget::GroupButton VeskPresetBrowser::intToTabId(int inTab) con
 bool VeskPresetBrowser::addModel(VeskBrowserModel* inModel, int inTab, bool inFlag, bool, const VXQtPath&,
                                  VXExploreKey inKey)
 {
-    if (!inModel || !mController)
+    if (!inModel || !mController || !mViewController)
         return false;
     const int tab = intToTabId(inTab);
+    const bool isNewTab = !inModel->isFavoritesModel() && mViewController->isNewTab(tab);
     if (mMakeViewCurrentPending) {
         // The controller already holds the model it was built with: this first call only shows it.
         mMakeViewCurrentPending = false;
         mController->makeViewCurrent();
+        mViewController->activateTab(tab);
         return true;
     }
     const bool done = mController->setModel(inModel, inFlag, inKey);
+    if (!done && isNewTab)
+        mViewController->forgetTab(tab);
     return done;
 }
 
@@ -173,19 +192,38 @@ void VeskPresetBrowser::deactivate()
         mController->deactivate();
 }
 
-void VeskPresetBrowser::setListView() {}
+void VeskPresetBrowser::setListView()
+{
+    if (mViewController)
+        mViewController->setListView();
+}
 
-void VeskPresetBrowser::setThumbnailView() {}
+void VeskPresetBrowser::setThumbnailView()
+{
+    if (mViewController)
+        mViewController->setThumbnailView();
+}
 
-void VeskPresetBrowser::presetFolderChangedSlot(const QString&, const QString&) {}
+void VeskPresetBrowser::presetFolderChangedSlot(const QString&, const QString&)
+{
+    if (mViewController)
+        mViewController->presetFolderChanged();
+}
 
-void VeskPresetBrowser::filterAdded(const QString& inText) {}
+void VeskPresetBrowser::filterAdded(const QString& inText)
+{
+    if (mViewController)
+        mViewController->filterAdded(inText);
+}
 
 void VeskPresetBrowser::enterPresetCategory(int, const VXExploreKey& inKey)
 {
     if (!mController || !mViewController)
         return;
-    mController->reinitGrid();
+    if (mController->enterPresetCategory(inKey)) {
+        mViewController->showView(mViewController->contentsViewIndex());
+        mController->reinitGrid();
+    }
 }
 
 // ---- Column modes --------------------------------------------------------------------------------------------------
@@ -244,7 +282,7 @@ VXExploreKey VeskPresetBrowser::getCurrentItemKey() const
 
 VXExploreKey VeskPresetBrowser::getCurrentContainer() const
 {
-    return mController ? mController->getTopOpenContainer() : VXExploreKey();
+    return mController ? mController->getCurrentContainer() : VXExploreKey();
 }
 
 VXExploreKey VeskPresetBrowser::getCurrentContainerKey() const
@@ -315,6 +353,8 @@ void VeskPresetBrowser::deletePreset(VXExploreKey inKey)
         return;
     if (!inKey.isValid())
         inKey = mController->getCurrentItemKey();
+    if (inKey.isValid() && !mController->isContainer(inKey))
+        mMenuProvider->deletePreset(VXNDModelAdapter::keyToUuid(inKey));
 }
 
 void VeskPresetBrowser::renamePreset(VXExploreKey inKey)
@@ -323,11 +363,17 @@ void VeskPresetBrowser::renamePreset(VXExploreKey inKey)
         return;
     if (!inKey.isValid())
         inKey = mController->getCurrentItemKey();
+    if (inKey.isValid() && !mController->isContainer(inKey))
+        mMenuProvider->renamePreset(VXNDModelAdapter::keyToUuid(inKey));
 }
 
 // ---- Host settings -------------------------------------------------------------------------------------------------
 
-void VeskPresetBrowser::setMenuClientContext(IVXPresetBrowserMenuContext* inContext) {}
+void VeskPresetBrowser::setMenuClientContext(IVXPresetBrowserMenuContext* inContext)
+{
+    if (mMenuProvider)
+        mMenuProvider->setMenuClientContext(inContext);
+}
 
 void VeskPresetBrowser::setMetadataDelegate(VeskBrowserMetadataDelegate* inDelegate)
 {
@@ -357,6 +403,8 @@ void VeskPresetBrowser::updateViewportItems()
     if (!mController)
         return;
     mController->updateViewportItems();
+    if (mViewController)
+        mViewController->refreshIfInFavorites();
 }
 
 void VeskPresetBrowser::doShowMe()
@@ -376,7 +424,16 @@ void VeskPresetBrowser::showEvent(QShowEvent* inEvent)
         Q_EMIT browserShowing();
 }
 
-void VeskPresetBrowser::addCOBStackedContentsView() {}
+void VeskPresetBrowser::addCOBStackedContentsView()
+{
+    if (!mViewController || !mViewController->stackableViewController()
+        || mViewController->hasStackedView(kContentsViewIndex))
+        return;
+    auto* contents = new VeskKVRContentsListWidget(mViewController->contentsStackedView(), this);
+    contents->setPresetBrowserController(mController);
+    contents->setMoveToTopUiWork([this] { moveToTopUiWorkCategoryContentsView(this); });
+    mViewController->addStackedView(kContentsViewIndex, contents);
+}
 
 // ---- The header and the stacked views ------------------------------------------------------------------------------
 
@@ -398,6 +455,7 @@ void VeskPresetBrowser::updateHeader()
         ui->mCategoryHeader->show();
     } else if (const VXExploreKey key = getCurrentContainerKey(); key.isValid()) {
         ui->mCategoryHeader->show();
+        mController->setBrowserItemSelectedForModelNoEmit(key, kVXMostSelected);
         name = headerName(key);
     } else {
         ui->mCategoryHeader->hide();
@@ -454,8 +512,11 @@ void VeskPresetBrowser::onClickedBack()
         return;
     mController->makeViewCurrent();
     mController->browserBackClick();
-    const VXExploreKey container = mController->getTopOpenContainer();
-    if (container.isValid())
+    const VXExploreKey container = mController->getCurrentContainer();
+    // No flag of a key marks a place that must fall back to the overview: only a missing container does.
+    if (mViewController && !container.isValid())
+        mViewController->showView(kCategoryViewIndex);
+    else
         updateHeader();
 }
 
@@ -468,6 +529,8 @@ void VeskPresetBrowser::singleClickContainerSlot(VXExploreKey inKey)
 {
     updateHeader();
     if (mController && mController->model()) {
+        if (mViewController)
+            mViewController->showView(kGridViewIndex);
         Q_EMIT categoryChanged(inKey);
     }
 }
@@ -514,6 +577,8 @@ void VeskPresetBrowser::onRightClickSlot(QPoint posn)
     const VXExploreKey key = std::exchange(mRightClickKey, VXExploreKey());
     // Without the adapter there is no one to ask whether the key may have a menu, so there is none.
     VXNDModelAdapter* adapter = adapterOf(mController);
+    if (mMenuProvider && adapter && adapter->canShowContextMenu(key))
+        mMenuProvider->showContextMenu(mController->isContainer(key) ? 1 : 0, posn, key);
 }
 
 void VeskPresetBrowser::onSubviewRightClick(const VXExploreKey& inKey, QPoint& inPosition)

@@ -63,7 +63,7 @@ public:
     void setController(VeskPresetBrowserController* inController);
     VeskPresetBrowserController* controller() const { return mController; }
     VeskPresetBrowserController* presetBrowserController() const override { return mController; }
-    VeskPresetBrowserViewController* presetBrowserViewController() const { return mViewController; }
+    VeskPresetBrowserViewController* presetBrowserViewController() const { return mViewController.get(); }
     /// The grid on which the host builds the controller.
     VeskGraphicsView* view() const;
 
@@ -222,9 +222,8 @@ private:
 
     std::unique_ptr<Form> ui;
     VeskPresetBrowserController* mController = nullptr;
-    // Both owned; deleted by the destructor.
-    VeskPresetBrowserViewController* mViewController = nullptr;
-    VeskPresetBrowserMenuProvider* mMenuProvider = nullptr;
+    std::unique_ptr<VeskPresetBrowserViewController> mViewController;
+    VXRef<VeskPresetBrowserMenuProvider> mMenuProvider;
     VeskBrowserPreviewDialog* mPreviewDialog = nullptr;
     std::unique_ptr<VeskPresetSearchState> mSearchState;
     std::unique_ptr<KVRCategoryPhotoHeader> mHeaderImageSource;

@@ -71,7 +71,7 @@ void VeskPresetBrowser::launchQVB()
 {
     if (!isQvbAvailable() || !mController)
         return;
-    if (const VXExploreKey container = mController->getTopOpenContainer(); container.isValid())
+    if (const VXExploreKey container = mController->getCurrentContainer(); container.isValid())
         openQuickLookDialog(container, true, mController->displayProfile());
 }
 
@@ -87,11 +87,14 @@ void VeskPresetBrowser::onQvbButtonPressedSlot()
         return;
     if (mSearchState->isSearching()) {
         // The results of the search are shown by the quick view itself; with none it opens on no category.
+        if (!hasResults(mController->getMultiSearchResultKeys()))
+            openQuickLookDialog(VXExploreKey(), true, mController->displayProfile());
         return;
     }
     const VXExploreKey key = getCurrentContainerKey();
     if (!key.isValid() || !mController->isContainer(key))
         return;
+    mController->setBrowserItemSelectedForModelNoEmit(key, kVXMostSelected);
     ui->mBrowserView->setUpdatesEnabled(false);
     openQuickLookDialog(key, true, mController->displayProfile());
     ui->mBrowserView->setUpdatesEnabled(true);
@@ -109,6 +112,7 @@ void VeskPresetBrowser::onSubviewShowQvb(const VXExploreKey& inKey)
         return;
     // The category view opened the category to show it; closing the quick view goes back to where it was.
     mAfterQuickViewAction = [this] { onClickedBack(); };
+    mController->setBrowserItemSelectedForModelNoEmit(inKey, kVXMostSelected);
     openQuickLookDialog(inKey, true, mController->displayProfile());
 }
 
@@ -119,11 +123,12 @@ void VeskPresetBrowser::openQuickLookDialog(VXExploreKey inContainerKey, bool in
     VeskBrowserModel* model = mController->model();
     VXNDModelAdapter* adapter = qobject_cast<VXNDModelAdapter*>(model);
 
+    mController->loadOriginalImageForModel();
     mController->dump();
     if (adapter)
         adapter->pushCache();
     model->setPauseFSWatcher(true);
-    VeskBrowserControllerScene* results = nullptr;
+    VeskBrowserControllerScene* results = mController->getMultiSearchResultKeys();
 
     VXExploreKey dialogContainer;
     VXExploreKey keyToOpen = inContainerKey;
@@ -205,6 +210,7 @@ void VeskPresetBrowser::selectQVBItem(VXExploreKey inKey)
         return;
     mController->clearSelectedBrowseItems(false);
     mController->selectBrowseItem(inKey, true, kVXMostSelected);
+    mController->reinitBrowser();
 }
 
 void VeskPresetBrowser::updateQVBSlot(VXExploreKey inKey)

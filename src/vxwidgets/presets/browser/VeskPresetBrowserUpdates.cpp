@@ -7,11 +7,13 @@
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/browser/model/VeskBrowserModel.h>
 #include <vxwidgets/controls/fields/VeskSearchEdit.h>
+#include <vxwidgets/presets/browser/VeskKVRStackableViewController.h>
 #include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
 #include <vxwidgets/presets/browser/VeskPresetSearchState.h>
 #include <vxwidgets/presets/kvr/VeskKVRCategoryPhotoHeader.h>
 #include <vxwidgets/presets/quicklook/VeskBrowserPreviewDialog.h>
 #include <vxwidgets/presets/quicklook/VeskPresetBrowserControllerQVB.h>
+#include <vxwidgets/presets/views/VeskPresetBrowserViewController.h>
 
 #include <QMutexLocker>
 
@@ -26,9 +28,14 @@ constexpr int kGridViewIndex = 1;
 
 void VeskPresetBrowser::searchForSlot(QString inText)
 {
+    if (!mController || !mViewController || !mViewController->stackableViewController())
+        return;
     if (!mSearchState->isSearching()) {
         // One character is handed on too, though the controller waits for a second before it searches.
         if (inText.size() > 1) {
+            mSearchState->begin(mViewController->stackableViewController()->currentIndex());
+            mController->setShowDefaultView(true);
+            mViewController->showView(mViewController->contentsViewIndex());
         }
         mController->searchFor(inText);
     } else if (!inText.isEmpty()) {
@@ -40,6 +47,8 @@ void VeskPresetBrowser::searchForSlot(QString inText)
 
 void VeskPresetBrowser::stopSearch(bool inClearField)
 {
+    if (!mViewController || !mViewController->stackableViewController() || !mSearchState->isSearching())
+        return;
     const int savedIndex = mSearchState->savedViewIndex();
     // Ended before the field is emptied, so that the emptied field does not end it a second time.
     mSearchState->end();
@@ -51,6 +60,8 @@ void VeskPresetBrowser::stopSearch(bool inClearField)
         mController->searchFor(QString());
         mController->reinitGrid();
     }
+    if (savedIndex != 0)
+        mViewController->showView(savedIndex);
 }
 
 void VeskPresetBrowser::stopSearchClickedSlot()
@@ -59,7 +70,13 @@ void VeskPresetBrowser::stopSearchClickedSlot()
     ui->mCategoryHeader->setVisible(getCurrentContainerKey().isValid());
 }
 
-void VeskPresetBrowser::newSearchResultsAvailableSlot() {}
+void VeskPresetBrowser::newSearchResultsAvailableSlot()
+{
+    if (!mSearchState->isSearching() || !mViewController || !mViewController->stackableViewController())
+        return;
+    if (mViewController->stackableViewController()->currentIndex() != kGridViewIndex)
+        mViewController->reshowCurrentView(false);
+}
 
 // ---- Thumbnail notifications ---------------------------------------------------------------------------------------
 
@@ -99,6 +116,8 @@ void VeskPresetBrowser::handleUpdates()
         return;
     }
     mController->updateViewportItems();
+    if (mViewController)
+        mViewController->refreshIfInFavorites();
 }
 
 // ---- Category changes ----------------------------------------------------------------------------------------------
@@ -108,4 +127,8 @@ void VeskPresetBrowser::onModelCategoriesChanged()
     mCategoriesChangeTimer.start();
 }
 
-void VeskPresetBrowser::onModelCategoriesChangeTimer() {}
+void VeskPresetBrowser::onModelCategoriesChangeTimer()
+{
+    if (mViewController)
+        mViewController->reshowCurrentView(false);
+}

@@ -1,6 +1,7 @@
 #include <vxwidgets/presets/filter/VeskFilterBrowser.h>
 
 #include <vxwidgets/presets/kvr/VeskKVRCategoryListWidget.h>
+#include <vxwidgets/presets/views/VeskPresetBrowserViewController.h>
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -65,7 +66,14 @@ bool VeskFilterBrowser::eventFilter(QObject* inWatched, QEvent* inEvent)
 
 void VeskFilterBrowser::hookCategoryList()
 {
-
+    if (mCategoryListHooked || !presetBrowserViewController())
+        return;
+    VeskKVRCategoryListWidget* list = presetBrowserViewController()->categoryListWidget();
+    if (!list)
+        return;
+    mCategoryList = list;
+    list->setMouseTracking(true);
+    connect(list, &VeskKVRCategoryListWidget::mouseMove, this, &VeskFilterBrowser::onCategoryMouseMove);
     mCategoryListHooked = true;
 }
 
