@@ -156,7 +156,7 @@ public:
     {
         mBrowser = new VeskPresetBrowser(this);
         mBrowser->hide();
-        mBrowser->setController(new VeskPresetBrowserController(2, mBrowser->view(), &mModel, mBrowser));
+        mBrowser->setController(new VeskPresetBrowserController(2, mBrowser->view(), &mModel, false, mBrowser));
         mBrowser->activate();
         mBrowser->addModel(&mModel, VeskGroupButtonsWidget::Presets, false, false, {}, {});
         mBrowser->setMoveToTopUiWork([this] { showHeader(true); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QThread>
 
@@ -15,6 +16,13 @@ inline std::int32_t VXUtilsAtomicIncrement32(std::int32_t* ioValue)
 inline std::int32_t VXUtilsAtomicDecrement32(std::int32_t* ioValue)
 {
     return --std::atomic_ref(*ioValue);
+}
+
+/// Whether the caller runs on the application's GUI thread. False before there is an application object.
+inline bool VXProcessGetIsMainThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
 }
 
 inline int VXProcessGetNumProcessors()

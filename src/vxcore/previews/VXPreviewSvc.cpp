@@ -183,6 +183,14 @@ VXPreviewSvcEntry* VXPreviewSvc::checkCacheCopy(const VXExploreKey& inKey)
     return inKey.isValid() ? mCache->existingEntry(inKey).detach() : nullptr;
 }
 
+VXErrorStatus VXPreviewSvc::removePreviewSvcCacheHints(const std::vector<VXExploreKey>& inKeys)
+{
+    for (const VXExploreKey& key : inKeys)
+        if (const auto entry = VXRef<VXPreviewSvcEntry>::adopt(checkCacheCopy(key)))
+            entry->clearCachePriority();
+    return kVXSuccess;
+}
+
 void VXPreviewSvc::setCacheLimit(qint64 inBytes)
 {
     mCache->setLimit(inBytes);

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class VXPreviewCache;
 class VXPreviewSubscription;
@@ -62,6 +63,9 @@ public:
     [[nodiscard]] VXPreviewSvcEntry* makeCacheCopy(const VXQtPath& inPath, const VXExploreKey& inKey);
     /// The photo's entry, with one reference for the caller, if the service holds one; null otherwise. Makes none.
     [[nodiscard]] VXPreviewSvcEntry* checkCacheCopy(const VXExploreKey& inKey);
+    /// Gives up the priority that browsers asked for the photos of these keys, however often they asked; keys that
+    /// the service holds no entry for are passed over.
+    VXErrorStatus removePreviewSvcCacheHints(const std::vector<VXExploreKey>& inKeys);
     /// The memory for finished previews: 256 MB at first.
     void setCacheLimit(qint64 inBytes);
     qint64 memoryFootprint() const;

@@ -15,3 +15,10 @@ void VXPreviewSvcEntry::decrementCachePriority()
     if (mViewCount > 0 && --mViewCount == 0)
         mPriority = kUnused;
 }
+
+void VXPreviewSvcEntry::clearCachePriority()
+{
+    const std::scoped_lock lock(mLock);
+    mViewCount = 0;
+    mPriority = kUnused;
+}

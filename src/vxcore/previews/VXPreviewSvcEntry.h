@@ -15,6 +15,8 @@ public:
     /// Calls nest, and the priority holds until the last is undone.
     void incrementCachePriority(bool inViewIsVisible);
     void decrementCachePriority();
+    /// Undoes every increment at once, for a browser that gives up its photos.
+    void clearCachePriority();
     CachePriority cachePriority() const { return mPriority; }
 
     /// How many small previews the service holds for the photo. The service sets it.

@@ -72,6 +72,16 @@ void VXCoreViewController::invalidate()
     Q_EMIT photoChanged(false);
 }
 
+void VXCoreViewController::updateView(const VXCoreViewUpdateInfo& inInfo)
+{
+    if (inInfo.rerender) {
+        invalidate();
+        return;
+    }
+    if (mView)
+        mView->setImage(renderForView());
+}
+
 void VXCoreViewController::renderPhoto()
 {
     mPhoto = mSource ? renderedImage(*mSource, fullStack("view photo")) : QImage();

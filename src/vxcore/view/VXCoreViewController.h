@@ -14,6 +14,14 @@
 class VXCoreView;
 class VXCoreViewOverlayTool;
 
+/// What a request to update a view asks for. The default renders the photo anew at the same zoom, as after an edit
+/// of its stack.
+struct VXCoreViewUpdateInfo
+{
+    /// Without it only the picture already rendered is shown again.
+    bool rerender = true;
+};
+
 /// Drives a VXCoreView over the photo of an image source: renders the photo for the view's screen, zooms and pans,
 /// keeps the view's tool layers, reads pixels of the photo and holds whether clipped pixels are marked. Derive from
 /// it for a view with more to show; the zoom and the rendering of the photo are virtual for that. Counted: hold one
@@ -39,6 +47,12 @@ public:
     virtual void invalidate();
     /// The photo as the source gives it, in its working colours; what sampling reads.
     const QImage& photo() const { return mPhoto; }
+
+    /// What the view's document is read from, such as a VXCoreStackDocCtrlr; null by default. Takes a reference.
+    CBaseCore* dataProvider() const { return mDataProvider.get(); }
+    void setDataProvider(CBaseCore* inProvider) { mDataProvider.reset(inProvider); }
+    /// Brings the view up to date after its document changed, such as a parameter of its edit stack.
+    virtual void updateView(const VXCoreViewUpdateInfo& inInfo);
 
     /// Zooms so that the whole photo shows, and keeps it so as the view changes size. The flag centres the photo;
     /// without it the photo keeps its top-left corner.
@@ -99,6 +113,7 @@ private:
 
     QPointer<VXCoreView> mView;
     VXRef<VXCoreImageSource> mSource;
+    VXRef<CBaseCore> mDataProvider;
     QImage mPhoto;
     std::vector<Tool> mTools;
     float mScale = 1.0f;

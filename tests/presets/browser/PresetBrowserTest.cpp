@@ -1,8 +1,8 @@
 #include "../kvr/PresetCatalogue.h"
 
+#include "PresetBrowserScene.h"
 #include <support/Input.h>
 #include <support/ModalScript.h>
-#include "PresetBrowserScene.h"
 
 #include <support/PresetStore.h>
 #include <support/ThemedSuite.h>
@@ -49,7 +49,7 @@ struct StoreContents
 struct StoreBrowser : Test::PresetStore, StoreContents, Test::BrowserOverStore
 {
     StoreBrowser()
-        : StoreContents(*this)
+        : StoreContents(static_cast<Test::PresetStore&>(*this))
     {
     }
 };

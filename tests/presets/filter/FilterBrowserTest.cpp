@@ -107,7 +107,8 @@ private Q_SLOTS:
         const int top = std::max(std::min(wanted, main.y() + main.height() + margins.bottom() - height),
                                  main.y() + 40 - margins.top());
         QCOMPARE(scene.preview->y(), top);
-        QCOMPARE(scene.preview->x(), scene.stack()->mapToGlobal(QPoint()).x() + scene.stack()->width() - margins.left());
+        QCOMPARE(scene.preview->x(),
+                 scene.stack()->mapToGlobal(QPoint()).x() + scene.stack()->width() - margins.left());
 
         // Within the row nothing moves.
         const QRect shown = scene.preview->geometry();

@@ -53,7 +53,7 @@ struct Faces
         for (const char* name : {"Alpine", "Dusk", "Coast"})
             presets.push_back(catalogue.addPreset(name, landscapes));
         browser = std::make_unique<VeskPresetBrowser>();
-        browser->setController(new VeskPresetBrowserController(3, browser->view(), &catalogue, browser.get()));
+        browser->setController(new VeskPresetBrowserController(3, browser->view(), &catalogue, false, browser.get()));
         browser->activate();
         browser->addModel(&catalogue, VeskGroupButtonsWidget::Presets, false, false, {}, {});
         // The grid inside is 400 by 300.

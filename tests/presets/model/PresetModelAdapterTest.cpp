@@ -92,7 +92,7 @@ private Q_SLOTS:
 
         Adapter adapter;
         VeskGraphicsView view;
-        VeskPresetBrowserController controller(2, &view, &adapter);
+        VeskPresetBrowserController controller(2, &view, &adapter, false);
         // The scene of the empty key holds no categories: the top level comes from the adapter's own listing.
         QCOMPARE(controller.getSortedTopLevelContainersList(),
                  (std::vector{VXNDModelAdapter::uuidToKey(black), VXNDModelAdapter::uuidToKey(looks)}));

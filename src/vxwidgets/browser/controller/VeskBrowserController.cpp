@@ -151,7 +151,8 @@ bool VeskBrowserController::setModel(VeskBrowserModel* inModel, bool, const VXEx
     mTopOpenContainer = topContainer;
 
     if (const auto factory = VXRef<VXSelectionFactory>::adopt(VXSelectionFactory::sharedInstanceAddRef()))
-        mSelection = VXRef<IVXSelection>::adopt(factory->getSelection({kVXSelectionTypeSingle, quintptr(this)}));
+        mSelection = VXRef<IVXSelection>::adopt(
+            factory->getSelection({kVXSelectionTypeSingle, quintptr(this), selectionInstanceID()}));
     return true;
 }
 

@@ -197,6 +197,9 @@ public:
     virtual void dump();
 
 protected:
+    /// Which of the single selections setModel() takes: plain grids share instance 0, and a subclass whose selection
+    /// must stay apart from theirs answers an instance of its own.
+    virtual int selectionInstanceID() const { return 0; }
     /// Null until a scene is set. The scene does its own locking.
     VXRef<VeskBrowserControllerScene> controllerScene() const;
     /// The grid's items in order, with an index of their keys. Never null, and cheap to ask for.

@@ -1,0 +1,115 @@
+#include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
+
+#include <vxcore/base/VXLog.h>
+#include <vxwidgets/browser/controller/VeskGraphicsView.h>
+#include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
+#include <vxwidgets/browser/model/VeskBrowserModelItem.h>
+#include <vxwidgets/browser/model/VeskBrowserModelItems.h>
+
+#include <QScrollBar>
+
+namespace {
+
+/// Logs what is not a cancellation, and hands the status on.
+VXErrorStatus reported(VXErrorStatus inStatus, std::source_location inPlace = std::source_location::current())
+{
+    return inStatus == kVXErrorCancelled ? inStatus : logIfError(inStatus, inPlace);
+}
+
+} // namespace
+
+VXErrorStatus VeskPresetBrowserController::performSearch()
+{
+    mSearchResults = makeRef<VeskBrowserControllerScene>();
+    QScrollBar* bar = view() ? scrollbar() : nullptr;
+
+    if (mSearchText.isEmpty()) {
+        updateGV2({});
+        updateGrid(false);
+        if (bar)
+            bar->setValue(mSavedScrollPosition);
+        return kVXSuccess;
+    }
+
+    if (bar)
+        mSavedScrollPosition = bar->value();
+    VXNDModelAdapter* store = adapter();
+    if (!store)
+        return kVXErrorNotInitialized;
+    std::vector<VXExploreKey> keys;
+    if (const VXErrorStatus status = store->getAllItemsList(keys); status != kVXSuccess)
+        return reported(status);
+
+    // Sets rather than searches of the lists: a store of thousands of presets is walked once.
+    const QString text = mSearchText.toLower();
+    std::vector<VXExploreKey> results;
+    std::unordered_set<VXExploreKey> hits;
+    std::unordered_set<VXExploreKey> visited;
+    for (const VXExploreKey& key : keys) {
+        if (isContainer(key)) {
+            if (const VXErrorStatus status = descendContainerForSearch(key, text, results, hits, visited, false);
+                status != kVXSuccess)
+                return reported(status);
+        } else if (store->labelForItem(key, VeskBrowserLabelType::Name).toLower().contains(text)
+                   && hits.insert(key).second) {
+            results.push_back(key);
+        }
+    }
+
+    for (const VXExploreKey& key : sortByKeys(results)) {
+        auto item = makeRef<VeskBrowserModelItemPreset>();
+        item->setKey(key);
+        mSearchResults->push_back(item.get());
+    }
+
+    if (VeskGraphicsView* grid = view())
+        grid->setShowNoSearchResultMessage(mSearchResults->empty());
+    setScene(mSearchResults.get());
+    updateNumRows();
+    resetScrollBarValue();
+    updateGrid(false);
+    if (VeskGraphicsView* grid = view())
+        grid->viewport()->update();
+    Q_EMIT newSearchResultsAvailableSignal();
+    return kVXSuccess;
+}
+
+VXErrorStatus VeskPresetBrowserController::descendContainerForSearch(
+    const VXExploreKey& inKey, const QString& inLowerText, std::vector<VXExploreKey>& ioResults,
+    std::unordered_set<VXExploreKey>& ioHits, std::unordered_set<VXExploreKey>& ioVisited, bool inClearCache)
+{
+    // The store lists nested categories beside their parents: each is read once.
+    if (!ioVisited.insert(inKey).second)
+        return kVXSuccess;
+    VeskBrowserModel* presets = model();
+    if (!presets)
+        return kVXErrorNotInitialized;
+
+    VeskBrowserControllerScene* made = nullptr;
+    QString message;
+    const VXErrorStatus madeStatus = presets->createScene(this, inKey, made, message, inClearCache);
+    const auto scene = VXRef<VeskBrowserControllerScene>::adopt(made);
+    if (madeStatus != kVXSuccess)
+        return reported(madeStatus);
+    if (!scene)
+        return kVXSuccess;
+    std::vector<VeskBrowserModelItem*> items;
+    if (const VXErrorStatus status = scene->getFlatModel(items, false); status != kVXSuccess)
+        return reported(status);
+
+    for (VeskBrowserModelItem* item : items) {
+        const VXExploreKey key = item->key();
+        if (!key.isValid())
+            continue;
+        if (isContainer(key)) {
+            if (const VXErrorStatus status =
+                    descendContainerForSearch(key, inLowerText, ioResults, ioHits, ioVisited, inClearCache);
+                status != kVXSuccess)
+                return status;
+        } else if (presets->labelForItem(key, VeskBrowserLabelType::Name).toLower().contains(inLowerText)
+                   && ioHits.insert(key).second) {
+            ioResults.push_back(key);
+        }
+    }
+    return kVXSuccess;
+}
