@@ -337,7 +337,12 @@ private Q_SLOTS:
         views.moveToTop(2, true);
         QCOMPARE(stack.currentWidget(), grid);
         QCOMPARE(hooks, (QStringList{"list", "grid", "table"}));
+        // The table shows the grid's widget but is not the grid.
+        QCOMPARE(views.currentIndex(), 2);
+        QCOMPARE(views.viewForWidget(faces.browser.get()), faces.browser.get());
         QVERIFY(views.hasView(2));
+        // A face has one index: the table is not registered twice.
+        views.addView(3, &table);
         QVERIFY(!views.hasView(3));
         // The stack took the browser's grid as a child; it goes home, where the browser deletes it.
         home->insertWidget(0, grid);

@@ -181,11 +181,8 @@ void VeskPresetBrowserMenuProvider::exportPreset(IVXPresetBrowserMenuContext* in
 {
     if (!inContext || inUuid.empty())
         return;
-    IVXPreferences* preferences = inContext->preferences();
-    VXNDUndoCmdExportPreset command(inUuid, preferences, inContext->parentWidget());
-    // The file dialog may take the user elsewhere for a while: what the host keeps pending is written out first.
-    if (preferences)
-        preferences->synchronize();
+    // The command writes out what the host's preferences hold pending before its file dialog takes the user away.
+    VXNDUndoCmdExportPreset command(inUuid, inContext->preferences(), inContext->parentWidget());
     command.redo();
 }
 
