@@ -308,6 +308,8 @@ private Q_SLOTS:
         QStringList hooks;
         QWidget* grid = faces.browser->view();
         auto* home = qobject_cast<QStackedWidget*>(grid->parentWidget());
+        // The grid is the stack's first page, as in the browser.
+        stack.addWidget(grid);
         faces.browser->setMoveToTopUiWork([&] { hooks << "grid"; });
         list.setMoveToTopUiWork([&] { hooks << "list"; });
         table.setMoveToTopUiWork([&] { hooks << "table"; });
@@ -339,12 +341,12 @@ private Q_SLOTS:
         QCOMPARE(hooks, (QStringList{"list", "grid", "table"}));
         // The table shows the grid's widget but is not the grid.
         QCOMPARE(views.currentIndex(), 2);
-        QCOMPARE(views.viewForWidget(faces.browser.get()), faces.browser.get());
+        QCOMPARE(views.viewForWidget(grid), faces.browser.get());
         QVERIFY(views.hasView(2));
         // A face has one index: the table is not registered twice.
         views.addView(3, &table);
         QVERIFY(!views.hasView(3));
-        // The stack took the browser's grid as a child; it goes home, where the browser deletes it.
+        // The grid goes home, where the browser deletes it.
         home->insertWidget(0, grid);
     }
 
