@@ -13,6 +13,7 @@
 #include <vxcore/view/VXCoreViewController.h>
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/browser/model/VeskBrowserPreviewParams.h>
+#include <vxwidgets/cells/BrowserItem.h>
 #include <vxwidgets/controls/buttons/VeskButton.h>
 #include <vxwidgets/controls/fields/VeskSearchEdit.h>
 #include <vxwidgets/presets/browser/VeskPresetBrowser.h>
@@ -39,7 +40,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -84,11 +87,17 @@ void fillStore()
             store->savePreset(preset.get(), true, "gallery");
         }
     };
+    int scene = 0;
     for (const QString& name : categories) {
         const std::string uuid = addCategory(name, {});
+        // The picture that the browser's header shows above the open category.
+        store->writeCategoryPreview(uuid, landscape(scene++, QSize(480, 240)), "gallery");
         addPresets(uuid, 25);
-        if (name == "Landscapes")
-            addPresets(addCategory("Mountains", uuid), 8);
+        if (name == "Landscapes") {
+            const std::string mountains = addCategory("Mountains", uuid);
+            store->writeCategoryPreview(mountains, landscape(20, QSize(480, 240)), "gallery");
+            addPresets(mountains, 8);
+        }
     }
 }
 
@@ -205,7 +214,8 @@ private:
 class BrowserPane : public QWidget
 {
 public:
-    BrowserPane()
+    /// With inNamesList a category's presets show as names, else as thumbnails.
+    explicit BrowserPane(bool inNamesList = false)
         : mModel(true)
         , mFadeView(fadedPhotoView())
         , mContext(makeRef<PageMenuContext>(
@@ -217,7 +227,8 @@ public:
         mBrowser->setController(mController);
         mBrowser->activate();
         mBrowser->addModel(&mModel, VeskGroupButtonsWidget::Presets, false, false, {}, {});
-        mBrowser->addCOBStackedContentsView();
+        if (inNamesList)
+            mBrowser->addCOBStackedContentsView();
         mBrowser->setMenuClientContext(mContext.get());
         mBrowser->setModuleHasSelectionFn([] { return true; });
 
@@ -283,6 +294,14 @@ public:
             mBrowser->presetBrowserViewController()->openCategory(key);
     }
 
+    /// Selects a preset of the open category and points at it, as the user about to click does: its cell shows the
+    /// Fade slider. The cell is there once the category's grid is laid out.
+    void selectPreset(const QString& inName)
+    {
+        mWantedSelection = inName;
+        QTimer::singleShot(0, this, [this] { trySelecting(); });
+    }
+
     /// Makes favourites of every third preset of the open category.
     void markFavorites()
     {
@@ -299,10 +318,45 @@ public:
         // A search shows its results once the typing has paused.
         const bool searching = !mController->getSearchText().isEmpty() && mController->sortedKeys().empty()
                                && !mBrowser->view()->showNoResultsMessage();
-        return mModel.isRendering() || searching;
+        return mModel.isRendering() || searching || !mWantedSelection.isEmpty();
     }
 
 private:
+    void trySelecting()
+    {
+        BrowserItem* cell = nullptr;
+        VXExploreKey wanted;
+        for (const VXExploreKey& key : mController->sortedKeys())
+            if (!mModel.isContainer(key) && mModel.labelForItem(key, VeskBrowserLabelType::Name) == mWantedSelection)
+                wanted = key;
+        if (wanted.isValid())
+            cell = mController->getBrowserItemByID(wanted);
+        if (!cell || !mBrowser->view()->isVisible()) {
+            QTimer::singleShot(50, this, [this] { trySelecting(); });
+            return;
+        }
+        QWidget* viewport = mBrowser->view()->viewport();
+        const QPoint centre = mBrowser->view()->mapFromScene(cell->geometry().center());
+        const auto send = [viewport, centre](QEvent::Type inType, Qt::MouseButton inButton,
+                                             Qt::MouseButtons inButtons) {
+            QMouseEvent event(inType, centre, viewport->mapToGlobal(centre), inButton, inButtons, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        };
+        if (!cell->selected()) {
+            // Clicked as the user does; the cell is pointed at once it shows as selected.
+            send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+            QTimer::singleShot(50, this, [this] { trySelecting(); });
+            return;
+        }
+        // Away and back, so that the selected cell sees the pointer arrive.
+        QMouseEvent away(QEvent::MouseMove, QPoint(1, 1), viewport->mapToGlobal(QPoint(1, 1)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &away);
+        send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        mWantedSelection.clear();
+    }
+
     QMenu* dialogMenu(QWidget* inParent)
     {
         auto* menu = new QMenu(inParent);
@@ -418,6 +472,7 @@ private:
     VeskPresetBrowser* mBrowser = nullptr;
     VeskPresetBrowserController* mController = nullptr;
     QCheckBox* mList = nullptr;
+    QString mWantedSelection;
 };
 
 /// Keeps "busy" until every browser has its thumbnails.
@@ -442,18 +497,20 @@ QWidget* createPage()
     categories->listSwitch()->setChecked(true);
     auto* grid = new BrowserPane;
     grid->openCategory("Landscapes");
-    auto* names = new BrowserPane;
+    grid->selectPreset("Bold");
+    auto* names = new BrowserPane(true);
     names->listSwitch()->setChecked(true);
     names->openCategory("Film");
     names->markFavorites();
     auto* search = new BrowserPane;
+    search->openCategory("Travel");
     search->search("gold");
     sheet->mPanes = {categories, grid, names, search};
 
     sheet->addSection("Preset browsers over one store of 308 presets, each rendered on the sample photo");
     sheet->addColumns({{"The categories", categories},
                        {"A category's presets", grid},
-                       {"By name, with favourites", names},
+                       {"By name", names},
                        {"Searching as you type", search}});
 
     sheet->addSection("Headers");

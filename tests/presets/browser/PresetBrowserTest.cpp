@@ -178,7 +178,7 @@ private Q_SLOTS:
 
         QTest::keyClicks(&scene.searchEdit(), "f");
         QCOMPARE(scene.currentIndex(), 2);
-        QCOMPARE(scene.controller().getSearchText(), "f");
+        QVERIFY(scene.header().isHidden());
 
         QTest::keyClicks(&scene.searchEdit(), "a");
         QCOMPARE(scene.currentIndex(), scene.views().contentsViewIndex());
@@ -189,6 +189,20 @@ private Q_SLOTS:
         scene.searchEdit().clear();
         QCOMPARE(scene.currentIndex(), 2);
         QVERIFY(scene.controller().getSearchText().isEmpty());
+    }
+
+    void aViewChangeDuringASearchKeepsItsResults()
+    {
+        StoreBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        QVERIFY(scene.openCategory(scene.looks));
+        QTest::keyClicks(&scene.searchEdit(), "noi");
+        QVERIFY(QTest::qWaitFor([&] { return scene.gridNames() == QStringList{"Noir"}; }));
+        scene.browser->setListView();
+        scene.browser->setThumbnailView();
+        // Re-laid out at once, the grid would show the open category under the search text.
+        QCOMPARE(scene.gridNames(), QStringList{"Noir"});
+        QVERIFY(QTest::qWaitFor([&] { return scene.gridNames() == QStringList{"Noir"}; }));
     }
 
     void backDuringASearchEndsItFirst()

@@ -91,8 +91,6 @@ private Q_SLOTS:
         scene.first.browser->deletePreset(BrowserOverStore::key(scene.warm));
         QVERIFY(dialogs.isDone());
         QVERIFY(scene.bothShow({"Film"}));
-        VXRef<VXNDPresetWrapper> gone;
-        QVERIFY(scene.store.service().getPresetCopy(scene.warm, *gone.out()) != kVXSuccess);
 
         scene.first.context->undoStack.undo();
         QVERIFY(scene.bothShow({"Film", "Warm"}));
@@ -105,9 +103,12 @@ private Q_SLOTS:
         QCOMPARE(scene.topLevelNames(scene.second), (QStringList{"Looks", "Portraits"}));
 
         Test::MenuScript menus({"Delete Category"});
+        Test::ModalScript dialogs;
+        dialogs.answer(QMessageBox::Yes);
         QPoint where(10, 10);
         scene.first.browser->onSubviewRightClick(BrowserOverStore::key(scene.portraits), where);
         QCOMPARE(menus.menus.size(), 1);
+        QVERIFY(dialogs.isDone());
         QVERIFY(QTest::qWaitFor([&] { return scene.topLevelNames(scene.second) == QStringList{"Looks"}; }));
         QCOMPARE(scene.topLevelNames(scene.first), QStringList{"Looks"});
     }

@@ -57,6 +57,12 @@ struct FilterScene
         });
     }
 
+    ~FilterScene()
+    {
+        // The browser reports its end to the preview, which must still be there.
+        delete browser;
+    }
+
     QStackedWidget* stack() const { return browser->findChild<QStackedWidget*>("mStackedViewContainer"); }
     VeskKVRCategoryListWidget* list() const { return browser->presetBrowserViewController()->categoryListWidget(); }
 

@@ -495,7 +495,11 @@ void VeskPresetBrowser::moveViewFromTop() {}
 
 void VeskPresetBrowser::updateView()
 {
-    if (mController)
+    // During a search the grid holds its results: a plain re-layout would put the open category back under the
+    // search text, so the search runs again instead.
+    if (mController && mSearchState->isSearching())
+        mController->scheduleReinitGrid();
+    else if (mController)
         mController->reinitGrid();
     updateHeader();
 }
