@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kSteps = 30;
+constexpr int kSteps = 60;
 constexpr int kCategories = 3;
 constexpr int kPresetsPerCategory = 4;
 const QStringList kSearches{"pr", "preset 1", "2 3", "zz", "ed"};
@@ -156,7 +156,7 @@ class PresetBrowserRandomRunTest : public Test::ThemedSuite
     Q_OBJECT
 
 private Q_SLOTS:
-    void randomRun_data() { Test::addSeedRows({11, 12}); }
+    void randomRun_data() { Test::addSeedRows({11, 12, 13}); }
 
     void randomRun()
     {
