@@ -3,7 +3,6 @@
 #include "samples/SamplePresets.h"
 
 #include <vxcore/base/VXQtStringUtils.h>
-#include <vxcore/catalogue/VXQtPathUtils.h>
 #include <vxcore/edits/VXCoreStackPresetSettingModel.h>
 #include <vxcore/platform/VXProduct.h>
 #include <vxcore/presets/VXNDService.h>
@@ -62,41 +61,6 @@ QWidget* opener(const QString& inText, const std::function<void(QWidget*)>& inOp
 VXRef<VXNDService> store()
 {
     return VXRef<VXNDService>::adopt(VXNDService::sharedInstanceAddRef());
-}
-
-/// The user's presets kept as files, in a folder of the gallery's own, with a few categories and a file to import.
-struct FilePresets
-{
-    FilePresets()
-    {
-        VXQtPathUtils::setUserAppDataRoot(folder.path());
-        manager = makeRef<VXPresetManager>(kProduct);
-        for (const char* category : {"Portraits", "Landscapes", "Film 2", "Film 10", "Recently Used"})
-            manager->addCategory(VXString(category));
-        preset.setName(VXString("Golden Hour"));
-        preset.setAuthor(VXString("Sam Lindqvist"));
-        preset.setDescription(VXString("Warm highlights and soft shadows for the last light of the day."));
-        preset.setSettings({{"Temperature", 18}, {"Shadows", 25}});
-        manager->savePreset(VXString("Landscapes"), preset);
-        importFile = QDir(folder.path()).filePath("Warm Light.vxpreset");
-        VXPreset imported;
-        imported.setName(VXString("Warm Light"));
-        imported.setSettings({{"Temperature", 12}});
-        imported.writeFile(importFile);
-        ui = std::make_unique<VeskPresetManagerUI>(manager.get());
-    }
-
-    QTemporaryDir folder;
-    VXRef<VXPresetManager> manager;
-    VXPreset preset;
-    QString importFile;
-    std::unique_ptr<VeskPresetManagerUI> ui;
-};
-
-FilePresets& filePresets()
-{
-    static FilePresets sPresets;
-    return sPresets;
 }
 
 /// Gives the store a few categories when no other page has filled it.

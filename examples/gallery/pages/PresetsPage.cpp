@@ -2,11 +2,9 @@
 #include "samples/Landscape.h"
 #include "samples/SamplePresets.h"
 
-#include <vxcore/catalogue/VXQtPathUtils.h>
 #include <vxcore/edits/VXCoreStackCtrlr.h>
 #include <vxcore/edits/VXCoreStackItem.h>
 #include <vxcore/edits/VXCoreStackPresetSettingModel.h>
-#include <vxcore/platform/VXProduct.h>
 #include <vxcore/presets/VXNDService.h>
 #include <vxcore/presets/VXPresetManager.h>
 #include <vxcore/view/VXCoreView.h>
@@ -375,7 +373,7 @@ private:
             VXPreset preset;
             preset.setName(VXString("Evening"));
             QString category;
-            VeskPresetManagerUI(userPresets()).launchSavePresetDialog(window(), preset, &category);
+            filePresets().ui->launchSavePresetDialog(window(), preset, &category);
         });
         menu->addAction(QStringLiteral("Create Category..."), menu, [this] {
             VeskCategoryCreateDialog dialog(window());
@@ -449,20 +447,6 @@ private:
         category->setType(QStringLiteral("User"));
         category->setUsage(kVXNDUsagePreset);
         presetStore()->saveCategory(category.get(), QStringLiteral("gallery"));
-    }
-
-    /// The user's presets kept as files, in a folder of the page's own.
-    static VXPresetManager* userPresets()
-    {
-        static QTemporaryDir sFolder;
-        static const VXRef<VXPresetManager> sManager = [] {
-            VXQtPathUtils::setUserAppDataRoot(sFolder.path());
-            auto manager = makeRef<VXPresetManager>(kVXProductCorvane->value);
-            for (const char* category : {"Portraits", "Landscapes"})
-                manager->addCategory(VXString(category));
-            return manager;
-        }();
-        return sManager.get();
     }
 
     PageAdapter mModel;

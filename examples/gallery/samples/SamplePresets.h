@@ -1,9 +1,15 @@
 #pragma once
 
 #include <vxcore/presets/VXNDService.h>
+#include <vxcore/presets/VXPreset.h>
+#include <vxcore/presets/VXPresetManager.h>
 #include <vxwidgets/presets/dialogs/IVXNDServiceQItemModel.h>
+#include <vxwidgets/presets/manager/VeskPresetManagerUI.h>
+
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 class VXCoreStackPresetSettingModel;
@@ -110,6 +116,22 @@ private:
     std::vector<Node> mNodes;
     std::vector<int> mTop;
 };
+
+/// The user's presets kept as files, in a folder of the gallery's own, with a few categories and a file to import.
+/// Every page that keeps presets as files takes this one, for the folder is the process's.
+struct FilePresets
+{
+    FilePresets();
+    ~FilePresets();
+
+    QTemporaryDir folder;
+    VXRef<VXPresetManager> manager;
+    VXPreset preset;
+    QString importFile;
+    std::unique_ptr<VeskPresetManagerUI> ui;
+};
+
+FilePresets& filePresets();
 
 /// The settings of a photo's edits, as the preset dialogs offer them. Kept for as long as the gallery runs.
 VXCoreStackPresetSettingModel* dialogSettings();
