@@ -6,10 +6,16 @@
 #include <support/TestBrowser.h>
 
 #include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
+#include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
 #include <vxwidgets/presets/model/VXNDModelAdapter.h>
 
 #include <QCoreApplication>
+#include <QListView>
 #include <QSet>
+#include <QSortFilterProxyModel>
+#include <QStringListModel>
+
+#include <array>
 
 namespace {
 
@@ -104,5 +110,130 @@ BENCHMARK(renderPresetThumbnails)->Arg(100)->Arg(1'000)->UseRealTime()->Unit(ben
 
 const Bench::Target kRendering{"Rendering and scaling thumbnails for 1,000 presets, against 100",
                                "renderPresetThumbnails/1000", "renderPresetThumbnails/100", 12};
+
+} // namespace
+
+namespace {
+
+constexpr int kSearchChains = 10;
+constexpr int kSearchChainDepth = 5;
+
+/// 5,000 presets in 50 categories, ten chains of five, each category inside the one before; and their names.
+struct NestedShelf
+{
+    NestedShelf()
+    {
+        for (int chain = 0; chain < kSearchChains; ++chain) {
+            std::string parent;
+            for (int depth = 0; depth < kSearchChainDepth; ++depth) {
+                parent = store.addCategory(QStringLiteral("Category %1 %2").arg(chain).arg(depth), parent,
+                                           {VXNDService::kVXRUXPluginIDTamberly});
+                for (int preset = 0; preset < kPresetsPerCategory; ++preset) {
+                    names << QStringLiteral("Look %1 %2 %3").arg(chain).arg(depth).arg(preset);
+                    store.addPreset(names.last(), parent);
+                }
+            }
+        }
+    }
+
+    Test::PresetStore store{Test::PresetStore::Storage::Memory};
+    QStringList names;
+};
+
+/// The keystrokes of one search: each narrows the last, then the text goes back to where it started.
+const QStringList kKeystrokes{"look 3", "look 3 4", "look 3 4 5", "look 3 4", "look 3"};
+
+/// One keystroke in the preset browser's search, from the text to the grid that shows the hits.
+void searchPresets(benchmark::State& ioState)
+{
+    const NestedShelf shelf;
+    Bench::Window window;
+    VXNDModelAdapter adapter(nullptr);
+    VeskGraphicsView view;
+    VeskPresetBrowserController controller(Bench::kColumns, &view, &adapter, false);
+    window.present(view);
+    controller.activate();
+    controller.makeViewCurrent();
+
+    qsizetype next = 0;
+    for (auto _ : ioState) {
+        controller.searchFor(kKeystrokes[next++ % kKeystrokes.size()]);
+        controller.performSearch();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(searchPresets)->Unit(benchmark::kMillisecond);
+
+/// The same keystroke in a list view over a proxy model that filters the same names.
+void filterPresetNames(benchmark::State& ioState)
+{
+    const NestedShelf shelf;
+    Bench::Window window;
+    QStringListModel names(shelf.names);
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&names);
+    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy.sort(0);
+    QListView list;
+    list.setModel(&proxy);
+    window.present(list);
+
+    qsizetype next = 0;
+    for (auto _ : ioState) {
+        proxy.setFilterFixedString(kKeystrokes[next++ % kKeystrokes.size()]);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(filterPresetNames)->Unit(benchmark::kMillisecond);
+
+const Bench::Target kSearching{"A keystroke of a search through 5,000 presets in 50 nested categories, against a proxy "
+                               "model filtering their names",
+                               "searchPresets", "filterPresetNames", 2};
+
+/// Lets the benchmark hand the controller a batch as the store's listener does.
+class StoreFollower : public VeskPresetBrowserController
+{
+public:
+    using VeskPresetBrowserController::message;
+    using VeskPresetBrowserController::VeskPresetBrowserController;
+};
+
+/// A batch of the store's messages about a shown category of 100 presets, from its arrival on the GUI thread to the
+/// grid that shows the change: saves and removals of presets, and changes of the category's members.
+void followStoreMessages(benchmark::State& ioState)
+{
+    const int count = int(ioState.range(0));
+    Test::PresetStore store(Test::PresetStore::Storage::Memory);
+    const std::string category = store.addCategory(QStringLiteral("Looks"), {}, {VXNDService::kVXRUXPluginIDTamberly});
+    std::vector<std::string> presets;
+    for (int preset = 0; preset < kPresetsPerCategory; ++preset)
+        presets.push_back(store.addPreset(QStringLiteral("Preset %1").arg(preset), category));
+
+    Bench::Window window;
+    VXNDModelAdapter adapter(nullptr);
+    VeskGraphicsView view;
+    StoreFollower controller(Bench::kColumns, &view, &adapter, false);
+    window.present(view);
+    controller.activate();
+    controller.makeViewCurrent();
+    controller.openCategory(VXNDModelAdapter::uuidToKey(category));
+    QCoreApplication::processEvents();
+
+    std::vector<VXNDServiceMsg> batch;
+    constexpr std::array kCodes{VXNDServiceMsg::kPresetChanged, VXNDServiceMsg::kPresetRemoved,
+                                VXNDServiceMsg::kCategoryMembersChanged};
+    for (int index = 0; index < count; ++index) {
+        const VXNDServiceMsg::Code code = count == 1 ? VXNDServiceMsg::kPresetRemoved : kCodes[index % kCodes.size()];
+        batch.push_back({code, code == VXNDServiceMsg::kCategoryMembersChanged ? category : presets[index]});
+    }
+    for (auto _ : ioState) {
+        controller.message(batch);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(followStoreMessages)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+const Bench::Target kFollowing{"A burst of 100 store messages reaching the shown grid, against one",
+                               "followStoreMessages/100", "followStoreMessages/1", 3};
 
 } // namespace

@@ -30,7 +30,7 @@ public:
         : mModel(inModel)
         , mGrid(inGrid)
     {
-        QObject::connect(&inModel, &VeskBrowserModel::itemImageReadySignal, &inGrid, [this](VXExploreKey inKey) {
+        QObject::connect(&inModel, &VeskBrowserModel::itemImageReadySignal, &inGrid, [this](const VXExploreKey& inKey) {
             if (mFollower)
                 mFollower->itemImageReady(inKey);
         });

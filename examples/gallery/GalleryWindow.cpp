@@ -131,6 +131,12 @@ QWidget* GalleryWindow::showPage(const Page* inPage)
     return mPageArea->widget();
 }
 
+const Page* GalleryWindow::currentPage() const
+{
+    const int row = mPageList->currentRow();
+    return row >= 0 ? mRows[size_t(row)] : nullptr;
+}
+
 void GalleryWindow::browse(const QString& inPath)
 {
     const QFileInfo path(inPath);
@@ -143,6 +149,11 @@ void GalleryWindow::browse(const QString& inPath)
 void GalleryWindow::showTheme(const QString& inTheme)
 {
     mThemeChooser->setCurrentIndex(mThemeChooser->findData(inTheme));
+}
+
+void GalleryWindow::showAccent(const QString& inAccent)
+{
+    mAccentChooser->setCurrentIndex(mAccentChooser->findData(inAccent));
 }
 
 void GalleryWindow::fitToScreen()

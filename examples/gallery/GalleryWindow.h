@@ -18,9 +18,14 @@ public:
 
     /// Makes a page the current one and returns its widget, which lives until the next page is shown.
     QWidget* showPage(const Page* inPage);
+    /// The page shown, or null before the first.
+    const Page* currentPage() const;
+    /// The scroll area that holds the current page.
+    QScrollArea* pageArea() const { return mPageArea; }
     /// Browses the folder, or the one that holds the file.
     void browse(const QString& inPath);
     void showTheme(const QString& inTheme);
+    void showAccent(const QString& inAccent);
     /// Grows the window until the current page needs no scrolling.
     void fitToPage();
     /// Shrinks the window to fit its screen. Screenshots keep the usual size whatever screen they are taken on.

@@ -1,5 +1,8 @@
 #include "Page.h"
 
+#include <vxwidgets/controls/buttons/VeskButton.h>
+
+#include <QDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -105,6 +108,20 @@ QWidget* outlined(QWidget* inWidget)
     layout->setContentsMargins({});
     layout->addWidget(inWidget);
     return frame;
+}
+
+QWidget* embedded(QDialog* ioDialog)
+{
+    ioDialog->setWindowFlags(Qt::Widget);
+    QObject::connect(ioDialog, &QDialog::finished, ioDialog, &QWidget::show, Qt::QueuedConnection);
+    return outlined(ioDialog);
+}
+
+QWidget* opener(const QString& inText, const std::function<void(QWidget*)>& inOpen)
+{
+    auto* button = new VeskButton(inText);
+    QObject::connect(button, &VeskButton::clicked, button, [button, inOpen] { inOpen(button->window()); });
+    return button;
 }
 
 } // namespace Gallery

@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
+class QDialog;
 class QFormLayout;
 
 namespace Gallery {
@@ -65,6 +67,12 @@ private:
 
 /// Draws a line round a widget that has no edge of its own, such as a view, or a dialog without its window.
 QWidget* outlined(QWidget* inWidget);
+
+/// Shows a dialog as its window would look, inside the page and outlined. Closing it with a button only shows it again.
+QWidget* embedded(QDialog* ioDialog);
+
+/// A button that opens something over the window it stands in.
+QWidget* opener(const QString& inText, const std::function<void(QWidget*)>& inOpen);
 
 /// Adjusts a new widget in passing: `with(new QCheckBox, [](auto* inBox) { inBox->setChecked(true); })`.
 template <typename Widget, typename Adjust>

@@ -103,6 +103,11 @@ void watchForWarnings()
     sDefaultHandler = qInstallMessageHandler(countWarning);
 }
 
+int warningCount()
+{
+    return sWarnings;
+}
+
 bool saveScreenshots(const QString& inFolder, const QRegularExpression& inTitles)
 {
     const QDir folder(inFolder);

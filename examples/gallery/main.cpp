@@ -1,4 +1,5 @@
 #include "GalleryWindow.h"
+#include "RandomRun.h"
 #include "Screenshots.h"
 #include "Theme.h"
 #include "samples/SamplePhotos.h"
@@ -10,6 +11,11 @@
 
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
 
 #include <unistd.h>
 
@@ -18,19 +24,31 @@ int main(int argc, char* argv[])
     // The web engine's sandbox refuses to run as root, as the gallery does on a build machine.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // A random run keeps its settings and data apart, so that it neither changes the user's nor depends on them.
+    std::optional<QTemporaryDir> home;
+    if (std::any_of(argv + 1, argv + argc,
+                    [](const char* inArgument) { return qstrncmp(inArgument, "--random-run", 12) == 0; })) {
+        home.emplace();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home->filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home->filePath(QStringLiteral("data"))));
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    }
     VeskWebBrowserView::prepareApplication();
     VeskApplication application(argc, argv);
 
     const QCommandLineOption screenshots("screenshots", "Write a picture of every page to <dir> and quit.", "dir");
-    const QCommandLineOption pages("pages", "Take pictures only of pages whose title matches <pattern>.", "pattern");
+    const QCommandLineOption randomRun("random-run", "Drive the pages with random input drawn from <seed>, and quit.",
+                                       "seed");
+    const QCommandLineOption seconds("seconds", "Make the random run last <seconds>.", "seconds", "60");
+    const QCommandLineOption pages("pages", "Keep to the pages whose title matches <pattern>.", "pattern");
     QCommandLineParser parser;
     parser.setApplicationDescription("Shows everything that VXWidgets has.");
     parser.addHelpOption();
-    parser.addOptions({screenshots, pages});
+    parser.addOptions({screenshots, randomRun, seconds, pages});
     parser.addPositionalArgument("folder", "A folder of photos to browse.", "[folder]");
     parser.process(application);
 
-    if (parser.isSet(screenshots))
+    if (parser.isSet(screenshots) || parser.isSet(randomRun))
         Gallery::watchForWarnings();
 
     QIcon icon(":/Gallery/Icon64.png");
@@ -44,9 +62,19 @@ int main(int argc, char* argv[])
     VXPreviewSvc::startup();
     Gallery::setPhotoFolder(parser.positionalArguments().value(0));
 
-    if (parser.isSet(screenshots)) {
-        const QRegularExpression titles(parser.value(pages), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression titles(parser.value(pages), QRegularExpression::CaseInsensitiveOption);
+    if (parser.isSet(screenshots))
         return Gallery::saveScreenshots(parser.value(screenshots), titles) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (parser.isSet(randomRun)) {
+        bool seedRead = false;
+        bool secondsRead = false;
+        const uint seed = parser.value(randomRun).toUInt(&seedRead);
+        const int duration = parser.value(seconds).toInt(&secondsRead);
+        if (!seedRead || !secondsRead || duration < 0) {
+            std::fputs("The seed and the seconds of a random run are whole numbers\n", stderr);
+            return EXIT_FAILURE;
+        }
+        return Gallery::playRandomRun(seed, duration, titles);
     }
 
     Gallery::GalleryWindow window;

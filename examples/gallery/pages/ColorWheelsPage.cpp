@@ -7,6 +7,9 @@
 #include <vxwidgets/editors/wheels/VeskColorWheelContainerWidget.h>
 #include <vxwidgets/editors/wheels/VeskColorWheelGroupWidget.h>
 
+#include <QAbstractButton>
+#include <QMenu>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,12 +33,25 @@ VeskEditColorWheelWidget* editWheel(const QColor& inColor, float inSpan, float i
     return wheel;
 }
 
+/// The strip leaves its switch and its menu to the host, which here fills the menu with what a panel offers.
+VeskEditColorBeforeAfterPoint* hostedStrip()
+{
+    auto* strip = sized(new VeskEditColorBeforeAfterPoint, 300);
+    auto* onOff = strip->findChild<QAbstractButton*>("pointEnabledChecbox");
+    QMenu* menu = strip->findChild<QToolButton*>("mMenuButton")->menu();
+    QObject::connect(menu->addAction(QObject::tr("Turn Point Off")), &QAction::triggered, onOff,
+                     [onOff] { onOff->setChecked(false); });
+    QObject::connect(menu->addAction(QObject::tr("Turn Point On")), &QAction::triggered, onOff,
+                     [onOff] { onOff->setChecked(true); });
+    return strip;
+}
+
 /// The wheel beside the strip that a selective-colour panel shows with it, following every drag.
 QWidget* selectiveColorPanel()
 {
     auto* panel = new QWidget;
     auto* wheel = editWheel(QColor::fromHsvF(0.08f, 0.7f, 0.85f), 25, 40);
-    auto* strip = sized(new VeskEditColorBeforeAfterPoint, 300);
+    auto* strip = hostedStrip();
     const auto follow = [wheel, strip] {
         const QColor selected = wheel->selectedColor(0);
         strip->setSelectedColor(selected);
@@ -95,7 +111,7 @@ QWidget* createPage()
     sheet->addColumns({{"Fully feathered", onPane(editWheel(QColor::fromHsvF(0.92f, 0.6f, 0.8f), 30, 100))},
                        {"Dimmed", onPane(dimmed)}});
     sheet->addRow("Read-out", {readOut(28, 70, 85), readOut(0, 0, 100)});
-    auto* fresh = sized(new VeskEditColorBeforeAfterPoint, 300);
+    auto* fresh = hostedStrip();
     sheet->addRow("A new strip", {fresh});
 
     sheet->addSection("Colour wheels: drag on a disc, with Shift to keep the hue, or move a slider");

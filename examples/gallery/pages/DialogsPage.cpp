@@ -11,6 +11,7 @@
 #include <vxwidgets/dialogs/requirements/VeskSystemRequirementsDialog.h>
 #include <vxwidgets/dialogs/splash/VXSplashScreen.h>
 
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -22,22 +23,6 @@ namespace {
 using namespace Gallery;
 
 constexpr quint64 kGiB = quint64(1) << 30;
-
-/// Shows a dialog as its window would look, inside the page.
-template <typename Dialog>
-QWidget* embedded(Dialog* ioDialog)
-{
-    ioDialog->setWindowFlags(Qt::Widget);
-    QObject::connect(ioDialog, &QDialog::finished, ioDialog, &QWidget::show, Qt::QueuedConnection);
-    return outlined(ioDialog);
-}
-
-QWidget* opener(const QString& inText, const std::function<void(QWidget*)>& inOpen)
-{
-    auto* button = new VeskButton(inText);
-    QObject::connect(button, &VeskButton::clicked, button, [button, inOpen] { inOpen(button->window()); });
-    return button;
-}
 
 VeskErrorDialog* createError()
 {

@@ -30,13 +30,6 @@ VeskMessageBox* createRetry()
     return box;
 }
 
-QWidget* embedded(VeskMessageBox* ioBox)
-{
-    ioBox->setWindowFlags(Qt::Widget);
-    QObject::connect(ioBox, &QDialog::finished, ioBox, &QWidget::show, Qt::QueuedConnection);
-    return ioBox;
-}
-
 QWidget* opener(VeskMessageBox* (*inCreate)())
 {
     auto* button = new VeskButton("Open as a window");
@@ -52,7 +45,7 @@ QWidget* createPage()
                                           {"A question that can be turned off", &createQuestion},
                                           {"A button that keeps it open", &createRetry}}) {
         sheet->addSection(heading);
-        sheet->addRow({}, {outlined(embedded(create())), opener(create)});
+        sheet->addRow({}, {embedded(create()), opener(create)});
     }
     return sheet;
 }

@@ -130,7 +130,7 @@ QWidget* createPage()
     sheet->addRow("Over a photo", {hudPicture(), openHud});
 
     auto* openFrame = new VeskButton("Open over the gallery");
-    QObject::connect(openFrame, &VeskButton::clicked, [] { createModalFrame(true)->showAndFadeIn(true); });
+    QObject::connect(openFrame, &VeskButton::clicked, openFrame, [] { createModalFrame(true)->showAndFadeIn(true); });
     sheet->addSection("Modal frame");
     sheet->addRow("On its background", {modalPicture(), openFrame});
     return sheet;

@@ -33,7 +33,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -41,22 +40,6 @@ namespace {
 using namespace Gallery;
 
 const QString kProduct = kVXProductCorvane->value;
-
-/// Shows a dialog as its window would look, inside the page.
-template <typename Dialog>
-QWidget* embedded(Dialog* ioDialog)
-{
-    ioDialog->setWindowFlags(Qt::Widget);
-    QObject::connect(ioDialog, &QDialog::finished, ioDialog, &QWidget::show, Qt::QueuedConnection);
-    return outlined(ioDialog);
-}
-
-QWidget* opener(const QString& inText, const std::function<void(QWidget*)>& inOpen)
-{
-    auto* button = new VeskButton(inText);
-    QObject::connect(button, &VeskButton::clicked, button, [button, inOpen] { inOpen(button->window()); });
-    return button;
-}
 
 VXRef<VXNDService> store()
 {

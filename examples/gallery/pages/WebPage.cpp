@@ -6,6 +6,7 @@
 #include <vxwidgets/dialogs/web/VeskAuthorizeDlg.h>
 #include <vxwidgets/dialogs/web/VeskWebBrowserView.h>
 
+#include <QHBoxLayout>
 #include <QHostAddress>
 #include <QMap>
 #include <QTcpServer>

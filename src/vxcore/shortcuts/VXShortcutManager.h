@@ -10,13 +10,13 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 #include <memory>
 #include <vector>
 
 class QMenu;
 class QShortcut;
-class QWidget;
 
 /// Knows the commands that can have a shortcut, the shortcut styles, and the key sequence of each command in the
 /// current style; keeps live shortcuts in step when one is reassigned. GUI thread only.
@@ -178,7 +178,6 @@ private:
     void switchTo(VXShortcutPreset* inPreset);
     void announce(VX9::ShortcutKey inKey, const QKeySequence& inOld, const QKeySequence& inNew);
     void emitStyleChanged();
-    void refillMenus();
     void fillMenu(QMenu* ioMenu);
 
     QList<Command> mCommands;

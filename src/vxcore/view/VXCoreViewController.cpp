@@ -37,6 +37,11 @@ VXCoreViewController::~VXCoreViewController()
     setView(nullptr);
 }
 
+VXCoreView* VXCoreViewController::view() const
+{
+    return mView;
+}
+
 void VXCoreViewController::setView(VXCoreView* inView)
 {
     if (inView == mView)

@@ -36,7 +36,7 @@ public:
     VXCoreViewController();
     ~VXCoreViewController() override;
 
-    VXCoreView* view() const { return mView; }
+    VXCoreView* view() const;
     /// Not owned. The tool layers move to the new view, which then shows the photo at the same zoom mode.
     void setView(VXCoreView* inView);
 

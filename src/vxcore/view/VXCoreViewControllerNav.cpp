@@ -35,6 +35,11 @@ VXCoreViewControllerNav::~VXCoreViewControllerNav()
     mFrameTool->setPaintCB({});
 }
 
+VXCoreView* VXCoreViewControllerNav::navigatorView() const
+{
+    return mView;
+}
+
 void VXCoreViewControllerNav::setMode(int inMode)
 {
     if (inMode < kModeOff || inMode > kModeLoupe || inMode == mMode)

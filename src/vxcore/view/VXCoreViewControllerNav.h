@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class IVXCoreViewControllerNavDelegate;
+class QMouseEvent;
 class VXCoreView;
 class VXCoreViewOverlayTool;
 
@@ -42,7 +43,7 @@ public:
     /// Not owned: set another, or null, before it is destroyed. It is given the photo and the screen's profile at once.
     void setDelegate(IVXCoreViewControllerNavDelegate* inDelegate);
 
-    VXCoreView* navigatorView() const { return mView; }
+    VXCoreView* navigatorView() const;
     /// Not owned. Shows the whole photo in it, with the frame.
     void setNavigatorView(VXCoreView* inView);
 

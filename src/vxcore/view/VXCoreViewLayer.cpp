@@ -6,6 +6,11 @@ VXCoreViewLayer::VXCoreViewLayer() = default;
 
 VXCoreViewLayer::~VXCoreViewLayer() = default;
 
+VXCoreView* VXCoreViewLayer::view() const
+{
+    return mView;
+}
+
 void VXCoreViewLayer::attach(VXCoreView* inView, const QString& inName)
 {
     mView = inView;

@@ -19,7 +19,7 @@ public:
     ~VXCoreViewLayer() override;
 
     /// The view that shows the layer; null before it is added to one and after it is removed.
-    VXCoreView* view() const { return mView; }
+    VXCoreView* view() const;
     /// As it was added, such as "Loupe Tool"; empty for a layer that no view holds.
     QString name() const { return mName; }
 

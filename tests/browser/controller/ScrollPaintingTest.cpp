@@ -26,11 +26,11 @@ public:
         return {};
     }
 
-    /// Lets about half of the thumbnails that were asked for arrive.
-    void deliver(QRandomGenerator& ioRandom)
+    /// Lets about half of the thumbnails that were asked for arrive, or all of them without a generator.
+    void deliver(QRandomGenerator* ioRandom = nullptr)
     {
         for (const VXExploreKey& key : std::exchange(mWaiting, {})) {
-            if (ioRandom.bounded(2) == 0) {
+            if (!ioRandom || ioRandom->bounded(2) == 0) {
                 mArrived.insert(key);
                 Q_EMIT itemImageReadySignal(key);
             }
@@ -81,6 +81,22 @@ struct Window
     }
     QImage paintedWhole() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+    /// Waits for what is queued to be painted, and says where and after what the frame still differs from a whole
+    /// paint; empty when it doesn't. A frame that went wrong stays wrong, so the wait is only long for a loaded
+    /// machine, on which the queued repaints and the hover timer run late.
+    QString faultAfter(const QString& inHistory)
+    {
+        if (QTest::qWaitFor([&] { return onScreen() == paintedWhole(); }, 5000))
+            return {};
+        const QRect wrong = differenceBetween(onScreen(), paintedWhole());
+        return QString("(%1, %2) to (%3, %4) differ after")
+                   .arg(wrong.left())
+                   .arg(wrong.top())
+                   .arg(wrong.right())
+                   .arg(wrong.bottom())
+               + inHistory;
+    }
+
     // The window comes first, so that it is still there when the view leaves it.
     QWidget window;
     Test::Browser<Test::BrowserController, LateModel> browser;
@@ -128,19 +144,45 @@ private Q_SLOTS:
                 Test::moveMouse(port, position);
             } else {
                 history += " arrive";
-                window.browser.model.deliver(random);
+                window.browser.model.deliver(&random);
             }
-            // Waiting only lets what is queued be painted: a frame that went wrong stays wrong. The wait is long for
-            // a loaded machine, on which the queued repaints and the hover timer run late.
-            if (!QTest::qWaitFor([&] { return window.onScreen() == window.paintedWhole(); }, 5000)) {
-                const QRect wrong = differenceBetween(window.onScreen(), window.paintedWhole());
-                QFAIL(qPrintable(QString("(%1, %2) to (%3, %4) differ after")
-                                     .arg(wrong.left())
-                                     .arg(wrong.top())
-                                     .arg(wrong.right())
-                                     .arg(wrong.bottom())
-                                 + history));
-            }
+            if (const QString fault = window.faultAfter(history); !fault.isEmpty())
+                QFAIL(qPrintable(fault));
+        }
+    }
+
+    /// A cell's parts may sit between device pixels, and the band that comes into view, like the view itself, may end
+    /// at any row or column of them. Scrolling a pixel at a time, a cell and its gap each way, brings every part of a
+    /// cell to both edges of the view.
+    void framesWhileScrollingAPixelAtATimeAreThoseOfAWholePaint_data()
+    {
+        QTest::addColumn<GridMode>("gridMode");
+        QTest::addColumn<VeskBrowserCellStyle>("style");
+
+        QTest::newRow("square cells") << GridMode::VerticalGrid << VeskBrowserCellStyle::Square;
+        QTest::newRow("rectangle cells") << GridMode::VerticalGrid << VeskBrowserCellStyle::Rectangle;
+        QTest::newRow("strip") << GridMode::HorizontalStrip << VeskBrowserCellStyle::Square;
+    }
+
+    void framesWhileScrollingAPixelAtATimeAreThoseOfAWholePaint()
+    {
+        QFETCH(GridMode, gridMode);
+        QFETCH(VeskBrowserCellStyle, style);
+
+        Window window(gridMode, style);
+        QScrollBar* bar = window.browser.bar();
+        const BrowserItem* cell = window.browser.controller.usedCells().front();
+        // A pixel more, for a step across a gap may move the cells by two.
+        const int length = int(gridMode == GridMode::HorizontalStrip ? cell->size().width() : cell->size().height())
+                           + window.browser.controller.mCellSpacing + 1;
+        bar->setValue(bar->maximum() / 2);
+        for (int step = -1; step < 2 * length; ++step) {
+            if (step >= 0)
+                bar->setValue(bar->value() + (step < length ? 1 : -1));
+            window.browser.model.deliver();
+            if (const QString fault = window.faultAfter(QString(" scrolling to %1").arg(bar->value()));
+                !fault.isEmpty())
+                QFAIL(qPrintable(fault));
         }
     }
 };

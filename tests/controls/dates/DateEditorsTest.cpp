@@ -8,12 +8,16 @@
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
+#include <QFrame>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -207,6 +211,36 @@ private Q_SLOTS:
         });
         editor.findChild<QToolButton*>("mCalendarBtn")->click();
         QCOMPARE(editor.date(), QDate(2024, 3, 16));
+    }
+
+    /// Digits typed into the calendar show in a frame until Return, Escape or a pause. Taken away meanwhile, the
+    /// calendar must take the frame down: shown again, it would show the digits still, and destroyed, it would lose
+    /// what it holds for them, which the sanitizers' leak check reports.
+    void calendarDropsTypedDigitsWhenItGoes()
+    {
+        const auto typedFrames = [](const VeskCalendarDialog& inDialog) {
+            const auto* calendar = inDialog.findChild<QCalendarWidget*>();
+            qsizetype shown = 0;
+            for (const QFrame* frame : calendar->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+                shown += frame->metaObject() == &QFrame::staticMetaObject && !frame->isHidden();
+            return shown;
+        };
+        for (const bool destroyed : {false, true}) {
+            auto dialog = std::make_unique<VeskCalendarDialog>();
+            dialog->setDate({2024, 3, 15});
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            QTest::keyClick(dialog->findChild<QWidget*>("qt_calendar_calendarview"), Qt::Key_1);
+            QCOMPARE(typedFrames(*dialog), 1);
+            if (destroyed)
+                continue;
+            dialog->hide();
+            QCOMPARE(typedFrames(*dialog), 0);
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            QCOMPARE(typedFrames(*dialog), 0);
+            QCOMPARE(dialog->findChild<QCalendarWidget*>()->selectedDate(), QDate(2024, 3, 15));
+        }
     }
 
     void dismissedCalendarChangesNothing()

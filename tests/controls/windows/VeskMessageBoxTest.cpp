@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -89,6 +90,11 @@ private Q_SLOTS:
         VeskMessageBox box("Export", "Done.", QMessageBox::Ok, &parent);
         box.show();
         QCOMPARE(box.pos() + box.rect().center(), parent.mapToGlobal(parent.rect().center()));
+
+        QWidget hidden;
+        VeskMessageBox lone("Export", "Done.", QMessageBox::Ok, &hidden);
+        lone.show();
+        QCOMPARE(lone.pos() + lone.rect().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
     }
 
     void staticsReturnTheAnswer()
@@ -100,6 +106,17 @@ private Q_SLOTS:
         QCOMPARE(VeskMessageBox::warning(nullptr, "Quit", "Save?", Save | Discard | Cancel, Discard), Discard);
         whenBoxOpens([](VeskMessageBox& ioBox) { ioBox.close(); });
         QCOMPARE(VeskMessageBox::critical(nullptr, "Export", "Failed.", Retry, Cancel), Cancel);
+
+        qsizetype shown = 0;
+        bool hasDefault = true;
+        whenBoxOpens([&](VeskMessageBox& ioBox) {
+            shown = ioBox.buttons().size();
+            hasDefault = ioBox.defaultButton() != nullptr;
+            QTest::keyClick(&ioBox, Qt::Key_Escape);
+        });
+        QCOMPARE(VeskMessageBox::warning(nullptr, "Export", "Failed.", NoButton, Cancel), int(Cancel));
+        QCOMPARE(shown, 1);
+        QVERIFY(!hasDefault);
 
         auto* parent = new QWidget;
         whenBoxOpens([parent](VeskMessageBox&) { delete parent; });

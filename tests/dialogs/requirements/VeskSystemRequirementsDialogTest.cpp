@@ -8,6 +8,8 @@
 #include <vxwidgets/dialogs/requirements/VeskSystemRequirementsDialog.h>
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <functional>
@@ -76,6 +78,18 @@ VeskSystemRequirementsDialogResult check(const VeskSystemRequirementsSystemInfo&
     });
     return VeskShowSystemRequirementsDialogIfNeeded(nullptr, spec(), inMachine, inSkip);
 }
+
+/// Takes the pages that the dialog hands to the desktop.
+class PageCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& inUrl) { opened << inUrl; }
+};
 
 class VeskSystemRequirementsDialogTest : public Test::ThemedSuite
 {
@@ -281,6 +295,24 @@ private Q_SLOTS:
             QVERIFY(!status->pixmap().isNull());
         QVERIFY(!dialog.findChild<VeskLabel*>("appIconLabel")->pixmap().isNull());
         QVERIFY(!dialog.testAttribute(Qt::WA_QuitOnClose));
+    }
+
+    void learnMoreOpensThePageAndStays()
+    {
+        PageCatcher catcher;
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("https"); });
+        VeskSystemRequirementsSystemInfo machine = goodMachine();
+        machine.ram = 12 * kGiB;
+        for (const char* page : {"https://example.com/system requirements", ""}) {
+            VeskSystemRequirementsSpec requirements = spec();
+            requirements.learnMoreUrl = page;
+            VeskSystemRequirementsDialog dialog(nullptr, VeskSystemRequirementsDialog::evaluate(requirements, machine));
+            QVERIFY(Test::showAndActivate(dialog));
+            QTest::mouseClick(dialog.findChild<VeskButton*>("learnMoreButton"), Qt::LeftButton);
+            QVERIFY(dialog.isVisible());
+        }
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl("https://example.com/system%20requirements")});
     }
 
     void aHostsCloseQuits()

@@ -83,6 +83,12 @@ private Q_SLOTS:
         QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QString("Command"));
         QCOMPARE(model.headerData(2, Qt::Horizontal), QVariant(QString()));
         QVERIFY(!model.headerData(0, Qt::Vertical).isValid());
+        // Read back as a header view reads it.
+        const auto alignment = [&](int inSection) {
+            return Qt::Alignment(model.headerData(inSection, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+        };
+        QCOMPARE(alignment(0), Qt::AlignLeft | Qt::AlignVCenter);
+        QCOMPARE(alignment(1), Qt::AlignHCenter | Qt::AlignVCenter);
     }
 
     void marksWhatDiffersFromTheDefault()

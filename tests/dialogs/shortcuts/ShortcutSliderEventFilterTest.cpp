@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace {
@@ -93,6 +94,35 @@ private Q_SLOTS:
         QCOMPARE(mSlider->value, 1);
         Test::turnWheel(mWindow.get(), -1);
         QCOMPARE(mSlider->value, 0);
+    }
+
+    void readsTheWheelsDirection_data()
+    {
+        QTest::addColumn<QPoint>("pixels");
+        QTest::addColumn<QPoint>("angle");
+        QTest::addColumn<bool>("inverted");
+        QTest::addColumn<int>("step");
+        QTest::newRow("wheel away") << QPoint() << QPoint(0, 120) << false << 1;
+        QTest::newRow("wheel inverted") << QPoint() << QPoint(0, 120) << true << -1;
+        QTest::newRow("sideways only") << QPoint() << QPoint(120, 0) << false << 0;
+        // A touchpad's pixels count over its angle, which may point elsewhere.
+        QTest::newRow("touchpad down") << QPoint(0, -6) << QPoint(0, 120) << false << -1;
+        QTest::newRow("touchpad inverted") << QPoint(0, -6) << QPoint(0, -120) << true << 1;
+    }
+
+    void readsTheWheelsDirection()
+    {
+        QFETCH(QPoint, pixels);
+        QFETCH(QPoint, angle);
+        QFETCH(bool, inverted);
+        QFETCH(int, step);
+        mFilter->setEnabled(true);
+        const QPointF centre = QRectF(mWindow->rect()).center();
+        QWheelEvent wheel(centre, mWindow->mapToGlobal(centre), pixels, angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, inverted);
+        QCoreApplication::sendEvent(mWindow.get(), &wheel);
+        QVERIFY(wheel.isAccepted());
+        QCOMPARE(mSlider->value, step);
     }
 
     void endsWhenAnotherKeyGoesUp()

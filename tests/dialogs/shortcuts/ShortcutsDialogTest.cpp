@@ -14,7 +14,11 @@
 
 #include <vxcore/shortcuts/VXKeySequence.h>
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 
 using VX9::ShortcutKey;
 
@@ -173,6 +177,71 @@ private Q_SLOTS:
         QCOMPARE(shown(ShortcutKey::ToolCrop, 2), QString());
     }
 
+    void resetAsksWhenTheDefaultIsTaken()
+    {
+        // The default of Crop now belongs to another command: getting it back takes it away from there.
+        mManager->setKeySequence(ShortcutKey::ToolCrop, QKeySequence(Qt::CTRL | Qt::Key_F9));
+        mManager->setKeySequence(ShortcutKey::ToolZoomPan, VXKeySequence::kToolCrop);
+        QVERIFY(Test::showAndActivate(*mDialog));
+        const auto question = answer(QMessageBox::Cancel);
+        const QModelIndex reset = cell(ShortcutKey::ToolCrop, 2);
+        view()->scrollTo(reset);
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(reset).center());
+        QTRY_VERIFY(!question->isEmpty());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(*question, QString("The keyboard shortcut 'C' is currently used for the 'Zoom and Pan'."));
+
+        QCOMPARE(mManager->keySequence(ShortcutKey::ToolCrop), QKeySequence(Qt::CTRL | Qt::Key_F9));
+        QCOMPARE(mManager->keySequence(ShortcutKey::ToolZoomPan), VXKeySequence::kToolCrop);
+        QCOMPARE(shown(ShortcutKey::ToolCrop), QKeySequence(Qt::CTRL | Qt::Key_F9).toString(QKeySequence::NativeText));
+        // Still away from its default, so it can still be reset.
+        QCOMPARE(shown(ShortcutKey::ToolCrop, 2), QString("Reset"));
+    }
+
+    void expandsAndCollapsesFromTheContextMenu()
+    {
+        QVERIFY(Test::showAndActivate(*mDialog));
+        const QModelIndex tools = Test::findRow(*view()->model(), "Tools");
+        QVERIFY(view()->isExpanded(tools));
+        for (const QString& entry : {QString("Collapse All"), QString("Expand All")}) {
+            QTimer::singleShot(0, this, [entry] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                for (QAction* action : menu->actions()) {
+                    if (action->text() == entry)
+                        action->trigger();
+                }
+                menu->close();
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), mDialog->mapToGlobal(QPoint(10, 10)));
+            QCoreApplication::sendEvent(mDialog.get(), &event);
+            const bool expand = entry == "Expand All";
+            QCOMPARE(view()->isExpanded(tools), expand);
+            QCOMPARE(mManager->shortcutExpandAll(), expand);
+        }
+    }
+
+    void dimsItsParentWhileShown()
+    {
+        QWidget window;
+        window.resize(600, 700);
+        QVERIFY(Test::showAndActivate(window));
+        // The dialog is the window's child: it must go first.
+        const auto dialogFirst = qScopeGuard([this] { mDialog.reset(); });
+        mDialog = std::make_unique<VXShortcutsDlg>(&mSettings, &window);
+        auto* background = window.findChild<VeskModalBackground*>();
+        QVERIFY(background);
+        QVERIFY(!background->isVisible());
+        mDialog->show();
+        QTRY_VERIFY(background->isVisible());
+        mDialog->hide();
+        QVERIFY(!background->isVisible());
+        mDialog->show();
+        QTRY_VERIFY(background->isVisible());
+        mDialog.reset();
+        QVERIFY(!window.findChild<VeskModalBackground*>());
+    }
+
     void searchesTextsAndShortcuts()
     {
         QAbstractItemModel* model = view()->model();
@@ -183,6 +252,11 @@ private Q_SLOTS:
         search()->setText("tools");
         QCOMPARE(model->rowCount(), 1);
         QCOMPARE(model->rowCount(model->index(0, 0)), 0);
+
+        // Commands without a shortcut, which their texts alone would never match.
+        search()->setText("^$");
+        QVERIFY(cell(ShortcutKey::DevelopHighlights, 0).isValid());
+        QVERIFY(!cell(ShortcutKey::ToolCrop, 0).isValid());
 
         search()->setText("[");
         QCOMPARE(model->rowCount(), 0);
@@ -248,6 +322,24 @@ private Q_SLOTS:
         QCOMPARE(mManager->currentPreset().isFactory(), !accept);
         QVERIFY(!view()->findChild<VXShortcutKeySequenceEdit*>());
         QCOMPARE(cell(ShortcutKey::ToolCrop, 1).flags().testFlag(Qt::ItemIsEditable), accept);
+    }
+
+    void aGroupOfAFactoryStyleStillFolds()
+    {
+        mManager->setCurrentStyle("vx9.shortcuts.standard");
+        QVERIFY(Test::showAndActivate(*mDialog));
+        const QModelIndex tools = Test::findRow(*view()->model(), "Tools");
+        QVERIFY(view()->isExpanded(tools));
+        view()->scrollTo(tools, QAbstractItemView::PositionAtTop);
+        QString question;
+        Test::whenModalShows<VeskMessageBox>([&](VeskMessageBox& ioBox) {
+            question = ioBox.text();
+            ioBox.button(QMessageBox::No)->click();
+        });
+        doubleClick(tools);
+        QCOMPARE(question, QString("The factory preset 'Standard' cannot be modified."));
+        QVERIFY(!view()->isExpanded(tools));
+        QVERIFY(mManager->currentPreset().isFactory());
     }
 
     void keepsItsSettingsWithTheHost()

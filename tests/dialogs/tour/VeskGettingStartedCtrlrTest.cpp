@@ -159,6 +159,9 @@ private Q_SLOTS:
                               << "inner";
         QTest::newRow("path outside its first part") << "group:plainButton"
                                                      << "";
+        // An empty part stands for a widget without a name, found below the named ones before it.
+        QTest::newRow("path through an unnamed widget") << "middle::inner"
+                                                        << "inner";
         QTest::newRow("missing") << "missing"
                                  << "";
         QTest::newRow("body of a pane") << "paneBody"

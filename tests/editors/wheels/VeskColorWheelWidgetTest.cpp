@@ -6,6 +6,10 @@
 #include <vxwidgets/editors/wheels/VeskColorWheelGroupWidget.h>
 #include <vxwidgets/editors/wheels/VeskColorWheelWidget.h>
 
+#include <QConicalGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
 #include <cmath>
 #include <numbers>
 
@@ -21,6 +25,57 @@ QPoint atHue(double inDegrees, double inDistance)
     const double radians = inDegrees * std::numbers::pi / 180.0;
     return QPointF(kCentre.x() + inDistance * std::cos(radians), kCentre.y() - inDistance * std::sin(radians))
         .toPoint();
+}
+
+/// The wheel painted at a pixel ratio, as the window that holds it would paint it.
+QImage paintedAt(Wheel& inWheel, double inRatio)
+{
+    QImage image(inWheel.size() * inRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(inRatio);
+    inWheel.render(&image);
+    return image;
+}
+
+/// The largest difference in any channel between the painted wheel's disc and the disc filled there directly with
+/// the hue and the white fade, leaving out the handle and the centre mark.
+int discDifference(const Wheel& inWheel, const QImage& inPainted)
+{
+    const double ratio = inPainted.devicePixelRatio();
+    QImage expected(inPainted.size(), inPainted.format());
+    expected.setDevicePixelRatio(ratio);
+    expected.fill(inPainted.pixelColor(0, 0));
+    const QRect disc = inWheel.colorWheelRect();
+    const QPointF centre = disc.center();
+    QConicalGradient hues(centre, 0.0);
+    for (int i = 0; i < 360; ++i)
+        hues.setColorAt(i / 360.0, QColor::fromHsvF(float(i) / 360.0f, 1.0f, 1.0f, 1.0f));
+    QRadialGradient fade(centre, disc.width() / 2.0);
+    for (int i = 0; i < 100; ++i)
+        fade.setColorAt(i / 100.0, QColor::fromRgbF(1.0f, 1.0f, 1.0f, float(100 - i) / 100.0f));
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(hues);
+        painter.drawEllipse(disc);
+        painter.setBrush(fade);
+        painter.drawEllipse(disc);
+    }
+
+    int largest = 0;
+    for (int y = 0; y < inPainted.height(); ++y) {
+        for (int x = 0; x < inPainted.width(); ++x) {
+            const QPointF point((x + 0.5) / ratio, (y + 0.5) / ratio);
+            if (QLineF(point, centre).length() > disc.width() / 2.0 + 1.0
+                || QLineF(point, inWheel.handlePosition()).length() < 10.0 || QLineF(point, centre).length() < 3.0)
+                continue;
+            const QColor painted = inPainted.pixelColor(x, y);
+            const QColor filled = expected.pixelColor(x, y);
+            largest = std::max({largest, std::abs(painted.red() - filled.red()),
+                                std::abs(painted.green() - filled.green()), std::abs(painted.blue() - filled.blue())});
+        }
+    }
+    return largest;
 }
 
 /// A shown wheel whose handle starts at hue 120 and saturation 50.
@@ -141,6 +196,19 @@ private Q_SLOTS:
         Test::sendEnter(&shown.wheel);
         // Just outside the rim, towards the hue.
         QTEST(shown.wheel.grab().toImage().pixelColor(119, 62), "swatch");
+    }
+
+    void discFollowsSizeAndPixelRatio()
+    {
+        ShownWheel shown;
+        Test::sendEnter(&shown.wheel);
+        QVERIFY(discDifference(shown.wheel, paintedAt(shown.wheel, 1.0)) <= 2);
+        Test::moveMouse(&shown.wheel, atHue(250, 30), Qt::LeftButton);
+        QVERIFY(discDifference(shown.wheel, paintedAt(shown.wheel, 2.0)) <= 2);
+        shown.wheel.setScaleFactor(1.6);
+        for (const double ratio : {1.0, 1.25, 2.0})
+            QVERIFY2(discDifference(shown.wheel, paintedAt(shown.wheel, ratio)) <= 2,
+                     qPrintable(QString::number(ratio)));
     }
 
     void hueAndSaturationWaitForTheFirstShow()

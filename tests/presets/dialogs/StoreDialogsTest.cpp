@@ -339,6 +339,23 @@ private Q_SLOTS:
         QCOMPARE(script.unexpected(), QStringList());
     }
 
+    /// A page that holds the dialog may be torn down while the box over it is open.
+    void aRefusalOutlivesItsDialog()
+    {
+        QWidget page;
+        QPointer<QDialog> dialog = new VeskNDRenamePresetCategoryDialog(&page);
+        dialog->show();
+        ModalScript script;
+        script.on<QMessageBox>([&dialog](QMessageBox* inBox) {
+            delete dialog.data();
+            inBox->button(QMessageBox::Ok)->click();
+        });
+        dialog->findChild<QLineEdit*>("mNameLE")->clear();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(dialog.isNull());
+        QVERIFY(script.isDone());
+    }
+
     void renameTitlesFollowTheUsage()
     {
         VeskNDRenameDialog dialog;

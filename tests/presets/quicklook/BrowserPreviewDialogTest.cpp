@@ -228,6 +228,8 @@ private Q_SLOTS:
         QVERIFY(finished.wait());
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
         QCOMPARE(launched.count(), 0);
+        // The first look, which comes after the close, ends nothing a second time.
+        QVERIFY(!finished.wait(200));
     }
 };
 

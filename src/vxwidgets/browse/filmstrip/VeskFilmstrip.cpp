@@ -38,6 +38,11 @@ VeskFilmstrip::~VeskFilmstrip()
         delete mView.get();
 }
 
+VeskGraphicsView* VeskFilmstrip::view() const
+{
+    return mView;
+}
+
 int VeskFilmstrip::initController(const ControllerFactory& inFactory)
 {
     mModel = new VeskFilmstripModel;

@@ -43,7 +43,7 @@ public:
     void setVisible(bool inVisible);
     void horizontallyCenterSelection();
 
-    VeskGraphicsView* view() const { return mView; }
+    VeskGraphicsView* view() const;
     VeskFilmstripController* controller() const { return mController; }
     IFilmstripLeader* leader() const { return mLeader; }
     VeskFilmstripModel* model() const { return mModel; }

@@ -52,7 +52,7 @@ namespace {
 
 constexpr int kMarkHeight = 16;
 constexpr Qt::Alignment kCentred = Qt::AlignCenter;
-const QString kMidDot = QStringLiteral("\u2022");
+constexpr const char* kMidDot = "\u2022";
 
 /// A type is shown with as many characters as the longest that the family writes, and never fewer than the shortest.
 constexpr qsizetype kShortestFileType = QLatin1String("PSD").size();

@@ -172,15 +172,6 @@ bool VeskGraphicsView::moveDrawnPixels(QPoint inShift)
     port->scroll(inShift.x(), inShift.y());
     port->setAttribute(Qt::WA_OpaquePaintEvent, wasOpaque);
     mSinceLastMove.start();
-    // Under heavy load a row of moved pixels has been seen to stay one step behind the cells; until that is found,
-    // one whole paint when the gesture pauses puts right whatever a move left.
-    if (!mSettleTimer) {
-        mSettleTimer = new QTimer(this);
-        mSettleTimer->setSingleShot(true);
-        mSettleTimer->setInterval(kScrollGesturePause);
-        connect(mSettleTimer, &QTimer::timeout, this, [this] { viewport()->update(); });
-    }
-    mSettleTimer->start();
     return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include <QElapsedTimer>
 #include <QGraphicsView>
-#include <QTimer>
 
 #include <optional>
 #include <utility>
@@ -140,6 +139,4 @@ private:
     /// each scroll, and after anything that could change what lies under the viewport.
     std::optional<std::pair<bool, bool>> mPlainBackdrop;
     QElapsedTimer mSinceLastMove;
-    /// Paints the whole viewport once moving pixels has paused; see moveDrawnPixels().
-    QTimer* mSettleTimer = nullptr;
 };

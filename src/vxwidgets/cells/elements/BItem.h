@@ -24,6 +24,11 @@ protected:
 
     /// Does nothing unless the outline was asked for.
     void paintDebugOutline(QPainter* ioPainter, const QSizeF& inSize) const;
+    /// Call before drawing an image. A cell's layouts put its parts between device pixels. The raster engine draws an
+    /// image there from the nearest pixel, but leaves it out of a paint whose clip ends on the very row or column that
+    /// the rounding chose for its first, so a band painted as it scrolls into view could differ from the same place
+    /// painted whole. This moves the painter's origin onto that pixel, so that every paint draws the image alike.
+    static void alignToDevicePixels(QPainter* ioPainter);
 
     BrowserItem* mItem;
     bool mDrawDebugOutline = false;

@@ -57,6 +57,7 @@ QSizeF BItemIconControl::sizeHint(Qt::SizeHint inWhich, const QSizeF& inConstrai
 void BItemIconControl::paint(QPainter* ioPainter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     VXDpiUtils::configureQPainterForDpi(ioPainter);
+    alignToDevicePixels(ioPainter);
     if (const QImage icon = image(); !icon.isNull()) {
         const QSizeF natural = QSizeF(icon.size()) / VXWidgetsGetDevicePixelRatio();
         ioPainter->drawImage(QRectF(QPointF(), natural.boundedTo(size())), icon);

@@ -209,6 +209,7 @@ QSizeF BItemPixmap::sizeHint(Qt::SizeHint inWhich, const QSizeF& inConstraint) c
 void BItemPixmap::paint(QPainter* ioPainter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     VXDpiUtils::configureQPainterForDpi(ioPainter);
+    alignToDevicePixels(ioPainter);
     paintDebugOutline(ioPainter, size());
 
     VeskBrowserController* controller = mItem ? mItem->controller() : nullptr;

@@ -69,6 +69,7 @@ void BItemTextButton::paint(QPainter* ioPainter, const QStyleOptionGraphicsItem*
     const QRect box(0, 0, int(size().width()), mTextSize.height());
     if (mIsGlyph) {
         const int side = mTextSize.width();
+        alignToDevicePixels(ioPainter);
         ioPainter->drawImage(QPoint((box.width() - side) / 2, (box.height() - side) / 2),
                              BItemGlyphs::image(mText.front(), side, color(), ioPainter->device()->devicePixelRatio()));
         return;

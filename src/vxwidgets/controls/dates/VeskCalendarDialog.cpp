@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTextCharFormat>
@@ -50,6 +51,11 @@ VeskCalendarDialog::VeskCalendarDialog(QWidget* inParent)
     connect(mCalendar, &QCalendarWidget::activated, this, &VeskCalendarDialog::choose);
 }
 
+VeskCalendarDialog::~VeskCalendarDialog()
+{
+    dropTypedDate();
+}
+
 bool VeskCalendarDialog::run(QWidget*, QDate& ioDate, const QPoint& inPosition)
 {
     VeskCalendarDialog popup;
@@ -82,6 +88,26 @@ void VeskCalendarDialog::changeEvent(QEvent* inEvent)
     QDialog::changeEvent(inEvent);
     if (inEvent->type() == QEvent::StyleChange)
         applyThemeColors();
+}
+
+void VeskCalendarDialog::hideEvent(QHideEvent* inEvent)
+{
+    dropTypedDate();
+    QDialog::hideEvent(inEvent);
+}
+
+void VeskCalendarDialog::dropTypedDate()
+{
+    // The frame is the calendar's only child that is a plain frame.
+    const QList<QFrame*> frames = mCalendar->findChildren<QFrame*>(Qt::FindDirectChildrenOnly);
+    const bool typing = std::ranges::any_of(frames, [](const QFrame* inFrame) {
+        return inFrame->metaObject() == &QFrame::staticMetaObject && !inFrame->isHidden();
+    });
+    if (!typing)
+        return;
+    QWidget* view = mCalendar->findChild<QWidget*>(u"qt_calendar_calendarview"_s);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(view ? view : mCalendar, &escape);
 }
 
 void VeskCalendarDialog::buildForm()

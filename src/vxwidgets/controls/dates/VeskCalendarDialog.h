@@ -15,6 +15,7 @@ class VXWIDGETS_EXPORT VeskCalendarDialog : public QDialog
 
 public:
     explicit VeskCalendarDialog(QWidget* inParent = nullptr);
+    ~VeskCalendarDialog() override;
 
     /// Opens a calendar on ioDate, or on today if that is invalid, and returns whether a day was chosen; only then is
     /// ioDate changed. It appears at the global position inPosition unless that is (0, 0), and never has a parent.
@@ -27,6 +28,7 @@ public:
 protected:
     bool event(QEvent* inEvent) override;
     void changeEvent(QEvent* inEvent) override;
+    void hideEvent(QHideEvent* inEvent) override;
     void paintEvent(QPaintEvent* inEvent) override;
 
 private:
@@ -36,6 +38,10 @@ private:
     void applyThemeColors();
     void markSelectedDay();
     void choose(QDate inDate);
+    /// Digits typed into Qt's calendar show in a frame of their own until Return, Escape or a pause. The calendar
+    /// forgets what it holds for them if it goes away while the frame shows, and would show the frame again when the
+    /// dialog is shown anew; Escape takes it down.
+    void dropTypedDate();
 
     QDate mChosenDate;
     QCalendarWidget* mCalendar = nullptr;

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr QSize kInitialSize(753, 538);
-const QString kBackgroundPath = QStringLiteral(":/VXWidgets/LearnMore/LearnMoreTessenBackground.png");
+constexpr const char* kBackgroundPath = ":/VXWidgets/LearnMore/LearnMoreTessenBackground.png";
 
 QFont boldFont(int inPointSize)
 {

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr QSize kInitialSize(174, 225);
-const QString kArrow = QStringLiteral("→");
 
 } // namespace
 
@@ -92,7 +91,8 @@ void VXQRCodeDlg::setLabelImage(VeskLabel::LabelImage inImage)
 
 void VXQRCodeDlg::setLink(const QString& inText, const QString& inLink)
 {
-    mLinkButton->setText(inText.endsWith(kArrow) ? inText : QStringLiteral("%1 %2").arg(inText, kArrow));
+    const QString arrow = QStringLiteral("→");
+    mLinkButton->setText(inText.endsWith(arrow) ? inText : QStringLiteral("%1 %2").arg(inText, arrow));
     mLink = inLink;
 }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class QHBoxLayout;
 class QVBoxLayout;
 class VeskButton;
 class VeskCheckBox;

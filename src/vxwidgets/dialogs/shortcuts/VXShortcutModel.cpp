@@ -15,7 +15,11 @@ using VX9::ShortcutKey;
 
 namespace {
 
-const QList<int> kChangedRoles{Qt::DisplayRole, Qt::EditRole, Qt::CheckStateRole};
+const QList<int>& changedRoles()
+{
+    static const QList<int> sRoles{Qt::DisplayRole, Qt::EditRole, Qt::CheckStateRole};
+    return sRoles;
+}
 
 QString menuTitle(const char* inTitle)
 {
@@ -217,14 +221,14 @@ bool VXShortcutModel::setData(const QModelIndex& inIndex, const QVariant& inValu
     if (inRole == Qt::EditRole) {
         if (!item->setData(inIndex.column(), inValue))
             return false;
-        Q_EMIT dataChanged(inIndex, index(inIndex.row(), 2, inIndex.parent()), kChangedRoles);
+        Q_EMIT dataChanged(inIndex, index(inIndex.row(), 2, inIndex.parent()), changedRoles());
         return true;
     }
     if (inRole == Qt::CheckStateRole) {
         if (!item->resetState())
             return false;
         item->setResetState(false);
-        Q_EMIT dataChanged(inIndex, inIndex, kChangedRoles);
+        Q_EMIT dataChanged(inIndex, inIndex, changedRoles());
         return true;
     }
     return false;

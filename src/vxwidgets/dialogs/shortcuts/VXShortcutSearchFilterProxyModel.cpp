@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kEllipsis = QStringLiteral("...");
+constexpr QLatin1String kEllipsis("...");
 
 /// The text that the model shows in column 0.
 QString shownText(const QString& inText)
@@ -41,9 +41,10 @@ bool VXShortcutSearchFilterProxyModel::filterAcceptsRow(int inSourceRow, const Q
         case VXShortcutItem::ShortcutType:
             if (shownText(item->data(0).toString()).contains(expression))
                 return true;
-            // An empty shortcut can match only what the command's text has matched already.
-            return !item->keySequence().isEmpty()
-                   && sourceModel()->index(inSourceRow, 1, inSourceParent).data().toString().contains(expression);
+            // An empty shortcut needs no trip through the model, yet an anchored pattern such as ^$ still finds it.
+            if (item->keySequence().isEmpty())
+                return QString().contains(expression);
+            return sourceModel()->index(inSourceRow, 1, inSourceParent).data().toString().contains(expression);
         default:
             return false;
         }

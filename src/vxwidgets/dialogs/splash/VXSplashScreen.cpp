@@ -24,7 +24,7 @@ constexpr int kMargin = 16;
 constexpr int kIconSize = 48;
 constexpr int kNarrowing = 32;
 
-const QString kLogoPath = QStringLiteral(":/VXWidgets/SplashScreen/VX9Logo.png");
+constexpr const char* kLogoPath = ":/VXWidgets/SplashScreen/VX9Logo.png";
 
 /// Kept in order of surname; the splash shuffles them from its third showing in a process on.
 const std::vector<QString>& creditedPeople()
@@ -38,7 +38,7 @@ const std::vector<QString>& creditedPeople()
     return kPeople;
 }
 
-const QString kBrushProvider = QStringLiteral("Fernhollow Studio");
+constexpr const char* kBrushProvider = "Fernhollow Studio";
 
 /// Keyed by the identifier objects themselves, which the product constants are.
 const std::map<CFStringRef, QString>& artworkTable()

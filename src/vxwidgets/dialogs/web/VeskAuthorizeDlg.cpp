@@ -6,6 +6,7 @@
 #include <vxwidgets/dialogs/web/VeskWebBrowserView.h>
 #include <vxwidgets/theme/Forms_p.h>
 
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>

@@ -5,6 +5,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include <cmath>
 #include <numbers>
@@ -17,6 +18,17 @@ constexpr double kIdleOpacity = 0.5;
 bool sameStrictSigns(double inA, double inB)
 {
     return (inA > 0.0 && inB > 0.0) || (inA < 0.0 && inB < 0.0);
+}
+
+/// The hues under the white fade, on the disc.
+void fillDisc(QPainter& ioPainter, const QRect& inDisc)
+{
+    const QPointF c = inDisc.center();
+    ioPainter.setPen(Qt::NoPen);
+    ioPainter.setBrush(ColorWheel::hueGradient(c));
+    ioPainter.drawEllipse(inDisc);
+    ioPainter.setBrush(ColorWheel::whiteFade(c, inDisc.width() / 2.0));
+    ioPainter.drawEllipse(inDisc);
 }
 
 } // namespace
@@ -201,6 +213,38 @@ void VeskColorWheelWidget::showEvent(QShowEvent* inEvent)
     }
 }
 
+void VeskColorWheelWidget::paintDisc(QPainter& ioPainter, const QRect& inWheel)
+{
+    const QTransform toDevice = ioPainter.deviceTransform();
+    const double scale = toDevice.m11();
+    // Turned, mirrored or stretched, the disc is filled where it is.
+    if (toDevice.type() > QTransform::TxScale || scale <= 0.0 || toDevice.m22() != scale) {
+        fillDisc(ioPainter, inWheel);
+        return;
+    }
+
+    // The copy starts on a whole device pixel and holds the disc at the same fraction of a pixel as the target would,
+    // so that it shows exactly what filling the disc there shows, at any pixel ratio.
+    const QPointF origin = toDevice.map(QPointF(inWheel.topLeft()));
+    const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
+    const QPointF offset = origin - whole;
+    // Only a new size, scale or fraction changes the copy; a drag moves just the handle and the swatch.
+    if (mDisc.isNull() || mDiscSize != inWheel.size() || mDiscScale != scale || mDiscOffset != offset) {
+        mDiscSize = inWheel.size();
+        mDiscScale = scale;
+        mDiscOffset = offset;
+        mDisc = QPixmap(int(std::ceil(offset.x() + inWheel.width() * scale)),
+                        int(std::ceil(offset.y() + inWheel.height() * scale)));
+        mDisc.setDevicePixelRatio(scale);
+        mDisc.fill(Qt::transparent);
+        QPainter painter(&mDisc);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(offset / scale);
+        fillDisc(painter, QRect(QPoint(), inWheel.size()));
+    }
+    ioPainter.drawPixmap(toDevice.inverted().map(whole), mDisc);
+}
+
 void VeskColorWheelWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -208,11 +252,7 @@ void VeskColorWheelWidget::paintEvent(QPaintEvent*)
     const QRect wheel = colorWheelRect();
     const QPointF c = centre();
 
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ColorWheel::hueGradient(c));
-    painter.drawEllipse(wheel);
-    painter.setBrush(ColorWheel::whiteFade(c, wheel.width() / 2.0));
-    painter.drawEllipse(wheel);
+    paintDisc(painter, wheel);
 
     painter.setPen(QPen(QBrush(Qt::gray), mRingWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(Qt::NoBrush);

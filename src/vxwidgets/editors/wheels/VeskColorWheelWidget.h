@@ -2,10 +2,12 @@
 
 #include <vxwidgets/VXWidgetsExport.h>
 
+#include <QPixmap>
 #include <QPointF>
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
+class QPainter;
 
 /// A disc of hues and saturations with a handle on it, for choosing one colour by hue and saturation, and a swatch
 /// of that colour just outside the rim. Dragging reports hueSaturationChanged() and, when the button is let go,
@@ -61,6 +63,8 @@ private:
     void updateControlCenterAndRadius();
     void processMouseEvent(QMouseEvent* inEvent);
     void publish(bool inFinal);
+    /// Fills the disc from a copy that is painted again only when the disc's size or place on the device changes.
+    void paintDisc(QPainter& ioPainter, const QRect& inWheel);
     bool hasDeferredPair() const { return mDeferredHue != -1.0 && mDeferredSaturation != -1.0; }
 
     int mBaseSize = 125;
@@ -81,4 +85,8 @@ private:
     double mScaleFactor = 1.0;
     double mLastOffsetX = 0.0;
     double mLastOffsetY = 0.0;
+    QPixmap mDisc;
+    QSize mDiscSize;
+    double mDiscScale = 0.0;
+    QPointF mDiscOffset;
 };

@@ -58,9 +58,7 @@ VeskPresetBrowserController::VeskPresetBrowserController(int inNumColumns, VeskG
             &VeskPresetBrowserController::onStartingLoadingThumbs, Qt::QueuedConnection);
     if (inView)
         connect(inView, &VeskGraphicsView::showViewport, this, &VeskPresetBrowserController::onShow);
-    if (VXNDModelAdapter* presets = adapter())
-        connect(presets, &VXNDModelAdapter::photoThumbnailLoaded, this,
-                &VeskPresetBrowserController::onStartingLoadingThumbs, Qt::QueuedConnection);
+    followAdapter();
 
     if (inCreateFadeSlider) {
         mFadeSlider = new VeskHSliderEditWidget(qobject_cast<QWidget*>(inParent));
@@ -101,6 +99,20 @@ VeskPresetBrowserController::~VeskPresetBrowserController()
 VXNDModelAdapter* VeskPresetBrowserController::adapter() const
 {
     return qobject_cast<VXNDModelAdapter*>(model());
+}
+
+void VeskPresetBrowserController::followAdapter()
+{
+    VXNDModelAdapter* presets = adapter();
+    if (presets == mFollowedAdapter)
+        return;
+    if (mFollowedAdapter)
+        disconnect(mFollowedAdapter, &VXNDModelAdapter::photoThumbnailLoaded, this,
+                   &VeskPresetBrowserController::onStartingLoadingThumbs);
+    mFollowedAdapter = presets;
+    if (presets)
+        connect(presets, &VXNDModelAdapter::photoThumbnailLoaded, this,
+                &VeskPresetBrowserController::onStartingLoadingThumbs, Qt::QueuedConnection);
 }
 
 int VeskPresetBrowserController::selectionInstanceID() const
@@ -176,8 +188,6 @@ VXErrorStatus VeskPresetBrowserController::updateForModelChanges()
 {
     if (mSearchText.isEmpty())
         return updateForModelChangesImpl(mContainerKey);
-    if (view())
-        mSavedScrollPosition = scrollbar()->value();
     const VXErrorStatus status = performSearch();
     if (status != kVXErrorCancelled)
         logIfError(status);
@@ -190,13 +200,14 @@ void VeskPresetBrowserController::updatePositions(bool inSnapToRow)
     VXNDModelAdapter* presets = adapter();
     if (presets && !mPhotoFromParameters && !presets->locationValid() && mThumbsSupported) {
         clearAllItems();
-        mVisibleKeySet.clear();
+        mEmptiedForNoPhoto = true;
         return;
     }
+    mEmptiedForNoPhoto = false;
     VeskBrowserController::updatePositions(inSnapToRow);
-    const std::vector<VXExploreKey>& shown = visibleKeys();
-    mVisibleKeySet = std::unordered_set<VXExploreKey>(shown.begin(), shown.end());
-    startingLoadingThumbs(shown);
+    // A host may have handed the grid another model since the last pass.
+    followAdapter();
+    startingLoadingThumbs(visibleKeys());
 }
 
 void VeskPresetBrowserController::reinitBrowser()
@@ -311,8 +322,6 @@ void VeskPresetBrowserController::setBrowserItemSelectedForModelNoEmit(const VXE
         selection->select(inKey, inState, reinterpret_cast<size_t>(this), true);
     else if (inState == kVXNotSelected && selected)
         selection->deselect(inKey, reinterpret_cast<size_t>(this));
-    if (inState != kVXNotSelected)
-        setLastSelectedKey(inKey);
 }
 
 std::vector<VXExploreKey> VeskPresetBrowserController::getSortedTopLevelContainersList()
@@ -458,6 +467,8 @@ void VeskPresetBrowserController::handleDownArrowKeyDown()
 
 void VeskPresetBrowserController::message(const std::vector<VXNDServiceMsg>& inMessages)
 {
+    // Whatever changed, the next search walks the store again.
+    mSearchIndex.reset();
     // One reaction of each kind per batch: a burst of changes costs one rebuild of the grid.
     std::vector<VXNDServiceUUID> reloads;
     std::unordered_set<VXNDServiceUUID> reloaded;

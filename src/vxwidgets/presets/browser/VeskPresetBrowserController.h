@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -201,6 +202,7 @@ private:
     /// What the path and the photo-id overloads share after the adapter took the photo.
     void finishPhotoChange(bool inPhotoEmpty);
     void hideFadeSlider();
+    void followAdapter();
 
     VXRef<VXNDService> mPresetService;
     std::shared_ptr<VXPreviewSvc> mPreviewService;
@@ -217,6 +219,24 @@ private:
     QPointer<VXCoreViewController> mPreviewController;
     QPointer<VXCoreViewController> mNavViewController;
     bool mOriginalImageRequested = false;
-    /// The grid's visible keys as a set, for the thumbnail starts of every layout pass.
-    std::unordered_set<VXExploreKey> mVisibleKeySet;
+    /// The last layout pass found no photo to preview presets on, and left the grid empty.
+    bool mEmptiedForNoPhoto = false;
+    /// Where the grid stood when the search began, for when its text is cleared.
+    int mScrollBeforeSearch = 0;
+    bool mSearchShown = false;
+    /// The adapter whose photo announces itself to this controller; the model may be replaced.
+    QPointer<VXNDModelAdapter> mFollowedAdapter;
+
+    /// Every preset that the last walk through the categories met, with its name in lower case. It stays while the
+    /// search goes on and neither the store nor the model changes, so that each further keystroke only filters it.
+    struct SearchIndex
+    {
+        QPointer<VeskBrowserModel> model;
+        std::vector<std::string> pluginFilter;
+        std::vector<std::pair<VXExploreKey, QString>> presets;
+    };
+    bool searchIndexIsCurrent();
+    std::optional<SearchIndex> mSearchIndex;
+    /// Where a walk records what it meets; null outside a walk.
+    std::vector<std::pair<VXExploreKey, QString>>* mSearchIndexDraft = nullptr;
 };

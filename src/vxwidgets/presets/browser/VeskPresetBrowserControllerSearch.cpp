@@ -6,6 +6,7 @@
 #include <vxwidgets/browser/model/VeskBrowserModelItem.h>
 #include <vxwidgets/browser/model/VeskBrowserModelItems.h>
 
+#include <QScopeGuard>
 #include <QScrollBar>
 
 namespace {
@@ -24,37 +25,52 @@ VXErrorStatus VeskPresetBrowserController::performSearch()
     QScrollBar* bar = view() ? scrollbar() : nullptr;
 
     if (mSearchText.isEmpty()) {
-        updateGV2({});
+        mSearchIndex.reset();
+        // Back to the category that the search was started from, where it stood.
+        updateGV2(mContainerKey);
         updateGrid(false);
-        if (bar)
-            bar->setValue(mSavedScrollPosition);
+        if (bar && std::exchange(mSearchShown, false))
+            bar->setValue(mScrollBeforeSearch);
         return kVXSuccess;
     }
 
-    if (bar)
-        mSavedScrollPosition = bar->value();
+    // Later keystrokes, and reloads while the search lasts, scroll the results.
+    if (bar && !mSearchShown)
+        mScrollBeforeSearch = bar->value();
     VXNDModelAdapter* store = adapter();
     if (!store)
         return kVXErrorNotInitialized;
-    std::vector<VXExploreKey> keys;
-    if (const VXErrorStatus status = store->getAllItemsList(keys); status != kVXSuccess)
-        return reported(status);
+    if (!searchIndexIsCurrent()) {
+        SearchIndex index{store, {}, {}};
+        store->getPluginFilter(index.pluginFilter);
+        std::vector<VXExploreKey> keys;
+        if (const VXErrorStatus status = store->getAllItemsList(keys); status != kVXSuccess)
+            return reported(status);
 
-    // Sets rather than searches of the lists: a store of thousands of presets is walked once.
+        // Sets rather than searches of the lists: a store of thousands of presets is walked once.
+        std::vector<VXExploreKey> all;
+        std::unordered_set<VXExploreKey> met;
+        std::unordered_set<VXExploreKey> visited;
+        mSearchIndexDraft = &index.presets;
+        const auto walkDone = qScopeGuard([this] { mSearchIndexDraft = nullptr; });
+        for (const VXExploreKey& key : keys) {
+            if (isContainer(key)) {
+                if (const VXErrorStatus status = descendContainerForSearch(key, {}, all, met, visited, false);
+                    status != kVXSuccess)
+                    return reported(status);
+            } else if (met.insert(key).second) {
+                all.push_back(key);
+                index.presets.emplace_back(key, store->labelForItem(key, VeskBrowserLabelType::Name).toLower());
+            }
+        }
+        mSearchIndex = std::move(index);
+    }
+
     const QString text = mSearchText.toLower();
     std::vector<VXExploreKey> results;
-    std::unordered_set<VXExploreKey> hits;
-    std::unordered_set<VXExploreKey> visited;
-    for (const VXExploreKey& key : keys) {
-        if (isContainer(key)) {
-            if (const VXErrorStatus status = descendContainerForSearch(key, text, results, hits, visited, false);
-                status != kVXSuccess)
-                return reported(status);
-        } else if (store->labelForItem(key, VeskBrowserLabelType::Name).toLower().contains(text)
-                   && hits.insert(key).second) {
+    for (const auto& [key, name] : mSearchIndex->presets)
+        if (name.contains(text))
             results.push_back(key);
-        }
-    }
 
     for (const VXExploreKey& key : sortByKeys(results)) {
         auto item = makeRef<VeskBrowserModelItemPreset>();
@@ -70,6 +86,7 @@ VXErrorStatus VeskPresetBrowserController::performSearch()
     updateGrid(false);
     if (VeskGraphicsView* grid = view())
         grid->viewport()->update();
+    mSearchShown = true;
     Q_EMIT newSearchResultsAvailableSignal();
     return kVXSuccess;
 }
@@ -106,10 +123,24 @@ VXErrorStatus VeskPresetBrowserController::descendContainerForSearch(
                     descendContainerForSearch(key, inLowerText, ioResults, ioHits, ioVisited, inClearCache);
                 status != kVXSuccess)
                 return status;
-        } else if (presets->labelForItem(key, VeskBrowserLabelType::Name).toLower().contains(inLowerText)
-                   && ioHits.insert(key).second) {
+            continue;
+        }
+        const QString name = presets->labelForItem(key, VeskBrowserLabelType::Name).toLower();
+        if (name.contains(inLowerText) && ioHits.insert(key).second) {
             ioResults.push_back(key);
+            if (mSearchIndexDraft)
+                mSearchIndexDraft->emplace_back(key, name);
         }
     }
     return kVXSuccess;
+}
+
+bool VeskPresetBrowserController::searchIndexIsCurrent()
+{
+    VXNDModelAdapter* store = adapter();
+    if (!mSearchIndex || !store || mSearchIndex->model != store)
+        return false;
+    std::vector<std::string> filter;
+    store->getPluginFilter(filter);
+    return filter == mSearchIndex->pluginFilter;
 }

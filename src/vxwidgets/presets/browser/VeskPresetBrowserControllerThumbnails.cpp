@@ -67,11 +67,10 @@ void VeskPresetBrowserController::startingLoadingThumbs(const std::vector<VXExpl
         return;
 
     const std::vector<VXExploreKey>& shown = visibleKeys();
-    if (mVisibleKeySet.size() != shown.size())
-        mVisibleKeySet = std::unordered_set<VXExploreKey>(shown.begin(), shown.end());
+    const std::unordered_set<VXExploreKey> visible(shown.begin(), shown.end());
     const QString profile = displayProfile();
     for (const VXExploreKey& key : inKeys)
-        if (key.isValid() && mVisibleKeySet.contains(key) && !isContainer(key))
+        if (key.isValid() && visible.contains(key) && !isContainer(key))
             store->queueJob(key, QSize(), profile, true);
 }
 
@@ -198,8 +197,9 @@ void VeskPresetBrowserController::finishPhotoChange(bool inPhotoEmpty)
         scheduleReinitGrid();
         return;
     }
-    // Answers whether the message had been shown.
-    if (grid->setShowNoSelectionMessage(false)) {
+    // The message answers whether it had been shown. A grid that was left empty for want of a photo fills as well.
+    const bool messageShown = grid->setShowNoSelectionMessage(false);
+    if (messageShown || mEmptiedForNoPhoto) {
         Q_EMIT clearSearchSignal();
         scheduleReinitGrid();
         if (grid->isVisible())

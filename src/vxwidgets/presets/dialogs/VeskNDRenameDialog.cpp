@@ -10,6 +10,7 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
@@ -55,10 +56,14 @@ struct NameForm
         mNameLE->selectAll();
     }
 
-    /// Refusals go over the dialog's parent, and the user goes back to the name.
+    /// Refusals go over the dialog's parent, and the user goes back to the name. The box runs its own loop, in which
+    /// the dialog, and this form with it, may go away.
     void refuse(QDialog* ioDialog, const QString& inText) const
     {
+        const QPointer<QDialog> dialog(ioDialog);
         VeskMessageBox::warning(ioDialog->parentWidget(), QString(), inText, QMessageBox::Ok);
+        if (!dialog)
+            return;
         ioDialog->activateWindow();
         mNameLE->setFocus();
         mNameLE->selectAll();

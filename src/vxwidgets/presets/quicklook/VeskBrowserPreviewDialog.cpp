@@ -203,6 +203,8 @@ void VeskBrowserPreviewDialog::requestClose(bool inAccept)
 
 void VeskBrowserPreviewDialog::finishClose()
 {
+    if (std::exchange(mClosing, true))
+        return;
     mController->setItemsVisible(false);
     QTimer::singleShot(kCloseDelay, this, [this] {
         if (mResult == 1)
@@ -319,6 +321,7 @@ void VeskBrowserPreviewDialog::showEvent(QShowEvent* inEvent)
 {
     QDialog::showEvent(inEvent);
     mActive = true;
+    mClosing = false;
     if (mController->lastSelectedKey().isSet())
         mController->clearSelectedBrowseItems(false);
     const QList<JumpRecord> pending = std::exchange(mPendingJumps, {});

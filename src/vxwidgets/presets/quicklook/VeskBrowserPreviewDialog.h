@@ -87,4 +87,6 @@ private:
     VXExploreKey mSelectedKey;
     QList<JumpRecord> mPendingJumps;
     bool mActive = true;
+    /// A close is under way for this showing; a second request, or the first look that follows it, adds none.
+    bool mClosing = false;
 };

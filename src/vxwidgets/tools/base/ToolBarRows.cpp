@@ -3,6 +3,8 @@
 #include <vxcore/platform/VXQtSignalBlocker.h>
 #include <vxwidgets/controls/buttons/VeskCheckBox.h>
 #include <vxwidgets/controls/sliders/VeskBrushSizeSliders.h>
+#include <vxwidgets/controls/toolbuttons/VeskToolButtons.h>
+#include <vxwidgets/theme/VXWidgetsImages.h>
 
 namespace ToolBarRows {
 
@@ -16,6 +18,13 @@ void setUpTabletCheckBox(VeskCheckBox* ioBox)
 {
     ioBox->setMinimumHeight(22);
     ioBox->setLayoutDirection(Qt::RightToLeft);
+}
+
+void setUpRoundButton(VeskTobIconButton* ioButton, const QString& inImage,
+                      VeskToolButtonKinds::BackgroundStyle inBackground)
+{
+    ioButton->setIcon(VXWidgetsLoadIcon(inImage));
+    ioButton->setBackgroundStyle(inBackground);
 }
 
 namespace {

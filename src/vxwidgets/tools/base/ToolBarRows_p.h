@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vxwidgets/theme/VeskToolButtonKinds.h>
+
 #include <QCheckBox>
 #include <QObject>
 
 class VeskBrushSizePopupSliderEditWidget;
 class VeskCheckBox;
 class VeskPopupSliderBase;
+class VeskTobIconButton;
 
 /// The rows that most bars share: a brush size over the standard sizes, pop-up sliders whose Changing and Changed
 /// become the bar's own, and a "Pressure Adjusts ..." check box. Each bar keeps its public names, one line over these.
@@ -14,6 +17,10 @@ namespace ToolBarRows {
 void setUpSlider(VeskPopupSliderBase* ioSlider, const QString& inLabel, const QString& inToolTip);
 /// A check box that stands behind its text, as in a bar's pop-up.
 void setUpTabletCheckBox(VeskCheckBox* ioBox);
+/// Gives one of the bar's round buttons its picture and its background: the plain one, or the accent for the button
+/// that ends the tool.
+void setUpRoundButton(VeskTobIconButton* ioButton, const QString& inImage,
+                      VeskToolButtonKinds::BackgroundStyle inBackground);
 
 /// These change the sizes offered. Rebuilding the steps passes through the first size before it puts the value back,
 /// so they do it silently and report only a size that a new bound moved.

@@ -12,6 +12,7 @@
 #include <vxwidgets/controls/toolbuttons/VeskToolButtons.h>
 #include <vxwidgets/theme/Forms_p.h>
 #include <vxwidgets/theme/VXWidgetsImages.h>
+#include <vxwidgets/tools/base/ToolBarRows_p.h>
 #include <vxwidgets/tools/crop/VeskTransformButtons.h>
 
 #include <vxcore/platform/VXQtSignalBlocker.h>
@@ -41,14 +42,6 @@ const QList<std::pair<RUXCropOverlayType, QString>>& overlayTypes()
         {kRUXCropOverlayNone, VeskCropOptionsBar::tr("None")},
     };
     return sOverlayTypeList;
-}
-
-void setPicture(VeskTobIconButton* ioButton, const QString& inImage, VeskToolButton::BackgroundStyle inBackground)
-{
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(VXWidgetsLoadImage(inImage)), QIcon::Normal, QIcon::Off);
-    ioButton->setIcon(icon);
-    ioButton->setBackgroundStyle(inBackground);
 }
 
 } // namespace
@@ -187,12 +180,12 @@ void VeskCropOptionsBar::setUpButtons()
     mTransformButtons->setRotateCounterClockwiseIcon(
         VXWidgetsLoadImage(QStringLiteral(":/VXWidgets/Browse/Badges/BrowseThumbRotate90CCWLight.png")));
 
-    setPicture(mCancelButton, QStringLiteral(":/VXWidgets/ToolButtons/ModuleCloseCancel.png"),
-               VeskToolButton::BackgroundStyleTobButton);
-    setPicture(mResetButton, QStringLiteral(":/VXWidgets/ToolButtons/Reset.png"),
-               VeskToolButton::BackgroundStyleTobButton);
-    setPicture(mApplyButton, QStringLiteral(":/VXWidgets/ToolButtons/ModuleSaveApply.png"),
-               VeskToolButton::BackgroundStyleAccentButton);
+    ToolBarRows::setUpRoundButton(mCancelButton, QStringLiteral(":/VXWidgets/ToolButtons/ModuleCloseCancel.png"),
+                                  VeskToolButton::BackgroundStyleTobButton);
+    ToolBarRows::setUpRoundButton(mResetButton, QStringLiteral(":/VXWidgets/ToolButtons/Reset.png"),
+                                  VeskToolButton::BackgroundStyleTobButton);
+    ToolBarRows::setUpRoundButton(mApplyButton, QStringLiteral(":/VXWidgets/ToolButtons/ModuleSaveApply.png"),
+                                  VeskToolButton::BackgroundStyleAccentButton);
     // Windows puts the confirming button first.
     if (VXQtSysInfo::isWinPlatform())
         mApplyCancelButtonLayout->setDirection(QBoxLayout::RightToLeft);
@@ -205,10 +198,10 @@ void VeskCropOptionsBar::setUpButtons()
     mLevelButton->initOnOffStyle(VXWidgetsLoadImage(QStringLiteral(":/VXWidgets/ToolButtons/CropLevel.png")),
                                  VeskIconPalette::IconTintingOnAlternateOffForeground);
 
-    setPicture(mAutoCropButton, QStringLiteral(":/VXWidgets/ToolButtons/CropAuto.png"),
-               VeskToolButton::BackgroundStyleTobButton);
-    setPicture(mGenerateButton, QStringLiteral(":/VXWidgets/ToolButtons/ModuleSyncAll.png"),
-               VeskToolButton::BackgroundStyleAccentButton);
+    ToolBarRows::setUpRoundButton(mAutoCropButton, QStringLiteral(":/VXWidgets/ToolButtons/CropAuto.png"),
+                                  VeskToolButton::BackgroundStyleTobButton);
+    ToolBarRows::setUpRoundButton(mGenerateButton, QStringLiteral(":/VXWidgets/ToolButtons/ModuleSyncAll.png"),
+                                  VeskToolButton::BackgroundStyleAccentButton);
     mGenerateButton->setBackgroundButtonRole(VeskPalette::GreenAccentButtonBackground);
     mGenerateButton->hide();
     mOverflowToolButton->hide();

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kExample = QStringLiteral(":/VXWidgets/BrivantBrushExampleGif");
+constexpr const char* kExample = ":/VXWidgets/BrivantBrushExampleGif";
 
 } // namespace
 

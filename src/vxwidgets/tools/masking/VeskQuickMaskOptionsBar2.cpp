@@ -6,21 +6,8 @@
 #include <vxwidgets/controls/toolbuttons/VeskToolButtons.h>
 #include <vxwidgets/panes/overflow/VeskOverflowToolButton.h>
 #include <vxwidgets/theme/Forms_p.h>
-#include <vxwidgets/theme/VXWidgetsImages.h>
 #include <vxwidgets/tools/base/ToolBarRows_p.h>
 #include <vxwidgets/tools/base/VeskBrushModeSegmentedWidget.h>
-
-namespace {
-
-void setPicture(VeskTobIconButton* ioButton, const QString& inImage, VeskToolButton::BackgroundStyle inBackground)
-{
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(VXWidgetsLoadImage(inImage)), QIcon::Normal, QIcon::Off);
-    ioButton->setIcon(icon);
-    ioButton->setBackgroundStyle(inBackground);
-}
-
-} // namespace
 
 VeskQuickMaskOptionsBar2::VeskQuickMaskOptionsBar2(QWidget* inParent)
     : VeskToolOptionsBar(inParent)
@@ -28,12 +15,12 @@ VeskQuickMaskOptionsBar2::VeskQuickMaskOptionsBar2(QWidget* inParent)
     buildForm();
     setupBrushSizes();
     setTabFocusChildrenOnly(true);
-    setPicture(mResetButton, QStringLiteral(":/VXWidgets/ToolButtons/Reset.png"),
-               VeskToolButton::BackgroundStyleTobButton);
-    setPicture(mApplyButton, QStringLiteral(":/VXWidgets/ToolButtons/TOBApply.png"),
-               VeskToolButton::BackgroundStyleTobButton);
-    setPicture(mDoneButton, QStringLiteral(":/VXWidgets/ToolButtons/ModuleSaveApply.png"),
-               VeskToolButton::BackgroundStyleAccentButton);
+    ToolBarRows::setUpRoundButton(mResetButton, QStringLiteral(":/VXWidgets/ToolButtons/Reset.png"),
+                                  VeskToolButton::BackgroundStyleTobButton);
+    ToolBarRows::setUpRoundButton(mApplyButton, QStringLiteral(":/VXWidgets/ToolButtons/TOBApply.png"),
+                                  VeskToolButton::BackgroundStyleTobButton);
+    ToolBarRows::setUpRoundButton(mDoneButton, QStringLiteral(":/VXWidgets/ToolButtons/ModuleSaveApply.png"),
+                                  VeskToolButton::BackgroundStyleAccentButton);
     mBrushModeWidget->setBrushModeText(VXBrushModePaint, tr("Keep"), tr("Paint with green to keep."));
     mBrushModeWidget->setBrushModeText(VXBrushModeErase, tr("Erase"), tr("Paint with red to erase."));
 

@@ -172,7 +172,6 @@ private:
     void onMetadataItemContextMenuClicked();
     void withdrawFromContextMenu();
     void showTooLong();
-    QString limitedHtml(const QMimeData& inSource, bool inScale, bool& outCut) const;
 
     bool isObjectInteractionAllowedInTextEditMode(QObject* inObject) const;
     bool onFilteredEvent(QObject* inObject) const { return !isObjectInteractionAllowedInTextEditMode(inObject); }

@@ -196,7 +196,7 @@ void VeskTextToolEdit::setTextOpacity(int inPercent, ETextToolPropertyChangeStat
                 if (changed)
                     ioFormat = entry.result;
                 if (mPendingChange)
-                    mOpacityFormats.insert(key, std::move(entry));
+                    mOpacityFormats.emplace(key, std::move(entry));
                 return changed;
             });
     }
