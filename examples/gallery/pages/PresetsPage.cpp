@@ -314,8 +314,7 @@ public:
     bool isBusy() const
     {
         // A search shows its results once the typing has paused.
-        const bool searching = !mController->getSearchText().isEmpty() && mController->sortedKeys().empty()
-                               && !mBrowser->view()->showNoResultsMessage();
+        const bool searching = !mController->getSearchText().isEmpty() && !mController->getMultiSearchResultKeys();
         return mModel.isRendering() || searching || !mWantedSelection.isEmpty();
     }
 

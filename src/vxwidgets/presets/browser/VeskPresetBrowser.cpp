@@ -443,7 +443,7 @@ QString VeskPresetBrowser::headerName(const VXExploreKey& inKey) const
         return tr("Search Results");
     if (!mController || !mController->model())
         return {};
-    const QString label = mController->model()->labelForItem(inKey, VeskBrowserLabelType(3));
+    const QString label = mController->model()->labelForItem(inKey, VeskBrowserLabelType::Name);
     return label == VeskPresetPath::kUserModelCategoryNameForFavorite ? tr("Favorites") : label;
 }
 
