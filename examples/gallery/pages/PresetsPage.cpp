@@ -154,7 +154,11 @@ public:
         , mViews(mStack)
         , mPlainList(inPlainList)
     {
-        mBrowser = new VeskPresetBrowser(&mModel, 2);
+        mBrowser = new VeskPresetBrowser(this);
+        mBrowser->hide();
+        mBrowser->setController(new VeskPresetBrowserController(2, mBrowser->view(), &mModel, false, mBrowser));
+        mBrowser->activate();
+        mBrowser->addModel(&mModel, VeskGroupButtonsWidget::Presets, false, false, {}, {});
         mBrowser->setMoveToTopUiWork([this] { showHeader(true); });
         mBrowser->controller()->setNumColumns(2);
         mViews.addView(1, mBrowser);
