@@ -1,8 +1,8 @@
 #include "Page.h"
 #include "samples/Landscape.h"
+#include "samples/SamplePresets.h"
 
 #include <vxcore/base/VXQtStringUtils.h>
-#include <vxcore/catalogue/VXQtPathUtils.h>
 #include <vxcore/edits/VXCoreStackPresetSettingModel.h>
 #include <vxcore/platform/VXProduct.h>
 #include <vxcore/presets/VXNDService.h>
@@ -46,139 +46,6 @@ VXRef<VXNDService> store()
     return VXRef<VXNDService>::adopt(VXNDService::sharedInstanceAddRef());
 }
 
-/// The user's presets kept as files, in a folder of the gallery's own, with a few categories and a file to import.
-struct FilePresets
-{
-    FilePresets()
-    {
-        VXQtPathUtils::setUserAppDataRoot(folder.path());
-        manager = makeRef<VXPresetManager>(kProduct);
-        for (const char* category : {"Portraits", "Landscapes", "Film 2", "Film 10", "Recently Used"})
-            manager->addCategory(VXString(category));
-        preset.setName(VXString("Golden Hour"));
-        preset.setAuthor(VXString("Sam Lindqvist"));
-        preset.setDescription(VXString("Warm highlights and soft shadows for the last light of the day."));
-        preset.setSettings({{"Temperature", 18}, {"Shadows", 25}});
-        manager->savePreset(VXString("Landscapes"), preset);
-        importFile = QDir(folder.path()).filePath("Warm Light.vxpreset");
-        VXPreset imported;
-        imported.setName(VXString("Warm Light"));
-        imported.setSettings({{"Temperature", 12}});
-        imported.writeFile(importFile);
-        ui = std::make_unique<VeskPresetManagerUI>(manager.get());
-    }
-
-    QTemporaryDir folder;
-    VXRef<VXPresetManager> manager;
-    VXPreset preset;
-    QString importFile;
-    std::unique_ptr<VeskPresetManagerUI> ui;
-};
-
-FilePresets& filePresets()
-{
-    static FilePresets sPresets;
-    return sPresets;
-}
-
-/// A host's model of the store's categories, with sub-categories as children, as the save and import dialogs take it.
-class CategoryModel : public IVXNDServiceQItemModel
-{
-public:
-    CategoryModel() { reload(); }
-
-    QModelIndex index(int inRow, int inColumn, const QModelIndex& inParent) const override
-    {
-        const std::vector<int>& rows = rowsUnder(inParent);
-        if (inColumn != 0 || inRow < 0 || inRow >= int(rows.size()))
-            return {};
-        return createIndex(inRow, 0, quintptr(rows[std::size_t(inRow)]));
-    }
-
-    QModelIndex parent(const QModelIndex& inIndex) const override
-    {
-        const int parent = inIndex.isValid() ? mNodes[inIndex.internalId()].parent : -1;
-        if (parent < 0)
-            return {};
-        const int grandParent = mNodes[std::size_t(parent)].parent;
-        const std::vector<int>& siblings = grandParent < 0 ? mTop : mNodes[std::size_t(grandParent)].rows;
-        return createIndex(int(std::find(siblings.begin(), siblings.end(), parent) - siblings.begin()), 0,
-                           quintptr(parent));
-    }
-
-    int rowCount(const QModelIndex& inParent) const override { return int(rowsUnder(inParent).size()); }
-    int columnCount(const QModelIndex&) const override { return 1; }
-
-    QVariant data(const QModelIndex& inIndex, int inRole) const override
-    {
-        return inIndex.isValid() && inRole == Qt::DisplayRole ? QVariant(mNodes[inIndex.internalId()].name)
-                                                              : QVariant();
-    }
-
-    std::string categoryUuid(const QModelIndex& inIndex) const override
-    {
-        return inIndex.isValid() ? mNodes[inIndex.internalId()].uuid : std::string();
-    }
-
-    VXExploreKey createCategory(const QModelIndex& inParent, const QString& inName) override
-    {
-        VXNDPresetCategory category;
-        category.setName(inName);
-        category.setType(QStringLiteral("User"));
-        category.setUsage(kVXNDUsagePreset);
-        category.setParentUUID(categoryUuid(inParent));
-        if (store()->saveCategory(&category, QStringLiteral("gallery")) != kVXSuccess)
-            return {};
-        reload();
-        return VXExploreKey(category.uuid());
-    }
-
-    VXExploreKey findCategory(const QModelIndex& inParent, const QString& inName) const override
-    {
-        for (int row = 0; row < rowCount(inParent); ++row) {
-            if (index(row, 0, inParent).data().toString() == inName)
-                return VXExploreKey(categoryUuid(index(row, 0, inParent)));
-        }
-        return {};
-    }
-
-private:
-    struct Node
-    {
-        std::string uuid;
-        QString name;
-        int parent;
-        std::vector<int> rows;
-    };
-
-    void reload()
-    {
-        beginResetModel();
-        mNodes.clear();
-        mTop.clear();
-        add(-1, {});
-        endResetModel();
-    }
-
-    void add(int inParent, const std::string& inParentUuid)
-    {
-        for (const auto& category : store()->categoriesIn(inParentUuid)) {
-            const int node = int(mNodes.size());
-            mNodes.push_back({category->uuid(), category->name(), inParent, {}});
-            (inParent < 0 ? mTop : mNodes[std::size_t(inParent)].rows).push_back(node);
-            add(node, category->uuid());
-        }
-    }
-
-    const std::vector<int>& rowsUnder(const QModelIndex& inIndex) const
-    {
-        return inIndex.isValid() ? mNodes[inIndex.internalId()].rows : mTop;
-    }
-
-    std::vector<Node> mNodes;
-    std::vector<int> mTop;
-};
-
 /// Gives the store a few categories when no other page has filled it.
 std::string sampleCategory()
 {
@@ -205,36 +72,13 @@ VXExploreKey categoryKey(const std::string& inUuid)
     return key;
 }
 
-/// The settings of a photo's edits, as the dialogs offer them. The page keeps it for as long as the gallery runs.
-VXCoreStackPresetSettingModel* settings()
-{
-    static const VXRef<VXCoreStackPresetSettingModel> sModel = [] {
-        auto model = makeRef<VXCoreStackPresetSettingModel>();
-        VXCoreStackPresetSetting* light = model->addChild("Light", {}, "bundle_light");
-        light->setCheckState(Qt::Checked);
-        for (const char* name : {"Exposure", "Contrast", "Highlights", "Shadows"})
-            light->addChild(name, {}, name)->setCheckState(Qt::Checked);
-        VXCoreStackPresetSetting* color = model->addChild("Color", {}, "bundle_color");
-        color->setTriState(true);
-        color->addChild("Temperature", {}, "Temperature")->setCheckState(Qt::Checked);
-        color->addChild("Tint", {}, "Tint");
-        color->addChild("Vibrance", {}, "Vibrance")->setCheckState(Qt::Checked);
-        VXCoreStackPresetSetting* detail = model->addChild("Detail", {}, "bundle_detail");
-        detail->addChild("Sharpening", {}, "Sharpening");
-        detail->addChild("Noise Reduction", {}, "NoiseReduction")->setEnabled(false);
-        model->addChild("Crop", {}, "bundle_crop");
-        return model;
-    }();
-    return sModel.get();
-}
-
 VeskNDSavePresetDialog* createSave(QWidget* inParent = nullptr)
 {
     auto* dialog = new VeskNDSavePresetDialog(inParent);
-    dialog->setCategoryModel(new CategoryModel);
+    dialog->setCategoryModel(new StoreCategoryModel);
     dialog->setCategoryKey(categoryKey(sampleCategory()));
     dialog->findChild<QLineEdit*>("mPresetName")->setText("Evening Glow");
-    dialog->setPresetSettingModel(settings());
+    dialog->setPresetSettingModel(dialogSettings());
     dialog->findChild<QTreeWidget*>()->expandAll();
     return dialog;
 }
@@ -243,14 +87,14 @@ VeskNDUpdatePresetDialog* createUpdate(QWidget* inParent = nullptr)
 {
     auto* dialog = new VeskNDUpdatePresetDialog(inParent);
     dialog->setPresetName("Golden Hour");
-    dialog->setPresetSettingModel(settings());
+    dialog->setPresetSettingModel(dialogSettings());
     return dialog;
 }
 
 VeskNDPasteSettingsDialog* createPaste(QWidget* inParent = nullptr)
 {
     auto* dialog = new VeskNDPasteSettingsDialog(inParent);
-    dialog->setPresetSettingModel(settings());
+    dialog->setPresetSettingModel(dialogSettings());
     return dialog;
 }
 
@@ -363,13 +207,13 @@ QWidget* createPage()
 
     sheet->addSection("Save, update and apply settings");
     sheet->addRow({}, {embedded(createSave()), opener("Open as a window", [](QWidget* inWindow) {
-                           std::unique_ptr<VeskNDSavePresetDialog>(createSave(inWindow))->run(settings());
+                           std::unique_ptr<VeskNDSavePresetDialog>(createSave(inWindow))->run(dialogSettings());
                        })});
     sheet->addRow({}, {embedded(createUpdate()), opener("Open as a window", [](QWidget* inWindow) {
-                           std::unique_ptr<VeskNDUpdatePresetDialog>(createUpdate(inWindow))->run(settings());
+                           std::unique_ptr<VeskNDUpdatePresetDialog>(createUpdate(inWindow))->run(dialogSettings());
                        })});
     sheet->addRow({}, {embedded(createPaste()), opener("Open as a window", [](QWidget* inWindow) {
-                           std::unique_ptr<VeskNDPasteSettingsDialog>(createPaste(inWindow))->run(settings());
+                           std::unique_ptr<VeskNDPasteSettingsDialog>(createPaste(inWindow))->run(dialogSettings());
                        })});
 
     sheet->addSection("Rename");
@@ -385,9 +229,9 @@ QWidget* createPage()
                        })});
 
     sheet->addSection("Categories");
-    sheet->addRow("Import into", {embedded(new VeskNDCategorySelectDialog(new CategoryModel)),
+    sheet->addRow("Import into", {embedded(new VeskNDCategorySelectDialog(new StoreCategoryModel)),
                                   opener("Open as a window", [](QWidget* inWindow) {
-                                      VeskNDCategorySelectDialog(new CategoryModel, inWindow).exec();
+                                      VeskNDCategorySelectDialog(new StoreCategoryModel, inWindow).exec();
                                   })});
     sheet->addRow("Create", {embedded(new VeskCategoryCreateDialog), opener("Open as a window", [](QWidget* inWindow) {
                                  VeskCategoryCreateDialog(inWindow).exec();

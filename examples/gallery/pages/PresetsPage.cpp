@@ -1,33 +1,47 @@
 #include "Page.h"
 #include "samples/Landscape.h"
+#include "samples/SamplePresets.h"
 
+#include <vxcore/edits/VXCoreStackCtrlr.h>
+#include <vxcore/edits/VXCoreStackItem.h>
 #include <vxcore/edits/VXCoreStackPresetSettingModel.h>
 #include <vxcore/presets/VXNDService.h>
+#include <vxcore/presets/VXPresetManager.h>
+#include <vxcore/view/VXCoreView.h>
+#include <vxcore/view/VXCoreViewController.h>
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
-#include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
-#include <vxwidgets/browser/model/VeskBrowserModelItems.h>
 #include <vxwidgets/browser/model/VeskBrowserPreviewParams.h>
-#include <vxwidgets/presets/browser/VeskKVRStackableViewController.h>
+#include <vxwidgets/cells/BrowserItem.h>
+#include <vxwidgets/controls/buttons/VeskButton.h>
+#include <vxwidgets/controls/fields/VeskSearchEdit.h>
 #include <vxwidgets/presets/browser/VeskPresetBrowser.h>
 #include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
-#include <vxwidgets/presets/kvr/IKVRCategoryPhotoHeader.h>
-#include <vxwidgets/presets/kvr/IVeskKVRStackedView.h>
+#include <vxwidgets/presets/dialogs/VeskCategoryCreateDialog.h>
+#include <vxwidgets/presets/dialogs/VeskCategorySelectDialog.h>
+#include <vxwidgets/presets/dialogs/VeskNDCategorySelectDialog.h>
+#include <vxwidgets/presets/dialogs/VeskNDPasteSettingsDialog.h>
+#include <vxwidgets/presets/dialogs/VeskNDSavePresetDialog.h>
+#include <vxwidgets/presets/dialogs/VeskNDUpdatePresetDialog.h>
 #include <vxwidgets/presets/kvr/VeskDisplaySettingsTreeWidget.h>
 #include <vxwidgets/presets/kvr/VeskFilterInfoPane.h>
 #include <vxwidgets/presets/kvr/VeskKVRCategoryHeader.h>
-#include <vxwidgets/presets/kvr/VeskKVRCategoryListWidget.h>
-#include <vxwidgets/presets/kvr/VeskKVRCategoryPhotoHeader.h>
-#include <vxwidgets/presets/kvr/VeskKVRCategoryTableWidget.h>
-#include <vxwidgets/presets/kvr/VeskKVRContentsListWidget.h>
 #include <vxwidgets/presets/kvr/VeskKVRModeToolButton.h>
+#include <vxwidgets/presets/manager/VeskPresetManagerUI.h>
+#include <vxwidgets/presets/menus/IVXPresetBrowserMenuContext.h>
 #include <vxwidgets/presets/model/VXNDModelAdapter.h>
+#include <vxwidgets/presets/views/VeskPresetBrowserViewController.h>
+#include <vxwidgets/theme/VXWidgetsWindows.h>
 #include <vxwidgets/theme/VeskFont.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QStackedWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <set>
@@ -71,11 +85,17 @@ void fillStore()
             store->savePreset(preset.get(), true, "gallery");
         }
     };
+    int scene = 0;
     for (const QString& name : categories) {
         const std::string uuid = addCategory(name, {});
+        // The picture that the browser's header shows above the open category.
+        store->writeCategoryPreview(uuid, landscape(scene++, QSize(480, 240)), "gallery");
         addPresets(uuid, 25);
-        if (name == "Landscapes")
-            addPresets(addCategory("Mountains", uuid), 8);
+        if (name == "Landscapes") {
+            const std::string mountains = addCategory("Mountains", uuid);
+            store->writeCategoryPreview(mountains, landscape(20, QSize(480, 240)), "gallery");
+            addPresets(mountains, 8);
+        }
     }
 }
 
@@ -103,23 +123,6 @@ public:
 
     bool isPresetMode() override { return mPresetMode; }
 
-    /// The table face turns the grid to the top level, whose scene holds no presets: it shows the categories there.
-    using VXNDModelAdapter::createScene;
-    VXErrorStatus createScene(VeskBrowserController* inController, const VXExploreKey& inKey,
-                              VeskBrowserControllerScene*& outScene, QString& outMessage, bool inClearCache) override
-    {
-        const VXErrorStatus status =
-            VXNDModelAdapter::createScene(inController, inKey, outScene, outMessage, inClearCache);
-        if (status == kVXSuccess && outScene && !inKey.isValid()) {
-            for (const VXExploreKey& key : getSortedContainersList()) {
-                auto item = makeRef<VeskBrowserModelItemPresetCategory>();
-                item->setKey(key);
-                outScene->push_back(item.get());
-            }
-        }
-        return status;
-    }
-
     /// Cells ask from the GUI thread, and ask again when the render or its scaled copy has come.
     QImage imageForItem(const VXExploreKey& inKey, VeskBrowserRenderContext* inContext, const QSize& inSize,
                         bool inOption) override
@@ -142,133 +145,320 @@ private:
     std::set<VXExploreKey> mWaiting;
 };
 
-/// What the preset browser does with its faces, as far as this page needs it: a category opens in the grid or in the
-/// plain list, back returns to the categories, and the header shows the open category's picture.
-class PresetFaces : public QWidget, public IVeskKVRStackedView, public IKVRCategoryPhotoHeader
+/// The edit stack of the photo that the presets are shown on, its opacity at 80 %: the Fade slider edits it.
+VXRef<VXCoreViewController> fadedPhotoView()
+{
+    auto blending = makeRef<VXCoreStackItem>(QStringLiteral("VXCoreFilterBlendingOptions"));
+    blending->setParamFloat(QStringLiteral("BlendingOptionsOpacity"), 0.8f);
+    auto bundle = makeRef<VXCoreStackBundle>(QStringLiteral("Overall"), TQModel::kBundleOverallSettings);
+    bundle->addChild(blending.get());
+    auto group = makeRef<VXCoreStackItem>(QStringLiteral("Overall settings"), TQModel::kGroupOverallSettings);
+    group->addChild(bundle.get());
+    auto stack = makeRef<VXCoreStackCtrlr>(group.get());
+    auto document = makeRef<VXCoreStackDocCtrlr>();
+    document->setTargetStackCtrlr(stack.get());
+    auto view = makeRef<VXCoreViewController>();
+    view->setDataProvider(document.get());
+    return view;
+}
+
+/// The host's side of the browser's context menus: changes go to the page's undo stack, and the entries that are
+/// the host's own open the dialogs that a host would open.
+class PageMenuContext : public IVXPresetBrowserMenuContext
 {
 public:
-    PresetFaces(bool inPlainList, bool inTable)
-        : mModel(!inTable)
-        , mHeader(new VeskKVRCategoryPhotoHeader)
-        , mStack(new QStackedWidget)
-        , mViews(mStack)
-        , mPlainList(inPlainList)
+    explicit PageMenuContext(QUndoStack* inUndoStack, std::function<void(const std::string&)> inUpdate,
+                             std::function<void()> inImport)
+        : mUndoStack(inUndoStack)
+        , mUpdate(std::move(inUpdate))
+        , mImport(std::move(inImport))
     {
-        mBrowser = new VeskPresetBrowser(&mModel, 2);
-        mBrowser->setMoveToTopUiWork([this] { showHeader(true); });
-        mBrowser->controller()->setNumColumns(2);
-        mViews.addView(1, mBrowser);
-        if (inTable) {
-            mTable = std::make_unique<VeskKVRCategoryTableWidget>(this, mBrowser);
-            mTable->setPresetBrowserController(mBrowser->controller());
-            mTable->setMoveToTopUiWork([this] { showHeader(false); });
-            mViews.addView(2, mTable.get());
-        } else {
-            mList = new VeskKVRCategoryListWidget(this, this);
-            mList->setPresetBrowserController(mBrowser->controller());
-            mList->setMoveToTopUiWork([this] { showHeader(false); });
-            mViews.addView(2, mList);
-        }
-        mContents = new VeskKVRContentsListWidget(this, this);
-        mContents->setPresetBrowserController(mBrowser->controller());
-        mContents->setMoveToTopUiWork([this] { showHeader(true); });
-        mViews.addView(3, mContents);
+    }
 
-        mHeader->setHeaderImageInterface(this);
-        QObject::connect(mHeader, &VeskKVRCategoryPhotoHeader::VeskKVRCategoryHeaderBackButtonPressedSignal, this,
-                         [this] { onClickedBack(); });
-        mModeButton = new VeskKVRModeToolButton;
-        QObject::connect(mModeButton, &VeskKVRModeToolButton::modeChangedSignal, this,
-                         [this](int inMode) { mBrowser->controller()->setNumColumns(inMode); });
-        auto* textList = new QCheckBox("Names only");
-        textList->setChecked(inPlainList);
-        QObject::connect(textList, &QCheckBox::toggled, this, [this](bool inOn) {
-            mPlainList = inOn;
-            if (mViews.currentIndex() != 2)
-                mViews.moveToTop(inOn ? 3 : 1, true);
+    QWidget* parentWidget() override { return QApplication::activeWindow(); }
+    void pushUndoCommand(QUndoCommand* inCommand) override { mUndoStack->push(inCommand); }
+    IVXPreferences* preferences() override { return nullptr; }
+    bool isMenuItemEnabled(const QString&) override { return true; }
+    ContextFunction deletePresetFunction() override { return {}; }
+    PresetFunction updatePresetFunction() override
+    {
+        return [this](IVXPresetBrowserMenuContext*, const std::string& inUuid) { mUpdate(inUuid); };
+    }
+    PresetFunction usePresetFunction() override { return {}; }
+    PresetFunction insertPresetFunction() override { return {}; }
+    PresetFunction renamePresetFunction() override { return {}; }
+    ContextFunction importPresetFunction() override
+    {
+        return [this](IVXPresetBrowserMenuContext*) { mImport(); };
+    }
+    PresetFunction exportPresetFunction() override { return {}; }
+    ExportCategoryFunction exportCategoryFunction() override { return {}; }
+    PresetFunction setCategoryPreviewFunction() override
+    {
+        return [](IVXPresetBrowserMenuContext*, const std::string& inUuid) {
+            presetStore()->writeCategoryPreview(inUuid, landscape(5, QSize(480, 240)), QStringLiteral("gallery"));
+        };
+    }
+    bool showUpdatePresetItem() override { return true; }
+
+private:
+    QUndoStack* mUndoStack;
+    std::function<void(const std::string&)> mUpdate;
+    std::function<void()> mImport;
+};
+
+/// A whole preset browser over the store, as a host puts it in its preset pane, with the column, list and undo
+/// buttons of that pane and the dialogs that a host opens around it.
+class BrowserPane : public QWidget
+{
+public:
+    /// With inNamesList a category's presets show as names, else as thumbnails.
+    explicit BrowserPane(bool inNamesList = false)
+        : mModel(true)
+        , mFadeView(fadedPhotoView())
+        , mContext(makeRef<PageMenuContext>(
+              &mUndoStack, [this](const std::string& inUuid) { updatePreset(inUuid); }, [this] { importPreset(); }))
+    {
+        mBrowser = new VeskPresetBrowser;
+        mController = new VeskPresetBrowserController(2, mBrowser->view(), &mModel, true, mBrowser);
+        mController->setPreviewController(mFadeView.get());
+        mBrowser->setController(mController);
+        mBrowser->activate();
+        mBrowser->addModel(&mModel, VeskGroupButtonsWidget::Presets, false, false, {}, {});
+        if (inNamesList)
+            mBrowser->addCOBStackedContentsView();
+        mBrowser->setMenuClientContext(mContext.get());
+        mBrowser->setModuleHasSelectionFn([] { return true; });
+
+        auto* columns = new VeskKVRModeToolButton;
+        QObject::connect(columns, &VeskKVRModeToolButton::modeChangedSignal, mBrowser,
+                         [this](int inMode) { mBrowser->setColumnMode(inMode, false); });
+        auto* list = new QCheckBox(QStringLiteral("List"));
+        QObject::connect(list, &QCheckBox::toggled, mBrowser, [this](bool inList) {
+            if (inList)
+                mBrowser->setListView();
+            else
+                mBrowser->setThumbnailView();
         });
+        auto* undo = new VeskButton(QStringLiteral("Undo"));
+        auto* redo = new VeskButton(QStringLiteral("Redo"));
+        undo->setEnabled(false);
+        redo->setEnabled(false);
+        QObject::connect(undo, &VeskButton::clicked, &mUndoStack, &QUndoStack::undo);
+        QObject::connect(redo, &VeskButton::clicked, &mUndoStack, &QUndoStack::redo);
+        QObject::connect(&mUndoStack, &QUndoStack::canUndoChanged, undo, &QWidget::setEnabled);
+        QObject::connect(&mUndoStack, &QUndoStack::canRedoChanged, redo, &QWidget::setEnabled);
+
+        auto* dialogs = new VeskButton(QStringLiteral("Dialogs"));
+        dialogs->setMenu(dialogMenu(dialogs));
 
         auto* bar = new QHBoxLayout;
-        bar->addWidget(mModeButton);
-        bar->addWidget(textList);
+        bar->setSpacing(6);
+        for (QWidget* widget : {static_cast<QWidget*>(columns), static_cast<QWidget*>(list)})
+            bar->addWidget(widget);
         bar->addStretch(1);
+        for (QWidget* widget : {undo, redo, dialogs})
+            bar->addWidget(widget);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(4);
         layout->addLayout(bar);
-        layout->addWidget(mHeader);
-        layout->addWidget(mStack, 1);
-        setFixedSize(300, 520);
-        mViews.moveToTop(2, true);
+        layout->addWidget(mBrowser, 1);
+        setFixedSize(300, 600);
+        mList = list;
     }
 
-    ~PresetFaces() override
+    ~BrowserPane() override
     {
-        // The stack owns the browser and lists; the table is ours and goes first, while the grid still stands. The
-        // views go before the model that they ask, whose own end waits for the renders still under way.
-        mTable.reset();
-        delete mStack;
+        // The browser and its controller go before the model that they ask, whose own end waits for its renders.
+        delete mBrowser;
     }
 
-    void openFirst(const QString& inName)
+    VeskPresetBrowser* browser() const { return mBrowser; }
+    VeskPresetBrowserController* controller() const { return mController; }
+    QCheckBox* listSwitch() const { return mList; }
+
+    VXExploreKey categoryNamed(const QString& inName)
     {
-        for (const VXExploreKey& key : mBrowser->controller()->getSortedTopLevelContainersList())
-            if (mModel.labelForItem(key, {}) == inName)
-                activateItem(key);
+        for (const VXExploreKey& key : mController->getSortedTopLevelContainersList())
+            if (mModel.labelForItem(key, VeskBrowserLabelType::Name) == inName)
+                return key;
+        return {};
+    }
+
+    void openCategory(const QString& inName)
+    {
+        if (const VXExploreKey key = categoryNamed(inName); key.isValid())
+            mBrowser->presetBrowserViewController()->openCategory(key);
+    }
+
+    /// Selects a preset of the open category and points at it, as the user about to click does: its cell shows the
+    /// Fade slider. The cell is there once the category's grid is laid out.
+    void selectPreset(const QString& inName)
+    {
+        mWantedSelection = inName;
+        QTimer::singleShot(0, this, [this] { trySelecting(); });
     }
 
     /// Makes favourites of every third preset of the open category.
     void markFavorites()
     {
         int index = 0;
-        for (const VXExploreKey& key : mBrowser->controller()->sortedKeys())
-            if (!mModel.isContainer(key) && index++ % 3 == 0)
+        for (const VXExploreKey& key : mController->sortedKeys())
+            if (!mModel.isContainer(key) && index++ % 3 == 0 && !mModel.needsFavoriteIcon(key))
                 mModel.toggleFavorite(key);
-        mContents->updateView();
     }
 
-    bool isRendering() const { return mModel.isRendering(); }
+    void search(const QString& inText) { mBrowser->findChild<VeskSearchEdit*>("mSearchEdit")->setText(inText); }
 
-    VeskPresetBrowserController* presetBrowserController() override { return mBrowser->controller(); }
-    void activateItem(const VXExploreKey& inKey) override
+    bool isBusy() const
     {
-        if (!inKey.isValid())
-            return;
-        if (mModel.isContainer(inKey)) {
-            mHeader->setCategoryName(mModel.labelForItem(inKey, {}));
-            mHeader->clearImage();
-            mCategory = inKey;
-            mBrowser->controller()->openCategory(inKey);
-            mViews.moveToTop(mPlainList ? 3 : 1, false);
-        } else {
-            mBrowser->controller()->openCategory(inKey);
-        }
+        // A search shows its results once the typing has paused.
+        const bool searching = !mController->getSearchText().isEmpty() && !mController->getMultiSearchResultKeys();
+        return mModel.isRendering() || searching || !mWantedSelection.isEmpty();
     }
-    void onSubviewShowQvb(const VXExploreKey&) override {}
-    void onSubviewRightClick(const VXExploreKey&, QPoint&) override {}
-    bool isQvbAvailable() override { return true; }
-    bool needsFavoriteIcon(const VXExploreKey& inKey) override { return mModel.needsFavoriteIcon(inKey); }
-    void toggleFavorite(const VXExploreKey& inKey) override { mModel.toggleFavorite(inKey); }
-    void onClickedBack() override { mViews.moveToTop(2, false); }
-
-    QImage headerImage(const QSize& inSize) override { return landscape(3, inSize * 2); }
 
 private:
-    void showHeader(bool inShow) { mHeader->setVisible(inShow); }
+    void trySelecting()
+    {
+        BrowserItem* cell = nullptr;
+        VXExploreKey wanted;
+        for (const VXExploreKey& key : mController->sortedKeys())
+            if (!mModel.isContainer(key) && mModel.labelForItem(key, VeskBrowserLabelType::Name) == mWantedSelection)
+                wanted = key;
+        if (wanted.isValid())
+            cell = mController->getBrowserItemByID(wanted);
+        if (!cell || !mBrowser->view()->isVisible()) {
+            QTimer::singleShot(50, this, [this] { trySelecting(); });
+            return;
+        }
+        QWidget* viewport = mBrowser->view()->viewport();
+        const QPoint centre = mBrowser->view()->mapFromScene(cell->geometry().center());
+        const auto send = [viewport, centre](QEvent::Type inType, Qt::MouseButton inButton,
+                                             Qt::MouseButtons inButtons) {
+            QMouseEvent event(inType, centre, viewport->mapToGlobal(centre), inButton, inButtons, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        };
+        if (!cell->selected()) {
+            // Clicked as the user does; the cell is pointed at once it shows as selected.
+            send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+            QTimer::singleShot(50, this, [this] { trySelecting(); });
+            return;
+        }
+        // Away and back, so that the selected cell sees the pointer arrive.
+        QMouseEvent away(QEvent::MouseMove, QPoint(1, 1), viewport->mapToGlobal(QPoint(1, 1)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &away);
+        send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        mWantedSelection.clear();
+    }
+
+    QMenu* dialogMenu(QWidget* inParent)
+    {
+        auto* menu = new QMenu(inParent);
+        VXWidgetsInitStyledMenu(*menu);
+        menu->addAction(QStringLiteral("Save Preset..."), menu, [this] { savePreset(); });
+        menu->addAction(QStringLiteral("Update Preset..."), menu, [this] {
+            if (const std::string uuid = mBrowser->selectedPreset(); !uuid.empty())
+                updatePreset(uuid);
+        });
+        menu->addAction(QStringLiteral("Apply Settings..."), menu, [this] {
+            VeskNDPasteSettingsDialog dialog(window());
+            dialog.run(dialogSettings());
+        });
+        menu->addAction(QStringLiteral("Import Preset..."), menu, [this] { importPreset(); });
+        menu->addAction(QStringLiteral("New User Preset..."), menu, [this] {
+            VXPreset preset;
+            preset.setName(VXString("Evening"));
+            QString category;
+            filePresets().ui->launchSavePresetDialog(window(), preset, &category);
+        });
+        menu->addAction(QStringLiteral("Create Category..."), menu, [this] {
+            VeskCategoryCreateDialog dialog(window());
+            if (dialog.exec() == QDialog::Accepted && !dialog.newCategory().trimmed().isEmpty())
+                addCategory(dialog.newCategory().trimmed());
+        });
+        menu->addAction(QStringLiteral("Choose Category..."), menu, [this] {
+            const auto names = [] {
+                QStringList list;
+                for (const auto& category : presetStore()->categoriesIn({}))
+                    list << category->name();
+                return list;
+            };
+            VeskCategorySelectDialog dialog(window(),
+                                            {[names](const QString& inName) { return names().contains(inName); },
+                                             [this](const QString& inName) { addCategory(inName); }, names});
+            dialog.exec();
+        });
+        menu->addAction(QStringLiteral("Quick View"), menu, [this] { mBrowser->launchQVB(); });
+        return menu;
+    }
+
+    std::string openCategoryUuid() const
+    {
+        const VXExploreKey container = mController->getCurrentContainer();
+        return container.isValid() ? VXNDModelAdapter::keyToUuid(container) : std::string();
+    }
+
+    void savePreset()
+    {
+        VeskNDSavePresetDialog dialog(window());
+        dialog.setCategoryModel(new StoreCategoryModel);
+        if (const std::string category = openCategoryUuid(); !category.empty())
+            dialog.setCategoryKey(VXNDModelAdapter::uuidToKey(category));
+        if (!dialog.run(dialogSettings()))
+            return;
+        auto preset = makeRef<VXNDPresetWrapper>();
+        preset->setName(dialog.getPresetName());
+        preset->setUsage(kVXNDUsagePreset);
+        preset->addCategoryMembership(dialog.getCategoryUuid());
+        presetStore()->savePreset(preset.get(), true, QStringLiteral("gallery"));
+    }
+
+    void updatePreset(const std::string& inUuid)
+    {
+        VXRef<VXNDPresetWrapper> preset;
+        if (presetStore()->getPresetCopy(inUuid, *preset.out()) != kVXSuccess)
+            return;
+        VeskNDUpdatePresetDialog dialog(window());
+        dialog.setPresetName(preset->name());
+        if (dialog.run(dialogSettings()))
+            presetStore()->savePreset(preset.get(), true, QStringLiteral("gallery"));
+    }
+
+    void importPreset()
+    {
+        VeskNDCategorySelectDialog dialog(new StoreCategoryModel, window());
+        if (dialog.exec() != QDialog::Accepted || dialog.categoryUUID().empty())
+            return;
+        auto preset = makeRef<VXNDPresetWrapper>();
+        preset->setName(QStringLiteral("Imported Look"));
+        preset->setUsage(kVXNDUsagePreset);
+        preset->addCategoryMembership(dialog.categoryUUID());
+        presetStore()->savePreset(preset.get(), true, QStringLiteral("gallery"));
+    }
+
+    static void addCategory(const QString& inName)
+    {
+        auto category = makeRef<VXNDPresetCategory>();
+        category->setName(inName);
+        category->setType(QStringLiteral("User"));
+        category->setUsage(kVXNDUsagePreset);
+        presetStore()->saveCategory(category.get(), QStringLiteral("gallery"));
+    }
 
     PageAdapter mModel;
-    VeskKVRCategoryPhotoHeader* mHeader;
-    QStackedWidget* mStack;
-    VeskKVRStackableViewController mViews;
+    QUndoStack mUndoStack;
+    VXRef<VXCoreViewController> mFadeView;
+    VXRef<PageMenuContext> mContext;
     VeskPresetBrowser* mBrowser = nullptr;
-    VeskKVRCategoryListWidget* mList = nullptr;
-    std::unique_ptr<VeskKVRCategoryTableWidget> mTable;
-    VeskKVRContentsListWidget* mContents = nullptr;
-    VeskKVRModeToolButton* mModeButton = nullptr;
-    VXExploreKey mCategory;
-    bool mPlainList;
+    VeskPresetBrowserController* mController = nullptr;
+    QCheckBox* mList = nullptr;
+    QString mWantedSelection;
 };
 
-/// Keeps "busy" until every face has its thumbnails.
+/// Keeps "busy" until every browser has its thumbnails.
 class PresetsSheet : public Sheet
 {
     Q_OBJECT
@@ -277,30 +467,34 @@ class PresetsSheet : public Sheet
 public:
     bool isBusy() const
     {
-        return std::any_of(mFaces.begin(), mFaces.end(),
-                           [](const PresetFaces* inFaces) { return inFaces->isRendering(); });
+        return std::any_of(mPanes.begin(), mPanes.end(), [](const BrowserPane* inPane) { return inPane->isBusy(); });
     }
-    QList<PresetFaces*> mFaces;
+    QList<BrowserPane*> mPanes;
 };
 
 QWidget* createPage()
 {
     fillStore();
     auto* sheet = new PresetsSheet;
-    auto* categories = new PresetFaces(false, false);
-    auto* grid = new PresetFaces(false, false);
-    grid->openFirst("Landscapes");
-    auto* names = new PresetFaces(true, false);
-    names->openFirst("Film");
+    auto* categories = new BrowserPane;
+    categories->listSwitch()->setChecked(true);
+    auto* grid = new BrowserPane;
+    grid->openCategory("Landscapes");
+    grid->selectPreset("Bold");
+    auto* names = new BrowserPane(true);
+    names->listSwitch()->setChecked(true);
+    names->openCategory("Film");
     names->markFavorites();
-    auto* table = new PresetFaces(false, true);
-    sheet->mFaces = {categories, grid, names, table};
+    auto* search = new BrowserPane;
+    search->openCategory("Travel");
+    search->search("gold");
+    sheet->mPanes = {categories, grid, names, search};
 
-    sheet->addSection("A preset browser's faces, over a store of 308 presets");
-    sheet->addColumns({{"Categories as a list", outlined(categories)},
-                       {"A category's presets", outlined(grid)},
-                       {"The same, by name", outlined(names)},
-                       {"Categories as a table", outlined(table)}});
+    sheet->addSection("Preset browsers over one store of 308 presets, each rendered on the sample photo");
+    sheet->addColumns({{"The categories", categories},
+                       {"A category's presets", grid},
+                       {"By name", names},
+                       {"Searching as you type", search}});
 
     sheet->addSection("Headers");
     auto* header = new VeskKVRCategoryHeader;

@@ -52,8 +52,12 @@ struct Faces
         mountains = catalogue.addCategory("Mountains", landscapes);
         for (const char* name : {"Alpine", "Dusk", "Coast"})
             presets.push_back(catalogue.addPreset(name, landscapes));
-        browser = std::make_unique<VeskPresetBrowser>(&catalogue, 3);
-        browser->resize(400, 300);
+        browser = std::make_unique<VeskPresetBrowser>();
+        browser->setController(new VeskPresetBrowserController(3, browser->view(), &catalogue, false, browser.get()));
+        browser->activate();
+        browser->addModel(&catalogue, VeskGroupButtonsWidget::Presets, false, false, {}, {});
+        // The grid inside is 400 by 300.
+        browser->resize(424, 350);
         log.controller = browser->controller();
         log.model = &catalogue;
     }
@@ -302,6 +306,10 @@ private Q_SLOTS:
         VeskKVRCategoryTableWidget table(&faces.log, faces.browser.get());
         table.setPresetBrowserController(&faces.controller());
         QStringList hooks;
+        QWidget* grid = faces.browser->view();
+        auto* home = qobject_cast<QStackedWidget*>(grid->parentWidget());
+        // The grid is the stack's first page, as in the browser.
+        stack.addWidget(grid);
         faces.browser->setMoveToTopUiWork([&] { hooks << "grid"; });
         list.setMoveToTopUiWork([&] { hooks << "list"; });
         table.setMoveToTopUiWork([&] { hooks << "table"; });
@@ -324,22 +332,22 @@ private Q_SLOTS:
 
         views.moveToTop(1, false);
         QCOMPARE(list.count(), 0);
-        QCOMPARE(stack.currentWidget(), faces.browser.get());
+        QCOMPARE(stack.currentWidget(), grid);
 
         // A face without a widget shows through the grid's.
         views.addView(2, &table);
         views.moveToTop(2, true);
-        QCOMPARE(stack.currentWidget(), faces.browser.get());
+        QCOMPARE(stack.currentWidget(), grid);
         QCOMPARE(hooks, (QStringList{"list", "grid", "table"}));
         // The table shows the grid's widget but is not the grid.
         QCOMPARE(views.currentIndex(), 2);
-        QCOMPARE(views.viewForWidget(faces.browser.get()), faces.browser.get());
+        QCOMPARE(views.viewForWidget(grid), faces.browser.get());
         QVERIFY(views.hasView(2));
         // A face has one index: the table is not registered twice.
         views.addView(3, &table);
         QVERIFY(!views.hasView(3));
-        // The stack took the browser as a child; the fixture deletes it.
-        faces.browser->setParent(nullptr);
+        // The grid goes home, where the browser deletes it.
+        home->insertWidget(0, grid);
     }
 
     void categoryTableReportsRightClicksOnlyOnTop()

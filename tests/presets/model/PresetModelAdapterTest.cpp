@@ -5,9 +5,9 @@
 #include <vxcore/catalogue/VXExploreService.h>
 #include <vxcore/imaging/VXQtImageUtils.h>
 #include <vxcore/platform/VXPluginIDs.h>
+#include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
 #include <vxwidgets/browser/model/VeskBrowserRenderContext.h>
-#include <vxwidgets/presets/browser/VeskPresetBrowser.h>
 #include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
 #include <vxwidgets/presets/model/VXNDModelAdapter.h>
 
@@ -91,9 +91,10 @@ private Q_SLOTS:
         store.addPreset("Film", looks);
 
         Adapter adapter;
-        VeskPresetBrowser browser(&adapter, 2);
+        VeskGraphicsView view;
+        VeskPresetBrowserController controller(2, &view, &adapter, false);
         // The scene of the empty key holds no categories: the top level comes from the adapter's own listing.
-        QCOMPARE(browser.controller()->getSortedTopLevelContainersList(),
+        QCOMPARE(controller.getSortedTopLevelContainersList(),
                  (std::vector{VXNDModelAdapter::uuidToKey(black), VXNDModelAdapter::uuidToKey(looks)}));
     }
 

@@ -24,6 +24,7 @@ public:
 
     void setHeaderImageInterface(IKVRCategoryPhotoHeader* inSource) { mHeaderImageSource = inSource; }
     void setCategoryName(const QString& inName);
+    QString categoryName() const { return mCategoryName; }
     void showQvbButton(bool inShow);
     /// Drops the picture; the next paint asks the source again.
     void clearImage();

@@ -1,0 +1,351 @@
+#include "../kvr/PresetCatalogue.h"
+
+#include "PresetBrowserScene.h"
+#include <support/Input.h>
+#include <support/ModalScript.h>
+
+#include <support/PresetStore.h>
+#include <support/ThemedSuite.h>
+
+#include <vxwidgets/browser/controller/VeskGraphicsView.h>
+#include <vxwidgets/browser/model/VeskBrowserPreviewParams.h>
+#include <vxwidgets/controls/fields/VeskSearchEdit.h>
+#include <vxwidgets/presets/browser/VeskKVRStackableViewController.h>
+#include <vxwidgets/presets/browser/VeskPresetBrowser.h>
+#include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
+#include <vxwidgets/presets/kvr/VeskKVRCategoryPhotoHeader.h>
+#include <vxwidgets/presets/model/VXNDModelAdapter.h>
+#include <vxwidgets/presets/quicklook/VeskBrowserPreviewDialog.h>
+#include <vxwidgets/presets/views/VeskPresetBrowserViewController.h>
+#include <vxwidgets/services/selection/VXSelectionFactory.h>
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <thread>
+
+namespace {
+
+using Group = VeskGroupButtonsWidget::GroupButton;
+
+/// What the store holds for the tests: "Looks" with three presets and "Favorites" with one.
+struct StoreContents
+{
+    explicit StoreContents(Test::PresetStore& ioStore)
+        : looks(ioStore.addCategory("Looks"))
+        , favorites(ioStore.addCategory("Favorites"))
+    {
+        for (const char* name : {"Film", "Fade", "Warm"})
+            presets.push_back(ioStore.addPreset(name, looks));
+        presets.push_back(ioStore.addPreset("Noir", favorites));
+    }
+
+    std::string looks, favorites;
+    std::vector<std::string> presets;
+};
+
+/// The store, filled, and a browser over it.
+struct StoreBrowser : Test::PresetStore, StoreContents, Test::BrowserOverStore
+{
+    StoreBrowser()
+        : StoreContents(static_cast<Test::PresetStore&>(*this))
+    {
+    }
+};
+
+/// A browser over a model of another kind than the preset adapter.
+struct CatalogueBrowser
+{
+    Test::PresetCatalogue catalogue;
+    VXExploreKey landscapes;
+    std::unique_ptr<VeskPresetBrowser> browser;
+
+    explicit CatalogueBrowser(bool inPresetMode = true)
+    {
+        catalogue.mPresetMode = inPresetMode;
+        landscapes = catalogue.addCategory("Landscapes");
+        for (const char* name : {"Alpine", "Dusk"})
+            catalogue.addPreset(name, landscapes);
+        browser = std::make_unique<VeskPresetBrowser>();
+        browser->setController(new VeskPresetBrowserController(3, browser->view(), &catalogue, false, browser.get()));
+        browser->addModel(&catalogue, Group::Presets, false, false, {}, {});
+    }
+
+    VeskPresetBrowserController& controller() const { return *browser->controller(); }
+};
+
+/// A model outside preset mode that notes which thumbnails the browser asked it to forget.
+class ForgettingCatalogue : public Test::PresetCatalogue
+{
+public:
+    ForgettingCatalogue() { mPresetMode = false; }
+
+    void removeFromLocalResizedImageCache(const VXExploreKey& inKey) override
+    {
+        forgotten << inKey;
+        Test::PresetCatalogue::removeFromLocalResizedImageCache(inKey);
+    }
+
+    QList<VXExploreKey> forgotten;
+};
+
+class PresetBrowserTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstAddModelOnlyShowsTheControllersModel()
+    {
+        VeskPresetBrowser browser;
+        Test::PresetCatalogue built, second;
+        QVERIFY(!browser.addModel(&built, Group::Presets, false, false, {}, {}));
+        QVERIFY(browser.getCurrentItemList().empty());
+        QCOMPARE(browser.getColumnMode(), 2);
+
+        auto* controller = new VeskPresetBrowserController(2, browser.view(), &built, false, &browser);
+        browser.setController(controller);
+        QVERIFY(browser.addModel(&second, Group::Presets, false, false, {}, {}));
+        QCOMPARE(controller->model(), &built);
+        QVERIFY(browser.addModel(&second, Group::Presets, false, false, {}, {}));
+        QCOMPARE(controller->model(), &second);
+    }
+
+    void columnModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("reported");
+        QTest::newRow("none") << 0 << 1 << 1;
+        QTest::newRow("one") << 1 << 1 << 1;
+        QTest::newRow("two") << 2 << 2 << 2;
+        QTest::newRow("three") << 3 << 3 << 3;
+        QTest::newRow("out of range") << 7 << 1 << 7;
+    }
+
+    void columnModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, columns);
+        QFETCH(int, reported);
+        CatalogueBrowser scene;
+        QSignalSpy modes(scene.browser.get(), &VeskPresetBrowser::updateLastBrowserColumnModeSignal);
+        scene.browser->setColumnMode(mode, false);
+        QCOMPARE(scene.controller().getNumColumns(), columns);
+        QCOMPARE(scene.browser->getColumnMode(), columns);
+        QCOMPARE(modes, (QList<QVariantList>{{reported}}));
+    }
+
+    void toggleCyclesOneTwoThree()
+    {
+        CatalogueBrowser scene;
+        QList<int> seen;
+        for (int step = 0; step < 4; ++step) {
+            scene.browser->toggleBrowserMode();
+            seen << scene.controller().getNumColumns();
+        }
+        // From the three columns it was built with.
+        QCOMPARE(seen, (QList<int>{1, 2, 3, 1}));
+    }
+
+    void headerNamesTheOpenCategory()
+    {
+        StoreBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        QVERIFY(scene.header().isHidden());
+        QCOMPARE(scene.currentIndex(), 2);
+
+        QSignalSpy changes(scene.browser.get(), &VeskPresetBrowser::categoryChanged);
+        QVERIFY(scene.openCategory(scene.favorites));
+        QVERIFY(scene.header().isVisible());
+        QCOMPARE(scene.header().categoryName(), VeskPresetBrowser::tr("Favorites"));
+        QVERIFY(!changes.isEmpty());
+        QCOMPARE(changes.last().first().value<VXExploreKey>(), Test::BrowserOverStore::key(scene.favorites));
+
+        // Back at the top there is no category, so the overview comes up and the header goes.
+        changes.clear();
+        Q_EMIT scene.header().VeskKVRCategoryHeaderBackButtonPressedSignal();
+        QCOMPARE(scene.currentIndex(), 2);
+        QVERIFY(scene.header().isHidden());
+        QCOMPARE(changes.last().first().value<VXExploreKey>(), VXExploreKey());
+    }
+
+    void searchSwitchesViewsFromTheSecondCharacter()
+    {
+        StoreBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        QCOMPARE(scene.currentIndex(), 2);
+
+        QTest::keyClicks(&scene.searchEdit(), "f");
+        QCOMPARE(scene.currentIndex(), 2);
+        QVERIFY(scene.header().isHidden());
+
+        QTest::keyClicks(&scene.searchEdit(), "a");
+        QCOMPARE(scene.currentIndex(), scene.views().contentsViewIndex());
+        QCOMPARE(scene.header().categoryName(), VeskPresetBrowser::tr("Search Results"));
+        QVERIFY(QTest::qWaitFor([&] { return scene.controller().sortedKeys().size() == 1; }));
+
+        // Emptying the field brings back the view that the search started from.
+        scene.searchEdit().clear();
+        QCOMPARE(scene.currentIndex(), 2);
+        QVERIFY(scene.controller().getSearchText().isEmpty());
+    }
+
+    void aViewChangeDuringASearchKeepsItsResults()
+    {
+        StoreBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        QVERIFY(scene.openCategory(scene.looks));
+        QTest::keyClicks(&scene.searchEdit(), "noi");
+        QVERIFY(QTest::qWaitFor([&] { return scene.gridNames() == QStringList{"Noir"}; }));
+        scene.browser->setListView();
+        scene.browser->setThumbnailView();
+        // Re-laid out at once, the grid would show the open category under the search text.
+        QCOMPARE(scene.gridNames(), QStringList{"Noir"});
+        QVERIFY(QTest::qWaitFor([&] { return scene.gridNames() == QStringList{"Noir"}; }));
+    }
+
+    void backDuringASearchEndsItFirst()
+    {
+        StoreBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        QVERIFY(scene.openCategory(scene.looks));
+        const int categoryIndex = scene.currentIndex();
+        QTest::keyClicks(&scene.searchEdit(), "fi");
+        QVERIFY(QTest::qWaitFor([&] { return scene.controller().sortedKeys().size() == 1; }));
+
+        Q_EMIT scene.header().VeskKVRCategoryHeaderBackButtonPressedSignal();
+        QVERIFY(scene.searchEdit().text().isEmpty());
+        QVERIFY(scene.controller().getSearchText().isEmpty());
+        // The search's view was undone, then the back step left "Looks" for the overview.
+        QCOMPARE(categoryIndex, scene.views().contentsViewIndex());
+        QCOMPARE(scene.currentIndex(), 2);
+    }
+
+    void thumbnailNotificationsFromManyThreadsMakeOneUpdate()
+    {
+        ForgettingCatalogue catalogue;
+        const VXExploreKey category = catalogue.addCategory("Landscapes");
+        VeskPresetBrowser browser;
+        browser.setController(new VeskPresetBrowserController(3, browser.view(), &catalogue, false, &browser));
+        auto* timer = browser.findChild<QTimer*>("rx_updatekeystimer");
+        QVERIFY(timer);
+        QSignalSpy batches(timer, &QTimer::timeout);
+        QSignalSpy starts(&browser, &VeskPresetBrowser::startUpdateTimer);
+
+        std::vector<std::thread> threads;
+        for (int thread = 0; thread < 10; ++thread)
+            threads.emplace_back([&browser, thread] {
+                for (int index = 0; index < 100; ++index)
+                    browser.newImageReady(Test::PresetCatalogue::keyOf("p" + std::to_string(thread * 100 + index)));
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+        browser.newImageReady(category);
+
+        QVERIFY(batches.wait());
+        QCOMPARE(batches.count(), 1);
+        QCOMPARE(starts.count(), 1);
+        QCOMPARE(QSet<VXExploreKey>(catalogue.forgotten.begin(), catalogue.forgotten.end()).size(), 1001);
+        QCOMPARE(catalogue.forgotten.size(), 1001);
+
+        // A new notification starts a new batch.
+        browser.newImageReady(category);
+        QVERIFY(batches.wait());
+        QCOMPARE(starts.count(), 2);
+        QCOMPARE(catalogue.forgotten.size(), 1002);
+    }
+
+    void aSelectionChangedOnAnotherThreadReachesTheQuickViewButton()
+    {
+        StoreBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        QVERIFY(scene.openCategory(scene.looks));
+        QVERIFY(!scene.browser->isQvbAvailable());
+
+        const auto factory = VXRef<VXSelectionFactory>::adopt(VXSelectionFactory::sharedInstanceAddRef());
+        const auto photos = VXRef<IVXSelection>::adopt(factory->getSelection({kVXSelectionTypePrimary, 0}));
+        QSignalSpy shown(scene.browser.get(), &VeskPresetBrowser::showQvbButton);
+        const VXExploreKey photo = Test::PresetCatalogue::keyOf("photo");
+        std::thread([&] { photos->select(photo, kVXMostSelected, 0, true); }).join();
+        QVERIFY(QTest::qWaitFor([&] { return scene.browser->isQvbAvailable(); }));
+        QCOMPARE(shown.first().first().toBool(), true);
+
+        // "No Results" hides the quick view whatever is selected.
+        scene.browser->view()->setShowNoSearchResultMessage(true);
+        QVERIFY(!scene.browser->isQvbAvailable());
+        scene.browser->view()->setShowNoSearchResultMessage(false);
+        scene.browser->setIsQvbAvailable(false);
+        QVERIFY(!scene.browser->isQvbAvailable());
+        photos->deselect(photo, 0);
+    }
+
+    void rightClicksOfTheStackedViews()
+    {
+        CatalogueBrowser scene;
+        scene.browser->setPluginHandlesContextMenu(true);
+        QSignalSpy reported(scene.browser.get(), &VeskPresetBrowser::rightClickSignal);
+        QPoint where(5, 6);
+        scene.browser->onSubviewRightClick(scene.landscapes, where);
+        QVERIFY(reported.isEmpty());
+        const VXExploreKey preset = scene.catalogue.addPreset("Coast", scene.landscapes);
+        scene.browser->onSubviewRightClick(preset, where);
+        QCOMPARE(reported.count(), 1);
+        QCOMPARE(reported.first().at(1).toPoint(), where);
+
+        // Without the preset adapter no one says a key may have a menu: none comes, and no picture either.
+        scene.browser->setPluginHandlesContextMenu(false);
+        Test::MenuScript script;
+        scene.browser->onSubviewRightClick(scene.landscapes, where);
+        QVERIFY(script.menus.isEmpty());
+        QVERIFY(scene.browser->getHeaderImage(QSize(100, 50)).isNull());
+    }
+
+    void aRightClickOnACategoryOpensItsMenuOnce()
+    {
+        StoreBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        Test::MenuScript script;
+        QPoint where(20, 20);
+        scene.browser->onSubviewRightClick(Test::BrowserOverStore::key(scene.looks), where);
+        QCOMPARE(script.menus.size(), 1);
+        QVERIFY(script.menus.first().contains("Rename Category"));
+        // The key went with the menu.
+        QMetaObject::invokeMethod(scene.browser.get(), "onRightClickSlot", Q_ARG(QPoint, where));
+        QCOMPARE(script.menus.size(), 1);
+    }
+
+    void quickViewFromACategoryIconGoesBackOnce()
+    {
+        StoreBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        scene.browser->setModuleHasSelectionFn([] { return true; });
+        QSignalSpy finished(scene.browser.get(), &VeskPresetBrowser::qvbFinishedSignal);
+        QRect placed;
+        Test::ModalScript script;
+        const auto close = [&](VeskBrowserPreviewDialog* inDialog) {
+            placed = inDialog->geometry();
+            inDialog->reject();
+        };
+        script.on<VeskBrowserPreviewDialog>(close).on<VeskBrowserPreviewDialog>(close);
+
+        QVERIFY(scene.openCategory(scene.looks));
+        scene.browser->onSubviewShowQvb(Test::BrowserOverStore::key(scene.looks));
+        QCOMPARE(finished.count(), 1);
+        // Without a main window the quick view takes a place of its own.
+        QCOMPARE(placed, QRect(100, 100, 1440, 800));
+        QCOMPARE(scene.currentIndex(), 2);
+
+        QVERIFY(scene.openCategory(scene.looks));
+        Q_EMIT scene.header().VeskKVRCategoryHeaderQvbButtonPressedSignal();
+        QCOMPARE(finished.count(), 2);
+        QVERIFY(script.isDone());
+        QCOMPARE(scene.controller().getCurrentContainer(), Test::BrowserOverStore::key(scene.looks));
+        QVERIFY(scene.browser->view()->isVisible());
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(PresetBrowserTest)
+#include "PresetBrowserTest.moc"
