@@ -10,6 +10,7 @@
 #include <vxwidgets/browser/model/VeskBrowserModelItems.h>
 #include <vxwidgets/cells/BrowserItem.h>
 #include <vxwidgets/cells/theme/VeskBrowserTheme.h>
+#include <vxwidgets/controls/labels/VeskLabel.h>
 #include <vxwidgets/controls/sliders/VeskHSliderEditWidget.h>
 #include <vxwidgets/presets/browser/VeskPresetBrowserControllerListener_p.h>
 #include <vxwidgets/services/selection/VXSelectionFactory.h>
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMetaType>
+#include <QPalette>
 #include <QScrollBar>
 
 namespace {
@@ -67,6 +69,10 @@ VeskPresetBrowserController::VeskPresetBrowserController(int inNumColumns, VeskG
         mFadeSlider->lineEdit()->setReadOnly(true);
         mFadeSlider->lineEdit()->hide();
         mFadeSlider->setLabelText(tr("Fade"));
+        // The slider lies on its tile's picture, darkened, in either theme.
+        QPalette onPicture = mFadeSlider->label()->palette();
+        onPicture.setColor(QPalette::WindowText, Qt::white);
+        mFadeSlider->label()->setPalette(onPicture);
         mFadeSlider->hide();
         connect(mFadeSlider, &VeskHSliderEditWidgetBase::valueChanging, this,
                 &VeskPresetBrowserController::onMasterOpacityChanging);
