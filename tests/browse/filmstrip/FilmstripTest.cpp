@@ -86,6 +86,7 @@ public:
                               bool& outAvailable, int& outLevel, int& outTag) override
     {
         ++previewRequests;
+        lastAsked = inKey;
         outAvailable = !unavailable.contains(inKey);
         outLevel = previewLevel;
         outTag = 0;
@@ -133,6 +134,7 @@ public:
     std::vector<VXExploreKey> stacks;
     std::vector<VXExploreKey> visibleAfter;
     QSet<VXExploreKey> unavailable;
+    VXExploreKey lastAsked;
     std::atomic<int> requiredLevel = 0;
     std::atomic<int> previewLevel = 0;
     std::atomic<int> previewRequests = 0;
@@ -472,6 +474,20 @@ private Q_SLOTS:
         QTRY_VERIFY(fills.value(photo(3)) > beforeOther);
         QCOMPARE(fills.value(photo(2)), before);
         QCOMPARE(fills.value(photo(90)), 0);
+    }
+
+    void aStackShowsItsTopPhoto()
+    {
+        const Test::PhotoServices services;
+        const Test::PhotoFolder folder;
+        const VXExploreKey top = services.scan(folder.addPhoto("top.png", Qt::red, {90, 60}));
+        const VXExploreKey below = services.scan(folder.addPhoto("below.png", Qt::blue, {90, 60}));
+        VXExploreKey stack;
+        QCOMPARE(VXExploreService::sharedInstance()->createStack({top, below}, stack), kVXSuccess);
+        Rig rig(0);
+        VeskFilmstripModel& model = *rig.strip.model();
+        std::ignore = model.imageForItem(stack, rig.controller()->renderContext(), {60, 40}, false);
+        QCOMPARE(rig.leader->lastAsked, top);
     }
 
     void anOverrideImageTakesThePhotosPlace()

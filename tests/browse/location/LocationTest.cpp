@@ -161,11 +161,15 @@ private Q_SLOTS:
         bar.setTabText(1, "Night");
         QCOMPARE(bar.tabText(1), "Night");
 
-        // Removed crumbs take their texts with them.
+        // Removed crumbs take their texts with them, and a crumb not there yet keeps none.
         bar.back();
+        bar.appendTabText(2, "?");
         bar.addBreadcrumb("Fresh", {});
         bar.appendTabText(1, "!");
         QCOMPARE(bar.tabText(1), "Fresh!");
+        bar.addBreadcrumb("Later", {});
+        bar.appendTabText(2, "!");
+        QCOMPARE(bar.tabText(2), "Later!");
     }
 
     void locationBarHandsCrumbsOnAsKeys()

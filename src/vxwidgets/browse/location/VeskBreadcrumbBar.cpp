@@ -102,6 +102,9 @@ void VeskBreadcrumbBar::removeTabs()
 
 void VeskBreadcrumbBar::appendTabText(int inIndex, const QString& inText)
 {
+    // A text kept for a crumb that isn't there would be taken for the own text of the next crumb at that place.
+    if (inIndex < 0 || inIndex >= count())
+        return;
     if (!mBaseTexts.contains(inIndex))
         mBaseTexts.insert(inIndex, tabText(inIndex));
     mAppendedTexts.insert(inIndex, inText);
