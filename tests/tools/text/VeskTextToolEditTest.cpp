@@ -148,6 +148,17 @@ private Q_SLOTS:
 
         QTest::mouseClick(&allowed, Qt::LeftButton);
         QCOMPARE(finished.count(), 0);
+
+        // A dialog that the tool opens, such as its colour dialog, keeps its clicks and leaves the box being edited.
+        QDialog dialog(&box.canvas);
+        auto* button = new QPushButton(QStringLiteral("OK"), &dialog);
+        QVERIFY(Test::showAndActivate(dialog));
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(finished.count(), 0);
+        dialog.hide();
+
         QTest::mouseClick(&box.canvas, Qt::LeftButton, {}, QPoint(400, 250));
         QCOMPARE(finished.count(), 1);
     }
