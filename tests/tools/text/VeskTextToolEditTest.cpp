@@ -102,6 +102,41 @@ private Q_SLOTS:
         QCOMPARE(box.edit->toPlainText(), QStringLiteral("helloab"));
     }
 
+    void theUndoKeysTakeOneStepEachAndStopThere()
+    {
+        TextBox box(QStringLiteral("<p style=\"font-family:'Public Sans'\">abc</p>"));
+        QVERIFY(box.show());
+        // Two steps that the document cannot merge into one.
+        QTextCursor writer(box.edit->document());
+        writer.setPosition(3);
+        writer.insertText(QStringLiteral("1"));
+        writer.setPosition(0);
+        writer.insertText(QStringLiteral("2"));
+        QCOMPARE(box.edit->toPlainText(), QStringLiteral("2abc1"));
+
+        QTest::keyClick(box.edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box.edit->toPlainText(), QStringLiteral("abc1"));
+        QTest::keyClick(box.edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box.edit->toPlainText(), QStringLiteral("abc"));
+        QTest::keyClick(box.edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(box.edit->toPlainText(), QStringLiteral("abc1"));
+    }
+
+    void aWidgetThatOwnsItsKeysKeepsThem()
+    {
+        TextBox box;
+        QVERIFY(box.show());
+        QLineEdit size(&box.canvas);
+        size.setProperty(kVeskOwnsTextToolKeyboardInput, true);
+        size.setGeometry(0, 230, 100, 20);
+        size.show();
+        size.setFocus();
+        QVERIFY(QTest::qWaitFor([&size] { return size.hasFocus(); }));
+        QTest::keyClicks(&size, QStringLiteral("18"));
+        QCOMPARE(size.text(), QStringLiteral("18"));
+        QCOMPARE(box.edit->toPlainText(), QStringLiteral("hello"));
+    }
+
     void aPressOutsideEndsEditingAndIsSwallowed()
     {
         TextBox box;
@@ -113,6 +148,17 @@ private Q_SLOTS:
 
         QTest::mouseClick(&allowed, Qt::LeftButton);
         QCOMPARE(finished.count(), 0);
+
+        // A dialog that the tool opens, such as its colour dialog, keeps its clicks and leaves the box being edited.
+        QDialog dialog(&box.canvas);
+        auto* button = new QPushButton(QStringLiteral("OK"), &dialog);
+        QVERIFY(Test::showAndActivate(dialog));
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(finished.count(), 0);
+        dialog.hide();
+
         QTest::mouseClick(&box.canvas, Qt::LeftButton, {}, QPoint(400, 250));
         QCOMPARE(finished.count(), 1);
     }
@@ -337,6 +383,58 @@ private Q_SLOTS:
         box.edit->moveCursor(QTextCursor::End);
         QCOMPARE(alignment.count(), 1);
         QCOMPARE(alignment.at(0).at(0).value<EVeskTextToolAlignText>(), kTextToolAlignCenter);
+    }
+
+    void lineSpacingIsReportedOnlyWhenItMovesMoreThanATenth()
+    {
+        // With a family of its own, the text needs no repair that would report too.
+        TextBox box(QStringLiteral("<body style=\"font-family:'Public Sans'\"><p>one</p><p>two</p><p>three</p>"
+                                   "</body>"));
+        const auto spaceBlock = [&box](int inBlock, double inSpacing) {
+            QTextCursor cursor(box.edit->document()->findBlockByNumber(inBlock));
+            QTextBlockFormat format = cursor.blockFormat();
+            format.setLineHeight(inSpacing * 100.0, QTextBlockFormat::ProportionalHeight);
+            cursor.setBlockFormat(format);
+        };
+        spaceBlock(1, 1.05);
+        spaceBlock(2, 1.15);
+        const auto moveInto = [&box](int inBlock) {
+            QTextCursor cursor(box.edit->document()->findBlockByNumber(inBlock));
+            cursor.movePosition(QTextCursor::NextCharacter);
+            box.edit->setTextCursor(cursor);
+        };
+        moveInto(0);
+        QSignalSpy reported(box.edit.data(), &VeskTextToolEdit::textPropertiesChangedSignal);
+        moveInto(1);
+        QCOMPARE(reported.count(), 0);
+        moveInto(2);
+        QCOMPARE(reported.count(), 1);
+        QCOMPARE(reported.at(0).at(0).value<VXTextToolUiProperties>().lineSpacing, 1.15f);
+    }
+
+    void theReportedSizeIsTheOneOnScreen_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<float>("magnification");
+        QTest::addColumn<float>("shown");
+        // Text without a size of its own is shown in the tool's default size.
+        QTest::newRow("no size, unmagnified") << QStringLiteral("<p>hello</p>") << 1.0f << 20.0f;
+        QTest::newRow("no size, magnified") << QStringLiteral("<p>hello</p>") << 2.0f << 20.0f;
+        QTest::newRow("a size of its own")
+            << QStringLiteral("<p><span style=\"font-size:11pt\">hello</span></p>") << 2.0f << 11.0f;
+    }
+
+    void theReportedSizeIsTheOneOnScreen()
+    {
+        QFETCH(QString, html);
+        QFETCH(float, magnification);
+        QFETCH(float, shown);
+        TextBox box(html, magnification);
+        QSignalSpy reported(box.edit.data(), &VeskTextToolEdit::textPropertiesChangedSignal);
+        box.edit->setStartingCursorLocation(nullptr);
+        box.edit->signalTextFormatHasChanged();
+        QVERIFY(!reported.isEmpty());
+        QCOMPARE(reported.constLast().at(0).value<VXTextToolUiProperties>().fontSizeOptionBar, shown);
     }
 };
 

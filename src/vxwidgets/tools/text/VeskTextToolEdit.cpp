@@ -82,8 +82,13 @@ float VeskTextToolEdit::pixelRatio() const
 VXTextToolUiProperties VeskTextToolEdit::propertiesFor(const QTextCharFormat& inFormat,
                                                        const QTextBlockFormat& inBlock) const
 {
+    // Text without a size of its own is drawn in the document's default font, and that is the size to show: the
+    // bar would otherwise list and select a size of 0.
+    QTextCharFormat format = inFormat;
+    if (!format.hasProperty(QTextFormat::FontPointSize) && document()->defaultFont().pointSizeF() > 0)
+        format.setFontPointSize(document()->defaultFont().pointSizeF());
     VXTextToolUiProperties properties;
-    VXTextToolHelper::qTextCharPropertiesToTextToolProperties(inFormat, inBlock, screenMagnification(), pixelRatio(),
+    VXTextToolHelper::qTextCharPropertiesToTextToolProperties(format, inBlock, screenMagnification(), pixelRatio(),
                                                               properties);
     return properties;
 }
