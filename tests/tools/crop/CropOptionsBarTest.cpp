@@ -6,8 +6,10 @@
 #include <vxwidgets/controls/choices/VeskLabeledComboWidget.h>
 #include <vxwidgets/controls/choices/VeskLabeledPopupMenuButton.h>
 #include <vxwidgets/controls/fields/VeskDoubleLineEdit.h>
+#include <vxwidgets/controls/fields/VeskIntLineEdit.h>
 #include <vxwidgets/controls/popups/VeskPopupButton.h>
 #include <vxwidgets/controls/popups/VeskPopupMenuButton.h>
+#include <vxwidgets/controls/sliders/VeskSteppedPopupSliderDoubleEditWidget.h>
 #include <vxwidgets/controls/toolbuttons/VeskToolButtons.h>
 #include <vxwidgets/tools/crop/VeskCropOptionsBar.h>
 #include <vxwidgets/tools/crop/VeskTransformButtons.h>
@@ -45,6 +47,13 @@ struct Bar : VeskCropOptionsBar
         log.watch(this, &Bar::applyClickedSignal, "apply");
         log.watch(this, &Bar::cancelClickedSignal, "cancel");
         log.watch(this, &Bar::generateClickedSignal, "generate");
+        log.watch(this, &Bar::heightChangedSignal, "height");
+        log.watch(this, &Bar::flipWidthHeightClickedSignal, "swap");
+        log.watch(this, &Bar::resolutionChangedSignal, "resolution");
+        log.watch(this, &Bar::angleChangingSignal, "angleChanging");
+        log.watch(this, &Bar::angleChangedSignal, "angle");
+        log.watch(this, &Bar::rotateDocumentCCWClickedSignal, "ccw");
+        log.watch(this, &Bar::resetClickedSignal, "reset");
     }
 
     template <typename Widget = QWidget>
@@ -186,6 +195,30 @@ private Q_SLOTS:
         QVERIFY(!transform->flipButtonsVisible() && !transform->fillButtonVisible());
         QVERIFY(transform->rotateClockwiseVisible() && transform->rotateCounterClockwiseVisible());
         QVERIFY(bar.overflowToolButton()->isHidden());
+    }
+
+    void eachControlReachesItsOwnSignal()
+    {
+        Bar bar;
+        QVERIFY(showAndActivate(bar));
+        bar.child<VeskDoubleLineEdit>("mHeightLineEdit")->setValue(480);
+        bar.click("mFlipWidthHeightButton");
+        bar.child<VeskIntLineEdit>("mResolutionLineEdit")->setValue(240);
+        auto* angle = bar.child<VeskSteppedPopupSliderDoubleEditWidget>("mAngleSlider");
+        Q_EMIT angle->valueChanging(-1.5);
+        Q_EMIT angle->valueChanged(-1.5);
+        bar.click("mRotateCounterClockwiseButton");
+        bar.click("mResetButton");
+        QCOMPARE(bar.log.take(), "height 480, swap, resolution 240, angleChanging -1.5, angle -1.5, ccw, reset");
+
+        // Turning the fields off must not report a value that a focused field commits as it loses the focus.
+        auto* width = bar.child<VeskDoubleLineEdit>("mWidthLineEdit");
+        width->setFocus();
+        QTest::keyClicks(width, "7");
+        bar.log.take();
+        bar.enableWidthHeight(false);
+        QVERIFY(!width->isEnabled());
+        QCOMPARE(bar.log.take(), "");
     }
 
     void enablingAndTheGenerateButton()

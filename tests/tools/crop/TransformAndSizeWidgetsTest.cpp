@@ -112,6 +112,7 @@ private Q_SLOTS:
                                  "mFlipHorizontalButton", "mFillButton"}) {
             VeskToolButton* each = button(row, name);
             QCOMPARE(each->size(), QSize(24, 24));
+            QCOMPARE(each->iconSize(), QSize(20, 20));
             QTest::mouseClick(each, Qt::LeftButton, {}, each->rect().center());
             QVERIFY(!each->isChecked());
         }

@@ -12,11 +12,13 @@ constexpr QSize kButtonSize(24, 24);
 constexpr QSize kIconSize(20, 20);
 
 /// Gives inButton an icon from inImage that is tinted as the bars' on/off buttons are. The on/off style makes a
-/// button checkable, and these are commands.
+/// button checkable, and these are commands. It also takes the icon size of a free-standing tool button, which would
+/// fill these smaller buttons to their edges.
 void setCommandIcon(VeskToolButton* inButton, const QImage& inImage)
 {
     inButton->initOnOffStyle(inImage, VeskIconPalette::IconTintingOnAlternateOffForeground);
     inButton->setCheckable(false);
+    inButton->setIconSize(kIconSize);
 }
 
 } // namespace
