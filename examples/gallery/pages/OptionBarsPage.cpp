@@ -194,17 +194,29 @@ VeskToolOptionsBar* polygonalMaskBar(HostLog* ioLog)
     return bar;
 }
 
-VeskToolOptionsBar* chiselBar(HostLog* ioLog)
+/// The chisel bar with its mode as a switch, or as a combo box that reports the index of its item.
+VeskToolOptionsBar* chiselBar(HostLog* ioLog, bool inCombo)
 {
     using Bar = VeskCleanupToolsOptionsBar;
-    auto* bar = new Bar(false);
+    auto* bar = new Bar(inCombo);
     bar->setBrushSizeAndBlockSignals(80);
-    ioLog->noteNumbers<Bar>(bar, {{&Bar::brushSizeChanging, "brushSizeChanging"},
+    ioLog->noteNumbers<Bar>(bar, {{&Bar::modeChanged, "modeChanged"},
+                                  {&Bar::brushSizeChanging, "brushSizeChanging"},
                                   {&Bar::brushSizeChanged, "brushSizeChanged"},
                                   {&Bar::amountChanging, "amountChanging"},
                                   {&Bar::amountChanged, "amountChanged"}});
     ioLog->note(bar, &Bar::resetClicked, "resetClicked");
     return bar;
+}
+
+VeskToolOptionsBar* chiselBar(HostLog* ioLog)
+{
+    return chiselBar(ioLog, false);
+}
+
+VeskToolOptionsBar* chiselComboBar(HostLog* ioLog)
+{
+    return chiselBar(ioLog, true);
 }
 
 VeskToolOptionsBar* refineBar(HostLog* ioLog)
@@ -445,6 +457,7 @@ QWidget* createPage()
     const std::pair<const char*, VeskToolOptionsBar* (*)(HostLog*)> bars[] = {
         {"Line mask", polygonalMaskBar},
         {"Chisel", chiselBar},
+        {"Chisel, mode as a combo", chiselComboBar},
         {"Refine", refineBar},
         {"Retouch", retouchBar},
         {"Liquify", liquifyBar},
