@@ -5,6 +5,7 @@
 #include <vxwidgets/browse/info/VeskMetaDataBlockSelectionWidget.h>
 #include <vxwidgets/controls/buttons/VeskCheckBox.h>
 
+#include <QFormLayout>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -99,9 +100,19 @@ private Q_SLOTS:
         const QStringList captionNames{"mBrCR", "mBrMod", "mBrCS", "mBrExp", "mBrSz"};
         const QStringList valueNames{"mBrCaptureTimeLabel", "mBrModifiedTimeLabel", "mBrColorSpaceLabel",
                                      "mBrExposureLabel", "mBrDiskFileSizeLabel"};
-        for (qsizetype row = 0; row < captions.size(); ++row) {
-            QCOMPARE(pane.findChild<QLabel*>(captionNames[row])->text(), captions[row]);
-            QVERIFY(pane.findChild<QLabel*>(valueNames[row])->text().isEmpty());
+        // The captions and values sit in the two columns of a form, in this order.
+        auto* form = pane.findChild<QFormLayout*>("formLayout");
+        QVERIFY(form);
+        QCOMPARE(form->rowCount(), int(captions.size()));
+        QCOMPARE(form->fieldGrowthPolicy(), QFormLayout::ExpandingFieldsGrow);
+        for (int row = 0; row < form->rowCount(); ++row) {
+            auto* caption = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+            auto* value = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::FieldRole)->widget());
+            QVERIFY(caption && value);
+            QCOMPARE(caption->objectName(), captionNames[row]);
+            QCOMPARE(caption->text(), captions[row]);
+            QCOMPARE(value->objectName(), valueNames[row]);
+            QVERIFY(value->text().isEmpty());
         }
 
         pane.setCreated("<b>12 May</b>");

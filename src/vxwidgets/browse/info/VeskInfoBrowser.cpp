@@ -41,20 +41,28 @@ VeskInfoBrowser::VeskInfoBrowser(QWidget* inParent)
     resize(220, 104);
 
     Form& form = *mForm;
-    // clang-format off
-    Grid{name("formLayout"), margins(4), spacing(4),
-        make(form.mBrCR, "mBrCR", tr("Captured")).at(0, 0).aligned(kCaptionAlignment),
-        make(form.mBrCaptureTimeLabel, "mBrCaptureTimeLabel").at(0, 1),
-        make(form.mBrMod, "mBrMod", tr("Modified")).at(1, 0).aligned(kCaptionAlignment),
-        make(form.mBrModifiedTimeLabel, "mBrModifiedTimeLabel").at(1, 1),
-        make(form.mBrCS, "mBrCS", tr("Color Space")).at(2, 0).aligned(kCaptionAlignment),
-        make(form.mBrColorSpaceLabel, "mBrColorSpaceLabel").at(2, 1),
-        make(form.mBrExp, "mBrExp", tr("Exposure")).at(3, 0).aligned(kCaptionAlignment),
-        make(form.mBrExposureLabel, "mBrExposureLabel").at(3, 1),
-        make(form.mBrSz, "mBrSz", tr("File Size")).at(4, 0).aligned(kCaptionAlignment),
-        make(form.mBrDiskFileSizeLabel, "mBrDiskFileSizeLabel").at(4, 1),
-    }.attachTo(this);
-    // clang-format on
+    // A form layout, so that hosts and styles see the caption and value columns of a form.
+    form.formLayout = new QFormLayout(this);
+    form.formLayout->setObjectName(QStringLiteral("formLayout"));
+    form.formLayout->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    form.formLayout->setLabelAlignment(kCaptionAlignment);
+    form.formLayout->setHorizontalSpacing(4);
+    form.formLayout->setVerticalSpacing(4);
+    form.formLayout->setContentsMargins(4, 4, 4, 4);
+    const auto addRow = [&form](QLabel*& outCaption, const char* inCaptionName, const QString& inCaption,
+                                QLabel*& outValue, const char* inValueName) {
+        outCaption = new QLabel(inCaption);
+        outCaption->setObjectName(QLatin1String(inCaptionName));
+        outCaption->setAlignment(kCaptionAlignment);
+        outValue = new QLabel;
+        outValue->setObjectName(QLatin1String(inValueName));
+        form.formLayout->addRow(outCaption, outValue);
+    };
+    addRow(form.mBrCR, "mBrCR", tr("Captured"), form.mBrCaptureTimeLabel, "mBrCaptureTimeLabel");
+    addRow(form.mBrMod, "mBrMod", tr("Modified"), form.mBrModifiedTimeLabel, "mBrModifiedTimeLabel");
+    addRow(form.mBrCS, "mBrCS", tr("Color Space"), form.mBrColorSpaceLabel, "mBrColorSpaceLabel");
+    addRow(form.mBrExp, "mBrExp", tr("Exposure"), form.mBrExposureLabel, "mBrExposureLabel");
+    addRow(form.mBrSz, "mBrSz", tr("File Size"), form.mBrDiskFileSizeLabel, "mBrDiskFileSizeLabel");
     setWindowTitle(tr("File Info"));
 
     for (QLabel* caption : {form.mBrCR, form.mBrMod, form.mBrCS, form.mBrExp, form.mBrSz})
