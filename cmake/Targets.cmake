@@ -46,6 +46,11 @@ function(vx_add_library target)
         INSTALL_RPATH "$ORIGIN"
     )
     target_compile_features(${target} PUBLIC cxx_std_20)
+    # Calls inside the library bind to its own functions when it is linked, not at every start of a host, which
+    # shortens the dynamic loader's part of start-up.
+    if(VX_HAS_SYMBOLIC_FUNCTIONS)
+        target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+    endif()
     generate_export_header(${target} EXPORT_FILE_NAME ${target}Export.h)
     target_sources(${target} PUBLIC FILE_SET HEADERS
         BASE_DIRS "${PROJECT_SOURCE_DIR}/src" "${PROJECT_BINARY_DIR}/src"
