@@ -115,6 +115,9 @@ GalleryWindow::GalleryWindow()
         const bool listHadFocus = mPageList->hasFocus();
         mPageArea->setWidget(page->create());
         keepPageWhole();
+        // A page may change the window's size, and with it the list's; its entry is to stay in view all the same.
+        QMetaObject::invokeMethod(
+            mPageList, [this] { mPageList->scrollToItem(mPageList->currentItem()); }, Qt::QueuedConnection);
         if (listHadFocus)
             mPageList->setFocus();
     });
