@@ -22,7 +22,7 @@ class VXWIDGETS_EXPORT VXDebugEventFilter : public QObject
 {
 public:
     explicit VXDebugEventFilter(QObject* parent = nullptr);
-    /// With inRequireEventAndName set, a line needs both a watched event type and a watched object or class name;
+    /// With requireEventAndName set, a line needs both a watched event type and a watched object or class name;
     /// otherwise any one of them suffices.
     VXDebugEventFilter(bool requireEventAndName, QObject* parent);
     ~VXDebugEventFilter() override;
