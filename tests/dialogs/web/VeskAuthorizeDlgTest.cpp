@@ -6,6 +6,7 @@
 #include <vxwidgets/dialogs/web/VeskAuthorizeDlg.h>
 #include <vxwidgets/dialogs/web/VeskEngineWebView.h>
 
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -166,6 +167,32 @@ private Q_SLOTS:
         QVERIFY(!runPlaying(dialog, request,
                             [&] { QTest::mouseClick(dialog.findChild<QPushButton*>("btnCancel"), Qt::LeftButton); }));
         QCOMPARE(request.verdicts, 0);
+    }
+
+    void aDialogDeletedOnCloseStillGivesItsAnswer_data()
+    {
+        QTest::addColumn<bool>("signIn");
+
+        QTest::newRow("signed in") << true;
+        QTest::newRow("given up") << false;
+    }
+
+    void aDialogDeletedOnCloseStillGivesItsAnswer()
+    {
+        QFETCH(bool, signIn);
+
+        // exec() deletes such a dialog before it returns.
+        auto* dialog = new VeskAuthorizeDlg(nullptr, {}, {});
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        const QPointer<VeskAuthorizeDlg> alive(dialog);
+        Request request(0, "https://example.test/sign-in", "https://example.test/callback?");
+        const bool result = runPlaying(*dialog, request, [&] {
+            if (signIn)
+                QVERIFY(!mFactory.engine->follow("https://example.test/callback?state=42"));
+        });
+        QVERIFY(!alive);
+        QCOMPARE(result, signIn);
+        QCOMPARE(request.verdicts, signIn ? 1 : 0);
     }
 
     void eachRunHasItsOwnRequest()

@@ -92,9 +92,13 @@ bool VeskAuthorizeDlg::run(VXAuthorize* inRequest)
     if (!inRequest)
         return false;
     mRequest = inRequest;
+    // exec() deletes a dialog that is to be deleted on close, whose destructor then forgets the request itself.
+    const QPointer<VeskAuthorizeDlg> self(this);
     // The request may be gone once run() returns, and the next run has a request of its own.
     const bool ownUrl = mAuthorizationUrl.isEmpty();
     const auto cleanUp = qScopeGuard([&] {
+        if (!self)
+            return;
         forgetRequest();
         if (ownUrl)
             mAuthorizationUrl.clear();
@@ -110,7 +114,7 @@ bool VeskAuthorizeDlg::run(VXAuthorize* inRequest)
     }
     if (exec() != QDialog::Accepted)
         return false;
-    return mRequest->isAuthorized();
+    return inRequest->isAuthorized();
 }
 
 void VeskAuthorizeDlg::interceptLinks()
