@@ -30,6 +30,8 @@ public:
     };
 
     QList<Text> texts;
+    /// Where each pixmap went, in painting order.
+    QList<QRectF> pixmaps;
 
     QPaintEngine* paintEngine() const override { return &mEngine; }
 
@@ -71,7 +73,7 @@ private:
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPixmap(const QRectF& inTarget, const QPixmap&, const QRectF&) override { mDevice.pixmaps << inTarget; }
         void drawTextItem(const QPointF& inPosition, const QTextItem& inItem) override
         {
             mDevice.texts << Text{inItem.text(), inPosition};
@@ -90,15 +92,18 @@ struct Splash : VXSplashScreen
 {
     using VXSplashScreen::VXSplashScreen;
 
+    void paint(TextRecorder& ioRecorder)
+    {
+        resize(909, 545);
+        QPainter painter(&ioRecorder);
+        drawContents(&painter);
+    }
+
     /// The painted lines, top to bottom, with a wrapped block joined up again.
     QStringList paintedLines()
     {
-        resize(909, 545);
         TextRecorder recorder;
-        {
-            QPainter painter(&recorder);
-            drawContents(&painter);
-        }
+        paint(recorder);
         std::stable_sort(recorder.texts.begin(), recorder.texts.end(), [](const auto& inLeft, const auto& inRight) {
             return inLeft.position.y() < inRight.position.y();
         });
@@ -207,6 +212,17 @@ private Q_SLOTS:
         }
     }
 
+    // Run at pixel ratios 1 and 2: both pictures keep their logical size at either.
+    void theIconAndTheLogoKeepTheirPlaceAndSize()
+    {
+        Splash splash(kVXProductHalvenor);
+        TextRecorder recorder;
+        splash.paint(recorder);
+        QCOMPARE(recorder.pixmaps.size(), 2);
+        QCOMPARE(recorder.pixmaps.first(), QRectF(16, 16, 48, 48));
+        QCOMPARE(recorder.pixmaps.last(), QRectF(16, 545 - 16 - 14, 27, 14));
+    }
+
     void theUserDismissesItOnlyWhileItIsUp()
     {
         QLineEdit edit;
@@ -283,10 +299,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
         QSignalSpy destroyed(&splash, &VXSplashScreen::destroy);
         QTest::mouseClick(&splash, Qt::LeftButton);
+        QTest::keyClick(&edit, Qt::Key_Escape);
         QTest::keyClick(&edit, Qt::Key_A);
         QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
         QCoreApplication::sendEvent(qApp, &inactive);
+        QCoreApplication::sendPostedEvents(&splash);
         QVERIFY(splash.isVisible());
+        QVERIFY(destroyed.isEmpty());
         QCOMPARE(edit.text(), "a");
 
         splash.setUserCloseable(true);
