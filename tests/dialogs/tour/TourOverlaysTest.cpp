@@ -234,6 +234,18 @@ private Q_SLOTS:
         QVERIFY(blank(&line));
         line.setWidgets(from.get(), nullptr);
         QVERIFY(!line.isVisible());
+
+        // From a sliver of a widget straight above another, the line leaves through the sliver's bottom.
+        auto* sliver = new QWidget(mWindow.get());
+        sliver->setGeometry(300, 20, 1, 20);
+        auto* below = new QWidget(mWindow.get());
+        below->setGeometry(250, 200, 101, 40);
+        sliver->show();
+        below->show();
+        line.setMargins(0, 0);
+        line.setWidgets(sliver, below);
+        const QPoint middle((globalRect(sliver).center() + globalRect(below).center()) / 2);
+        QVERIFY(lit(&line, middle));
     }
 };
 
