@@ -41,6 +41,22 @@ QRect globalRect(const QWidget* inWidget)
     return {inWidget->mapToGlobal(QPoint(0, 0)), inWidget->size()};
 }
 
+/// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* inWidget) { inWidget->installEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* inEvent) override
+    {
+        count += inEvent->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 class TourOverlaysTest : public Test::ThemedSuite
 {
     Q_OBJECT
@@ -147,14 +163,42 @@ private Q_SLOTS:
         highlight.setTargets({other, nullptr}, QString());
         const QPoint edge = globalRect(other).center() - QPoint(0, 20 + 3);
         QTRY_VERIFY(lit(&highlight, edge));
+        // Hiding moves nothing the overlay watches: it has to draw itself again on its own to drop the outline.
+        PaintCounter paints(&highlight);
         other->hide();
-        highlight.update();
-        QTRY_VERIFY(!lit(&highlight, edge));
+        QTRY_VERIFY(paints.count >= 2);
+        QVERIFY(!lit(&highlight, edge));
         delete other;
         QVERIFY(blank(&highlight));
 
         highlight.setTargets({}, QString());
         QVERIFY(!highlight.isVisible());
+    }
+
+    void bothHideWhileTheApplicationIsInactive()
+    {
+        VeskHighlightWidget highlight(mTips.get());
+        VeskHighlightWidget withoutTargets(mTips.get());
+        VeskConnectingLine line(mTips.get());
+        VeskConnectingLine withOneWidget(mTips.get());
+        highlight.setTargets({mHigh}, QString());
+        line.setWidgets(mTips.get(), mHigh);
+        withOneWidget.setWidgets(mTips.get(), nullptr);
+        QVERIFY(highlight.isVisible());
+        QVERIFY(line.isVisible());
+
+        Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        QVERIFY(!highlight.isVisible());
+        QVERIFY(!line.isVisible());
+        // New targets while inactive stay hidden until the application is active again.
+        highlight.setTargets({mLow}, QString());
+        QVERIFY(!highlight.isVisible());
+
+        Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(highlight.isVisible());
+        QVERIFY(line.isVisible());
+        QVERIFY(!withoutTargets.isVisible());
+        QVERIFY(!withOneWidget.isVisible());
     }
 
     void theLineRunsFromBorderToBorder()
@@ -190,6 +234,18 @@ private Q_SLOTS:
         QVERIFY(blank(&line));
         line.setWidgets(from.get(), nullptr);
         QVERIFY(!line.isVisible());
+
+        // From a sliver of a widget straight above another, the line leaves through the sliver's bottom.
+        auto* sliver = new QWidget(mWindow.get());
+        sliver->setGeometry(300, 20, 1, 20);
+        auto* below = new QWidget(mWindow.get());
+        below->setGeometry(250, 200, 101, 40);
+        sliver->show();
+        below->show();
+        line.setMargins(0, 0);
+        line.setWidgets(sliver, below);
+        const QPoint middle((globalRect(sliver).center() + globalRect(below).center()) / 2);
+        QVERIFY(lit(&line, middle));
     }
 };
 

@@ -64,7 +64,9 @@ QPoint pointOnBorder(QPoint inPoint, QPoint inExtents, QPoint inTowards)
     const float aspect = inExtents.y() == 0 ? FLT_MAX : float(inExtents.x()) / float(inExtents.y());
     const int ex = inExtents.x();
     const int ey = inExtents.y();
-    if (std::abs(aspect) > std::abs(slope)) {
+    // A vertical line leaves through the top or the bottom even when the box has no width, where the aspect would
+    // not exceed the slope and the left or right side would give no finite point.
+    if (std::abs(aspect) > std::abs(slope) || slope == 0.0F) {
         // The line leaves the box through its top or its bottom.
         const int dx = int(float(ey) * slope);
         return inPoint.y() > inTowards.y() ? QPoint(inPoint.x() - dx, inPoint.y() - ey)

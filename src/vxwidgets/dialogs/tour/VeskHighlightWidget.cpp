@@ -144,9 +144,9 @@ void VeskHighlightWidget::onTimeout()
     if (mSteps.isEmpty())
         return;
     mStepIndex = (mStepIndex + 1) % int(mSteps.size());
-    // A single step never changes: it is drawn once and needs no timer.
-    if (mSteps.size() > 1)
-        mStepTimer.start(mSteps[mStepIndex].durationMs);
+    // Even a single step is drawn again on every tick: a target that was hidden or destroyed meanwhile moves nothing
+    // the overlay watches, and its outline would otherwise stay on screen.
+    mStepTimer.start(mSteps[mStepIndex].durationMs);
     update();
 }
 
