@@ -102,8 +102,8 @@ std::unique_ptr<QMenu> VeskPresetBrowserMenuProvider::createPresetMenu(IVXPreset
     });
     menu->addSeparator();
     addEntry(*menu, kImportPreset, this, [context] {
-        if (const auto import = context->importPresetFunction())
-            import(context.get());
+        if (const auto importFunction = context->importPresetFunction())
+            importFunction(context.get());
     });
     addEntry(*menu, kExportPreset, this, [this, context, uuid] {
         if (const auto exportFunction = context->exportPresetFunction())
