@@ -214,11 +214,7 @@ void VeskPresetBrowserMenuProvider::renameCategory(const VXExploreKey& inKey)
 
 QString VeskPresetBrowserMenuProvider::exportFolderName(const QString& inCategoryName)
 {
-    QString name = inCategoryName;
-    name.replace(u'/', u'_').replace(u'\\', u'_');
-    if (name.startsWith(u'.'))
-        name[0] = u'_';
-    return name;
+    return VXQtPathUtils::toPathComponent(inCategoryName);
 }
 
 void VeskPresetBrowserMenuProvider::exportCategory(const VXExploreKey& inKey)
