@@ -200,6 +200,9 @@ private Q_SLOTS:
         QCOMPARE(description->text(),
                  "Would you like to update the preset \"<b>Warm</b> Sunset\" with the current settings?");
         QCOMPARE(description->textFormat(), Qt::PlainText);
+        // A second name takes the place of the first.
+        dialog.setPresetName("Golden Hour");
+        QCOMPARE(description->text(), "Would you like to update the preset \"Golden Hour\" with the current settings?");
 
         ModalScript script;
         bool hidden = false;

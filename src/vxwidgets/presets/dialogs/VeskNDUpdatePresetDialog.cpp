@@ -17,6 +17,9 @@ struct VeskNDUpdatePresetDialog::Form
     QFrame* line2 = nullptr;
     VeskNDSettingsFooter footer;
 
+    /// The question before it names the preset.
+    static QString question() { return tr("Would you like to update the preset \"%1\" with the current settings?"); }
+
     void setupUi(QDialog* ioDialog)
     {
         using namespace Forms;
@@ -26,8 +29,7 @@ struct VeskNDUpdatePresetDialog::Form
         // clang-format off
         Column{name("mUpdatePresetDialogLayout"), store(mUpdatePresetDialogLayout), margins(20, 10, 20, 10),
             make(mHeader, "mHeader", tr("Update Preset")),
-            make(mDescription, "mDescription",
-                 tr("Would you like to update the preset \"%1\" with the current settings?")),
+            make(mDescription, "mDescription", question()),
             settingsLine(line1, "line1"),
             make(mSettingsPane, "mSettingsPane"),
             settingsLine(line2, "line2"),
@@ -64,7 +66,8 @@ VeskNDUpdatePresetDialog::~VeskNDUpdatePresetDialog() = default;
 void VeskNDUpdatePresetDialog::setPresetName(const QString& inName)
 {
     if (!inName.isEmpty())
-        mForm->mDescription->setText(mForm->mDescription->text().arg(inName));
+        // From the question as the form has it, so that a second name takes the place of the first.
+        mForm->mDescription->setText(Form::question().arg(inName));
 }
 
 bool VeskNDUpdatePresetDialog::isValidResult()
