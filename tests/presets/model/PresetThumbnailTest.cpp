@@ -150,6 +150,38 @@ private Q_SLOTS:
         QTRY_COMPARE(shown(), QColor(Qt::blue));
     }
 
+    void aChangedPresetIsRenderedAnewEvenWhileItsOldRenderWaits()
+    {
+        Test::PresetStore store;
+        const std::string looks = store.addCategory("Looks");
+        const std::string uuid = store.addPreset("Film", looks);
+        const VXExploreKey film = VXNDModelAdapter::uuidToKey(uuid);
+
+        Adapter adapter;
+        adapter.open(looks);
+        adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
+        const QColor before = centreOf(adapter.imageWhenReady(film));
+
+        // A render of the old settings is still queued when the store changes the preset.
+        const std::shared_ptr<VXPreviewSvc> previews = VXPreviewSvc::instance();
+        previews->pause();
+        QCOMPARE(adapter.queueJob(film, {}, QString(), false), kVXSuccess);
+        VXRef<VXNDPresetWrapper> changed;
+        store.service().getPresetCopy(uuid, *changed.out());
+        const QByteArray settings("other settings");
+        changed->setData(VXSharedPtrC<CFDataRef>::adopt(CFDataCreate(settings.constData(), settings.size())).get());
+        QCOMPARE(store.service().savePreset(changed.get(), true, QString()), kVXSuccess);
+        adapter.reloadPreset(uuid, QString());
+        const auto cached = VXRef<VXNDPresetWrapper>::adopt(adapter.getPresetCopy(uuid));
+        QVERIFY(cached && CFDataGetLength(cached->data()) == settings.size());
+        previews->resume();
+
+        QTRY_VERIFY(centreOf(adapter.imageWhenReady(film)) != before);
+        // Another preset's uuid is not the adapter's to reload.
+        adapter.reloadPreset("not shown", QString());
+        QVERIFY(!VXRef<VXNDPresetWrapper>::adopt(adapter.getPresetCopy("not shown")));
+    }
+
     void photoGivenByFileIsLoadedFirst_data()
     {
         QTest::addColumn<bool>("byIdentifier");
