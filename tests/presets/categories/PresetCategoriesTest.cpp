@@ -164,6 +164,34 @@ private Q_SLOTS:
         QCOMPARE(names(adapter, adapter.getSortedContainersList(), sub.get()), "Zz sub-model");
     }
 
+    void allItemsAreTheUsersCategoriesAtAnyDepthThatPassTheFilter()
+    {
+        const std::string looks = addCategory("Looks");
+        addCategory("Nested", {kTamberly}, looks);
+        addCategory("Unnamed plug-in", {});
+        addCategory("Other plug-in", {"vx.plugin.elsewhere"});
+        VXRef<VXNDPresetCategory> changed;
+        mService->getCategoryByUUIDCopy(addCategory("Excluded"), *changed.out());
+        changed->setExcluded(true);
+        mService->saveCategory(changed.get(), {});
+        mService->getCategoryByUUIDCopy(addCategory("Not visible"), *changed.out());
+        changed->setVisibleToUser(false);
+        mService->saveCategory(changed.get(), {});
+        mService->getCategoryByUUIDCopy(addCategory("Product"), *changed.out());
+        changed->setType("Product");
+        mService->saveCategory(changed.get(), {});
+        addPreset("Film", looks);
+
+        VXNDModelAdapter adapter(nullptr);
+        std::vector<VXExploreKey> all;
+        QCOMPARE(adapter.getAllItemsList(all), kVXSuccess);
+        std::set<std::string> listed;
+        for (const VXExploreKey& key : all)
+            listed.insert(key.value());
+        QCOMPARE(listed, (std::set<std::string>{"Looks", "Nested", "Not visible", "Unnamed plug-in"}));
+        QVERIFY(adapter.isContainer(VXNDModelAdapter::uuidToKey("Nested")));
+    }
+
     void presetsFollowTheDefaultPluginsWhenTheyNameNoneOrTheProcess()
     {
         const std::string looks = addCategory("Looks");
