@@ -2,6 +2,7 @@
 #include <support/Suite.h>
 
 #include <vxcore/platform/IVXHostConfig.h>
+#include <vxcore/platform/VXPluginIDs.h>
 #include <vxcore/presets/VXNDService.h>
 #include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
 #include <vxwidgets/presets/categories/VXNDStylesModelAdapter.h>
@@ -21,8 +22,9 @@ class HostConfig : public IVXHostConfig
 {
 public:
     std::set<std::string> hidden;
+    PluginIDsByType plugins;
 
-    PluginIDsByType pluginIDsByType() const override { return {}; }
+    PluginIDsByType pluginIDsByType() const override { return plugins; }
     bool showsPresetCategory(const std::string& inCategoryUuid) const override
     {
         return !hidden.contains(inCategoryUuid);
@@ -190,6 +192,25 @@ private Q_SLOTS:
             listed.insert(key.value());
         QCOMPARE(listed, (std::set<std::string>{"Looks", "Nested", "Not visible", "Unnamed plug-in"}));
         QVERIFY(adapter.isContainer(VXNDModelAdapter::uuidToKey("Nested")));
+    }
+
+    void theFilterStartsWithTheHostsPluginsOfTheProcessFamily()
+    {
+        auto host = makeRef<HostConfig>();
+        host->plugins = {{VXProcessGetPluginFamily(), {"vx.plugin.grid", "other.vendor.grid"}},
+                         {"other.vendor", {"vx.plugin.crop"}}};
+        VXNDModelAdapter adapter(host.get());
+        std::vector<std::string> filter;
+        adapter.getPluginFilter(filter);
+        QCOMPARE(std::set<std::string>(filter.begin(), filter.end()),
+                 (std::set<std::string>{"vx.plugin.grid", kTamberly, kCorvane}));
+
+        // The same ids stand in for a category that names none, whatever the filter becomes.
+        addCategory("Unnamed plug-in", {});
+        adapter.setPluginFilter({"vx.plugin.grid"});
+        QCOMPARE(names(adapter, adapter.getSortedContainersList()), "Unnamed plug-in");
+        adapter.setPluginFilter({"vx.plugin.crop"});
+        QCOMPARE(names(adapter, adapter.getSortedContainersList()), QString());
     }
 
     void presetsFollowTheDefaultPluginsWhenTheyNameNoneOrTheProcess()
