@@ -33,6 +33,7 @@ namespace {
 class Controller : public VeskPresetBrowserController
 {
 public:
+    using VeskPresetBrowserController::map_DescendedChildByParent;
     using VeskPresetBrowserController::mClickTimer;
     using VeskPresetBrowserController::mContainerKey;
     using VeskPresetBrowserController::mDescendedContainers;
@@ -345,6 +346,32 @@ private Q_SLOTS:
         QTRY_COMPARE(grid.controller.getCurrentContainer(), warm);
         QCOMPARE(grid.controller.mDescendedContainers.mid(grid.controller.mDescendedContainers.size() - 2),
                  (QList{looks, warm}));
+    }
+
+    void oneStepBackLeavesACategoryOpenedFromAnother()
+    {
+        Test::PresetCatalogue catalogue;
+        const VXExploreKey looks = catalogue.addCategory("Looks");
+        const VXExploreKey warm = catalogue.addCategory("Warm", looks);
+        const VXExploreKey deep = catalogue.addCategory("Deep", warm);
+        catalogue.addPreset("Film", deep);
+        Grid grid(&catalogue);
+        grid.open(looks, 1);
+        grid.open(warm, 1);
+        grid.open(deep, 1);
+        QCOMPARE(grid.controller.mDescendedContainers, (QList{catalogue.rootKey(), looks, warm, deep}));
+        // Coming back, the category one came from is the one scrolled into view.
+        QCOMPARE(grid.controller.map_DescendedChildByParent[looks], warm);
+        QCOMPARE(grid.controller.map_DescendedChildByParent[warm], deep);
+
+        for (const VXExploreKey& back : {warm, looks}) {
+            grid.controller.browserBackClick();
+            QCOMPARE(grid.controller.getCurrentContainer(), back);
+        }
+        // Opening the category that is shown adds no step.
+        grid.controller.openCategory(looks);
+        grid.controller.browserBackClick();
+        QCOMPARE(grid.controller.getCurrentContainer(), catalogue.rootKey());
     }
 
     void enteringACategoryRebuildsTheWayBackThroughItsAncestors()
