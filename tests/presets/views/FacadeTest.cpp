@@ -11,6 +11,7 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QSignalSpy>
 
 namespace {
 
@@ -134,13 +135,35 @@ private Q_SLOTS:
         scene.views().openCategory(ViewsScene::key(scene.looks));
         QVERIFY(QTest::qWaitFor([&] { return scene.controller().gridKeysContains(film, true); }));
         facade->selectPresetNoEmit(scene.film);
-        scene.controller().setBrowserItemSelectedForModelNoEmit(film, kVXMostSelected);
         Q_EMIT controller.hoverItemSignal(film);
         QCOMPARE(second.take(), (QStringList{"hovered " + uuid + " 0 0", "hovered " + uuid + " 1 0"}));
 
         facade->RemoveListener(&second);
         Q_EMIT controller.activateItemSignal(film);
         QVERIFY(second.calls.isEmpty());
+    }
+
+    void aPresetSelectedByTheHostReplacesTheOneSelected()
+    {
+        ViewsScene scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        Facade facade(scene, nullptr);
+        Listener listener;
+        facade->AddListener(&listener);
+        VeskPresetBrowserController& controller = scene.controller();
+        scene.views().openCategory(ViewsScene::key(scene.looks));
+        const VXExploreKey film = ViewsScene::key(scene.film);
+        const VXExploreKey warm = ViewsScene::key(scene.warm);
+        QVERIFY(QTest::qWaitFor([&] { return controller.gridKeysContains(film, true); }));
+        QSignalSpy changed(&controller, &VeskBrowserController::browseItemSelectionChanged);
+
+        for (const VXExploreKey& preset : {film, warm, warm}) {
+            facade->selectPresetNoEmit(VXNDModelAdapter::keyToUuid(preset));
+            QCOMPARE(controller.selectionKeys(), std::vector{preset});
+            QCOMPARE(controller.mostSelectedKey(), preset);
+        }
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(listener.calls.isEmpty());
     }
 
     void displayStateAndBackSteps()
