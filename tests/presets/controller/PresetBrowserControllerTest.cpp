@@ -33,6 +33,7 @@ namespace {
 class Controller : public VeskPresetBrowserController
 {
 public:
+    using VeskPresetBrowserController::clickTimerSlot;
     using VeskPresetBrowserController::map_DescendedChildByParent;
     using VeskPresetBrowserController::mClickTimer;
     using VeskPresetBrowserController::mContainerKey;
@@ -346,6 +347,51 @@ private Q_SLOTS:
         QTRY_COMPARE(grid.controller.getCurrentContainer(), warm);
         QCOMPARE(grid.controller.mDescendedContainers.mid(grid.controller.mDescendedContainers.size() - 2),
                  (QList{looks, warm}));
+    }
+
+    void downMovesARowAndAppliesThePresetItLandsOn()
+    {
+        Test::PresetCatalogue catalogue;
+        const VXExploreKey looks = catalogue.addCategory("Looks");
+        std::vector<VXExploreKey> presets;
+        for (const char* name : {"A", "B", "C", "D", "E"})
+            presets.push_back(catalogue.addPreset(name, looks));
+        Grid grid(&catalogue);
+        grid.open(looks, 5);
+        QSignalSpy activated(&grid.controller, &VeskBrowserController::activateItemSignal);
+
+        // Three columns: B lies above E; from E, on the last row, Down goes nowhere.
+        grid.controller.setBrowserItemSelectedForModelNoEmit(presets[1], kVXMostSelected);
+        QTest::keyClick(&grid.view, Qt::Key_Down);
+        QCOMPARE(grid.controller.mostSelectedKey(), presets[4]);
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(activated.at(0).at(0).value<VXExploreKey>(), presets[4]);
+        QTest::keyClick(&grid.view, Qt::Key_Down);
+        QCOMPARE(grid.controller.mostSelectedKey(), presets[4]);
+        QCOMPARE(activated.count(), 1);
+    }
+
+    void aCategoryClickedWithControlHeldOpensWithoutShowingIt()
+    {
+        Test::PresetCatalogue catalogue;
+        const VXExploreKey looks = catalogue.addCategory("Looks");
+        const VXExploreKey warm = catalogue.addCategory("Warm", looks);
+        catalogue.addPreset("Film", looks);
+        catalogue.addPreset("Dusk", warm);
+        Grid grid(&catalogue);
+        grid.open(looks, 2);
+        const std::vector<VXExploreKey> shown = grid.controller.sortedKeys();
+        QSignalSpy opened(&grid.controller, &VeskBrowserController::activateContainerSignal);
+
+        grid.controller.setBrowserItemSelectedForModelNoEmit(warm, kVXMostSelected);
+        QTest::keyPress(&grid.view, Qt::Key_Control, Qt::ControlModifier);
+        grid.controller.clickTimerSlot();
+        QTest::keyRelease(&grid.view, Qt::Key_Control, Qt::NoModifier);
+        QCOMPARE(grid.controller.getCurrentContainer(), warm);
+        QCOMPARE(grid.controller.mDescendedContainers.last(), warm);
+        QVERIFY(grid.controller.selectionKeys().empty());
+        QCOMPARE(grid.controller.sortedKeys(), shown);
+        QCOMPARE(opened.count(), 0);
     }
 
     void oneStepBackLeavesACategoryOpenedFromAnother()

@@ -4,6 +4,7 @@
 #include <support/ThemedSuite.h>
 
 #include <vxcore/platform/IVXPreferences.h>
+#include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/presets/facade/IVxPresetBrowserListener.h>
 #include <vxwidgets/presets/facade/VeskPresetBrowserFacade.h>
 
@@ -137,6 +138,16 @@ private Q_SLOTS:
         facade->selectPresetNoEmit(scene.film);
         Q_EMIT controller.hoverItemSignal(film);
         QCOMPARE(second.take(), (QStringList{"hovered " + uuid + " 0 0", "hovered " + uuid + " 1 0"}));
+
+        // Alt held over the grid: pressed, hovered with it, and let go.
+        QTest::keyPress(scene.browser->view(), Qt::Key_Alt, Qt::AltModifier);
+        Q_EMIT controller.hoverItemSignal(film);
+        QTest::keyRelease(scene.browser->view(), Qt::Key_Alt, Qt::NoModifier);
+        // The test sends the press of Alt twice, as a modifier and as the key.
+        const QStringList withAlt = second.take();
+        QCOMPARE(withAlt.first(), "modifier 3");
+        QVERIFY(withAlt.contains("hovered " + uuid + " 1 3"));
+        QCOMPARE(withAlt.last(), "modifier 4");
 
         facade->RemoveListener(&second);
         Q_EMIT controller.activateItemSignal(film);
