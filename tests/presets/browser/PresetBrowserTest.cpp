@@ -227,6 +227,16 @@ private Q_SLOTS:
         QVERIFY(scene.controller().getSearchText().isEmpty());
     }
 
+    void searchingAnotherModelFindsNothingQuietly()
+    {
+        CatalogueBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        QTest::keyClicks(scene.browser->findChild<VeskSearchEdit*>("mSearchEdit"), "al");
+        QCOMPARE(scene.controller().getSearchText(), "al");
+        // Only the preset model adapter can be searched: a reload during the search logs nothing.
+        QCOMPARE(scene.controller().updateForModelChanges(), kVXErrorCancelled);
+    }
+
     void aViewChangeDuringASearchKeepsItsResults()
     {
         StoreBrowser scene;
