@@ -19,6 +19,7 @@
 #include <vxwidgets/presets/kvr/VeskKVRContentsListWidget.h>
 #include <vxwidgets/presets/model/VXNDModelAdapter.h>
 #include <vxwidgets/presets/quicklook/VeskBrowserPreviewDialog.h>
+#include <vxwidgets/presets/quicklook/VeskPresetBrowserControllerQVB.h>
 #include <vxwidgets/presets/views/VeskPresetBrowserViewController.h>
 #include <vxwidgets/services/selection/VXSelectionFactory.h>
 
@@ -432,6 +433,26 @@ private Q_SLOTS:
         }
         QVERIFY(QTest::qWaitFor([&] { return script.menus.size() == 1; }));
         QCOMPARE(script.places.first(), viewport->mapToGlobal(where));
+    }
+
+    void aPresetChosenInTheQuickViewReachesTheHost()
+    {
+        StoreBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        scene.browser->setModuleHasSelectionFn([] { return true; });
+        QVERIFY(scene.openCategory(scene.looks));
+        const VXExploreKey film = Test::BrowserOverStore::key(scene.presets[0]);
+        QSignalSpy chosen(scene.browser.get(), &VeskPresetBrowser::singleClickPreviewSignal);
+        Test::ModalScript script;
+        // As a click on a thumbnail of the quick view activates it.
+        script.on<VeskBrowserPreviewDialog>([&](VeskBrowserPreviewDialog* inDialog) {
+            Q_EMIT inDialog->browserController()->activateItemSignal(film);
+        });
+        Q_EMIT scene.header().VeskKVRCategoryHeaderQvbButtonPressedSignal();
+        QVERIFY(script.isDone());
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.first().first().value<VXExploreKey>(), film);
+        QCOMPARE(scene.controller().mostSelectedKey(), film);
     }
 
     void quickViewFromACategoryIconGoesBackOnce()
