@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kUpdateKeysDelay = 300;
-constexpr int kGridViewIndex = 1;
 
 } // namespace
 
@@ -74,7 +73,8 @@ void VeskPresetBrowser::newSearchResultsAvailableSlot()
 {
     if (!mSearchState->isSearching() || !mViewController || !mViewController->stackableViewController())
         return;
-    if (mViewController->stackableViewController()->currentIndex() != kGridViewIndex)
+    if (mViewController->stackableViewController()->currentIndex()
+        != VeskPresetBrowserViewController::kBrowserViewIndex)
         mViewController->reshowCurrentView(false);
 }
 
