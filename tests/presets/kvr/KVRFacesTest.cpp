@@ -314,13 +314,13 @@ private Q_SLOTS:
         list.setMoveToTopUiWork([&] { hooks << "list"; });
         table.setMoveToTopUiWork([&] { hooks << "table"; });
 
-        QCOMPARE(views.currentIndex(), 0);
+        QCOMPARE(views.currentViewId(), 0);
         views.moveToTop(2, false);
-        QCOMPARE(views.currentIndex(), 0);
+        QCOMPARE(views.currentViewId(), 0);
         views.addView(1, faces.browser.get());
         views.addView(2, &list);
         views.moveToTop(2, false);
-        QCOMPARE(views.currentIndex(), 2);
+        QCOMPARE(views.currentViewId(), 2);
         QCOMPARE(stack.currentWidget(), &list);
         QCOMPARE(list.count(), 5);
 
@@ -340,7 +340,7 @@ private Q_SLOTS:
         QCOMPARE(stack.currentWidget(), grid);
         QCOMPARE(hooks, (QStringList{"list", "grid", "table"}));
         // The table shows the grid's widget but is not the grid.
-        QCOMPARE(views.currentIndex(), 2);
+        QCOMPARE(views.currentViewId(), 2);
         QCOMPARE(views.viewForWidget(grid), faces.browser.get());
         QVERIFY(views.hasView(2));
         // A face has one index: the table is not registered twice.

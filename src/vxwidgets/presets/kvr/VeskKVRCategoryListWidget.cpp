@@ -5,6 +5,7 @@
 #include <vxcore/presets/VXNDUtilities.h>
 #include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
 #include <vxwidgets/presets/kvr/IVeskKVRStackedView.h>
+#include <vxwidgets/presets/kvr/KVRListRows_p.h>
 #include <vxwidgets/theme/VXWidgetsImages.h>
 #include <vxwidgets/theme/VeskFont.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
@@ -25,10 +26,7 @@ const QString kFavoritesLabel = QStringLiteral("Favorites");
 const QString kRecentlyUsedLabel = QStringLiteral("Recently Used");
 const QString kDevelopWorkspacesLabel = QStringLiteral("Develop Workspaces");
 
-VXExploreKey keyOf(const QListWidgetItem* inItem)
-{
-    return inItem ? VXExploreKey::fromVariant(inItem->data(Qt::UserRole)) : VXExploreKey();
-}
+using KVRListRows::keyOf;
 
 /// A pixmap's size in logical pixels, as the artwork's own ratio gives it.
 QSize logicalSize(const QPixmap& inPixmap)
@@ -149,15 +147,12 @@ void VeskKVRCategoryListWidget::onPresetCategoryClicked(QListWidgetItem* inItem)
 
 void VeskKVRCategoryListWidget::moveViewToTop()
 {
-    moveToTopUiWork();
-    if (count() == 0)
-        updateView();
+    KVRListRows::comeToTop(*this, *this);
 }
 
 void VeskKVRCategoryListWidget::moveViewFromTop()
 {
-    mKeyboardNavigationStarted = false;
-    clear();
+    KVRListRows::leaveTop(*this, mKeyboardNavigationStarted);
 }
 
 void VeskKVRCategoryListWidget::updateView()
@@ -177,10 +172,7 @@ void VeskKVRCategoryListWidget::updateView()
     for (const auto& [key, label] : entries) {
         if (isEffects && label == kDevelopWorkspacesLabel)
             continue;
-        auto* item = new QListWidgetItem(QIcon(), mDisplayNames.value(label, label));
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        item->setData(Qt::UserRole, key.toVariant());
-        addItem(item);
+        KVRListRows::appendRow(*this, key, mDisplayNames.value(label, label));
     }
 }
 
@@ -270,21 +262,13 @@ void VeskKVRCategoryListWidget::keyPressEvent(QKeyEvent* inEvent)
             onPresetCategoryClicked(currentItem());
         break;
     case Qt::Key_Up:
-        if (mKeyboardNavigationStarted && currentRow() > 0)
-            setCurrentRow(currentRow() - 1);
+        KVRListRows::step(*this, false, mKeyboardNavigationStarted);
         break;
     case Qt::Key_Down:
-        if (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) {
-            if (currentItem())
-                onPresetCategoryClicked(currentItem());
-        } else if (!mKeyboardNavigationStarted) {
-            if (count() > 0) {
-                setCurrentRow(0);
-                mKeyboardNavigationStarted = true;
-            }
-        } else if (currentRow() + 1 < count()) {
-            setCurrentRow(currentRow() + 1);
-        }
+        if (!(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier))
+            KVRListRows::step(*this, true, mKeyboardNavigationStarted);
+        else if (currentItem())
+            onPresetCategoryClicked(currentItem());
         break;
     default:
         return;
