@@ -27,6 +27,7 @@ public:
     }
 
     using VXNDModelAdapter::checkCache;
+    using VXNDModelAdapter::loadOriginalImageForPresetBrowser;
     using VXNDModelAdapter::onPreviewResult;
 
     void open(const std::string& inCategory)
@@ -251,6 +252,35 @@ private Q_SLOTS:
 
         adapter.clearLocalResizedImageCache({});
         QVERIFY(adapter.checkCache(grain).isNull());
+    }
+
+    void photoWhoseFileIsGoneIsNotOrdered_data()
+    {
+        QTest::addColumn<bool>("byIdentifier");
+        QTest::newRow("path") << false;
+        QTest::newRow("catalogue identifier") << true;
+    }
+
+    void photoWhoseFileIsGoneIsNotOrdered()
+    {
+        QFETCH(bool, byIdentifier);
+        Test::PhotoFolder folder;
+        const VXQtPath path = folder.addPhoto("photo.png", Qt::darkCyan, {120, 80});
+        const VXExploreKey key = mServices->scan(path);
+        QVERIFY(QFile::remove(path.text()));
+
+        Adapter adapter;
+        if (byIdentifier)
+            adapter.setPhotoThumbnail(QString::fromStdString(key.value()), nullptr, {}, false);
+        else
+            adapter.setPhotoThumbnail(path, nullptr, {}, false);
+        QCOMPARE(adapter.requiresOriginalImage(), kVXSuccess);
+        VXPreviewJobID job = 0;
+        QString guid;
+        QCOMPARE(adapter.loadOriginalImageForPresetBrowser(job, guid), kVXSuccess);
+        QCOMPARE(job, VXPreviewJobID(0));
+        QVERIFY(guid.isEmpty());
+        QVERIFY(!adapter.photoPreviewParams());
     }
 
     void withoutCatalogueThePhotoCannotLoad()
