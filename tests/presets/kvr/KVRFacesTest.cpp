@@ -152,6 +152,17 @@ private Q_SLOTS:
         const QRect qvb = list.qvbZone(landscapes);
         QVERIFY(!arrow.isEmpty());
         QVERIFY(qvb.right() < arrow.left());
+
+        // Under the pointer the quick-view icon shows only where a press on it asks for the quick view.
+        Test::moveMouse(list.viewport(), row.topLeft() + QPoint(20, row.height() / 2));
+        const QImage shot = list.viewport()->grab().toImage();
+        const QColor background = shot.pixelColor(qvb.left() - 3, qvb.center().y());
+        bool iconDrawn = false;
+        for (int y = qvb.top(); y <= qvb.bottom(); ++y)
+            for (int x = qvb.left(); x <= qvb.right(); ++x)
+                iconDrawn = iconDrawn || shot.pixelColor(x, y) != background;
+        QCOMPARE(iconDrawn, qvbAvailable);
+
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, qvb.center());
         QCOMPARE(faces.log.take(), QStringList{inZone});
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, arrow.center());

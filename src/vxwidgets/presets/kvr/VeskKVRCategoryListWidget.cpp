@@ -96,7 +96,8 @@ void VeskKVRCategoryStyledItemDelegate::paint(QPainter* inPainter, const QStyleO
         VeskStyleTheme::instance().colorPalette().color(group, VeskPalette::CategoryViewItemBackground);
     styleFor(option)->drawControl(QStyle::CE_ItemViewItem, &option, inPainter, option.widget);
 
-    // The zones that a press tests are drawn too, so that the quick view and the way into sub-categories show.
+    // The zones that a press tests are drawn too, so that the quick view and the way into sub-categories show. The
+    // quick-view icon shows only where a press there asks for it: without quick view the press opens the row.
     auto* list = mListWidget;
     QListWidgetItem* item = list ? list->item(inIndex.row()) : nullptr;
     if (!item)
@@ -106,7 +107,8 @@ void VeskKVRCategoryStyledItemDelegate::paint(QPainter* inPainter, const QStyleO
     const QPoint offset = option.rect.topLeft() - list->visualItemRect(item).topLeft() - QPoint(0, 1);
     if (!arrow.isEmpty())
         inPainter->drawPixmap(arrow.translated(offset), mRightArrowPixmap);
-    if ((inOption.state & QStyle::State_MouseOver) && !qvb.isEmpty())
+    IVeskKVRStackedView* stackedView = list->stackedView();
+    if ((inOption.state & QStyle::State_MouseOver) && !qvb.isEmpty() && stackedView && stackedView->isQvbAvailable())
         inPainter->drawPixmap(qvb.translated(offset),
                               VXWidgetsGenerateColorPixmap(mQvbPixmap.toImage(), option.palette.text().color()));
 }
