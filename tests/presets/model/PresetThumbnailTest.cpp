@@ -37,6 +37,15 @@ public:
         createScene(nullptr, uuidToKey(inCategory), *scene.out(), message, false);
     }
 
+    /// Names a photo of the catalogue as the host may: by its file or by its identifier.
+    void setPhoto(const VXQtPath& inPath, const VXExploreKey& inKey, bool inByIdentifier)
+    {
+        if (inByIdentifier)
+            setPhotoThumbnail(QString::fromStdString(inKey.value()), nullptr, {}, false);
+        else
+            setPhotoThumbnail(inPath, nullptr, {}, false);
+    }
+
     /// Asks as a cell does, until the picture comes or stays away.
     QImage imageWhenReady(const VXExploreKey& inKey, const QSize& inSize = {60, 60})
     {
@@ -170,10 +179,7 @@ private Q_SLOTS:
 
         Adapter adapter;
         adapter.open(looks);
-        if (byIdentifier)
-            adapter.setPhotoThumbnail(QString::fromStdString(key.value()), nullptr, {}, false);
-        else
-            adapter.setPhotoThumbnail(path, nullptr, {}, false);
+        adapter.setPhoto(path, key, byIdentifier);
         QVERIFY(adapter.locationValid());
         QVERIFY(!adapter.photoPreviewParams());
         QCOMPARE(adapter.requiresOriginalImage(), kVXSuccess);
@@ -254,12 +260,7 @@ private Q_SLOTS:
         QVERIFY(adapter.checkCache(grain).isNull());
     }
 
-    void photoWhoseFileIsGoneIsNotOrdered_data()
-    {
-        QTest::addColumn<bool>("byIdentifier");
-        QTest::newRow("path") << false;
-        QTest::newRow("catalogue identifier") << true;
-    }
+    void photoWhoseFileIsGoneIsNotOrdered_data() { photoGivenByFileIsLoadedFirst_data(); }
 
     void photoWhoseFileIsGoneIsNotOrdered()
     {
@@ -270,10 +271,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(path.text()));
 
         Adapter adapter;
-        if (byIdentifier)
-            adapter.setPhotoThumbnail(QString::fromStdString(key.value()), nullptr, {}, false);
-        else
-            adapter.setPhotoThumbnail(path, nullptr, {}, false);
+        adapter.setPhoto(path, key, byIdentifier);
         QCOMPARE(adapter.requiresOriginalImage(), kVXSuccess);
         VXPreviewJobID job = 0;
         QString guid;
