@@ -168,6 +168,17 @@ private Q_SLOTS:
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, arrow.center());
         QCOMPARE(faces.log.take(), QStringList{"activate c3"});
         QVERIFY(list.arrowZone(list.item(1)).isEmpty());
+
+        if (!qvbAvailable)
+            return;
+        // The quick view is modal, so the release of the press that opened it goes elsewhere; the next click on a
+        // row still opens it.
+        QMouseEvent press(QEvent::MouseButtonPress, qvb.center(), list.viewport()->mapToGlobal(qvb.center()),
+                          Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(list.viewport(), &press);
+        QCOMPARE(faces.log.take(), QStringList{"qvb c3"});
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+        QCOMPARE(faces.log.take(), QStringList{"activate c1"});
     }
 
     void categoryListKeys()

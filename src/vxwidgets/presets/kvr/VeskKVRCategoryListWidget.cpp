@@ -211,6 +211,9 @@ QRect VeskKVRCategoryListWidget::arrowZone(QListWidgetItem* inItem) const
 
 void VeskKVRCategoryListWidget::mousePressEvent(QMouseEvent* inEvent)
 {
+    // Only the release of this very press may be held back: a press that opened a modal quick view never sees its
+    // release come here, and the flag it left must not eat the release of the next click.
+    mSwallowRelease = false;
     QListWidgetItem* item = itemAt(inEvent->position().toPoint());
     if (!item || !mStackedView || !mStackedView->isQvbAvailable()) {
         QListWidget::mousePressEvent(inEvent);
