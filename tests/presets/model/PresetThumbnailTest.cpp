@@ -131,6 +131,11 @@ private Q_SLOTS:
         QCOMPARE(centreOf(adapter.checkCache(film)), centreOf(filmImage));
         // Another size of the same render needs no new render.
         QCOMPARE(adapter.imageWhenReady(film, {30, 30}).size(), QSize(30, 20));
+
+        // A new render of the preset: the cell keeps its old copy, not an empty picture, until the new one is scaled.
+        adapter.onPreviewResult(renderOf(film, 1, Qt::blue));
+        QCOMPARE(centreOf(adapter.imageForItem(film, nullptr, {30, 30}, false)), centreOf(filmImage));
+        QTRY_COMPARE(centreOf(adapter.imageForItem(film, nullptr, {30, 30}, false)), QColor(Qt::blue));
     }
 
     void aNewerRenderIsScaledWhileTheOlderOneStillIs()
