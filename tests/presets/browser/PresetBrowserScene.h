@@ -137,7 +137,7 @@ public:
 
     VeskPresetBrowserController& controller() const { return *browser->controller(); }
     VeskPresetBrowserViewController& views() const { return *browser->presetBrowserViewController(); }
-    int currentIndex() const { return views().stackableViewController()->currentIndex(); }
+    int currentIndex() const { return views().stackableViewController()->currentViewId(); }
     VeskSearchEdit& searchEdit() const { return *browser->findChild<VeskSearchEdit*>("mSearchEdit"); }
     VeskKVRCategoryPhotoHeader& header() const
     {

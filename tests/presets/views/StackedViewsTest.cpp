@@ -119,10 +119,17 @@ private Q_SLOTS:
         QVERIFY(!scene.controller().showDefaultView());
         QVERIFY(QTest::qWaitFor([&] { return contents->count() == 1; }));
 
+        // Another category opened while the list is on top refills the list where it stands.
+        views.openCategory(ViewsScene::key(scene.looks));
+        QCOMPARE(views.currentIndex(), 3);
+        QCOMPARE(stackOf(scene).currentWidget(), contents);
+        QVERIFY(QTest::qWaitFor([&] { return contents->count() == 2; }));
+        QCOMPARE(contents->item(0)->text(), "Film");
+
         // A search from the contents list switching the mode leaves the list as it is.
         views.setListView();
         QCOMPARE(views.currentIndex(), 3);
-        QCOMPARE(contents->count(), 1);
+        QCOMPARE(contents->count(), 2);
     }
 
     void withoutAKnownTabTheViewStays()
@@ -181,10 +188,10 @@ private Q_SLOTS:
         QCOMPARE(overview.log, QStringList{"from top"});
         QCOMPARE(grid.log, QStringList{"to top"});
         QCOMPARE(stack.currentWidget(), grid.widget);
-        QCOMPARE(views.currentIndex(), 1);
+        QCOMPARE(views.currentViewId(), 1);
         // An index that nothing is registered under changes nothing.
         views.moveToTop(3, true);
-        QCOMPARE(views.currentIndex(), 1);
+        QCOMPARE(views.currentViewId(), 1);
         QCOMPARE(grid.log, QStringList{"to top"});
     }
 
