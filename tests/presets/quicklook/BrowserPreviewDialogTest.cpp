@@ -182,6 +182,26 @@ private Q_SLOTS:
         QCOMPARE(look.crumbs(changed), QStringList());
     }
 
+    void aNewLookStartsANewTrail()
+    {
+        // As the preset browser reuses the dialog: reinitialised on no location, then told what to open.
+        Look look;
+        const VXExploreKey portraits = look.catalogue.addCategory("Portraits");
+        const VXExploreKey studio = look.catalogue.addCategory("Studio", portraits);
+        look.catalogue.addPreset("Softbox", studio);
+        QSignalSpy changed(look.optionsBar()->breadcrumbBar(), &VeskBrowseBreadcrumbBar::breadcrumbsChanged);
+        QSignalSpy finished(look.dialog.get(), &QDialog::finished);
+        QVERIFY(Test::showAndActivate(*look.dialog));
+        QCOMPARE(look.crumbs(changed), QStringList{"Landscapes"});
+        look.dialog->setReject();
+        QVERIFY(finished.wait());
+
+        QVERIFY(look.dialog->reinitialize(&look.catalogue, {}));
+        QCOMPARE(look.controller().openContainer({studio}), kVXSuccess);
+        QVERIFY(Test::showAndActivate(*look.dialog));
+        QCOMPARE(look.crumbs(changed), (QStringList{"Portraits", "Studio"}));
+    }
+
     void searchResultsLeaveOneCrumbWhoseClickCloses()
     {
         Look look;

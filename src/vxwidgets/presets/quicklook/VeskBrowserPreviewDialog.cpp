@@ -146,6 +146,8 @@ bool VeskBrowserPreviewDialog::reinitialize(VeskBrowserModel* inModel, const VXE
 {
     if (!inModel)
         return true;
+    // Each look starts a trail of its own: the crumbs of the last one would lead back to places this one never went.
+    addJumpItemSlot(true, {}, {});
     const VXErrorStatus status = reopen(inModel, inKey);
     logIfFailed(status, __LINE__);
     mController->updateGrid(true);
