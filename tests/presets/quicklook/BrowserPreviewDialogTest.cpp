@@ -11,6 +11,7 @@
 #include <vxwidgets/presets/quicklook/VeskBrowserPreviewDialog.h>
 #include <vxwidgets/presets/quicklook/VeskPresetBrowserControllerQVB.h>
 
+#include <QBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -96,6 +97,13 @@ private Q_SLOTS:
         QCOMPARE(look.dialog->model(), &look.catalogue);
         QCOMPARE(look.dialog->findChild<VeskButton*>("mCloseButton")->text(), "Close");
         QVERIFY(look.dialog->findChild<QTimer*>("mDialogInitTimer"));
+        // Each bar is its controls with one spacer between them that takes the spare room.
+        for (const auto& [name, count] : {std::pair{"horizontalLayout_2", 2}, std::pair{"mBottomFrameLayout", 3}}) {
+            const auto* bar = look.dialog->findChild<QBoxLayout*>(name);
+            QCOMPARE(bar->count(), count);
+            QVERIFY(bar->itemAt(1)->spacerItem());
+            QCOMPARE(bar->stretch(1), 1);
+        }
 
         // It opens on the category that it was given, and shows its presets once shown.
         QCOMPARE(look.controller().itemCount(), 3);

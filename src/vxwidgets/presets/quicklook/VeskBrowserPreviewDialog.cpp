@@ -51,7 +51,7 @@ struct VeskBrowserPreviewDialog::Form
         }.attachTo(ioDialog);
         Row{name("horizontalLayout_2"), store(horizontalLayout_2), spacing(6), margins(4),
             make(mOptionsBar, "mOptionsBar"),
-            spacer(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), stretch(1),
+            spacer(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum).stretched(1),
         }.attachTo(mTopWidget);
         Column{name("verticalLayout"), store(verticalLayout), spacing(0), margins(0),
             make(mBrowserView, "mBrowserView"),
@@ -59,7 +59,7 @@ struct VeskBrowserPreviewDialog::Form
         }.attachTo(mBottomWidget);
         Row{name("mBottomFrameLayout"), store(mBottomFrameLayout), spacing(6), margins(4),
             make(mGridViewSliderWidget, "mGridViewSliderWidget"),
-            spacer(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), stretch(1),
+            spacer(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum).stretched(1),
             make(mCloseButton, "mCloseButton"),
         }.attachTo(mBottomBar);
         // clang-format on
