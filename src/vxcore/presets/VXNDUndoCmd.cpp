@@ -200,10 +200,7 @@ VXNDUndoCmdExportPreset::VXNDUndoCmdExportPreset(const std::string& inUuid, IVXP
 
 QString VXNDUndoCmdExportPreset::proposedFileName(const QString& inPresetName)
 {
-    QString name = inPresetName;
-    name.replace(u'/', u'_').replace(u'\\', u'_');
-    if (name.startsWith(u'.'))
-        name[0] = u'_';
+    const QString name = VXQtPathUtils::toPathComponent(inPresetName);
     return (name.isEmpty() ? QStringLiteral("Preset") : name) + QStringLiteral(".json");
 }
 

@@ -27,6 +27,7 @@ public:
     }
 
     using VXNDModelAdapter::checkCache;
+    using VXNDModelAdapter::loadOriginalImageForPresetBrowser;
     using VXNDModelAdapter::onPreviewResult;
 
     void open(const std::string& inCategory)
@@ -34,6 +35,15 @@ public:
         VXRef<VeskBrowserControllerScene> scene;
         QString message;
         createScene(nullptr, uuidToKey(inCategory), *scene.out(), message, false);
+    }
+
+    /// Names a photo of the catalogue as the host may: by its file or by its identifier.
+    void setPhoto(const VXQtPath& inPath, const VXExploreKey& inKey, bool inByIdentifier)
+    {
+        if (inByIdentifier)
+            setPhotoThumbnail(QString::fromStdString(inKey.value()), nullptr, {}, false);
+        else
+            setPhotoThumbnail(inPath, nullptr, {}, false);
     }
 
     /// Asks as a cell does, until the picture comes or stays away.
@@ -131,6 +141,11 @@ private Q_SLOTS:
         QCOMPARE(centreOf(adapter.checkCache(film)), centreOf(filmImage));
         // Another size of the same render needs no new render.
         QCOMPARE(adapter.imageWhenReady(film, {30, 30}).size(), QSize(30, 20));
+
+        // A new render of the preset: the cell keeps its old copy, not an empty picture, until the new one is scaled.
+        adapter.onPreviewResult(renderOf(film, 1, Qt::blue));
+        QCOMPARE(centreOf(adapter.imageForItem(film, nullptr, {30, 30}, false)), centreOf(filmImage));
+        QTRY_COMPARE(centreOf(adapter.imageForItem(film, nullptr, {30, 30}, false)), QColor(Qt::blue));
     }
 
     void aNewerRenderIsScaledWhileTheOlderOneStillIs()
@@ -202,10 +217,7 @@ private Q_SLOTS:
         Looks looks;
         Adapter& adapter = looks.adapter;
         const VXExploreKey& film = looks.film;
-        if (byIdentifier)
-            adapter.setPhotoThumbnail(QString::fromStdString(key.value()), nullptr, {}, false);
-        else
-            adapter.setPhotoThumbnail(path, nullptr, {}, false);
+        adapter.setPhoto(path, key, byIdentifier);
         QVERIFY(adapter.locationValid());
         QVERIFY(!adapter.photoPreviewParams());
         QCOMPARE(adapter.requiresOriginalImage(), kVXSuccess);
@@ -325,6 +337,27 @@ private Q_SLOTS:
         QVERIFY(!adapter.checkCache(film).isNull());
         QCOMPARE(adapter.imageWhenReady(film), rendered);
         previews->resume();
+    }
+
+    void photoWhoseFileIsGoneIsNotOrdered_data() { photoGivenByFileIsLoadedFirst_data(); }
+
+    void photoWhoseFileIsGoneIsNotOrdered()
+    {
+        QFETCH(bool, byIdentifier);
+        Test::PhotoFolder folder;
+        const VXQtPath path = folder.addPhoto("photo.png", Qt::darkCyan, {120, 80});
+        const VXExploreKey key = mServices->scan(path);
+        QVERIFY(QFile::remove(path.text()));
+
+        Adapter adapter;
+        adapter.setPhoto(path, key, byIdentifier);
+        QCOMPARE(adapter.requiresOriginalImage(), kVXSuccess);
+        VXPreviewJobID job = 0;
+        QString guid;
+        QCOMPARE(adapter.loadOriginalImageForPresetBrowser(job, guid), kVXSuccess);
+        QCOMPARE(job, VXPreviewJobID(0));
+        QVERIFY(guid.isEmpty());
+        QVERIFY(!adapter.photoPreviewParams());
     }
 
     void withoutCatalogueThePhotoCannotLoad()
