@@ -333,8 +333,8 @@ QWidget* createPage()
         new Canvas(*tool, 2.0f, QStringLiteral("<p><span style=\"font-size:9pt; color:#ffffff\">Copy here</span></p>"));
     sheet->addColumns({{"At 100%: click to edit, right-click for the menu", near},
                        {"At 200%: pasted text keeps its size on the photo", far}});
-    sheet->addRow("", {new VeskLabel("Undo and redo with the usual keys; the gear holds spacing, opacity and "
-                                     "the box's background.")});
+    sheet->addWide(new VeskLabel("Undo and redo with the usual keys; the gear holds spacing, opacity and "
+                                 "the box's background."));
 
     // The first box starts in editing, so that the bar shows its text.
     QMetaObject::invokeMethod(

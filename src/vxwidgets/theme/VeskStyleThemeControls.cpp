@@ -158,7 +158,9 @@ QBrush VeskStyleTheme::sliderHandleBrush(const VeskStyleOptionSlider* inOption) 
 
 QBrush VeskStyleTheme::sliderValueBrush(const QStyleOption* inOption) const
 {
-    return brush(hasKeyboardFocus(inOption) ? Highlighted : groupOf(inOption), SliderValue);
+    // A slider laid on a picture rather than on the window names the ink of its value in its own palette.
+    return mColorPalette.brush(hasKeyboardFocus(inOption) ? Highlighted : groupOf(inOption), SliderValue,
+                               QPalette::Highlight, inOption->palette);
 }
 
 QColor VeskStyleTheme::sliderGrooveColor() const

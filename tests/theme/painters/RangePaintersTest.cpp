@@ -62,6 +62,18 @@ private Q_SLOTS:
         QCOMPARE(fill.height(), 4);
     }
 
+    void aSliderOnAPictureFillsWithTheInkOfItsPalette()
+    {
+        auto option = range({200, 22}, 0, 100, 50);
+        option.subControls = QStyle::SC_SliderGroove;
+        const QColor themed = theme().sliderValueBrush(&option).color();
+        const QColor ink = themed.lightness() < 128 ? Qt::white : Qt::black;
+        option.palette.setColor(QPalette::Highlight, ink);
+        QCOMPARE(paint(QStyle::CC_Slider, option).pixelColor(50, 11), ink);
+        option.state |= QStyle::State_HasFocus;
+        QCOMPARE(paint(QStyle::CC_Slider, option).pixelColor(50, 11), ink);
+    }
+
     void aGradientReplacesTheFill()
     {
         auto option = range({200, 22}, 0, 100, 50);

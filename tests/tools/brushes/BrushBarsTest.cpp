@@ -156,6 +156,17 @@ private Q_SLOTS:
         QCOMPARE(log.take(), "");
     }
 
+    void theDustSwitchIsAsLargeAsTheMeshSwitch()
+    {
+        // Two on-off icons of the same family, one bar apart: a host shows them at one size.
+        Retouch retouch;
+        Liquify liquify;
+        const auto* dust = retouch.findChild<VeskToolButton*>("mVisualizeDustButton");
+        const auto* mesh = liquify.findChild<VeskToolButton*>("mShowMeshCheckBox");
+        QCOMPARE(dust->iconSize(), mesh->iconSize());
+        QVERIFY(dust->sizeHint().height() >= mesh->iconSize().height());
+    }
+
     void theRetouchBarOffersLegacyOnlyWhenAsked()
     {
         Retouch bar;

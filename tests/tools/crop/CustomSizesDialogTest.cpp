@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -86,6 +88,18 @@ private Q_SLOTS:
         // The four lists are read up to the shortest.
         dialog.populatePresetList({"A", "B"}, {1, 2}, {1}, {"cm", "cm"});
         QCOMPARE(dialog.table()->rowCount(), 3);
+    }
+
+    void theTableShowsEveryColumnWithoutScrollingSideways()
+    {
+        Dialog dialog;
+        dialog.populatePresetList({"Square", "Letter"}, {1080, 8.5}, {1080, 11}, {"pixels", "inches"});
+        dialog.click("addButton");
+        QVERIFY(showAndActivate(dialog));
+        const QTableWidget* table = dialog.table();
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+        QCOMPARE(table->horizontalHeader()->length(), table->viewport()->width());
+        QCOMPARE(table->columnWidth(0), 170);
     }
 
     void duplicateGoesBelowWithAFreeName()

@@ -70,9 +70,10 @@ VeskPresetBrowserController::VeskPresetBrowserController(int inNumColumns, VeskG
         mFadeSlider->lineEdit()->hide();
         mFadeSlider->setLabelText(tr("Fade"));
         // The slider lies on its tile's picture, darkened, in either theme.
-        QPalette onPicture = mFadeSlider->label()->palette();
+        QPalette onPicture = mFadeSlider->palette();
         onPicture.setColor(QPalette::WindowText, Qt::white);
-        mFadeSlider->label()->setPalette(onPicture);
+        onPicture.setColor(QPalette::Highlight, Qt::white);
+        mFadeSlider->setPalette(onPicture);
         mFadeSlider->hide();
         connect(mFadeSlider, &VeskHSliderEditWidgetBase::valueChanging, this,
                 &VeskPresetBrowserController::onMasterOpacityChanging);

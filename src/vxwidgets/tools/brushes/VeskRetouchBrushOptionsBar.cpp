@@ -19,6 +19,9 @@ VeskRetouchBrushOptionsBar::VeskRetouchBrushOptionsBar(QWidget* inParent)
         QPixmap::fromImage(VXWidgetsLoadImage(QStringLiteral(":/VXWidgets/ToolButtons/TOBVisualizeDust.png"))),
         QIcon::Normal, QIcon::Off);
     mVisualizeDustButton->setIcon(dust);
+    // The picture is drawn at the size of the bars' other on-off icons; at the button's own default it would come out
+    // at half their height.
+    mVisualizeDustButton->setIconSize({24, 24});
     ToolBarRows::useStandardBrushSizes(mBrushSizeWidget);
     setTabFocusChildrenOnly(true);
 

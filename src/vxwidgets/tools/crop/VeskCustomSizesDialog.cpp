@@ -129,6 +129,10 @@ VeskCustomSizesDialog::VeskCustomSizesDialog(QWidget* inParent, Qt::WindowFlags 
     if (table->columnCount() == ColumnCount) {
         for (int column = 0; column < ColumnCount; ++column)
             table->setColumnWidth(column, kColumnWidths[column]);
+        // A stretched last column never gets narrower than the width it was last given, and beside the row numbers
+        // the four widths are a few pixels wider than the table, which would scroll sideways for them. Given the
+        // least width, the column takes whatever the others leave.
+        table->setColumnWidth(UnitsColumn, table->horizontalHeader()->minimumSectionSize());
     }
     mNameDelegate = std::make_unique<NameItemDelegate>(kMaximumNameLength);
     table->setItemDelegateForColumn(NameColumn, mNameDelegate.get());
