@@ -5,9 +5,15 @@
 #include <support/PresetStore.h>
 #include <support/ThemedSuite.h>
 
+#include <vxcore/presets/VXNDUndoCmd.h>
+
+#include <vxwidgets/cells/BrowserItem.h>
 #include <vxwidgets/presets/dialogs/VeskNDRenameDialog.h>
+#include <vxwidgets/presets/kvr/VeskKVRContentsListWidget.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QAbstractButton>
+#include <QGraphicsScene>
 #include <QMessageBox>
 
 namespace {
@@ -43,6 +49,36 @@ struct TwoBrowsers
         Q_EMIT first.controller().rightClickSignal(QPoint(10, 10));
     }
 
+    /// The name band of the preset's tile as the browser draws it, inside the frames that hover and selection add.
+    /// Null when no tile on screen shows the preset.
+    static QImage tileName(const BrowserOverStore& inBrowser, const std::string& inUuid)
+    {
+        VeskGraphicsView* view = inBrowser.browser->view();
+        for (QGraphicsItem* item : view->scene()->items()) {
+            const auto* cell = dynamic_cast<BrowserItem*>(item);
+            if (!cell || !cell->isVisible() || cell->getCacheKey() != BrowserOverStore::key(inUuid))
+                continue;
+            const VeskStyleTheme& style = VeskStyleTheme::instance();
+            const int edge = int(style.presetBrowserRadius()) + 6;
+            QRect band = view->mapFromScene(cell->sceneBoundingRect()).boundingRect();
+            band.setTop(band.bottom() - int(style.presetBrowserBandHeight()));
+            return view->viewport()->grab(band.adjusted(edge, 0, -edge, -edge)).toImage();
+        }
+        return {};
+    }
+
+    /// Whether both browsers' tiles of the preset read as a browser opened afresh draws them.
+    bool bothTilesRead(const std::string& inUuid) const
+    {
+        BrowserOverStore fresh;
+        if (!Test::showAndActivate(*fresh.browser) || !fresh.openCategory(looks))
+            return false;
+        return QTest::qWaitFor([&] {
+            const QImage expected = tileName(fresh, inUuid);
+            return !expected.isNull() && tileName(first, inUuid) == expected && tileName(second, inUuid) == expected;
+        });
+    }
+
     QStringList topLevelNames(const BrowserOverStore& inBrowser) const
     {
         QStringList names;
@@ -62,6 +98,8 @@ private Q_SLOTS:
         TwoBrowsers scene;
         QVERIFY(scene.showBoth());
         QVERIFY(scene.bothShow({"Film", "Warm"}));
+        const QImage before = TwoBrowsers::tileName(scene.first, scene.film);
+        QVERIFY(!before.isNull());
 
         Test::MenuScript menus({"Rename Preset..."});
         Test::ModalScript dialogs;
@@ -72,9 +110,48 @@ private Q_SLOTS:
         scene.rightClickPreset(scene.film);
         QVERIFY(dialogs.isDone());
         QVERIFY(scene.bothShow({"Silver", "Warm"}));
+        // The tiles that showed the old name are relabelled, not only the model behind them.
+        QVERIFY(scene.bothTilesRead(scene.film));
+        QVERIFY(TwoBrowsers::tileName(scene.first, scene.film) != before);
 
         scene.first.context->undoStack.undo();
         QVERIFY(scene.bothShow({"Film", "Warm"}));
+        QVERIFY(scene.bothTilesRead(scene.film));
+    }
+
+    void aRenameReachesTheNamesListAndTheSearchResults()
+    {
+        TwoBrowsers scene;
+        scene.second.browser->addCOBStackedContentsView();
+        QVERIFY(Test::showAndActivate(*scene.first.browser) && Test::showAndActivate(*scene.second.browser));
+        scene.second.views().showView(2);
+        QVERIFY(scene.second.openCategory(scene.looks));
+        auto* list = scene.second.browser->findChild<VeskKVRContentsListWidget*>();
+        QVERIFY(list);
+        const auto rows = [list] {
+            QStringList texts;
+            for (int row = 0; row < list->count(); ++row)
+                texts << list->item(row)->text();
+            return texts;
+        };
+        QVERIFY(QTest::qWaitFor([&] { return rows() == QStringList{"Film", "Warm"}; }));
+
+        // The first browser shows the preset among the results of a search when it is renamed.
+        QTest::keyClicks(&scene.first.searchEdit(), "fil");
+        QVERIFY(QTest::qWaitFor([&] { return scene.first.gridNames() == QStringList{"Film"}; }));
+        const QImage before = TwoBrowsers::tileName(scene.first, scene.film);
+        QVERIFY(!before.isNull());
+
+        scene.first.context->undoStack.push(new VXNDUndoCmdRenamePreset(scene.film, "Silver"));
+        QVERIFY(QTest::qWaitFor([&] { return rows() == QStringList{"Silver", "Warm"}; }));
+        QVERIFY(QTest::qWaitFor([&] {
+            const QImage after = TwoBrowsers::tileName(scene.first, scene.film);
+            return !after.isNull() && after != before;
+        }));
+
+        scene.first.context->undoStack.undo();
+        QVERIFY(QTest::qWaitFor([&] { return rows() == QStringList{"Film", "Warm"}; }));
+        QVERIFY(QTest::qWaitFor([&] { return TwoBrowsers::tileName(scene.first, scene.film) == before; }));
     }
 
     void aDeleteReachesTheOtherBrowserAndUndoes()

@@ -438,6 +438,11 @@ void VeskPresetBrowser::addCOBStackedContentsView()
     auto contents = std::make_unique<VeskKVRContentsListWidget>(mViewController->contentsStackedView(), this);
     contents->setPresetBrowserController(mController);
     contents->setMoveToTopUiWork([this] { moveToTopUiWorkCategoryContentsView(this); });
+    // A preset that the store changed, a renamed one say, reads anew in the rows once the controller has reloaded it:
+    // the controller's own queued slot was connected first and so runs first.
+    if (mController)
+        connect(mController, &VeskPresetBrowserController::reloadPreset, contents.get(),
+                &VeskKVRContentsListWidget::refreshRowTexts, Qt::QueuedConnection);
     mViewController->addStackedView(VeskPresetBrowserViewController::kContentsViewIndex, contents.get());
     // Without a controller in preset mode the stack takes no list; one left behind would lie over the header.
     if (mViewController->hasStackedView(VeskPresetBrowserViewController::kContentsViewIndex))

@@ -526,6 +526,14 @@ void VeskPresetBrowserController::message(const std::vector<VXNDServiceMsg>& inM
 
 void VeskPresetBrowserController::onReloadPreset(VXNDServiceUUID inUuid)
 {
-    if (VXNDModelAdapter* store = adapter())
-        store->reloadPreset(inUuid, displayProfile());
+    VXNDModelAdapter* store = adapter();
+    if (!store)
+        return;
+    store->reloadPreset(inUuid, displayProfile());
+    // A cell that shows the preset stays on its key through a rebuild of the grid and so keeps the label it was
+    // given; a renamed preset must read anew wherever it is shown.
+    const VXExploreKey key = VXNDModelAdapter::uuidToKey(inUuid);
+    for (BrowserItem* cell : usedCells())
+        if (cell->getCacheKey() == key)
+            cell->updateText(false);
 }

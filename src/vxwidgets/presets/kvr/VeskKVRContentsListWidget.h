@@ -47,6 +47,8 @@ public:
     QWidget* getWidgetToStack() override { return this; }
 
     IVeskKVRStackedView* stackedView() const { return mStackedView; }
+    /// Gives each row the model's present label, in the order that the rows stand.
+    void refreshRowTexts();
 
 public Q_SLOTS:
     void onPresetClickedSlot(QListWidgetItem* inItem);
@@ -58,7 +60,6 @@ protected:
 private:
     /// From a click, the favourite zone is tested against the pointer; a key always activates.
     void activateRow(QListWidgetItem* inItem, bool inFromClick);
-    void refreshRowTexts();
 
     QMutex mClickGuard;
     IVeskKVRStackedView* mStackedView;
