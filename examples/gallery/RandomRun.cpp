@@ -565,7 +565,11 @@ private:
                                        inWindow == &mWindow ? QStringLiteral("the gallery") : describe(inWindow));
         const QPointer<QWindow> window(inWindow->windowHandle());
 
-        if (inRoll < 35 && qobject_cast<QAbstractButton*>(target))
+        const bool button = qobject_cast<QAbstractButton*>(target);
+        // A button not clicked yet is mostly clicked now, as a user would to see what it does.
+        if (button && inRoll >= 30 && !mTried.contains(nameOf(target)) && chance(75))
+            inRoll = pick(30);
+        if (button && inRoll < 35)
             mTried.insert(nameOf(target));
         if (inRoll < 30) {
             log(QStringLiteral("clicks %1").arg(where));
