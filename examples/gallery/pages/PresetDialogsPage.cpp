@@ -121,17 +121,10 @@ QWidget* renameDialog(const QString& inName)
 }
 
 /// One category of looks for the quick look, each a wash of colour over the sample photo.
-class QuickLookModel : public VeskBrowserModel
+class QuickLookModel : public MemoryPresetModel
 {
 public:
-    static VXExploreKey keyOf(const std::string& inUuid)
-    {
-        VXExploreKey key;
-        key.set(inUuid, false, true, VXExploreKey::kOriginPresets);
-        return key;
-    }
-
-    static VXExploreKey category() { return keyOf("quicklook-category"); }
+    static VXExploreKey category() { return presetKey("quicklook-category"); }
 
     using VeskBrowserModel::createScene;
     VXErrorStatus createScene(VeskBrowserController*, const VXExploreKey& inContainer,
@@ -142,7 +135,7 @@ public:
             return kVXSuccess;
         for (int index = 0; index < int(kLooks.size()); ++index) {
             auto item = makeRef<VeskBrowserModelItemPreset>();
-            item->setKey(keyOf("quicklook-preset-" + std::to_string(index)));
+            item->setKey(presetKey("quicklook-preset-" + std::to_string(index)));
             outScene->push_back(item.get());
         }
         return kVXSuccess;
@@ -158,12 +151,6 @@ public:
         const int index = indexOf(inKey);
         return index < 0 ? QStringLiteral("Landscapes") : QString::fromUtf8(kLooks[index]);
     }
-    QString getTooltipByID(const VXExploreKey& inKey) override { return labelForItem(inKey, {}); }
-    VXQtPath getObjectPathByID(const VXExploreKey&) override { return {}; }
-    bool isPresetMode() override { return true; }
-    void invalidateFullThumbnail(const VXExploreKey&) override {}
-    void clearThumbnailProcessing() override {}
-
     QImage imageForItem(const VXExploreKey& inKey, VeskBrowserRenderContext*, const QSize& inSize, bool) override
     {
         if (inSize.isEmpty())

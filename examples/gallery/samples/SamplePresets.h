@@ -3,6 +3,7 @@
 #include <vxcore/presets/VXNDService.h>
 #include <vxcore/presets/VXPreset.h>
 #include <vxcore/presets/VXPresetManager.h>
+#include <vxwidgets/browser/model/VeskBrowserModel.h>
 #include <vxwidgets/presets/dialogs/IVXNDServiceQItemModel.h>
 #include <vxwidgets/presets/manager/VeskPresetManagerUI.h>
 
@@ -115,6 +116,24 @@ private:
 
     std::vector<Node> mNodes;
     std::vector<int> mTop;
+};
+
+/// A preset model that a page keeps in memory: its keys are preset keys, and it has no files and no renders of its own.
+class MemoryPresetModel : public VeskBrowserModel
+{
+public:
+    static VXExploreKey presetKey(const std::string& inUuid)
+    {
+        VXExploreKey key;
+        key.set(inUuid, false, true, VXExploreKey::kOriginPresets);
+        return key;
+    }
+
+    QString getTooltipByID(const VXExploreKey& inKey) override { return labelForItem(inKey, {}); }
+    VXQtPath getObjectPathByID(const VXExploreKey&) override { return {}; }
+    bool isPresetMode() override { return true; }
+    void invalidateFullThumbnail(const VXExploreKey&) override {}
+    void clearThumbnailProcessing() override {}
 };
 
 /// The user's presets kept as files, in a folder of the gallery's own, with a few categories and a file to import.

@@ -3,6 +3,8 @@
 #include <vxcore/catalogue/VXExplorePhotoHistogram.h>
 #include <vxcore/imaging/VXPhotoDecoder.h>
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr QSize kHistogramSampleSize(384, 384);
@@ -31,6 +33,11 @@ VXErrorStatus VXExplorePhoto::getHistogram(VXExplorePhotoHistogram& outHistogram
     const VXErrorStatus status = VXDecodePhoto(path().text(), kHistogramSampleSize, {}, sample);
     outHistogram = VXExplorePhotoHistogram(sample);
     return status;
+}
+
+bool VXExplorePhoto::isOffline() const
+{
+    return !QFileInfo::exists(path().text());
 }
 
 VXExploreMetadataProperties VXExplorePhoto::metadataProperties() const

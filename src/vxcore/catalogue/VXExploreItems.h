@@ -61,6 +61,8 @@ public:
 
     /// Whether the file holds undeveloped sensor data.
     bool isRaw() const { return path().isRawPhoto(); }
+    /// Whether the file is gone from where the catalogue found it, so that nothing can be read or rendered from it.
+    bool isOffline() const;
     /// Read from the file at the first call, and kept.
     VXExploreMetadataProperties metadataProperties() const;
 

@@ -68,6 +68,20 @@ public:
     }
     std::size_t hash() const { return mIdentity ? mIdentity->hash : 0; }
 
+    /// Starts fetching the shared value into the processor's cache, for a loop that will soon copy or hash this key.
+    /// Only a hint, which changes nothing.
+    void prefetch() const
+    {
+#if defined(__GNUC__)
+        if (!mIdentity)
+            return;
+        // The reference counts lie just before the value, in the same allocation.
+        const auto* identity = reinterpret_cast<const char*>(mIdentity.get());
+        __builtin_prefetch(identity - sizeof(void*));
+        __builtin_prefetch(identity);
+#endif
+    }
+
     /// A text for logs.
     QString show() const;
 

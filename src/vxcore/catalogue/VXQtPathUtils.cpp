@@ -71,6 +71,15 @@ bool isPathComponent(const QString& inName)
     return !inName.isEmpty() && inName != u"." && inName != u".." && !inName.contains(u'/') && !inName.contains(u'\\');
 }
 
+QString toPathComponent(const QString& inName)
+{
+    QString name = inName;
+    name.replace(u'/', u'_').replace(u'\\', u'_');
+    if (name.startsWith(u'.'))
+        name[0] = u'_';
+    return name;
+}
+
 bool pathExists(const QString& inPath)
 {
     return !inPath.isEmpty() && QFileInfo::exists(inPath);

@@ -21,6 +21,9 @@ VXCORE_EXPORT QString getPrettyVolumeName(const VXQtPath& inPath);
 /// Whether a name can stand for one file or folder inside another: not empty, without a separator of any platform,
 /// and neither "." nor "..". Names that users give and that become part of a path must pass it.
 VXCORE_EXPORT bool isPathComponent(const QString& inName);
+/// A name that users gave, made into one entry of a folder, for a file or folder proposed to them: separators, and a
+/// leading dot that would hide the entry or climb out of the folder, become underscores. An empty name stays empty.
+VXCORE_EXPORT QString toPathComponent(const QString& inName);
 
 /// Whether a file or a folder is there.
 VXCORE_EXPORT bool pathExists(const QString& inPath);

@@ -62,11 +62,36 @@ void VXNDUndoCmdDeletePreset::undo()
         logIfError(service()->savePreset(mDeleted.get(), false, kCaller));
 }
 
-VXNDUndoCmdRenamePreset::VXNDUndoCmdRenamePreset(const std::string& inUuid, const QString& inName,
-                                                 QUndoCommand* inParent)
-    : QUndoCommand(tr("Rename Preset"), inParent)
+VXNDUndoCmdRename::VXNDUndoCmdRename(const QString& inText, const std::string& inUuid, const QString& inName,
+                                     QUndoCommand* inParent)
+    : QUndoCommand(inText, inParent)
     , mUuid(inUuid)
     , mName(inName)
+{
+}
+
+void VXNDUndoCmdRename::redo()
+{
+    if (!mOldName) {
+        QString name;
+        if (readName(name) != kVXSuccess) {
+            setObsolete(true);
+            return;
+        }
+        mOldName = name;
+    }
+    writeName(mName);
+}
+
+void VXNDUndoCmdRename::undo()
+{
+    if (mOldName)
+        writeName(*mOldName);
+}
+
+VXNDUndoCmdRenamePreset::VXNDUndoCmdRenamePreset(const std::string& inUuid, const QString& inName,
+                                                 QUndoCommand* inParent)
+    : VXNDUndoCmdRename(tr("Rename Preset"), inUuid, inName, inParent)
 {
 }
 
@@ -81,27 +106,13 @@ VXErrorStatus VXNDUndoCmdRenamePreset::getPresetNameAndUsage(const std::string& 
     return kVXSuccess;
 }
 
-void VXNDUndoCmdRenamePreset::redo()
+VXErrorStatus VXNDUndoCmdRenamePreset::readName(QString& outName) const
 {
-    if (!mOldName) {
-        QString name;
-        VXNDUsage usage = kVXNDUsageNone;
-        if (getPresetNameAndUsage(mUuid, name, usage) != kVXSuccess) {
-            setObsolete(true);
-            return;
-        }
-        mOldName = name;
-    }
-    setName(mName);
+    VXNDUsage usage = kVXNDUsageNone;
+    return getPresetNameAndUsage(mUuid, outName, usage);
 }
 
-void VXNDUndoCmdRenamePreset::undo()
-{
-    if (mOldName)
-        setName(*mOldName);
-}
-
-bool VXNDUndoCmdRenamePreset::setName(const QString& inName)
+bool VXNDUndoCmdRenamePreset::writeName(const QString& inName) const
 {
     const VXRef<VXNDPresetWrapper> preset = presetCopy(mUuid);
     if (!preset)
@@ -112,9 +123,7 @@ bool VXNDUndoCmdRenamePreset::setName(const QString& inName)
 
 VXNDUndoCmdRenamePresetCategory::VXNDUndoCmdRenamePresetCategory(const std::string& inUuid, const QString& inName,
                                                                  QUndoCommand* inParent)
-    : QUndoCommand(tr("Rename Category"), inParent)
-    , mUuid(inUuid)
-    , mName(inName)
+    : VXNDUndoCmdRename(tr("Rename Category"), inUuid, inName, inParent)
 {
 }
 
@@ -127,26 +136,12 @@ VXErrorStatus VXNDUndoCmdRenamePresetCategory::getCategoryName(const std::string
     return kVXSuccess;
 }
 
-void VXNDUndoCmdRenamePresetCategory::redo()
+VXErrorStatus VXNDUndoCmdRenamePresetCategory::readName(QString& outName) const
 {
-    if (!mOldName) {
-        QString name;
-        if (getCategoryName(mUuid, name) != kVXSuccess) {
-            setObsolete(true);
-            return;
-        }
-        mOldName = name;
-    }
-    setName(mName);
+    return getCategoryName(mUuid, outName);
 }
 
-void VXNDUndoCmdRenamePresetCategory::undo()
-{
-    if (mOldName)
-        setName(*mOldName);
-}
-
-bool VXNDUndoCmdRenamePresetCategory::setName(const QString& inName)
+bool VXNDUndoCmdRenamePresetCategory::writeName(const QString& inName) const
 {
     const VXRef<VXNDPresetCategory> category = categoryCopy(mUuid);
     if (!category)
@@ -205,10 +200,7 @@ VXNDUndoCmdExportPreset::VXNDUndoCmdExportPreset(const std::string& inUuid, IVXP
 
 QString VXNDUndoCmdExportPreset::proposedFileName(const QString& inPresetName)
 {
-    QString name = inPresetName;
-    name.replace(u'/', u'_').replace(u'\\', u'_');
-    if (name.startsWith(u'.'))
-        name[0] = u'_';
+    const QString name = VXQtPathUtils::toPathComponent(inPresetName);
     return (name.isEmpty() ? QStringLiteral("Preset") : name) + QStringLiteral(".json");
 }
 

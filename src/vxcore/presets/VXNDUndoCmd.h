@@ -30,8 +30,31 @@ private:
     VXRef<VXNDPresetWrapper> mDeleted;
 };
 
+/// What renaming a preset and renaming a category share: the old name is read at the first redo, which gives up when
+/// there is nothing of that uuid, and undo writes it back.
+class VXCORE_EXPORT VXNDUndoCmdRename : public QUndoCommand
+{
+public:
+    void redo() override;
+    void undo() override;
+
+protected:
+    VXNDUndoCmdRename(const QString& inText, const std::string& inUuid, const QString& inName, QUndoCommand* inParent);
+
+    /// The current name; kVXErrorNotFound when there is nothing of this uuid.
+    virtual VXErrorStatus readName(QString& outName) const = 0;
+    /// Whether the store took the name.
+    virtual bool writeName(const QString& inName) const = 0;
+
+    std::string mUuid;
+
+private:
+    QString mName;
+    std::optional<QString> mOldName;
+};
+
 /// Renames a preset or a style.
-class VXCORE_EXPORT VXNDUndoCmdRenamePreset : public QUndoCommand
+class VXCORE_EXPORT VXNDUndoCmdRenamePreset : public VXNDUndoCmdRename
 {
 public:
     VXNDUndoCmdRenamePreset(const std::string& inUuid, const QString& inName, QUndoCommand* inParent = nullptr);
@@ -39,19 +62,13 @@ public:
     /// The preset's name and usage, for the rename dialog; kVXErrorNotFound when there is no such preset.
     static VXErrorStatus getPresetNameAndUsage(const std::string& inUuid, QString& outName, VXNDUsage& outUsage);
 
-    void redo() override;
-    void undo() override;
-
 private:
-    bool setName(const QString& inName);
-
-    std::string mUuid;
-    QString mName;
-    std::optional<QString> mOldName;
+    VXErrorStatus readName(QString& outName) const override;
+    bool writeName(const QString& inName) const override;
 };
 
 /// Renames a category.
-class VXCORE_EXPORT VXNDUndoCmdRenamePresetCategory : public QUndoCommand
+class VXCORE_EXPORT VXNDUndoCmdRenamePresetCategory : public VXNDUndoCmdRename
 {
 public:
     VXNDUndoCmdRenamePresetCategory(const std::string& inUuid, const QString& inName, QUndoCommand* inParent = nullptr);
@@ -59,15 +76,9 @@ public:
     /// kVXErrorNotFound when there is no such category.
     static VXErrorStatus getCategoryName(const std::string& inUuid, QString& outName);
 
-    void redo() override;
-    void undo() override;
-
 private:
-    bool setName(const QString& inName);
-
-    std::string mUuid;
-    QString mName;
-    std::optional<QString> mOldName;
+    VXErrorStatus readName(QString& outName) const override;
+    bool writeName(const QString& inName) const override;
 };
 
 /// Hides categories from the user, or shows them again; undo gives each the visibility it had.

@@ -1,6 +1,7 @@
 #include <support/Input.h>
 #include <support/ThemedSuite.h>
 
+#include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/dialogs/tour/VeskConnectingLine.h>
 #include <vxwidgets/dialogs/tour/VeskHighlightWidget.h>
 
@@ -159,6 +160,8 @@ private Q_SLOTS:
         auto* other = new QWidget(mWindow.get());
         other->setGeometry(250, 200, 60, 40);
         other->show();
+        // Under a compositor only a new drawing drops an outline; without one the shape does, as tried below.
+        const VXQtSysInfo::WindowOpacityOverride compositor(true);
         VeskHighlightWidget highlight(mTips.get());
         highlight.setTargets({other, nullptr}, QString());
         const QPoint edge = globalRect(other).center() - QPoint(0, 20 + 3);
@@ -199,6 +202,47 @@ private Q_SLOTS:
         QVERIFY(line.isVisible());
         QVERIFY(!withoutTargets.isVisible());
         QVERIFY(!withOneWidget.isVisible());
+    }
+
+    void withoutACompositorOnlyTheStrokesShow()
+    {
+        // A translucent window is black where it is clear unless a compositor runs: the overlays are then cut to
+        // what they draw, and a tour over the desktop hides nothing else.
+        const auto shown = [](const QWidget& inOverlay, QPoint inGlobal) {
+            return inOverlay.mask().contains(inOverlay.mapFromGlobal(inGlobal));
+        };
+        const QRect high = globalRect(mHigh);
+        const QPoint outline(high.center().x(), high.top() - 3);
+        const QPoint midway((globalRect(mTips.get()).center() + high.center()) / 2);
+        {
+            const VXQtSysInfo::WindowOpacityOverride noCompositor(false);
+            VeskHighlightWidget highlight(mTips.get());
+            VeskConnectingLine line(mTips.get());
+            for (const QWidget* overlay : {static_cast<QWidget*>(&highlight), static_cast<QWidget*>(&line)}) {
+                QVERIFY(!overlay->mask().isEmpty());
+                QVERIFY(!shown(*overlay, high.center()));
+            }
+            highlight.setTargets({mHigh}, QString());
+            line.setWidgets(mTips.get(), mHigh);
+            QVERIFY(shown(highlight, outline));
+            QVERIFY(lit(&highlight, outline));
+            QVERIFY(!shown(highlight, high.center()));
+            QVERIFY(!shown(highlight, midway));
+            QVERIFY(shown(line, midway));
+            QVERIFY(!shown(line, high.center()));
+
+            // Nothing left to draw leaves nothing on screen, rather than the whole window.
+            mHigh->hide();
+            highlight.onTimeout();
+            QVERIFY(!highlight.mask().isEmpty());
+            QVERIFY(!shown(highlight, outline));
+            mHigh->show();
+        }
+        const VXQtSysInfo::WindowOpacityOverride compositor(true);
+        VeskHighlightWidget highlight(mTips.get());
+        highlight.setTargets({mHigh}, QString());
+        QVERIFY(highlight.mask().isEmpty());
+        QTRY_VERIFY(lit(&highlight, outline));
     }
 
     void theLineRunsFromBorderToBorder()

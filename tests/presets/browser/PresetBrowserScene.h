@@ -13,6 +13,7 @@
 #include <vxwidgets/presets/menus/IVXPresetBrowserMenuContext.h>
 #include <vxwidgets/presets/model/VXNDModelAdapter.h>
 #include <vxwidgets/presets/views/VeskPresetBrowserViewController.h>
+#include <vxwidgets/theme/VeskPopupShadow.h>
 
 #include <QApplication>
 #include <QMenu>
@@ -61,6 +62,8 @@ public:
     }
 
     QList<QStringList> menus;
+    /// Where each menu's card, its shadow left out, showed its top left corner.
+    QList<QPoint> places;
 
 private:
     void poll()
@@ -79,6 +82,8 @@ private:
                 chosen = action;
         }
         menus << texts;
+        const QMargins shadow = VeskPopupShadow::margins(menu);
+        places << menu->pos() + QPoint(shadow.left(), shadow.top());
         // Chosen from the menu's own loop once this slot is done, as a click would.
         QMetaObject::invokeMethod(
             menu,
@@ -132,7 +137,7 @@ public:
 
     VeskPresetBrowserController& controller() const { return *browser->controller(); }
     VeskPresetBrowserViewController& views() const { return *browser->presetBrowserViewController(); }
-    int currentIndex() const { return views().stackableViewController()->currentIndex(); }
+    int currentIndex() const { return views().stackableViewController()->currentViewId(); }
     VeskSearchEdit& searchEdit() const { return *browser->findChild<VeskSearchEdit*>("mSearchEdit"); }
     VeskKVRCategoryPhotoHeader& header() const
     {

@@ -9,16 +9,21 @@
 
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/browser/model/VeskBrowserPreviewParams.h>
+#include <vxwidgets/cells/BrowserItem.h>
 #include <vxwidgets/controls/fields/VeskSearchEdit.h>
 #include <vxwidgets/presets/browser/VeskKVRStackableViewController.h>
 #include <vxwidgets/presets/browser/VeskPresetBrowser.h>
 #include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
+#include <vxwidgets/presets/kvr/VeskKVRCategoryListWidget.h>
 #include <vxwidgets/presets/kvr/VeskKVRCategoryPhotoHeader.h>
+#include <vxwidgets/presets/kvr/VeskKVRContentsListWidget.h>
 #include <vxwidgets/presets/model/VXNDModelAdapter.h>
 #include <vxwidgets/presets/quicklook/VeskBrowserPreviewDialog.h>
+#include <vxwidgets/presets/quicklook/VeskPresetBrowserControllerQVB.h>
 #include <vxwidgets/presets/views/VeskPresetBrowserViewController.h>
 #include <vxwidgets/services/selection/VXSelectionFactory.h>
 
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -75,11 +80,11 @@ struct CatalogueBrowser
     VeskPresetBrowserController& controller() const { return *browser->controller(); }
 };
 
-/// A model outside preset mode that notes which thumbnails the browser asked it to forget.
+/// A model that notes which thumbnails the browser asked it to forget.
 class ForgettingCatalogue : public Test::PresetCatalogue
 {
 public:
-    ForgettingCatalogue() { mPresetMode = false; }
+    explicit ForgettingCatalogue(bool inPresetMode) { mPresetMode = inPresetMode; }
 
     void removeFromLocalResizedImageCache(const VXExploreKey& inKey) override
     {
@@ -109,6 +114,23 @@ private Q_SLOTS:
         QCOMPARE(controller->model(), &built);
         QVERIFY(browser.addModel(&second, Group::Presets, false, false, {}, {}));
         QCOMPARE(controller->model(), &second);
+    }
+
+    void aContentsListTheStackRefusesIsNotLeftOnTheBrowser()
+    {
+        // Before a controller, and outside preset mode, the stack takes no contents list.
+        VeskPresetBrowser bare;
+        bare.addCOBStackedContentsView();
+        CatalogueBrowser photos(false);
+        photos.browser->addCOBStackedContentsView();
+        photos.browser->addCOBStackedContentsView();
+        QVERIFY(bare.findChildren<VeskKVRContentsListWidget*>().isEmpty());
+        QVERIFY(photos.browser->findChildren<VeskKVRContentsListWidget*>().isEmpty());
+
+        CatalogueBrowser presets;
+        presets.browser->addCOBStackedContentsView();
+        presets.browser->addCOBStackedContentsView();
+        QCOMPARE(presets.browser->findChildren<VeskKVRContentsListWidget*>().size(), 1);
     }
 
     void columnModes_data()
@@ -170,6 +192,21 @@ private Q_SLOTS:
         QCOMPARE(changes.last().first().value<VXExploreKey>(), VXExploreKey());
     }
 
+    void theHostEntersACategory()
+    {
+        StoreBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        scene.browser->enterPresetCategory(0, Test::BrowserOverStore::key("no such category"));
+        QCOMPARE(scene.currentIndex(), 2);
+
+        scene.browser->enterPresetCategory(0, Test::BrowserOverStore::key(scene.looks));
+        QCOMPARE(scene.currentIndex(), scene.views().contentsViewIndex());
+        QVERIFY(QTest::qWaitFor([&] { return scene.gridNames() == QStringList{"Fade", "Film", "Warm"}; }));
+        QVERIFY(scene.header().isVisible());
+        QCOMPARE(scene.header().categoryName(), "Looks");
+        QVERIFY(scene.browser->selectedPreset().empty());
+    }
+
     void searchSwitchesViewsFromTheSecondCharacter()
     {
         StoreBrowser scene;
@@ -189,6 +226,16 @@ private Q_SLOTS:
         scene.searchEdit().clear();
         QCOMPARE(scene.currentIndex(), 2);
         QVERIFY(scene.controller().getSearchText().isEmpty());
+    }
+
+    void searchingAnotherModelFindsNothingQuietly()
+    {
+        CatalogueBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        QTest::keyClicks(scene.browser->findChild<VeskSearchEdit*>("mSearchEdit"), "al");
+        QCOMPARE(scene.controller().getSearchText(), "al");
+        // Only the preset model adapter can be searched: a reload during the search logs nothing.
+        QCOMPARE(scene.controller().updateForModelChanges(), kVXErrorCancelled);
     }
 
     void aViewChangeDuringASearchKeepsItsResults()
@@ -222,9 +269,44 @@ private Q_SLOTS:
         QCOMPARE(scene.currentIndex(), 2);
     }
 
+    void aBurstOfCategoryChangesReachesTheShownListOnce()
+    {
+        StoreBrowser scene;
+        scene.browser->setListView();
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        auto* list = scene.views().categoryListWidget();
+        QVERIFY(list);
+        QCOMPARE(list->count(), 2);
+        // Each filling starts again from the first row.
+        int refills = 0;
+        QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
+                         [&](const QModelIndex&, int inFirst) { refills += inFirst == 0 ? 1 : 0; });
+
+        // The store posts each change from its own thread, here one batch after the other; the list is filled again
+        // once they pause.
+        QSignalSpy reported(&scene.controller(), &VeskPresetBrowserController::modelCategoriesChangedSignal);
+        for (const char* name : {"Travel", "Night", "Food"}) {
+            scene.addCategory(name);
+            QVERIFY(reported.wait());
+        }
+        QVERIFY(QTest::qWaitFor([&] { return list->count() == 5; }, 10000));
+        QCOMPARE(refills, 1);
+    }
+
+    void thumbnailNotificationsFromManyThreadsMakeOneUpdate_data()
+    {
+        QTest::addColumn<bool>("presetMode");
+        QTest::addColumn<int>("forgottenEach");
+        QTest::newRow("another model") << false << 1;
+        // The preset adapter repaints its own cells as their renders arrive: the batch is only dropped.
+        QTest::newRow("preset mode") << true << 0;
+    }
+
     void thumbnailNotificationsFromManyThreadsMakeOneUpdate()
     {
-        ForgettingCatalogue catalogue;
+        QFETCH(bool, presetMode);
+        QFETCH(int, forgottenEach);
+        ForgettingCatalogue catalogue(presetMode);
         const VXExploreKey category = catalogue.addCategory("Landscapes");
         VeskPresetBrowser browser;
         browser.setController(new VeskPresetBrowserController(3, browser.view(), &catalogue, false, &browser));
@@ -246,14 +328,15 @@ private Q_SLOTS:
         QVERIFY(batches.wait());
         QCOMPARE(batches.count(), 1);
         QCOMPARE(starts.count(), 1);
-        QCOMPARE(QSet<VXExploreKey>(catalogue.forgotten.begin(), catalogue.forgotten.end()).size(), 1001);
-        QCOMPARE(catalogue.forgotten.size(), 1001);
+        QCOMPARE(QSet<VXExploreKey>(catalogue.forgotten.begin(), catalogue.forgotten.end()).size(),
+                 1001 * forgottenEach);
+        QCOMPARE(catalogue.forgotten.size(), 1001 * forgottenEach);
 
         // A new notification starts a new batch.
         browser.newImageReady(category);
         QVERIFY(batches.wait());
         QCOMPARE(starts.count(), 2);
-        QCOMPARE(catalogue.forgotten.size(), 1002);
+        QCOMPARE(catalogue.forgotten.size(), 1002 * forgottenEach);
     }
 
     void aSelectionChangedOnAnotherThreadReachesTheQuickViewButton()
@@ -313,6 +396,63 @@ private Q_SLOTS:
         // The key went with the menu.
         QMetaObject::invokeMethod(scene.browser.get(), "onRightClickSlot", Q_ARG(QPoint, where));
         QCOMPARE(script.menus.size(), 1);
+    }
+
+    void aContextMenuOpensAtThePointer_data()
+    {
+        QTest::addColumn<bool>("list");
+        QTest::newRow("a preset of the grid") << false;
+        QTest::newRow("a category of the list") << true;
+    }
+
+    void aContextMenuOpensAtThePointer()
+    {
+        QFETCH(bool, list);
+        StoreBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        Test::MenuScript script;
+        QWidget* viewport = nullptr;
+        QPoint where;
+        if (list) {
+            scene.browser->setListView();
+            VeskKVRCategoryListWidget* categories = scene.views().categoryListWidget();
+            QVERIFY(categories && categories->isVisible());
+            viewport = categories->viewport();
+            where = categories->visualItemRect(categories->item(1)).center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, where, viewport->mapToGlobal(where));
+            QApplication::sendEvent(viewport, &event);
+        } else {
+            // Below the open category's header.
+            QVERIFY(scene.openCategory(scene.looks));
+            const VXExploreKey film = Test::BrowserOverStore::key(scene.presets[0]);
+            QVERIFY(QTest::qWaitFor([&] { return scene.controller().getBrowserItemByID(film) != nullptr; }));
+            viewport = scene.browser->view()->viewport();
+            where =
+                scene.browser->view()->mapFromScene(scene.controller().getBrowserItemByID(film)->geometry().center());
+            QTest::mouseClick(viewport, Qt::RightButton, {}, where);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return script.menus.size() == 1; }));
+        QCOMPARE(script.places.first(), viewport->mapToGlobal(where));
+    }
+
+    void aPresetChosenInTheQuickViewReachesTheHost()
+    {
+        StoreBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        scene.browser->setModuleHasSelectionFn([] { return true; });
+        QVERIFY(scene.openCategory(scene.looks));
+        const VXExploreKey film = Test::BrowserOverStore::key(scene.presets[0]);
+        QSignalSpy chosen(scene.browser.get(), &VeskPresetBrowser::singleClickPreviewSignal);
+        Test::ModalScript script;
+        // As a click on a thumbnail of the quick view activates it.
+        script.on<VeskBrowserPreviewDialog>([&](VeskBrowserPreviewDialog* inDialog) {
+            Q_EMIT inDialog->browserController()->activateItemSignal(film);
+        });
+        Q_EMIT scene.header().VeskKVRCategoryHeaderQvbButtonPressedSignal();
+        QVERIFY(script.isDone());
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.first().first().value<VXExploreKey>(), film);
+        QCOMPARE(scene.controller().mostSelectedKey(), film);
     }
 
     void quickViewFromACategoryIconGoesBackOnce()

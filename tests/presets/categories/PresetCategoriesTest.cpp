@@ -2,6 +2,7 @@
 #include <support/Suite.h>
 
 #include <vxcore/platform/IVXHostConfig.h>
+#include <vxcore/platform/VXPluginIDs.h>
 #include <vxcore/presets/VXNDService.h>
 #include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
 #include <vxwidgets/presets/categories/VXNDStylesModelAdapter.h>
@@ -21,12 +22,33 @@ class HostConfig : public IVXHostConfig
 {
 public:
     std::set<std::string> hidden;
+    PluginIDsByType plugins;
 
-    PluginIDsByType pluginIDsByType() const override { return {}; }
+    PluginIDsByType pluginIDsByType() const override { return plugins; }
     bool showsPresetCategory(const std::string& inCategoryUuid) const override
     {
         return !hidden.contains(inCategoryUuid);
     }
+};
+
+/// Hands out one item for every category and asks to show a message instead.
+class RefusingSubModel : public VXNDSubModel
+{
+public:
+    VXRef<VXNDPresetWrapper> offered = makeRef<VXNDPresetWrapper>();
+
+    std::vector<std::pair<QString, VXExploreKey>> getCategories(const std::string&) override { return {}; }
+    VXErrorStatus getCategoryItemsCopy(const std::string&, int, std::vector<VXNDPresetWrapper*>& outItems,
+                                       QString& outMessage) override
+    {
+        outItems.push_back(VXRef(offered).detach());
+        outMessage = "Select a photo first";
+        return kVXErrorCancelled;
+    }
+    QString label(const std::string&) override { return {}; }
+    bool isContainer(const std::string&, bool&) override { return false; }
+    QImage image(const std::string&) override { return {}; }
+    bool canShowContextMenu(const std::string&, bool&) override { return false; }
 };
 
 /// A store in a temporary folder, filled by name: a category's uuid is its name, and so is a preset's.
@@ -107,6 +129,8 @@ private Q_SLOTS:
         addCategory("a1");
         addCategory("Unnamed plug-in", {});
         addCategory("Other plug-in", {"vx.plugin.elsewhere"});
+        // Unlike a preset's, a category's lone process plug-in stands for itself.
+        addCategory("Process plug-in", {"vx.plugin.brundle"});
         addCategory("Shown to no one");
         const std::string parent = addCategory("Parent");
         addCategory("child 2", {kTamberly}, parent);
@@ -130,6 +154,7 @@ private Q_SLOTS:
         QVERIFY(adapter.isContainer(VXNDModelAdapter::uuidToKey("Not visible")));
         QVERIFY(!adapter.isContainer(VXNDModelAdapter::uuidToKey("Shown to no one")));
         QVERIFY(!adapter.isContainer(VXNDModelAdapter::uuidToKey("Other plug-in")));
+        QVERIFY(!adapter.isContainer(VXNDModelAdapter::uuidToKey("Process plug-in")));
 
         adapter.setPluginFilter({kCorvane, kCorvane});
         std::vector<std::string> filter;
@@ -139,6 +164,53 @@ private Q_SLOTS:
         QCOMPARE(names(adapter, adapter.getSortedContainersList(), sub.get()), "Unnamed plug-in Zz sub-model");
         adapter.setPluginFilter({});
         QCOMPARE(names(adapter, adapter.getSortedContainersList(), sub.get()), "Zz sub-model");
+    }
+
+    void allItemsAreTheUsersCategoriesAtAnyDepthThatPassTheFilter()
+    {
+        const std::string looks = addCategory("Looks");
+        addCategory("Nested", {kTamberly}, looks);
+        addCategory("Unnamed plug-in", {});
+        addCategory("Other plug-in", {"vx.plugin.elsewhere"});
+        VXRef<VXNDPresetCategory> changed;
+        mService->getCategoryByUUIDCopy(addCategory("Excluded"), *changed.out());
+        changed->setExcluded(true);
+        mService->saveCategory(changed.get(), {});
+        mService->getCategoryByUUIDCopy(addCategory("Not visible"), *changed.out());
+        changed->setVisibleToUser(false);
+        mService->saveCategory(changed.get(), {});
+        mService->getCategoryByUUIDCopy(addCategory("Product"), *changed.out());
+        changed->setType("Product");
+        mService->saveCategory(changed.get(), {});
+        addPreset("Film", looks);
+
+        VXNDModelAdapter adapter(nullptr);
+        std::vector<VXExploreKey> all;
+        QCOMPARE(adapter.getAllItemsList(all), kVXSuccess);
+        std::set<std::string> listed;
+        for (const VXExploreKey& key : all)
+            listed.insert(key.value());
+        QCOMPARE(listed, (std::set<std::string>{"Looks", "Nested", "Not visible", "Unnamed plug-in"}));
+        QVERIFY(adapter.isContainer(VXNDModelAdapter::uuidToKey("Nested")));
+    }
+
+    void theFilterStartsWithTheHostsPluginsOfTheProcessFamily()
+    {
+        auto host = makeRef<HostConfig>();
+        host->plugins = {{VXProcessGetPluginFamily(), {"vx.plugin.grid", "other.vendor.grid"}},
+                         {"other.vendor", {"vx.plugin.crop"}}};
+        VXNDModelAdapter adapter(host.get());
+        std::vector<std::string> filter;
+        adapter.getPluginFilter(filter);
+        QCOMPARE(std::set<std::string>(filter.begin(), filter.end()),
+                 (std::set<std::string>{"vx.plugin.grid", kTamberly, kCorvane}));
+
+        // The same ids stand in for a category that names none, whatever the filter becomes.
+        addCategory("Unnamed plug-in", {});
+        adapter.setPluginFilter({"vx.plugin.grid"});
+        QCOMPARE(names(adapter, adapter.getSortedContainersList()), "Unnamed plug-in");
+        adapter.setPluginFilter({"vx.plugin.crop"});
+        QCOMPARE(names(adapter, adapter.getSortedContainersList()), QString());
     }
 
     void presetsFollowTheDefaultPluginsWhenTheyNameNoneOrTheProcess()
@@ -261,6 +333,83 @@ private Q_SLOTS:
         QVERIFY(!adapter.usesDynamicSubModelContent());
         QVERIFY(!adapter.isDynamicContent(item));
         QCOMPARE(names(adapter, adapter.getSortedContainersList()), QString());
+    }
+
+    void subModelItemsFollowThePresetsUnderTheirOwnOrigin()
+    {
+        const auto sub = makeRef<VXNDSubModelImpl>();
+        sub->setKeyOrigin(VXExploreKey::KeyOrigin(9));
+        int asked = 0;
+        const std::string root = sub->addCategory(
+            "Suggested", {}, [&](const std::string&, int inCount, std::vector<VXNDPresetWrapper*>& outItems, QString&) {
+                asked = inCount;
+                for (const char* name : {"Pick 2", "Pick 1"}) {
+                    auto item = makeRef<VXNDPresetWrapper>();
+                    item->setUUID(name);
+                    item->setName(name);
+                    outItems.push_back(item.detach());
+                }
+                return kVXSuccess;
+            });
+        sub->addCategory("More", root, {});
+        sub->addCategory("Later", root, {});
+        const std::string looks = addCategory("Looks");
+        addPreset("Film", looks);
+
+        VXNDModelAdapter adapter(nullptr);
+        adapter.registerSubModel(sub.get());
+        VeskBrowserControllerScene* made = nullptr;
+        QString message;
+        QCOMPARE(adapter.createScene(nullptr, VXNDModelAdapter::uuidToKey(root), made, message, false), kVXSuccess);
+        const auto scene = VXRef<VeskBrowserControllerScene>::adopt(made);
+        QVERIFY(message.isEmpty());
+        QCOMPARE(asked, 1);
+        QStringList shown;
+        for (int index = 0; index < scene->itemCount(); ++index) {
+            const VXExploreKey key = scene->flatModel()->keyAt(index);
+            shown << QStringLiteral("%1 %2 %3")
+                         .arg(adapter.labelForItem(key, VeskBrowserLabelType::Name))
+                         .arg(key.origin())
+                         .arg(adapter.isContainer(key) ? "category" : "item");
+        }
+        // The sub-model's order of items stands; its categories are sorted and come first.
+        QCOMPARE(shown.join(", "), "Later 4 category, More 4 category, Pick 2 9 item, Pick 1 9 item");
+
+        VXExploreKey pick = VXNDModelAdapter::uuidToKey("Pick 1");
+        pick.setOrigin(VXExploreKey::KeyOrigin(9));
+        QCOMPARE(adapter.getTooltipByID(pick), "Pick 1");
+        QVERIFY(adapter.isDynamicContent(pick));
+        QVERIFY(!adapter.canShowContextMenu(pick));
+        QVERIFY(adapter.canShowContextMenu(VXNDModelAdapter::uuidToKey("Film")));
+
+        // The last scene's items keep the content dynamic until a scene without any.
+        sub->setEnabled(false);
+        QVERIFY(adapter.usesDynamicSubModelContent());
+        QCOMPARE(open(adapter, looks), 1);
+        QVERIFY(!adapter.usesDynamicSubModelContent());
+    }
+
+    void aSubModelsMessageEndsTheSceneAfterThePresets()
+    {
+        const std::string looks = addCategory("Looks");
+        addCategory("Warm", {kTamberly}, looks);
+        addPreset("Film", looks);
+        VXNDModelAdapter adapter(nullptr);
+        const auto refusing = makeRef<RefusingSubModel>();
+        const auto never = makeRef<VXNDSubModelImpl>();
+        adapter.registerSubModel(refusing.get());
+        adapter.registerSubModel(never.get());
+
+        VeskBrowserControllerScene* made = nullptr;
+        QString message;
+        QCOMPARE(adapter.createScene(nullptr, VXNDModelAdapter::uuidToKey(looks), made, message, false),
+                 kVXErrorCancelled);
+        const auto scene = VXRef<VeskBrowserControllerScene>::adopt(made);
+        QCOMPARE(message, "Select a photo first");
+        // The presets listed so far stay; the sub-categories, which come last, are not reached.
+        QCOMPARE(scene->itemCount(), 1);
+        QCOMPARE(adapter.labelForItem(scene->flatModel()->keyAt(0), VeskBrowserLabelType::Name), "Film");
+        QCOMPARE(refusing->offered->RefCount(), 1);
     }
 
     void stylesComeFromTheirUsageAndPlugin()

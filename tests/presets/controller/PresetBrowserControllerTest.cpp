@@ -33,6 +33,8 @@ namespace {
 class Controller : public VeskPresetBrowserController
 {
 public:
+    using VeskPresetBrowserController::clickTimerSlot;
+    using VeskPresetBrowserController::map_DescendedChildByParent;
     using VeskPresetBrowserController::mClickTimer;
     using VeskPresetBrowserController::mContainerKey;
     using VeskPresetBrowserController::mDescendedContainers;
@@ -345,6 +347,77 @@ private Q_SLOTS:
         QTRY_COMPARE(grid.controller.getCurrentContainer(), warm);
         QCOMPARE(grid.controller.mDescendedContainers.mid(grid.controller.mDescendedContainers.size() - 2),
                  (QList{looks, warm}));
+    }
+
+    void downMovesARowAndAppliesThePresetItLandsOn()
+    {
+        Test::PresetCatalogue catalogue;
+        const VXExploreKey looks = catalogue.addCategory("Looks");
+        std::vector<VXExploreKey> presets;
+        for (const char* name : {"A", "B", "C", "D", "E"})
+            presets.push_back(catalogue.addPreset(name, looks));
+        Grid grid(&catalogue);
+        grid.open(looks, 5);
+        QSignalSpy activated(&grid.controller, &VeskBrowserController::activateItemSignal);
+
+        // Three columns: B lies above E; from E, on the last row, Down goes nowhere.
+        grid.controller.setBrowserItemSelectedForModelNoEmit(presets[1], kVXMostSelected);
+        QTest::keyClick(&grid.view, Qt::Key_Down);
+        QCOMPARE(grid.controller.mostSelectedKey(), presets[4]);
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(activated.at(0).at(0).value<VXExploreKey>(), presets[4]);
+        QTest::keyClick(&grid.view, Qt::Key_Down);
+        QCOMPARE(grid.controller.mostSelectedKey(), presets[4]);
+        QCOMPARE(activated.count(), 1);
+    }
+
+    void aCategoryClickedWithControlHeldOpensWithoutShowingIt()
+    {
+        Test::PresetCatalogue catalogue;
+        const VXExploreKey looks = catalogue.addCategory("Looks");
+        const VXExploreKey warm = catalogue.addCategory("Warm", looks);
+        catalogue.addPreset("Film", looks);
+        catalogue.addPreset("Dusk", warm);
+        Grid grid(&catalogue);
+        grid.open(looks, 2);
+        const std::vector<VXExploreKey> shown = grid.controller.sortedKeys();
+        QSignalSpy opened(&grid.controller, &VeskBrowserController::activateContainerSignal);
+
+        grid.controller.setBrowserItemSelectedForModelNoEmit(warm, kVXMostSelected);
+        QTest::keyPress(&grid.view, Qt::Key_Control, Qt::ControlModifier);
+        grid.controller.clickTimerSlot();
+        QTest::keyRelease(&grid.view, Qt::Key_Control, Qt::NoModifier);
+        QCOMPARE(grid.controller.getCurrentContainer(), warm);
+        QCOMPARE(grid.controller.mDescendedContainers.last(), warm);
+        QVERIFY(grid.controller.selectionKeys().empty());
+        QCOMPARE(grid.controller.sortedKeys(), shown);
+        QCOMPARE(opened.count(), 0);
+    }
+
+    void oneStepBackLeavesACategoryOpenedFromAnother()
+    {
+        Test::PresetCatalogue catalogue;
+        const VXExploreKey looks = catalogue.addCategory("Looks");
+        const VXExploreKey warm = catalogue.addCategory("Warm", looks);
+        const VXExploreKey deep = catalogue.addCategory("Deep", warm);
+        catalogue.addPreset("Film", deep);
+        Grid grid(&catalogue);
+        grid.open(looks, 1);
+        grid.open(warm, 1);
+        grid.open(deep, 1);
+        QCOMPARE(grid.controller.mDescendedContainers, (QList{catalogue.rootKey(), looks, warm, deep}));
+        // Coming back, the category one came from is the one scrolled into view.
+        QCOMPARE(grid.controller.map_DescendedChildByParent[looks], warm);
+        QCOMPARE(grid.controller.map_DescendedChildByParent[warm], deep);
+
+        for (const VXExploreKey& back : {warm, looks}) {
+            grid.controller.browserBackClick();
+            QCOMPARE(grid.controller.getCurrentContainer(), back);
+        }
+        // Opening the category that is shown adds no step.
+        grid.controller.openCategory(looks);
+        grid.controller.browserBackClick();
+        QCOMPARE(grid.controller.getCurrentContainer(), catalogue.rootKey());
     }
 
     void enteringACategoryRebuildsTheWayBackThroughItsAncestors()

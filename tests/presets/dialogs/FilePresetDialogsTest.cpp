@@ -212,6 +212,9 @@ private Q_SLOTS:
                                   << "Film" << int(QMessageBox::Yes) << QStringList{exists} << true;
         QTest::newRow("kept") << "Warm"
                               << "Film" << int(QMessageBox::No) << QStringList{exists} << false;
+        // The name is saved as typed, spaces and all.
+        QTest::newRow("spaces") << "   "
+                                << "Film" << 0 << QStringList{} << true;
         QTest::newRow("no name") << ""
                                  << "Film" << 0 << QStringList{"Failed to save preset. Invalid preset name."} << false;
         QTest::newRow("no category") << "Cool"
@@ -270,6 +273,31 @@ private Q_SLOTS:
             QCOMPARE(text(stored.description()), "Soft light");
             QCOMPARE(dialog.categoryName(), "Film");
         }
+    }
+
+    void theUserPresetNameTakesNoCharacterOfPaths()
+    {
+        VXPreset preset;
+        VeskUserPresetDialog dialog(nullptr, &preset, mManager.get(), {}, false);
+        QVERIFY(showAndActivate(dialog));
+        auto* field = dialog.findChild<QLineEdit*>("mPresetName");
+        QTest::keyClicks(field, "a/b?c\\d:e*f|g<h>i\"j k");
+        QCOMPARE(field->text(), "abcdefghij k");
+    }
+
+    void returnInTheDescriptionSaves()
+    {
+        addCategories({"Film"});
+        VXPreset preset;
+        VeskUserPresetDialog dialog(nullptr, &preset, mManager.get(), {}, false);
+        dialog.findChild<QLineEdit*>("mPresetName")->setText("Cool");
+        ModalScript script;
+        script.on<VeskUserPresetDialog>([](VeskUserPresetDialog* inDialog) {
+            QTest::keyClick(inDialog->findChild<QPlainTextEdit*>("mDescription"), Qt::Key_Return);
+        });
+        QCOMPARE(dialog.exec(), 0);
+        QVERIFY(script.isDone());
+        QVERIFY(mManager->presetExists(VXString("Film"), VXString("Cool")));
     }
 
     void theUserPresetDialogMakesCategories()

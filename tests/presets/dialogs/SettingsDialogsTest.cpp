@@ -16,7 +16,7 @@ namespace {
 
 using namespace Test;
 
-/// Light (a plain group, checked: Exposure checked, Contrast, and Highlights, which is disabled), Color (tri-state:
+/// Light (a plain group, checked: Exposure checked, Contrast, and Highlights, checked and disabled), Color (tri-state:
 /// Vibrance, Saturation), and Hidden, which holds a visible Secret.
 VXRef<VXCoreStackPresetSettingModel> settings()
 {
@@ -25,7 +25,9 @@ VXRef<VXCoreStackPresetSettingModel> settings()
     light->setCheckState(Qt::Checked);
     light->addChild("Exposure", "+0.3", "Exposure")->setCheckState(Qt::Checked);
     light->addChild("Contrast", "12", "Contrast");
-    light->addChild("Highlights", "-20", "Highlights")->setEnabled(false);
+    VXCoreStackPresetSetting* highlights = light->addChild("Highlights", "-20", "Highlights");
+    highlights->setCheckState(Qt::Checked);
+    highlights->setEnabled(false);
     VXCoreStackPresetSetting* color = model->addChild("Color", {}, "bundle_color");
     color->setTriState(true);
     color->addChild("Vibrance", "10", "Vibrance");
@@ -115,6 +117,7 @@ private Q_SLOTS:
         tree->expandAll();
 
         // Unchecking a plain group unchecks its children, the disabled one too; a leaf checks its group again.
+        QCOMPARE(itemNamed(tree, "Highlights")->checkState(0), Qt::Checked);
         clickCheck(tree, "Light");
         clickCheck(tree, "Contrast");
         QCOMPARE(states(model.get()),
@@ -155,17 +158,14 @@ private Q_SLOTS:
         QFETCH(bool, update);
         QFETCH(QString, message);
         const auto model = settings();
-        for (const char* key : {"bundle_light", "Exposure"})
+        for (const char* key : {"bundle_light", "Exposure", "Highlights"})
             model->findByKey(key)->setCheckState(Qt::Unchecked);
-        std::unique_ptr<QDialog> dialog;
+        std::unique_ptr<VeskNDSettingsDialog> dialog;
         if (update)
             dialog = std::make_unique<VeskNDUpdatePresetDialog>();
         else
             dialog = std::make_unique<VeskNDPasteSettingsDialog>();
-        const auto run = [&] {
-            return update ? static_cast<VeskNDUpdatePresetDialog*>(dialog.get())->run(model.get())
-                          : static_cast<VeskNDPasteSettingsDialog*>(dialog.get())->run(model.get());
-        };
+        const auto run = [&] { return dialog->run(model.get()); };
 
         ModalScript script;
         QString title, said;
@@ -200,6 +200,9 @@ private Q_SLOTS:
         QCOMPARE(description->text(),
                  "Would you like to update the preset \"<b>Warm</b> Sunset\" with the current settings?");
         QCOMPARE(description->textFormat(), Qt::PlainText);
+        // A second name takes the place of the first.
+        dialog.setPresetName("Golden Hour");
+        QCOMPARE(description->text(), "Would you like to update the preset \"Golden Hour\" with the current settings?");
 
         ModalScript script;
         bool hidden = false;

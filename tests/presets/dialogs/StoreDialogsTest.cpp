@@ -1,3 +1,4 @@
+#include <support/Input.h>
 #include <support/ModalScript.h>
 #include <support/ThemedSuite.h>
 
@@ -367,13 +368,43 @@ private Q_SLOTS:
                 inDialog->reject();
             });
         }
+        // A usage that is neither keeps the title the dialog has.
         QString name = "Old";
-        for (const VXNDUsage usage : {kVXNDUsagePreset, kVXNDUsageStyle, kVXNDUsageNone})
+        for (const VXNDUsage usage : {kVXNDUsageNone, kVXNDUsageStyle, kVXNDUsagePreset})
             dialog.run(usage, name);
-        QCOMPARE(titles, (QStringList{"Rename Preset", "Rename Style", "Rename Style"}));
+        QCOMPARE(titles, (QStringList{"Rename Preset", "Rename Style", "Rename Preset"}));
         QVERIFY(dialog.isNameTaken("Warm", kVXNDUsagePreset));
         QVERIFY(!dialog.isNameTaken("Warm", kVXNDUsageStyle));
         QCOMPARE(VeskNDRenamePresetCategoryDialog().isNameUnique("Travel"), true);
+    }
+
+    void renameFieldsTakeWhatNamesMayHold_data()
+    {
+        QTest::addColumn<bool>("category");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("preset, characters of paths") << false << ".a/b\\c:d*e?f\"g<h>i|j"
+                                                     << "abcdefghij";
+        QTest::newRow("category, characters of paths") << true << ".a/b\\c:d"
+                                                       << ".a/b\\c:d";
+        QTest::newRow("preset, too long") << false << QString(129, u'x') << QString(128, u'x');
+        QTest::newRow("category, too long") << true << QString(129, u'x') << QString(128, u'x');
+    }
+
+    void renameFieldsTakeWhatNamesMayHold()
+    {
+        QFETCH(bool, category);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        std::unique_ptr<VeskNDNameDialog> dialog;
+        if (category)
+            dialog = std::make_unique<VeskNDRenamePresetCategoryDialog>();
+        else
+            dialog = std::make_unique<VeskNDRenameDialog>();
+        QVERIFY(showAndActivate(*dialog));
+        auto* field = dialog->findChild<QLineEdit*>("mNameLE");
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), kept);
     }
 
     void categoriesSortWithOffAndFavouritesFirst()

@@ -1,6 +1,8 @@
+#include "../browser/PresetBrowserScene.h"
 #include "../kvr/PresetCatalogue.h"
 
 #include <support/Input.h>
+#include <support/PresetStore.h>
 #include <support/ThemedSuite.h>
 
 #include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
@@ -127,6 +129,15 @@ private Q_SLOTS:
         scene.moveTo(QPoint(10, last.bottom() + 20));
         QCOMPARE(scene.log, QStringList{"close"});
         QVERIFY(!scene.preview->isVisible());
+
+        // A style that the list gained after it was hooked shows too.
+        scene.catalogue.addCategory("Sepia");
+        scene.browser->presetBrowserViewController()->reshowCurrentView(false);
+        QCOMPARE(scene.list()->count(), 5);
+        scene.log.clear();
+        scene.moveTo(scene.rowCentre(4));
+        QCOMPARE(scene.log, QStringList{"show Sepia"});
+        QVERIFY(scene.preview->isVisible());
     }
 
     void theFavoritesRowShowsNoStyle()
@@ -178,6 +189,39 @@ private Q_SLOTS:
         QTest::mouseClick(scene.list()->viewport(), Qt::LeftButton, {}, scene.rowCentre(2));
         QVERIFY(QTest::qWaitFor([&] { return scene.log.contains("open " + name); }));
         QCOMPARE(scene.log.first(), "close");
+    }
+
+    void noContextMenuOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("filters");
+        QTest::addColumn<int>("menus");
+        QTest::newRow("a preset browser") << false << 2;
+        QTest::newRow("the filter browser") << true << 0;
+    }
+
+    void noContextMenuOfItsOwn()
+    {
+        QFETCH(bool, filters);
+        QFETCH(int, menus);
+        Test::PresetStore store;
+        const std::string vintage = store.addCategory("Vintage");
+        const VXExploreKey look = VXNDModelAdapter::uuidToKey(store.addPreset("Sepia", vintage));
+        VXNDModelAdapter adapter(nullptr);
+        const auto context = makeRef<Test::MenuContext>();
+        // The browser goes before the model that it asks.
+        std::unique_ptr<VeskPresetBrowser> browser(filters ? new VeskFilterBrowser : new VeskPresetBrowser);
+        auto* controller = new VeskPresetBrowserController(2, browser->view(), &adapter, false, browser.get());
+        browser->setController(controller);
+        browser->addModel(&adapter, VeskGroupButtonsWidget::Filters, false, false, {}, {});
+        browser->setMenuClientContext(context.get());
+        QVERIFY(Test::showAndActivate(*browser));
+
+        Test::MenuScript script;
+        QPoint where(10, 10);
+        browser->onSubviewRightClick(VXNDModelAdapter::uuidToKey(vintage), where);
+        Q_EMIT controller->rightClickedItemKey(look);
+        Q_EMIT controller->rightClickSignal(where);
+        QCOMPARE(script.menus.size(), menus);
     }
 
     void thePreviewKeepsWithinTheMainWindow_data()

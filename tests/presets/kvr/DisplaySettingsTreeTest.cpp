@@ -9,7 +9,8 @@
 
 namespace {
 
-/// Two bundles: the tone bundle with a group of values and a placeholder heading, and the transform bundle.
+/// Two bundles: the tone bundle with a group of values and a placeholder heading, and the transform bundle with a
+/// group of its own.
 VXRef<VXCoreStackPresetSettingModel> makeModel()
 {
     auto model = makeRef<VXCoreStackPresetSettingModel>();
@@ -24,6 +25,7 @@ VXRef<VXCoreStackPresetSettingModel> makeModel()
     tone->addChild("Clarity", "5", "clarity")->setEnabled(false);
     VXCoreStackPresetSetting* transform = model->addChild("Transform", "", "bundle_transform");
     transform->addChild("Rotate", "90", "rotate");
+    transform->addChild("Crop", "", "group_crop")->addChild("Angle", "3", "angle");
     model->addChild("Hidden bundle", "", "bundle_hidden")->setHidden(true);
     return model;
 }
@@ -94,6 +96,8 @@ private Q_SLOTS:
                                       << "bundle_tone" << 2 << "";
         QTest::newRow("transform") << "Rotate"
                                    << "bundle_transform" << 0 << "group_transform";
+        QTest::newRow("group in transform") << "Angle"
+                                            << "bundle_transform" << 0 << "group_crop";
     }
 
     void doubleClickNamesBundleAndGroup()

@@ -152,11 +152,33 @@ private Q_SLOTS:
         const QRect qvb = list.qvbZone(landscapes);
         QVERIFY(!arrow.isEmpty());
         QVERIFY(qvb.right() < arrow.left());
+
+        // Under the pointer the quick-view icon shows only where a press on it asks for the quick view.
+        Test::moveMouse(list.viewport(), row.topLeft() + QPoint(20, row.height() / 2));
+        const QImage shot = list.viewport()->grab().toImage();
+        const QColor background = shot.pixelColor(qvb.left() - 3, qvb.center().y());
+        bool iconDrawn = false;
+        for (int y = qvb.top(); y <= qvb.bottom(); ++y)
+            for (int x = qvb.left(); x <= qvb.right(); ++x)
+                iconDrawn = iconDrawn || shot.pixelColor(x, y) != background;
+        QCOMPARE(iconDrawn, qvbAvailable);
+
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, qvb.center());
         QCOMPARE(faces.log.take(), QStringList{inZone});
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, arrow.center());
         QCOMPARE(faces.log.take(), QStringList{"activate c3"});
         QVERIFY(list.arrowZone(list.item(1)).isEmpty());
+
+        if (!qvbAvailable)
+            return;
+        // The quick view is modal, so the release of the press that opened it goes elsewhere; the next click on a
+        // row still opens it.
+        QMouseEvent press(QEvent::MouseButtonPress, qvb.center(), list.viewport()->mapToGlobal(qvb.center()),
+                          Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(list.viewport(), &press);
+        QCOMPARE(faces.log.take(), QStringList{"qvb c3"});
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+        QCOMPARE(faces.log.take(), QStringList{"activate c1"});
     }
 
     void categoryListKeys()
@@ -314,13 +336,13 @@ private Q_SLOTS:
         list.setMoveToTopUiWork([&] { hooks << "list"; });
         table.setMoveToTopUiWork([&] { hooks << "table"; });
 
-        QCOMPARE(views.currentIndex(), 0);
+        QCOMPARE(views.currentViewId(), 0);
         views.moveToTop(2, false);
-        QCOMPARE(views.currentIndex(), 0);
+        QCOMPARE(views.currentViewId(), 0);
         views.addView(1, faces.browser.get());
         views.addView(2, &list);
         views.moveToTop(2, false);
-        QCOMPARE(views.currentIndex(), 2);
+        QCOMPARE(views.currentViewId(), 2);
         QCOMPARE(stack.currentWidget(), &list);
         QCOMPARE(list.count(), 5);
 
@@ -340,7 +362,7 @@ private Q_SLOTS:
         QCOMPARE(stack.currentWidget(), grid);
         QCOMPARE(hooks, (QStringList{"list", "grid", "table"}));
         // The table shows the grid's widget but is not the grid.
-        QCOMPARE(views.currentIndex(), 2);
+        QCOMPARE(views.currentViewId(), 2);
         QCOMPARE(views.viewForWidget(grid), faces.browser.get());
         QVERIFY(views.hasView(2));
         // A face has one index: the table is not registered twice.

@@ -8,6 +8,7 @@
 #include <vxwidgets/presets/kvr/VeskKVRCategoryPhotoHeader.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -125,6 +126,11 @@ private Q_SLOTS:
         const QImage hovered = header.grab().toImage();
         QVERIFY(plain != hovered);
         Test::moveMouse(&header, QPoint(120, 20));
+        QCOMPARE(header.grab().toImage(), plain);
+        // Leaving the header straight from the arrow restores it too.
+        Test::moveMouse(&header, arrow);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&header, &leave);
         QCOMPARE(header.grab().toImage(), plain);
 
         QTest::mouseClick(&header, Qt::LeftButton, {}, arrow);

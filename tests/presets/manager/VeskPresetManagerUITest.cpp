@@ -123,6 +123,20 @@ private Q_SLOTS:
         QCOMPARE(film(), (QStringList{"Cool.vxpreset 2", "Soft.vxpreset 3", "Warm.vxpreset 1"}));
     }
 
+    void aCategoryDialogEndedWithoutACategoryImportsNothing()
+    {
+        // A host may end the dialog itself while its placeholder is shown.
+        ModalScript script;
+        script.on<VeskCategorySelectDialog>([](VeskCategorySelectDialog* inDialog) { inDialog->accept(); })
+            .answer(QMessageBox::Ok);
+        QCOMPARE(import({source("Warm.vxpreset", 1)}), 0);
+        QVERIFY(script.isDone());
+        QCOMPARE(script.boxTexts(), QStringList{"The category name is empty. Failed to import preset."});
+        QCOMPARE(script.unexpected(), QStringList());
+        QCOMPARE(film(), QStringList());
+        QVERIFY(mWatcher.directories().isEmpty());
+    }
+
     void asksOnceBeforeReplacing_data()
     {
         QTest::addColumn<QStringList>("existing");

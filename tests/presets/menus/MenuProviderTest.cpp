@@ -41,7 +41,7 @@ public:
     PresetFunction usePresetFunction() override { return use; }
     PresetFunction insertPresetFunction() override { return insert; }
     PresetFunction renamePresetFunction() override { return rename; }
-    ContextFunction importPresetFunction() override { return import; }
+    ContextFunction importPresetFunction() override { return importPreset; }
     PresetFunction exportPresetFunction() override { return exportPreset; }
     ExportCategoryFunction exportCategoryFunction() override { return exportCategory; }
     PresetFunction setCategoryPreviewFunction() override { return categoryPreview; }
@@ -63,23 +63,22 @@ public:
         exportPreset = note("export");
         categoryPreview = note("preview");
         remove = [this](IVXPresetBrowserMenuContext*) { calls << "delete"; };
-        import = [this](IVXPresetBrowserMenuContext*) { calls << "import";
-    };
-    exportCategory = [this](IVXPresetBrowserMenuContext*, const std::string& inUuid, const VXQtPath& inPath) {
-        calls << "export category " + QString::fromStdString(inUuid) + " " + inPath.text();
-    };
-}
+        importPreset = [this](IVXPresetBrowserMenuContext*) { calls << "import"; };
+        exportCategory = [this](IVXPresetBrowserMenuContext*, const std::string& inUuid, const VXQtPath& inPath) {
+            calls << "export category " + QString::fromStdString(inUuid) + " " + inPath.text();
+        };
+    }
 
-QUndoStack undo;
-IVXPreferences* prefs = nullptr;
-bool showUpdate = true;
-bool updateEnabled = true;
-QStringList asked;
-QStringList calls;
-ContextFunction remove, import;
-PresetFunction update, use, insert, rename, exportPreset, categoryPreview;
-ExportCategoryFunction exportCategory;
-}; // namespace
+    QUndoStack undo;
+    IVXPreferences* prefs = nullptr;
+    bool showUpdate = true;
+    bool updateEnabled = true;
+    QStringList asked;
+    QStringList calls;
+    ContextFunction remove, importPreset;
+    PresetFunction update, use, insert, rename, exportPreset, categoryPreview;
+    ExportCategoryFunction exportCategory;
+};
 
 class Preferences : public IVXPreferences
 {

@@ -317,6 +317,41 @@ private Q_SLOTS:
         // The generic picture is no render of the category's own.
         QVERIFY(adapter.checkCache(key).isNull());
     }
+
+    void categoryPreviewIsReadOnceAndRescaledForOtherSizes()
+    {
+        Test::PresetStore store;
+        const std::string uuid = store.addCategory("Looks");
+        const VXExploreKey key = VXNDModelAdapter::uuidToKey(uuid);
+        QImage preview(200, 100, QImage::Format_RGB32);
+        preview.fill(Qt::darkGreen);
+        QCOMPARE(store.service().writeCategoryPreview(uuid, preview, "test"), kVXSuccess);
+
+        Adapter adapter;
+        adapter.getSortedContainersList();
+        QSignalSpy ready(&adapter, &VXNDModelAdapter::itemImageReadySignal);
+        QVERIFY(adapter.imageForItem(key, nullptr, {100, 100}, false).isNull());
+        QCOMPARE(adapter.checkCache(key), preview);
+        QVERIFY(ready.wait());
+        QCOMPARE(adapter.imageForItem(key, nullptr, {100, 100}, false).pixelColor(50, 25), QColor(Qt::darkGreen));
+
+        // Another size scales the stored picture again, and reads nothing: a new preview shows only once the entry
+        // is cleared.
+        preview.fill(Qt::darkRed);
+        QCOMPARE(store.service().writeCategoryPreview(uuid, preview, "test"), kVXSuccess);
+        ready.clear();
+        QVERIFY(adapter.imageForItem(key, nullptr, {50, 50}, false).isNull());
+        QVERIFY(ready.wait());
+        const QImage small = adapter.imageForItem(key, nullptr, {50, 50}, false);
+        QCOMPARE(small.size(), QSize(50, 25));
+        QCOMPARE(small.pixelColor(25, 12), QColor(Qt::darkGreen));
+        // The header's picture is read afresh, at its own size.
+        QCOMPARE(adapter.categoryImage(key), preview);
+
+        adapter.clearCache();
+        adapter.imageForItem(key, nullptr, {30, 30}, false);
+        QCOMPARE(adapter.checkCache(key).pixelColor(0, 0), QColor(Qt::darkRed));
+    }
 };
 
 } // namespace

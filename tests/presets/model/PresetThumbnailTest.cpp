@@ -27,6 +27,7 @@ public:
     }
 
     using VXNDModelAdapter::checkCache;
+    using VXNDModelAdapter::loadOriginalImageForPresetBrowser;
     using VXNDModelAdapter::onPreviewResult;
 
     void open(const std::string& inCategory)
@@ -34,6 +35,15 @@ public:
         VXRef<VeskBrowserControllerScene> scene;
         QString message;
         createScene(nullptr, uuidToKey(inCategory), *scene.out(), message, false);
+    }
+
+    /// Names a photo of the catalogue as the host may: by its file or by its identifier.
+    void setPhoto(const VXQtPath& inPath, const VXExploreKey& inKey, bool inByIdentifier)
+    {
+        if (inByIdentifier)
+            setPhotoThumbnail(QString::fromStdString(inKey.value()), nullptr, {}, false);
+        else
+            setPhotoThumbnail(inPath, nullptr, {}, false);
     }
 
     /// Asks as a cell does, until the picture comes or stays away.
@@ -88,6 +98,19 @@ VXPreviewResult renderOf(const VXExploreKey& inKey, std::int32_t inGeneration, c
     return result;
 }
 
+/// The category "Looks" of the store, with the presets "Film" and "Grain", open in an adapter.
+struct Looks
+{
+    Test::PresetStore store;
+    const std::string uuid = store.addCategory("Looks");
+    const std::string filmUuid = store.addPreset("Film", uuid);
+    const VXExploreKey film = VXNDModelAdapter::uuidToKey(filmUuid);
+    const VXExploreKey grain = VXNDModelAdapter::uuidToKey(store.addPreset("Grain", uuid));
+    Adapter adapter;
+
+    Looks() { adapter.open(uuid); }
+};
+
 class PresetThumbnailTest : public Test::Suite
 {
     Q_OBJECT
@@ -101,13 +124,10 @@ private:
 private Q_SLOTS:
     void presetsAreRenderedOnThePhotoAndScaledForTheirCells()
     {
-        Test::PresetStore store;
-        const std::string looks = store.addCategory("Looks");
-        const VXExploreKey film = VXNDModelAdapter::uuidToKey(store.addPreset("Film", looks));
-        const VXExploreKey grain = VXNDModelAdapter::uuidToKey(store.addPreset("Grain", looks));
-
-        Adapter adapter;
-        adapter.open(looks);
+        Looks looks;
+        Adapter& adapter = looks.adapter;
+        const VXExploreKey& film = looks.film;
+        const VXExploreKey& grain = looks.grain;
         QVERIFY(adapter.imageForItem(film, nullptr, {60, 60}, false).isNull());
         adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
 
@@ -121,16 +141,18 @@ private Q_SLOTS:
         QCOMPARE(centreOf(adapter.checkCache(film)), centreOf(filmImage));
         // Another size of the same render needs no new render.
         QCOMPARE(adapter.imageWhenReady(film, {30, 30}).size(), QSize(30, 20));
+
+        // A new render of the preset: the cell keeps its old copy, not an empty picture, until the new one is scaled.
+        adapter.onPreviewResult(renderOf(film, 1, Qt::blue));
+        QCOMPARE(centreOf(adapter.imageForItem(film, nullptr, {30, 30}, false)), centreOf(filmImage));
+        QTRY_COMPARE(centreOf(adapter.imageForItem(film, nullptr, {30, 30}, false)), QColor(Qt::blue));
     }
 
     void aNewerRenderIsScaledWhileTheOlderOneStillIs()
     {
-        Test::PresetStore store;
-        const std::string looks = store.addCategory("Looks");
-        const VXExploreKey film = VXNDModelAdapter::uuidToKey(store.addPreset("Film", looks));
-
-        Adapter adapter;
-        adapter.open(looks);
+        Looks looks;
+        Adapter& adapter = looks.adapter;
+        const VXExploreKey& film = looks.film;
         adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
         // A large render keeps its scaling busy while the next render of the preset arrives.
         VXPreviewResult large = renderOf(film, 1, Qt::red);
@@ -150,6 +172,35 @@ private Q_SLOTS:
         QTRY_COMPARE(shown(), QColor(Qt::blue));
     }
 
+    void aChangedPresetIsRenderedAnewEvenWhileItsOldRenderWaits()
+    {
+        Looks looks;
+        Adapter& adapter = looks.adapter;
+        const std::string& uuid = looks.filmUuid;
+        const VXExploreKey& film = looks.film;
+        adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
+        const QColor before = centreOf(adapter.imageWhenReady(film));
+
+        // A render of the old settings is still queued when the store changes the preset.
+        const std::shared_ptr<VXPreviewSvc> previews = VXPreviewSvc::instance();
+        previews->pause();
+        QCOMPARE(adapter.queueJob(film, {}, QString(), false), kVXSuccess);
+        VXRef<VXNDPresetWrapper> changed;
+        looks.store.service().getPresetCopy(uuid, *changed.out());
+        const QByteArray settings("other settings");
+        changed->setData(VXSharedPtrC<CFDataRef>::adopt(CFDataCreate(settings.constData(), settings.size())).get());
+        QCOMPARE(looks.store.service().savePreset(changed.get(), true, QString()), kVXSuccess);
+        adapter.reloadPreset(uuid, QString());
+        const auto cached = VXRef<VXNDPresetWrapper>::adopt(adapter.getPresetCopy(uuid));
+        QVERIFY(cached && CFDataGetLength(cached->data()) == settings.size());
+        previews->resume();
+
+        QTRY_VERIFY(centreOf(adapter.imageWhenReady(film)) != before);
+        // Another preset's uuid is not the adapter's to reload.
+        adapter.reloadPreset("not shown", QString());
+        QVERIFY(!VXRef<VXNDPresetWrapper>::adopt(adapter.getPresetCopy("not shown")));
+    }
+
     void photoGivenByFileIsLoadedFirst_data()
     {
         QTest::addColumn<bool>("byIdentifier");
@@ -163,16 +214,10 @@ private Q_SLOTS:
         Test::PhotoFolder folder;
         const VXQtPath path = folder.addPhoto("photo.png", Qt::darkCyan, {120, 80});
         const VXExploreKey key = mServices->scan(path);
-        Test::PresetStore store;
-        const std::string looks = store.addCategory("Looks");
-        const VXExploreKey film = VXNDModelAdapter::uuidToKey(store.addPreset("Film", looks));
-
-        Adapter adapter;
-        adapter.open(looks);
-        if (byIdentifier)
-            adapter.setPhotoThumbnail(QString::fromStdString(key.value()), nullptr, {}, false);
-        else
-            adapter.setPhotoThumbnail(path, nullptr, {}, false);
+        Looks looks;
+        Adapter& adapter = looks.adapter;
+        const VXExploreKey& film = looks.film;
+        adapter.setPhoto(path, key, byIdentifier);
         QVERIFY(adapter.locationValid());
         QVERIFY(!adapter.photoPreviewParams());
         QCOMPARE(adapter.requiresOriginalImage(), kVXSuccess);
@@ -207,12 +252,9 @@ private Q_SLOTS:
         QFETCH(int, orientation);
         QFETCH(QStringList, attached);
         QFETCH(bool, stored);
-        Test::PresetStore store;
-        const std::string looks = store.addCategory("Looks");
-        const VXExploreKey film = VXNDModelAdapter::uuidToKey(store.addPreset("Film", looks));
-
-        Adapter adapter;
-        adapter.open(looks);
+        Looks looks;
+        Adapter& adapter = looks.adapter;
+        const VXExploreKey& film = looks.film;
         // Three photos in turn: the generation is now 3.
         adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
         adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
@@ -225,13 +267,10 @@ private Q_SLOTS:
 
     void photoChangeKeepsOnlyTheRendersInView()
     {
-        Test::PresetStore store;
-        const std::string looks = store.addCategory("Looks");
-        const VXExploreKey film = VXNDModelAdapter::uuidToKey(store.addPreset("Film", looks));
-        const VXExploreKey grain = VXNDModelAdapter::uuidToKey(store.addPreset("Grain", looks));
-
-        Adapter adapter;
-        adapter.open(looks);
+        Looks looks;
+        Adapter& adapter = looks.adapter;
+        const VXExploreKey& film = looks.film;
+        const VXExploreKey& grain = looks.grain;
         adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
         adapter.onPreviewResult(renderOf(film, 1, Qt::red));
         adapter.onPreviewResult(renderOf(grain, 1, Qt::blue));
@@ -251,6 +290,74 @@ private Q_SLOTS:
 
         adapter.clearLocalResizedImageCache({});
         QVERIFY(adapter.checkCache(grain).isNull());
+    }
+
+    void settingsAreComparedAgainstThoseInForce()
+    {
+        Looks looks;
+        Adapter& adapter = looks.adapter;
+        const VXExploreKey& film = looks.film;
+        const auto photoSettings = makeRef<VXNDPresetWrapper>();
+        const auto newSettings = makeRef<VXNDPresetWrapper>();
+        const VXRef<VeskBrowserPreviewParams> params = photoParams(Qt::gray);
+        params->setPhotoSettings(photoSettings.get());
+        adapter.setPhotoThumbnail(params.get(), {}, false);
+        adapter.onPreviewResult(renderOf(film, 1, Qt::red));
+
+        std::vector<std::pair<VXNDPresetWrapper*, QString>> asked;
+        const auto record = [&](VXNDPresetWrapper* inSettings, VXNDPresetWrapper* inPreset) {
+            asked.emplace_back(inSettings, inPreset ? inPreset->name() : QString());
+            return false;
+        };
+        QCOMPARE(adapter.resetCache(newSettings.get(), record, {}), std::vector<VXExploreKey>());
+        QCOMPARE(asked, (std::vector<std::pair<VXNDPresetWrapper*, QString>>{{newSettings.get(), "Film"}}));
+        QCOMPARE(adapter.photoPreviewParams()->photoSettings(), newSettings.get());
+        QVERIFY(!adapter.checkCache(film).isNull());
+
+        // Without parameters the photo's own settings are in force, and new ones are kept nowhere.
+        adapter.setPhotoData(nullptr);
+        asked.clear();
+        adapter.resetCache(makeRef<VXNDPresetWrapper>().get(), record, {});
+        QCOMPARE(asked, (std::vector<std::pair<VXNDPresetWrapper*, QString>>{{photoSettings.get(), "Film"}}));
+        QCOMPARE(photoSettings->RefCount(), 2);
+    }
+
+    void scaledCopiesAreMadeAgainFromTheRendersWithoutRendering()
+    {
+        Looks looks;
+        Adapter& adapter = looks.adapter;
+        const VXExploreKey& film = looks.film;
+        adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
+        const QImage rendered = adapter.imageWhenReady(film);
+        QVERIFY(!rendered.isNull());
+
+        const std::shared_ptr<VXPreviewSvc> previews = VXPreviewSvc::instance();
+        previews->pause();
+        adapter.clearLocalResizedImageCache();
+        QVERIFY(!adapter.checkCache(film).isNull());
+        QCOMPARE(adapter.imageWhenReady(film), rendered);
+        previews->resume();
+    }
+
+    void photoWhoseFileIsGoneIsNotOrdered_data() { photoGivenByFileIsLoadedFirst_data(); }
+
+    void photoWhoseFileIsGoneIsNotOrdered()
+    {
+        QFETCH(bool, byIdentifier);
+        Test::PhotoFolder folder;
+        const VXQtPath path = folder.addPhoto("photo.png", Qt::darkCyan, {120, 80});
+        const VXExploreKey key = mServices->scan(path);
+        QVERIFY(QFile::remove(path.text()));
+
+        Adapter adapter;
+        adapter.setPhoto(path, key, byIdentifier);
+        QCOMPARE(adapter.requiresOriginalImage(), kVXSuccess);
+        VXPreviewJobID job = 0;
+        QString guid;
+        QCOMPARE(adapter.loadOriginalImageForPresetBrowser(job, guid), kVXSuccess);
+        QCOMPARE(job, VXPreviewJobID(0));
+        QVERIFY(guid.isEmpty());
+        QVERIFY(!adapter.photoPreviewParams());
     }
 
     void withoutCatalogueThePhotoCannotLoad()

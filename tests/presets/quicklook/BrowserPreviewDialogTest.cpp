@@ -11,6 +11,7 @@
 #include <vxwidgets/presets/quicklook/VeskBrowserPreviewDialog.h>
 #include <vxwidgets/presets/quicklook/VeskPresetBrowserControllerQVB.h>
 
+#include <QBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -27,8 +28,15 @@ public:
         ++cleared;
         Test::PresetCatalogue::clearWaitingQueue(inAll);
     }
+    void clearLocalResizedImageCache() override
+    {
+        ++resized;
+        Test::PresetCatalogue::clearLocalResizedImageCache();
+    }
 
     int cleared = 0;
+    /// How often a resize of the dialog dropped the scaled thumbnails.
+    int resized = 0;
 };
 
 /// A category of three presets, and a dialog over it that is not shown yet.
@@ -89,6 +97,13 @@ private Q_SLOTS:
         QCOMPARE(look.dialog->model(), &look.catalogue);
         QCOMPARE(look.dialog->findChild<VeskButton*>("mCloseButton")->text(), "Close");
         QVERIFY(look.dialog->findChild<QTimer*>("mDialogInitTimer"));
+        // Each bar is its controls with one spacer between them that takes the spare room.
+        for (const auto& [name, count] : {std::pair{"horizontalLayout_2", 2}, std::pair{"mBottomFrameLayout", 3}}) {
+            const auto* bar = look.dialog->findChild<QBoxLayout*>(name);
+            QCOMPARE(bar->count(), count);
+            QVERIFY(bar->itemAt(1)->spacerItem());
+            QCOMPARE(bar->stretch(1), 1);
+        }
 
         // It opens on the category that it was given, and shows its presets once shown.
         QCOMPARE(look.controller().itemCount(), 3);
@@ -175,6 +190,26 @@ private Q_SLOTS:
         QCOMPARE(look.crumbs(changed), QStringList());
     }
 
+    void aNewLookStartsANewTrail()
+    {
+        // As the preset browser reuses the dialog: reinitialised on no location, then told what to open.
+        Look look;
+        const VXExploreKey portraits = look.catalogue.addCategory("Portraits");
+        const VXExploreKey studio = look.catalogue.addCategory("Studio", portraits);
+        look.catalogue.addPreset("Softbox", studio);
+        QSignalSpy changed(look.optionsBar()->breadcrumbBar(), &VeskBrowseBreadcrumbBar::breadcrumbsChanged);
+        QSignalSpy finished(look.dialog.get(), &QDialog::finished);
+        QVERIFY(Test::showAndActivate(*look.dialog));
+        QCOMPARE(look.crumbs(changed), QStringList{"Landscapes"});
+        look.dialog->setReject();
+        QVERIFY(finished.wait());
+
+        QVERIFY(look.dialog->reinitialize(&look.catalogue, {}));
+        QCOMPARE(look.controller().openContainer({studio}), kVXSuccess);
+        QVERIFY(Test::showAndActivate(*look.dialog));
+        QCOMPARE(look.crumbs(changed), (QStringList{"Portraits", "Studio"}));
+    }
+
     void searchResultsLeaveOneCrumbWhoseClickCloses()
     {
         Look look;
@@ -230,6 +265,79 @@ private Q_SLOTS:
         QCOMPARE(launched.count(), 0);
         // The first look, which comes after the close, ends nothing a second time.
         QVERIFY(!finished.wait(200));
+
+        // Nor does it end the next showing when that follows at once.
+        look.dialog->show();
+        look.dialog->setReject();
+        QVERIFY(finished.wait());
+        look.dialog->show();
+        QVERIFY(launched.wait());
+        QVERIFY(!finished.wait(200));
+        QCOMPARE(finished.count(), 2);
+        QVERIFY(look.dialog->isVisible());
+    }
+
+    void aDialogThatEndedRunsAgain()
+    {
+        Look look;
+        QSignalSpy launched(look.dialog.get(), &VeskBrowserPreviewDialog::qvbLaunchedSignal);
+        QSignalSpy finished(look.dialog.get(), &QDialog::finished);
+        QVERIFY(Test::showAndActivate(*look.dialog));
+        QVERIFY(launched.wait());
+        QTest::keyClick(look.dialog.get(), Qt::Key_Escape);
+        QVERIFY(finished.wait());
+
+        // Shown again, it looks afresh, shows its cells, and every way out ends it once more.
+        QVERIFY(Test::showAndActivate(*look.dialog));
+        QVERIFY(launched.count() == 2 || launched.wait());
+        QPointF position;
+        QVERIFY(
+            QTest::qWaitFor([&] { return look.controller().browserItemViewportPosition(look.presets[2], position); }));
+        Q_EMIT look.controller().activateItemSignal(look.presets[2]);
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.count(), 2);
+        QCOMPARE(finished.at(1).at(0).toInt(), int(QDialog::Accepted));
+        QCOMPARE(look.dialog->getSelectedItemKey(), look.presets[2]);
+    }
+
+    void controlLeftGoesBackOneCrumb()
+    {
+        Look look;
+        const VXExploreKey alpine = look.catalogue.addCategory("Alpine", look.landscapes);
+        const VXExploreKey glacier = look.catalogue.addPreset("Glacier", alpine);
+        QVERIFY(look.dialog->reinitialize(&look.catalogue, alpine));
+        QCOMPARE(look.controller().itemCount(), 1);
+        QCOMPARE(look.controller().firstKey(), glacier);
+        QVERIFY(Test::showAndActivate(*look.dialog));
+
+        // Without Control the arrow moves in the grid and leaves the place alone.
+        QTest::keyClick(look.dialog.get(), Qt::Key_Left);
+        QCOMPARE(look.controller().firstKey(), glacier);
+        QTest::keyClick(look.dialog.get(), Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(look.controller().itemCount(), 4);
+        QVERIFY(look.dialog->isVisible());
+        // The keyboard's state follows the last key event.
+        QTest::keyClick(look.dialog.get(), Qt::Key_Shift);
+    }
+
+    void aResizeToTheSizeLastHandledDoesNothing()
+    {
+        // The size last handled is one for all dialogs, so a second dialog of that size lays out nothing.
+        const QSize size(611, 377);
+        Look first;
+        QVERIFY(Test::showAndActivate(*first.dialog));
+        first.catalogue.resized = 0;
+        first.dialog->resize(size);
+        QCOMPARE(first.catalogue.resized, 1);
+        first.dialog->hide();
+
+        Look second;
+        QVERIFY(Test::showAndActivate(*second.dialog));
+        second.catalogue.resized = 0;
+        second.dialog->resize(size);
+        QCOMPARE(second.catalogue.resized, 0);
+        second.dialog->resize(size + QSize(10, 0));
+        QCOMPARE(second.catalogue.resized, 1);
     }
 };
 

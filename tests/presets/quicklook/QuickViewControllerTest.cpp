@@ -19,6 +19,7 @@ class Controller : public VeskPresetBrowserControllerQVB
 public:
     using VeskPresetBrowserControllerQVB::clickTimerSlot;
     using VeskPresetBrowserControllerQVB::mClickTimer;
+    using VeskPresetBrowserControllerQVB::mContainerKey;
     using VeskPresetBrowserControllerQVB::mDescendedContainers;
     using VeskPresetBrowserControllerQVB::mSelection;
     using VeskPresetBrowserControllerQVB::VeskPresetBrowserControllerQVB;
@@ -90,6 +91,13 @@ private Q_SLOTS:
         Q_EMIT quick.view.doubleClickedItemPos(quick.centreOf(quick.day));
         QTRY_COMPARE(quick.controller->sortedKeys().size(), size_t(1));
         QCOMPARE(quick.controller->mDescendedContainers, (QList{quick.trips, quick.day}));
+
+        // Ctrl+Up goes back the way it came.
+        QTest::keyPress(&quick.view, Qt::Key_Control, Qt::ControlModifier);
+        quick.press(Qt::Key_Up);
+        QTest::keyRelease(&quick.view, Qt::Key_Control, Qt::NoModifier);
+        QTRY_COMPARE(quick.controller->sortedKeys().size(), size_t(3));
+        QCOMPARE(quick.controller->mContainerKey, quick.trips);
     }
 
     void photosActivateOnADoubleClickUnlessSeveralAreSelected()

@@ -4,6 +4,7 @@
 #include <support/ThemedSuite.h>
 
 #include <vxcore/platform/IVXPreferences.h>
+#include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/presets/facade/IVxPresetBrowserListener.h>
 #include <vxwidgets/presets/facade/VeskPresetBrowserFacade.h>
 
@@ -11,6 +12,7 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QSignalSpy>
 
 namespace {
 
@@ -134,13 +136,45 @@ private Q_SLOTS:
         scene.views().openCategory(ViewsScene::key(scene.looks));
         QVERIFY(QTest::qWaitFor([&] { return scene.controller().gridKeysContains(film, true); }));
         facade->selectPresetNoEmit(scene.film);
-        scene.controller().setBrowserItemSelectedForModelNoEmit(film, kVXMostSelected);
         Q_EMIT controller.hoverItemSignal(film);
         QCOMPARE(second.take(), (QStringList{"hovered " + uuid + " 0 0", "hovered " + uuid + " 1 0"}));
+
+        // Alt held over the grid: pressed, hovered with it, and let go.
+        QTest::keyPress(scene.browser->view(), Qt::Key_Alt, Qt::AltModifier);
+        Q_EMIT controller.hoverItemSignal(film);
+        QTest::keyRelease(scene.browser->view(), Qt::Key_Alt, Qt::NoModifier);
+        // The test sends the press of Alt twice, as a modifier and as the key.
+        const QStringList withAlt = second.take();
+        QCOMPARE(withAlt.first(), "modifier 3");
+        QVERIFY(withAlt.contains("hovered " + uuid + " 1 3"));
+        QCOMPARE(withAlt.last(), "modifier 4");
 
         facade->RemoveListener(&second);
         Q_EMIT controller.activateItemSignal(film);
         QVERIFY(second.calls.isEmpty());
+    }
+
+    void aPresetSelectedByTheHostReplacesTheOneSelected()
+    {
+        ViewsScene scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        Facade facade(scene, nullptr);
+        Listener listener;
+        facade->AddListener(&listener);
+        VeskPresetBrowserController& controller = scene.controller();
+        scene.views().openCategory(ViewsScene::key(scene.looks));
+        const VXExploreKey film = ViewsScene::key(scene.film);
+        const VXExploreKey warm = ViewsScene::key(scene.warm);
+        QVERIFY(QTest::qWaitFor([&] { return controller.gridKeysContains(film, true); }));
+        QSignalSpy changed(&controller, &VeskBrowserController::browseItemSelectionChanged);
+
+        for (const VXExploreKey& preset : {film, warm, warm}) {
+            facade->selectPresetNoEmit(VXNDModelAdapter::keyToUuid(preset));
+            QCOMPARE(controller.selectionKeys(), std::vector{preset});
+            QCOMPARE(controller.mostSelectedKey(), preset);
+        }
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(listener.calls.isEmpty());
     }
 
     void displayStateAndBackSteps()

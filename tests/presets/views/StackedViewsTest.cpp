@@ -119,10 +119,17 @@ private Q_SLOTS:
         QVERIFY(!scene.controller().showDefaultView());
         QVERIFY(QTest::qWaitFor([&] { return contents->count() == 1; }));
 
+        // Another category opened while the list is on top refills the list where it stands.
+        views.openCategory(ViewsScene::key(scene.looks));
+        QCOMPARE(views.currentIndex(), 3);
+        QCOMPARE(stackOf(scene).currentWidget(), contents);
+        QVERIFY(QTest::qWaitFor([&] { return contents->count() == 2; }));
+        QCOMPARE(contents->item(0)->text(), "Film");
+
         // A search from the contents list switching the mode leaves the list as it is.
         views.setListView();
         QCOMPARE(views.currentIndex(), 3);
-        QCOMPARE(contents->count(), 1);
+        QCOMPARE(contents->count(), 2);
     }
 
     void withoutAKnownTabTheViewStays()
@@ -141,6 +148,51 @@ private Q_SLOTS:
         QCOMPARE(views.currentTab(), 0);
         QCOMPARE(views.viewIndexForTab(VeskGroupButtonsWidget::Presets), 2);
         QVERIFY(!scene.controller().getCurrentContainer().isValid());
+    }
+
+    void onATabOfItsOwnACategoryStillOpens()
+    {
+        // A tab that the view controller keeps no face for.
+        ViewsScene scene(16);
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        VeskPresetBrowserViewController& views = scene.views();
+        QCOMPARE(views.currentTab(), 0);
+        views.showView(2);
+        QCOMPARE(views.currentIndex(), 1);
+        scene.browser->addCOBStackedContentsView();
+        views.openCategory(ViewsScene::key(scene.looks));
+        QVERIFY(scene.showsContainer(scene.looks));
+        QCOMPARE(views.currentIndex(), 3);
+        QCOMPARE(views.viewIndexForTab(VeskGroupButtonsWidget::Presets), 2);
+    }
+
+    void theStackTellsEachFaceWhenItComesAndGoes()
+    {
+        QStackedWidget stack;
+        VeskKVRStackableViewController views(&stack);
+        NotedView grid, overview;
+        stack.addWidget(grid.widget);
+        views.addView(1, &grid);
+        views.addView(2, &overview);
+        QCOMPARE(stack.count(), 2);
+
+        views.moveToTop(2, false);
+        QCOMPARE(stack.currentWidget(), overview.widget);
+        QCOMPARE(std::exchange(overview.log, {}), QStringList{"to top"});
+        // On top already: a refresh, unless forced.
+        views.moveToTop(2, false);
+        QCOMPARE(std::exchange(overview.log, {}), QStringList{"update"});
+        views.moveToTop(2, true);
+        QCOMPARE(std::exchange(overview.log, {}), (QStringList{"from top", "to top"}));
+        views.moveToTop(1, false);
+        QCOMPARE(overview.log, QStringList{"from top"});
+        QCOMPARE(grid.log, QStringList{"to top"});
+        QCOMPARE(stack.currentWidget(), grid.widget);
+        QCOMPARE(views.currentViewId(), 1);
+        // An index that nothing is registered under changes nothing.
+        views.moveToTop(3, true);
+        QCOMPARE(views.currentViewId(), 1);
+        QCOMPARE(grid.log, QStringList{"to top"});
     }
 
     void filterAddedOpensTheCategoryOfThatName()

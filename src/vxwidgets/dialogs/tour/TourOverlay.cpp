@@ -1,12 +1,25 @@
 #include <vxwidgets/dialogs/tour/TourOverlay_p.h>
 #include <vxwidgets/theme/VXWidgetUtils.h>
 
+#include <vxcore/platform/VXQtSysInfo.h>
+
+#include <QBitmap>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QWidget>
 
 #include <cfloat>
 #include <cmath>
+
+namespace {
+
+QPen strokePen(const QColor& inColor, qreal inWidth)
+{
+    return QPen(QBrush(inColor), inWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+} // namespace
 
 namespace TourOverlay {
 
@@ -31,6 +44,7 @@ void setUp(QWidget* inOverlay, const char* inObjectName)
             covered |= screen->geometry();
     }
     inOverlay->setGeometry(covered);
+    reshape(inOverlay, 0, [](QPainter&) {});
     inOverlay->hide();
 }
 
@@ -54,6 +68,36 @@ void setUpRaiseTimer(QTimer& ioTimer, QWidget* inOverlay, int inDelayMs)
         if (inOverlay->isVisible())
             inOverlay->raise();
     });
+}
+
+void reshape(QWidget* ioOverlay, qreal inPenWidth, const Strokes& inStrokes)
+{
+    if (VXQtSysInfo::windowOpacitySupported()) {
+        if (!ioOverlay->mask().isEmpty())
+            ioOverlay->clearMask();
+        return;
+    }
+    QBitmap shape(ioOverlay->size());
+    shape.fill(Qt::color0);
+    {
+        QPainter painter(&shape);
+        // A little wider than the strokes, so that their smoothed edges stay inside.
+        painter.setPen(strokePen(Qt::color1, inPenWidth + 2.0));
+        painter.setBrush(Qt::NoBrush);
+        inStrokes(painter);
+    }
+    // An empty mask would mean none at all, and the whole window would show: a point outside it shows nothing.
+    const QRegion strokes(shape);
+    ioOverlay->setMask(strokes.isEmpty() ? QRegion(-1, -1, 1, 1) : strokes);
+}
+
+void paint(QWidget* ioOverlay, const QColor& inColor, qreal inPenWidth, const Strokes& inStrokes)
+{
+    QPainter painter(ioOverlay);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setPen(strokePen(inColor, inPenWidth));
+    painter.setBrush(Qt::NoBrush);
+    inStrokes(painter);
 }
 
 QPoint pointOnBorder(QPoint inPoint, QPoint inExtents, QPoint inTowards)

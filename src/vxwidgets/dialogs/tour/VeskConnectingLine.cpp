@@ -75,7 +75,7 @@ void VeskConnectingLine::updateLine()
 {
     if (!mFromWidget || !mToWidget) {
         mLineVisible = false;
-        update();
+        refresh();
         return;
     }
 
@@ -96,7 +96,7 @@ void VeskConnectingLine::updateLine()
         mToPoint = TourOverlay::pointOnBorder(mToPoint, toExtents, mFromPoint);
         mLineVisible = !fromBox.contains(mToPoint) && !toBox.contains(mFromPoint);
     }
-    update();
+    refresh();
     mRaiseTimer.start();
 }
 
@@ -113,17 +113,24 @@ void VeskConnectingLine::showEvent(QShowEvent* inEvent)
     updateLine();
 }
 
-void VeskConnectingLine::paintEvent(QPaintEvent*)
+void VeskConnectingLine::drawLine(QPainter& ioPainter) const
 {
     if (!mLineVisible)
         return;
     const QRect area = geometry().adjusted(-width() / 2, -height() / 2, width() / 2, height() / 2);
-    if (!area.contains(mFromPoint) || !area.contains(mToPoint))
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QBrush(mColor), kPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.drawLine(mapFromGlobal(mFromPoint), mapFromGlobal(mToPoint));
+    if (area.contains(mFromPoint) && area.contains(mToPoint))
+        ioPainter.drawLine(mapFromGlobal(mFromPoint), mapFromGlobal(mToPoint));
+}
+
+void VeskConnectingLine::refresh()
+{
+    TourOverlay::reshape(this, kPenWidth, [this](QPainter& ioPainter) { drawLine(ioPainter); });
+    update();
+}
+
+void VeskConnectingLine::paintEvent(QPaintEvent*)
+{
+    TourOverlay::paint(this, mColor, kPenWidth, [this](QPainter& ioPainter) { drawLine(ioPainter); });
 }
 
 #include "moc_VeskConnectingLine.cpp"

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QPainter;
+
 /// A transparent window over the whole desktop with one accent-coloured line from the border of one widget to the
 /// border of another, which follows both. Clicks go through it. The getting-started tour draws it from its tips
 /// window to the first target of the tip on show.
@@ -31,6 +33,8 @@ protected:
 
 private:
     void onApplicationStateChanged(Qt::ApplicationState inState);
+    void drawLine(QPainter& ioPainter) const;
+    void refresh();
 
     QTimer mRaiseTimer;
     QPointer<QWidget> mFromWidget;

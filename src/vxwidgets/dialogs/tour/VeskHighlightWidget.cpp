@@ -135,7 +135,7 @@ void VeskHighlightWidget::updateTargetGeometry()
         if (mScrollArea)
             target.rect &= clip;
     }
-    update();
+    refresh();
     mRaiseTimer.start();
 }
 
@@ -147,7 +147,7 @@ void VeskHighlightWidget::onTimeout()
     // Even a single step is drawn again on every tick: a target that was hidden or destroyed meanwhile moves nothing
     // the overlay watches, and its outline would otherwise stay on screen.
     mStepTimer.start(mSteps[mStepIndex].durationMs);
-    update();
+    refresh();
 }
 
 void VeskHighlightWidget::onVScrollValueChanged(int)
@@ -211,24 +211,32 @@ QRect VeskHighlightWidget::toOverlay(const QRect& inGlobal) const
     return inGlobal;
 }
 
-void VeskHighlightWidget::paintEvent(QPaintEvent*)
+void VeskHighlightWidget::drawOutlines(QPainter& ioPainter) const
 {
     if (mSteps.isEmpty())
         return;
     const AnimationStep& step = mSteps[std::clamp(mStepIndex, 0, int(mSteps.size()) - 1)];
-    QColor color = mColor;
-    color.setAlphaF(step.opacity);
-
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.setPen(QPen(QBrush(color), kPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.setBrush(Qt::NoBrush);
     for (const TargetEntry& target : std::as_const(mTargets)) {
         if (!target.widget || !target.widget->isVisible())
             continue;
         const QRect grown = target.rect.adjusted(-step.grow, -step.grow, step.grow, step.grow);
-        painter.drawRoundedRect(toOverlay(grown), kCornerRadius, kCornerRadius);
+        ioPainter.drawRoundedRect(toOverlay(grown), kCornerRadius, kCornerRadius);
     }
+}
+
+void VeskHighlightWidget::refresh()
+{
+    TourOverlay::reshape(this, kPenWidth, [this](QPainter& ioPainter) { drawOutlines(ioPainter); });
+    update();
+}
+
+void VeskHighlightWidget::paintEvent(QPaintEvent*)
+{
+    if (mSteps.isEmpty())
+        return;
+    QColor color = mColor;
+    color.setAlphaF(mSteps[std::clamp(mStepIndex, 0, int(mSteps.size()) - 1)].opacity);
+    TourOverlay::paint(this, color, kPenWidth, [this](QPainter& ioPainter) { drawOutlines(ioPainter); });
 }
 
 #include "moc_VeskHighlightWidget.cpp"

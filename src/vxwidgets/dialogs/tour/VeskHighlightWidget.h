@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class QPainter;
 class QScrollArea;
 
 /// A transparent window over the whole desktop that outlines a few widgets with rounded accent-coloured rectangles
@@ -57,6 +58,8 @@ private:
     void forgetScrollArea();
     QScrollArea* namedScrollArea() const;
     QRect toOverlay(const QRect& inGlobal) const;
+    void drawOutlines(QPainter& ioPainter) const;
+    void refresh();
 
     QTimer mStepTimer;
     QTimer mRaiseTimer;

@@ -80,7 +80,7 @@ QWidget* VeskKVRStackableViewController::shownWidget(int inId) const
     return grid != mViews.end() && grid->second ? grid->second->getWidgetToStack() : nullptr;
 }
 
-int VeskKVRStackableViewController::currentIndex()
+int VeskKVRStackableViewController::currentViewId()
 {
     QWidget* current = mStackedWidget ? mStackedWidget->currentWidget() : nullptr;
     if (!current || mViews.empty())

@@ -18,7 +18,7 @@ public:
     void addView(int inId, IVeskKVRStackableView* inView) override;
     bool hasView(int inId) override;
     void moveToTop(int inId, bool inForce) override;
-    int currentIndex() override;
+    int currentViewId() override;
     /// The registered view whose own widget that is, or null.
     IVeskKVRStackableView* viewForWidget(QWidget* inWidget) const;
 

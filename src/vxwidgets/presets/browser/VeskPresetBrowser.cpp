@@ -18,19 +18,25 @@
 #include <vxwidgets/presets/views/VeskPresetBrowserViewController.h>
 #include <vxwidgets/services/selection/VXSelectionFactory.h>
 
+#include <QAbstractScrollArea>
 #include <QStackedWidget>
 
 namespace {
 
 constexpr int kCategoriesChangeDelay = 2000;
 
-constexpr int kGridViewIndex = 1;
-constexpr int kCategoryViewIndex = 2;
-constexpr int kContentsViewIndex = 3;
-
 VXNDModelAdapter* adapterOf(const VeskPresetBrowserController* inController)
 {
     return inController ? qobject_cast<VXNDModelAdapter*>(inController->model()) : nullptr;
+}
+
+/// Right clicks come in the coordinates of the shown view's viewport, and the menus are placed in the browser's.
+QPoint browserPosition(const QWidget* inBrowser, const QStackedWidget* inStack, const QPoint& inViewportPosition)
+{
+    const QWidget* page = inStack->currentWidget();
+    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(page))
+        page = area->viewport();
+    return page ? page->mapTo(inBrowser, inViewportPosition) : inViewportPosition;
 }
 
 } // namespace
@@ -427,12 +433,15 @@ void VeskPresetBrowser::showEvent(QShowEvent* inEvent)
 void VeskPresetBrowser::addCOBStackedContentsView()
 {
     if (!mViewController || !mViewController->stackableViewController()
-        || mViewController->hasStackedView(kContentsViewIndex))
+        || mViewController->hasStackedView(VeskPresetBrowserViewController::kContentsViewIndex))
         return;
-    auto* contents = new VeskKVRContentsListWidget(mViewController->contentsStackedView(), this);
+    auto contents = std::make_unique<VeskKVRContentsListWidget>(mViewController->contentsStackedView(), this);
     contents->setPresetBrowserController(mController);
     contents->setMoveToTopUiWork([this] { moveToTopUiWorkCategoryContentsView(this); });
-    mViewController->addStackedView(kContentsViewIndex, contents);
+    mViewController->addStackedView(VeskPresetBrowserViewController::kContentsViewIndex, contents.get());
+    // Without a controller in preset mode the stack takes no list; one left behind would lie over the header.
+    if (mViewController->hasStackedView(VeskPresetBrowserViewController::kContentsViewIndex))
+        contents.release();
 }
 
 // ---- The header and the stacked views ------------------------------------------------------------------------------
@@ -519,7 +528,7 @@ void VeskPresetBrowser::onClickedBack()
     const VXExploreKey container = mController->getCurrentContainer();
     // No flag of a key marks a place that must fall back to the overview: only a missing container does.
     if (mViewController && !container.isValid())
-        mViewController->showView(kCategoryViewIndex);
+        mViewController->showView(VeskPresetBrowserViewController::kCategoryViewIndex);
     else
         updateHeader();
 }
@@ -534,7 +543,7 @@ void VeskPresetBrowser::singleClickContainerSlot(VXExploreKey inKey)
     updateHeader();
     if (mController && mController->model()) {
         if (mViewController)
-            mViewController->showView(kGridViewIndex);
+            mViewController->showView(VeskPresetBrowserViewController::kBrowserViewIndex);
         Q_EMIT categoryChanged(inKey);
     }
 }
@@ -582,7 +591,8 @@ void VeskPresetBrowser::onRightClickSlot(QPoint posn)
     // Without the adapter there is no one to ask whether the key may have a menu, so there is none.
     VXNDModelAdapter* adapter = adapterOf(mController);
     if (mMenuProvider && adapter && adapter->canShowContextMenu(key))
-        mMenuProvider->showContextMenu(mController->isContainer(key) ? 1 : 0, posn, key);
+        mMenuProvider->showContextMenu(mController->isContainer(key) ? 1 : 0,
+                                       browserPosition(this, ui->mStackedViewContainer, posn), key);
 }
 
 void VeskPresetBrowser::onSubviewRightClick(const VXExploreKey& inKey, QPoint& inPosition)

@@ -113,7 +113,7 @@ public:
     void doShowMe();
     /// Never set by the browser itself.
     bool isInitDone() const { return mInitDone; }
-    /// Adds the plain list of a category's presets to the stack, once.
+    /// Adds the plain list of a category's presets to the stack, once, and only while the controller is in preset mode.
     void addCOBStackedContentsView();
 
     /// May be called on any thread: the cells of a batch of keys are repainted once, 300 ms after the first.

@@ -260,9 +260,12 @@ void VeskPresetBrowserController::pushHistory(const VXExploreKey& inKey)
     } else if (mDescendedContainers.last() != mContainerKey) {
         mDescendedContainers.append(mContainerKey);
     }
-    mDescendedContainers.append(inKey);
+    // Opening the container that is shown adds no step that goes nowhere.
+    if (mDescendedContainers.last() != inKey)
+        mDescendedContainers.append(inKey);
     Q_EMIT setBackButtonStateSignal(true);
-    map_DescendedChildByParent[mContainerKey] = inKey;
+    if (mContainerKey != inKey)
+        map_DescendedChildByParent[mContainerKey] = inKey;
     mContainerKey = inKey;
 }
 
@@ -308,10 +311,16 @@ void VeskPresetBrowserController::populateBackButtonForPage(const VXExploreKey& 
 
 void VeskPresetBrowserController::openCategory(const VXExploreKey& inKey)
 {
-    if (isContainer(inKey))
+    const VXExploreKey shown = mContainerKey;
+    const bool category = isContainer(inKey);
+    if (category)
         setContainerKey(inKey);
     clearSelectedBrowseItems(false);
     setBrowserItemSelectedForModelNoEmit(inKey, kVXMostSelected);
+    // The click opens the category and records the way back from the container shown until now. Were the category
+    // already the container, it would be recorded as its own way back, and the first step back would stay on it.
+    if (category && lastSelectedKey() == inKey)
+        setContainerKey(shown);
     clickTimerSlot();
 }
 

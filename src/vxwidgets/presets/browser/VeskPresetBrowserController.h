@@ -199,8 +199,8 @@ private:
     void pushHistory(const VXExploreKey& inKey);
     /// On the GUI thread at once, otherwise queued to it.
     void startThumbnails();
-    /// What the path and the photo-id overloads share after the adapter took the photo.
-    void finishPhotoChange(bool inPhotoEmpty);
+    /// What the path and the photo-id overloads share: the function hands the photo to the adapter.
+    void changePhotoFile(const std::function<void(VXNDModelAdapter&)>& inHandOver, bool inPhotoEmpty);
     void hideFadeSlider();
     void followAdapter();
 

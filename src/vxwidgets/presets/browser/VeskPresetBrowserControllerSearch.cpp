@@ -38,8 +38,9 @@ VXErrorStatus VeskPresetBrowserController::performSearch()
     if (bar && !mSearchShown)
         mScrollBeforeSearch = bar->value();
     VXNDModelAdapter* store = adapter();
+    // Only the preset model adapter can be searched; another model's grid stays as it is, which is no failure.
     if (!store)
-        return kVXErrorNotInitialized;
+        return kVXErrorCancelled;
     if (!searchIndexIsCurrent()) {
         SearchIndex index{store, {}, {}};
         store->getPluginFilter(index.pluginFilter);

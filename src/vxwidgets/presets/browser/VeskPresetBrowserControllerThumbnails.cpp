@@ -161,20 +161,22 @@ void VeskPresetBrowserController::setPhotoThumbnail(VeskBrowserPreviewParams* in
 
 void VeskPresetBrowserController::setPhotoThumbnail(const VXQtPath& inPath, VXNDPresetWrapper* inSettings, bool inFlag)
 {
-    mOriginalImageRequested = false;
-    mPhotoFromParameters = false;
-    VXNDModelAdapter* store = adapter();
-    if (!store)
-        return;
-    if (store->usesDynamicSubModelContent())
-        scheduleReinitGrid();
-    store->setPhotoThumbnail(inPath, inSettings, visibleKeys(), inFlag);
-    finishPhotoChange(inPath.isEmpty());
+    changePhotoFile(
+        [&](VXNDModelAdapter& ioStore) { ioStore.setPhotoThumbnail(inPath, inSettings, visibleKeys(), inFlag); },
+        inPath.isEmpty());
 }
 
 void VeskPresetBrowserController::setPhotoThumbnail(const QString& inPhotoID, VXNDPresetWrapper* inSettings,
                                                     bool inFlag)
 {
+    changePhotoFile(
+        [&](VXNDModelAdapter& ioStore) { ioStore.setPhotoThumbnail(inPhotoID, inSettings, visibleKeys(), inFlag); },
+        inPhotoID.isEmpty());
+}
+
+void VeskPresetBrowserController::changePhotoFile(const std::function<void(VXNDModelAdapter&)>& inHandOver,
+                                                  bool inPhotoEmpty)
+{
     mOriginalImageRequested = false;
     mPhotoFromParameters = false;
     VXNDModelAdapter* store = adapter();
@@ -182,12 +184,7 @@ void VeskPresetBrowserController::setPhotoThumbnail(const QString& inPhotoID, VX
         return;
     if (store->usesDynamicSubModelContent())
         scheduleReinitGrid();
-    store->setPhotoThumbnail(inPhotoID, inSettings, visibleKeys(), inFlag);
-    finishPhotoChange(inPhotoID.isEmpty());
-}
-
-void VeskPresetBrowserController::finishPhotoChange(bool inPhotoEmpty)
-{
+    inHandOver(*store);
     loadOriginalImageForModel();
     VeskGraphicsView* grid = view();
     if (!grid)

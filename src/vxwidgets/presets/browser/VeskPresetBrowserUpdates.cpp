@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kUpdateKeysDelay = 300;
-constexpr int kGridViewIndex = 1;
 
 } // namespace
 
@@ -33,7 +32,7 @@ void VeskPresetBrowser::searchForSlot(QString inText)
     if (!mSearchState->isSearching()) {
         // One character is handed on too, though the controller waits for a second before it searches.
         if (inText.size() > 1) {
-            mSearchState->begin(mViewController->stackableViewController()->currentIndex());
+            mSearchState->begin(mViewController->stackableViewController()->currentViewId());
             mController->setShowDefaultView(true);
             mViewController->showView(mViewController->contentsViewIndex());
         }
@@ -74,7 +73,8 @@ void VeskPresetBrowser::newSearchResultsAvailableSlot()
 {
     if (!mSearchState->isSearching() || !mViewController || !mViewController->stackableViewController())
         return;
-    if (mViewController->stackableViewController()->currentIndex() != kGridViewIndex)
+    if (mViewController->stackableViewController()->currentViewId()
+        != VeskPresetBrowserViewController::kBrowserViewIndex)
         mViewController->reshowCurrentView(false);
 }
 

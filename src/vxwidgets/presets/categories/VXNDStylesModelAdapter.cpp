@@ -46,8 +46,10 @@ VXErrorStatus VXNDStylesModelAdapter::getAllItemsList(std::vector<VXExploreKey>&
         return status;
     }
     VXNDPresetCategory* category = nullptr;
-    while (iterator && iterator->next(category))
-        outKeys.push_back(uuidToKey(category->uuid()));
+    while (iterator && iterator->next(category)) {
+        if (category)
+            outKeys.push_back(uuidToKey(category->uuid()));
+    }
     return status;
 }
 

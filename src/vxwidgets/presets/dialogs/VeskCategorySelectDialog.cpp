@@ -2,12 +2,11 @@
 
 #include <vxwidgets/controls/windows/VeskMessageBox.h>
 #include <vxwidgets/presets/dialogs/VeskCategoryCreateDialog.h>
+#include <vxwidgets/presets/dialogs/VeskCategoryFieldForm_p.h>
 #include <vxwidgets/presets/dialogs/VeskPresetComboBox.h>
-#include <vxwidgets/theme/Forms_p.h>
 
 #include <vxcore/platform/VXQtSignalBlocker.h>
 
-#include <QDialogButtonBox>
 #include <QStandardItemModel>
 
 namespace {
@@ -16,29 +15,8 @@ enum FixedEntry { SelectBelowEntry, AddNewEntry, SeparatorEntry, FirstCategoryEn
 
 } // namespace
 
-struct VeskCategorySelectDialog::Form
+struct VeskCategorySelectDialog::Form : VeskCategoryFieldForm<VeskPresetComboBox>
 {
-    QVBoxLayout* verticalLayout = nullptr;
-    VeskPresetComboBox* mCategory = nullptr;
-    QDialogButtonBox* mButtonBox = nullptr;
-
-    void setupUi(QDialog* ioDialog)
-    {
-        using namespace Forms;
-        setDefaultName(ioDialog, "VeskCategorySelectDialog");
-        ioDialog->resize(400, 84);
-        ioDialog->setModal(true);
-        // clang-format off
-        Column{name("verticalLayout"), store(verticalLayout),
-            make(mCategory, "mCategory"),
-            make(mButtonBox, "mButtonBox"),
-        }.attachTo(ioDialog);
-        // clang-format on
-        verticalLayout->setSizeConstraint(QLayout::SetFixedSize);
-        ioDialog->setWindowTitle(tr("Select Category For Imported Presets"));
-        mCategory->setMinimumSize(382, 0);
-        mButtonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    }
 };
 
 VeskCategorySelectDialog::VeskCategorySelectDialog(QWidget* inParent,
@@ -47,7 +25,7 @@ VeskCategorySelectDialog::VeskCategorySelectDialog(QWidget* inParent,
     , mForm(std::make_unique<Form>())
     , mCallbacks(inCallbacks)
 {
-    mForm->setupUi(this);
+    mForm->setupUi(this, "VeskCategorySelectDialog", {400, 84}, tr("Select Category For Imported Presets"), 382);
     connect(mForm->mButtonBox, &QDialogButtonBox::accepted, this, &VeskCategorySelectDialog::onAccept);
     connect(mForm->mButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(mForm->mCategory, &QComboBox::currentIndexChanged, this, &VeskCategorySelectDialog::categoryChangedSlot);

@@ -1,6 +1,5 @@
 #include <vxwidgets/presets/dialogs/VeskNDPasteSettingsDialog.h>
 
-#include <vxwidgets/controls/windows/VeskMessageBox.h>
 #include <vxwidgets/presets/dialogs/VeskNDSettingsFooter_p.h>
 #include <vxwidgets/presets/dialogs/VeskNDSettingsSelectPane_p.h>
 
@@ -34,52 +33,23 @@ struct VeskNDPasteSettingsDialog::Form
 };
 
 VeskNDPasteSettingsDialog::VeskNDPasteSettingsDialog(QWidget* inParent)
-    : QDialog(inParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : VeskNDSettingsDialog(inParent)
     , mForm(std::make_unique<Form>())
 {
     mForm->setupUi(this);
     mForm->footer.connectTo(this, mForm->mSettingsPane);
+    setSettingsPane(mForm->mSettingsPane);
 }
 
 VeskNDPasteSettingsDialog::~VeskNDPasteSettingsDialog() = default;
-
-void VeskNDPasteSettingsDialog::setPresetSettingModel(VXCoreStackPresetSettingModel* inModel)
-{
-    mForm->mSettingsPane->setPresetSettingModel(inModel);
-}
-
-bool VeskNDPasteSettingsDialog::run(VXCoreStackPresetSettingModel* inModel)
-{
-    setPresetSettingModel(inModel);
-    return exec() == QDialog::Accepted;
-}
-
-bool VeskNDPasteSettingsDialog::run()
-{
-    return exec() == QDialog::Accepted;
-}
 
 QTreeWidget* VeskNDPasteSettingsDialog::treeWidget() const
 {
     return mForm->mSettingsPane->treeWidget();
 }
 
-void VeskNDPasteSettingsDialog::accept()
-{
-    if (isValidResult())
-        done(QDialog::Accepted);
-}
-
-void VeskNDPasteSettingsDialog::reject()
-{
-    done(QDialog::Rejected);
-}
-
 bool VeskNDPasteSettingsDialog::isValidResult()
 {
-    if (mForm->mSettingsPane->hasCheckedSetting())
-        return true;
-    VeskMessageBox::critical(this, tr("Apply Settings"),
-                             tr("Failed to apply settings.  At least one setting must be selected."), QMessageBox::Ok);
-    return false;
+    return requireCheckedSetting(tr("Apply Settings"),
+                                 tr("Failed to apply settings.  At least one setting must be selected."));
 }

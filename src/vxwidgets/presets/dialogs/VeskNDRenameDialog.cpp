@@ -17,8 +17,14 @@ namespace {
 constexpr int kFormMaximumLength = 256;
 constexpr int kMaximumNameLength = 128;
 
-/// The form that both dialogs share: a name and OK and Cancel.
-struct NameForm
+VXRef<VXNDService> service()
+{
+    return VXRef<VXNDService>::adopt(VXNDService::sharedInstanceAddRef());
+}
+
+} // namespace
+
+struct VeskNDNameDialog::Form
 {
     QVBoxLayout* verticalLayout = nullptr;
     QHBoxLayout* horizontalLayout = nullptr;
@@ -49,132 +55,111 @@ struct NameForm
         QObject::connect(buttonBox, &QDialogButtonBox::accepted, ioDialog, [ioDialog] { ioDialog->accept(); });
         QObject::connect(buttonBox, &QDialogButtonBox::rejected, ioDialog, [ioDialog] { ioDialog->reject(); });
     }
-
-    void showName(const QString& inName) const
-    {
-        mNameLE->setText(inName);
-        mNameLE->selectAll();
-    }
-
-    /// Refusals go over the dialog's parent, and the user goes back to the name. The box runs its own loop, in which
-    /// the dialog, and this form with it, may go away.
-    void refuse(QDialog* ioDialog, const QString& inText) const
-    {
-        const QPointer<QDialog> dialog(ioDialog);
-        VeskMessageBox::warning(ioDialog->parentWidget(), QString(), inText, QMessageBox::Ok);
-        if (!dialog)
-            return;
-        ioDialog->activateWindow();
-        mNameLE->setFocus();
-        mNameLE->selectAll();
-    }
 };
 
-VXRef<VXNDService> service()
-{
-    return VXRef<VXNDService>::adopt(VXNDService::sharedInstanceAddRef());
-}
-
-} // namespace
-
-struct VeskNDRenameDialog::Form : NameForm
-{
-};
-
-VeskNDRenameDialog::VeskNDRenameDialog(QWidget* inParent)
+VeskNDNameDialog::VeskNDNameDialog(QWidget* inParent, const char* inObjectName, const QString& inTitle)
     : QDialog(inParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
     , mForm(std::make_unique<Form>())
 {
-    mForm->setupUi(this, "VeskNDRenameDialog", tr("Rename Preset"));
+    mForm->setupUi(this, inObjectName, inTitle);
     mForm->mNameLE->setMaxLength(kMaximumNameLength);
-    mForm->mNameLE->setValidator(new VeskFilePathValidator(mForm->mNameLE));
+}
+
+VeskNDNameDialog::~VeskNDNameDialog() = default;
+
+void VeskNDNameDialog::setName(const QString& inName)
+{
+    mForm->mNameLE->setText(inName);
+    mForm->mNameLE->selectAll();
+}
+
+QLineEdit* VeskNDNameDialog::nameEdit() const
+{
+    return mForm->mNameLE;
+}
+
+bool VeskNDNameDialog::runFrom(QString& ioName)
+{
+    setName(ioName);
+    if (exec() != QDialog::Accepted)
+        return false;
+    ioName = text();
+    return true;
+}
+
+void VeskNDNameDialog::acceptName(const QString& inEmptyText, const std::function<bool(const QString&)>& inIsFree,
+                                  const QString& inTakenText)
+{
+    const QString name = text();
+    if (!name.isEmpty() && inIsFree(name)) {
+        QDialog::accept();
+        return;
+    }
+    // Refusals go over the dialog's parent, and the user goes back to the name. The box runs its own loop, in which
+    // the dialog may go away.
+    const QPointer<QDialog> dialog(this);
+    VeskMessageBox::warning(parentWidget(), QString(), name.isEmpty() ? inEmptyText : inTakenText, QMessageBox::Ok);
+    if (!dialog)
+        return;
+    activateWindow();
+    mForm->mNameLE->setFocus();
+    mForm->mNameLE->selectAll();
+}
+
+VeskNDRenameDialog::VeskNDRenameDialog(QWidget* inParent)
+    : VeskNDNameDialog(inParent, "VeskNDRenameDialog", tr("Rename Preset"))
+{
+    nameEdit()->setValidator(new VeskFilePathValidator(nameEdit()));
 }
 
 VeskNDRenameDialog::~VeskNDRenameDialog() = default;
 
 bool VeskNDRenameDialog::run(VXNDUsage inUsage, QString& ioName)
 {
-    setName(ioName);
     mUsage = inUsage;
     if (inUsage == kVXNDUsagePreset)
         setWindowTitle(tr("Rename Preset"));
     else if (inUsage == kVXNDUsageStyle)
         setWindowTitle(tr("Rename Style"));
-    if (exec() != QDialog::Accepted)
-        return false;
-    ioName = text();
-    return true;
+    return runFrom(ioName);
 }
 
 QString VeskNDRenameDialog::text() const
 {
-    return mForm->mNameLE->text();
-}
-
-void VeskNDRenameDialog::setName(const QString& inName)
-{
-    mForm->showName(inName);
+    return nameEdit()->text();
 }
 
 bool VeskNDRenameDialog::isNameTaken(const QString& inName, VXNDUsage inUsage) const
 {
     bool unique = false;
-    return service()->isNameUnique(inName, inUsage, unique) != kVXSuccess || !unique;
+    const VXErrorStatus status = service()->isNameUnique(inName, inUsage, unique);
+    VXLogEvent(status, __FILE__, __LINE__);
+    return status != kVXSuccess || !unique;
 }
 
 void VeskNDRenameDialog::accept()
 {
-    const QString name = text();
-    if (name.isEmpty()) {
-        refuse(tr("A name requires at least one character."));
-        return;
-    }
-    bool unique = false;
-    const VXErrorStatus status = service()->isNameUnique(name, mUsage, unique);
-    VXLogEvent(status, __FILE__, __LINE__);
-    if (status == kVXSuccess && unique) {
-        QDialog::accept();
-        return;
-    }
-    refuse(tr("A preset with this name already exists, please choose another."));
+    acceptName(
+        tr("A name requires at least one character."),
+        [this](const QString& inName) { return !isNameTaken(inName, mUsage); },
+        tr("A preset with this name already exists, please choose another."));
 }
-
-void VeskNDRenameDialog::refuse(const QString& inText)
-{
-    mForm->refuse(this, inText);
-}
-
-struct VeskNDRenamePresetCategoryDialog::Form : NameForm
-{
-};
 
 VeskNDRenamePresetCategoryDialog::VeskNDRenamePresetCategoryDialog(QWidget* inParent)
-    : QDialog(inParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
-    , mForm(std::make_unique<Form>())
+    : VeskNDNameDialog(inParent, "VeskNDRenamePresetCategoryDialog", tr("Rename Category"))
 {
-    mForm->setupUi(this, "VeskNDRenamePresetCategoryDialog", tr("Rename Category"));
-    mForm->mNameLE->setMaxLength(kMaximumNameLength);
 }
 
 VeskNDRenamePresetCategoryDialog::~VeskNDRenamePresetCategoryDialog() = default;
 
 bool VeskNDRenamePresetCategoryDialog::run(QString& ioName)
 {
-    setName(ioName);
-    if (exec() != QDialog::Accepted)
-        return false;
-    ioName = text();
-    return true;
+    return runFrom(ioName);
 }
 
 QString VeskNDRenamePresetCategoryDialog::text() const
 {
-    return mForm->mNameLE->text().trimmed();
-}
-
-void VeskNDRenamePresetCategoryDialog::setName(const QString& inName)
-{
-    mForm->showName(inName);
+    return nameEdit()->text().trimmed();
 }
 
 bool VeskNDRenamePresetCategoryDialog::isNameUnique(const QString& inName) const
@@ -190,19 +175,8 @@ bool VeskNDRenamePresetCategoryDialog::isNameUnique(const QString& inName) const
 
 void VeskNDRenamePresetCategoryDialog::accept()
 {
-    const QString name = text();
-    if (name.isEmpty()) {
-        refuse(tr("A name requires at least one character."));
-        return;
-    }
-    if (isNameUnique(name)) {
-        QDialog::accept();
-        return;
-    }
-    refuse(tr("A Preset Category with this name already exists, please choose another."));
-}
-
-void VeskNDRenamePresetCategoryDialog::refuse(const QString& inText)
-{
-    mForm->refuse(this, inText);
+    // The favourites category's name gets the same answer as a category that exists.
+    acceptName(
+        tr("A name requires at least one character."), [this](const QString& inName) { return isNameUnique(inName); },
+        tr("A Preset Category with this name already exists, please choose another."));
 }

@@ -64,13 +64,16 @@ struct VeskNDSavePresetDialog::Form
 };
 
 VeskNDSavePresetDialog::VeskNDSavePresetDialog(QWidget* inParent)
-    : QDialog(inParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : VeskNDSettingsDialog(inParent)
     , mForm(std::make_unique<Form>())
 {
     mForm->setupUi(this);
     mForm->mPresetName->setMaxLength(kMaximumNameLength);
     mForm->mPresetName->setValidator(new VeskFilePathValidator(this));
     mForm->footer.connectTo(this, mForm->mSettingsPane);
+    setSettingsPane(mForm->mSettingsPane,
+                    mForm->footer.settingsButtons() + QList<QWidget*>{mForm->line1, mForm->mSettingsPane});
+    setCentredOnParent(true);
     mForm->chooser = new VeskNDCategoryChooser(this, mForm->mCategoryToolButton, "VeskNDSavePresetDialog");
     VXWidgetsInitStyledMenu(*mForm->chooser->menu());
 }
@@ -97,24 +100,6 @@ void VeskNDSavePresetDialog::setCategoryKey(const VXExploreKey& inKey)
         mForm->chooser->setCategory(category->name(), QString::fromStdString(inKey.value()));
 }
 
-void VeskNDSavePresetDialog::setPresetSettingModel(VXCoreStackPresetSettingModel* inModel)
-{
-    mForm->mSettingsPane->setPresetSettingModel(inModel);
-}
-
-bool VeskNDSavePresetDialog::run(VXCoreStackPresetSettingModel* inModel)
-{
-    setPresetSettingModel(inModel);
-    mForm->footer.setSettingsVisible(inModel != nullptr, {mForm->line1, mForm->mSettingsPane});
-    adjustSize();
-    return exec() == QDialog::Accepted;
-}
-
-bool VeskNDSavePresetDialog::run()
-{
-    return exec() == QDialog::Accepted;
-}
-
 QString VeskNDSavePresetDialog::getPresetName() const
 {
     return mForm->mPresetName->text().trimmed();
@@ -130,25 +115,6 @@ VXExploreKey VeskNDSavePresetDialog::getCategoryKey() const
     VXExploreKey key;
     key.set(getCategoryUuid(), false, false, VXExploreKey::KeyOrigin(0));
     return key;
-}
-
-void VeskNDSavePresetDialog::accept()
-{
-    if (isValidResult())
-        done(QDialog::Accepted);
-}
-
-void VeskNDSavePresetDialog::reject()
-{
-    done(QDialog::Rejected);
-}
-
-void VeskNDSavePresetDialog::showEvent(QShowEvent* inEvent)
-{
-    QDialog::showEvent(inEvent);
-    // A dialog shown inside another widget keeps the place its layout gives it.
-    if (isWindow())
-        VXWidgetsCenterOnParent(this, parentWidget());
 }
 
 bool VeskNDSavePresetDialog::doesPresetExist()
@@ -188,8 +154,8 @@ bool VeskNDSavePresetDialog::isValidResult()
         VeskMessageBox::critical(this, tr("Save Preset"), inText, QMessageBox::Ok, QMessageBox::NoButton);
         return false;
     };
-    if (!mForm->mSettingsPane->hasCheckedSetting())
-        return refuse(tr("Failed to save preset.  At least one setting must be selected."));
+    if (!requireCheckedSetting(tr("Save Preset"), tr("Failed to save preset.  At least one setting must be selected.")))
+        return false;
     if (!isValidPresetName())
         return refuse(tr("Failed to save preset.  Invalid preset name"));
     if (mForm->mCategoryToolButton->text() == tr("Select Category") || !getCategoryKey().isValid())

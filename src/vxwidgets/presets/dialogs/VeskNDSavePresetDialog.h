@@ -1,22 +1,21 @@
 #pragma once
 
-#include <vxwidgets/VXWidgetsExport.h>
+#include <vxwidgets/presets/dialogs/VeskNDSettingsDialog.h>
 
 #include <vxcore/catalogue/VXExploreKey.h>
-
-#include <QDialog>
 
 #include <memory>
 #include <string>
 
 class IVXNDServiceQItemModel;
-class VXCoreStackPresetSettingModel;
 
 /// "Save Preset": the user names a new preset, picks its category from the host's category model (or makes one with
 /// "Add New Category...") and chooses which settings it stores. The dialog only reads the preset service; the host
 /// saves the preset with what it returns: the trimmed name, the category, the uuid of an existing preset of that name
 /// that the user agreed to overwrite, and the settings choice, which is already in the host's settings model.
-class VXWIDGETS_EXPORT VeskNDSavePresetDialog : public QDialog
+///
+/// Its run() shows the settings and their buttons only for a model, and without one asks nothing of them.
+class VXWIDGETS_EXPORT VeskNDSavePresetDialog : public VeskNDSettingsDialog
 {
     Q_OBJECT
 
@@ -28,10 +27,6 @@ public:
     void setCategoryModel(IVXNDServiceQItemModel* inModel);
     /// Chooses the category with that key, when the preset service has it.
     void setCategoryKey(const VXExploreKey& inKey);
-    void setPresetSettingModel(VXCoreStackPresetSettingModel* inModel);
-    /// Shows the settings and their buttons only for a model. True when the user saved.
-    bool run(VXCoreStackPresetSettingModel* inModel);
-    bool run();
 
     QString getPresetName() const;
     /// The preset that the save is to overwrite; empty for a new one.
@@ -39,21 +34,14 @@ public:
     std::string getCategoryUuid() const;
     VXExploreKey getCategoryKey() const;
 
-public Q_SLOTS:
-    /// Closes only once the name, the category and the settings pass, and an existing preset may be overwritten.
-    void accept() override;
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent* inEvent) override;
-
 private:
     struct Form;
 
     void createNewCategory();
     bool doesPresetExist();
     bool isValidPresetName() const;
-    bool isValidResult();
+    /// The settings, the name and the category pass, and an existing preset of the name may be overwritten.
+    bool isValidResult() override;
 
     std::unique_ptr<Form> mForm;
     std::string mPresetUuid;

@@ -44,10 +44,9 @@ void VeskNDSettingsFooter::connectTo(QDialog* inDialog, VeskNDSettingsSelectPane
     QObject::connect(mButtonCollapse, &VeskButton::clicked, inPane, &VeskNDSettingsSelectPane::collapseAll);
 }
 
-void VeskNDSettingsFooter::setSettingsVisible(bool inVisible, const QList<QWidget*>& inAlso) const
+QList<QWidget*> VeskNDSettingsFooter::settingsButtons() const
 {
-    for (QWidget* widget : QList<QWidget*>{mButtonAll, mButtonNone, mButtonExpand, mButtonCollapse} + inAlso)
-        widget->setVisible(inVisible);
+    return {mButtonAll, mButtonNone, mButtonExpand, mButtonCollapse};
 }
 
 Forms::Item settingsLine(QFrame*& outLine, const char* inObjectName)

@@ -28,8 +28,8 @@ struct VeskNDSettingsFooter
     Forms::Item build(const Shape& inShape);
     /// Confirm and Cancel go to the dialog's accept() and reject(), the four others to the pane.
     void connectTo(QDialog* inDialog, VeskNDSettingsSelectPane* inPane) const;
-    /// Shows or hides the four buttons of the settings, with the other widgets that belong to them, in that order.
-    void setSettingsVisible(bool inVisible, const QList<QWidget*>& inAlso) const;
+    /// All, None, Expand and Collapse, which belong to the settings.
+    QList<QWidget*> settingsButtons() const;
 
     QWidget* widget = nullptr;
     QHBoxLayout* horizontalLayout = nullptr;

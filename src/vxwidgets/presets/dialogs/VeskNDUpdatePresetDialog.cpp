@@ -1,10 +1,8 @@
 #include <vxwidgets/presets/dialogs/VeskNDUpdatePresetDialog.h>
 
 #include <vxwidgets/controls/labels/VeskLabel.h>
-#include <vxwidgets/controls/windows/VeskMessageBox.h>
 #include <vxwidgets/presets/dialogs/VeskNDSettingsFooter_p.h>
 #include <vxwidgets/presets/dialogs/VeskNDSettingsSelectPane_p.h>
-#include <vxwidgets/theme/VXWidgetsWindows.h>
 #include <vxwidgets/theme/VeskFont.h>
 
 #include <QFrame>
@@ -19,6 +17,9 @@ struct VeskNDUpdatePresetDialog::Form
     QFrame* line2 = nullptr;
     VeskNDSettingsFooter footer;
 
+    /// The question before it names the preset.
+    static QString question() { return tr("Would you like to update the preset \"%1\" with the current settings?"); }
+
     void setupUi(QDialog* ioDialog)
     {
         using namespace Forms;
@@ -28,8 +29,7 @@ struct VeskNDUpdatePresetDialog::Form
         // clang-format off
         Column{name("mUpdatePresetDialogLayout"), store(mUpdatePresetDialogLayout), margins(20, 10, 20, 10),
             make(mHeader, "mHeader", tr("Update Preset")),
-            make(mDescription, "mDescription",
-                 tr("Would you like to update the preset \"%1\" with the current settings?")),
+            make(mDescription, "mDescription", question()),
             settingsLine(line1, "line1"),
             make(mSettingsPane, "mSettingsPane"),
             settingsLine(line2, "line2"),
@@ -49,13 +49,16 @@ struct VeskNDUpdatePresetDialog::Form
 };
 
 VeskNDUpdatePresetDialog::VeskNDUpdatePresetDialog(QWidget* inParent)
-    : QDialog(inParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : VeskNDSettingsDialog(inParent)
     , mForm(std::make_unique<Form>())
 {
     mForm->setupUi(this);
     mForm->mHeader->setFont(VeskFont::extraLargeFont());
     mForm->mDescription->setFont(VeskFont::largeFont());
     mForm->footer.connectTo(this, mForm->mSettingsPane);
+    setSettingsPane(mForm->mSettingsPane, mForm->footer.settingsButtons()
+                                              + QList<QWidget*>{mForm->line1, mForm->line2, mForm->mSettingsPane});
+    setCentredOnParent(true);
 }
 
 VeskNDUpdatePresetDialog::~VeskNDUpdatePresetDialog() = default;
@@ -63,51 +66,12 @@ VeskNDUpdatePresetDialog::~VeskNDUpdatePresetDialog() = default;
 void VeskNDUpdatePresetDialog::setPresetName(const QString& inName)
 {
     if (!inName.isEmpty())
-        mForm->mDescription->setText(mForm->mDescription->text().arg(inName));
-}
-
-void VeskNDUpdatePresetDialog::setPresetSettingModel(VXCoreStackPresetSettingModel* inModel)
-{
-    mForm->mSettingsPane->setPresetSettingModel(inModel);
-}
-
-bool VeskNDUpdatePresetDialog::run(VXCoreStackPresetSettingModel* inModel)
-{
-    setPresetSettingModel(inModel);
-    mForm->footer.setSettingsVisible(inModel != nullptr, {mForm->line1, mForm->line2, mForm->mSettingsPane});
-    adjustSize();
-    return exec() == QDialog::Accepted;
-}
-
-bool VeskNDUpdatePresetDialog::run()
-{
-    return exec() == QDialog::Accepted;
-}
-
-void VeskNDUpdatePresetDialog::accept()
-{
-    if (isValidResult())
-        done(QDialog::Accepted);
-}
-
-void VeskNDUpdatePresetDialog::reject()
-{
-    done(QDialog::Rejected);
-}
-
-void VeskNDUpdatePresetDialog::showEvent(QShowEvent* inEvent)
-{
-    QDialog::showEvent(inEvent);
-    // A dialog shown inside another widget keeps the place its layout gives it.
-    if (isWindow())
-        VXWidgetsCenterOnParent(this, parentWidget());
+        // From the question as the form has it, so that a second name takes the place of the first.
+        mForm->mDescription->setText(Form::question().arg(inName));
 }
 
 bool VeskNDUpdatePresetDialog::isValidResult()
 {
-    if (mForm->mSettingsPane->hasCheckedSetting())
-        return true;
-    VeskMessageBox::critical(this, tr("Save Preset"),
-                             tr("Failed to save preset.  At least one setting must be selected."), QMessageBox::Ok);
-    return false;
+    return requireCheckedSetting(tr("Save Preset"),
+                                 tr("Failed to save preset.  At least one setting must be selected."));
 }

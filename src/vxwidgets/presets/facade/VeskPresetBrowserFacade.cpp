@@ -281,8 +281,13 @@ void VeskPresetBrowserFacade::selectPresetNoEmit(const std::string& inUuid)
 {
     const VXExploreKey key = VXNDModelAdapter::uuidToKey(inUuid);
     VeskPresetBrowserController* presets = controller();
-    if (key.isValid() && presets)
-        presets->selectBrowseItem(key, false, kVXMostSelected);
+    if (!key.isValid() || !presets)
+        return;
+    // A grid of presets holds one selected key and takes another only when it holds none: the preset named
+    // replaces the one selected, quietly as well.
+    if (presets->getSelectedStateByKey(key) == kVXNotSelected)
+        presets->clearSelectedBrowseItems(false);
+    presets->selectBrowseItem(key, false, kVXMostSelected);
 }
 
 void VeskPresetBrowserFacade::showCategories()

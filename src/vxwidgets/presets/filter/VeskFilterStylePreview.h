@@ -40,7 +40,7 @@ public:
         int rowCount = 0;
         int rowHeight = 0;
         int listHeight = 0;
-        /// Where the hovered row lies in the list's viewport; empty when the browser has no item there.
+        /// Where the hovered row lies on the screen, in global coordinates; empty when the browser has no item there.
         QRect itemRect;
     };
 

@@ -20,5 +20,5 @@ public:
     /// Without force, the id already on top is only refreshed (updateView()).
     virtual void moveToTop(int inId, bool inForce) = 0;
     /// The id whose widget is shown, 0 when none.
-    virtual int currentIndex() = 0;
+    virtual int currentViewId() = 0;
 };

@@ -5,6 +5,7 @@
 #include <vxcore/presets/VXNDUtilities.h>
 #include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
 #include <vxwidgets/presets/kvr/IVeskKVRStackedView.h>
+#include <vxwidgets/presets/kvr/KVRListRows_p.h>
 #include <vxwidgets/theme/VXWidgetsImages.h>
 #include <vxwidgets/theme/VeskFont.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
@@ -25,10 +26,7 @@ const QString kFavoritesLabel = QStringLiteral("Favorites");
 const QString kRecentlyUsedLabel = QStringLiteral("Recently Used");
 const QString kDevelopWorkspacesLabel = QStringLiteral("Develop Workspaces");
 
-VXExploreKey keyOf(const QListWidgetItem* inItem)
-{
-    return inItem ? VXExploreKey::fromVariant(inItem->data(Qt::UserRole)) : VXExploreKey();
-}
+using KVRListRows::keyOf;
 
 /// A pixmap's size in logical pixels, as the artwork's own ratio gives it.
 QSize logicalSize(const QPixmap& inPixmap)
@@ -98,7 +96,8 @@ void VeskKVRCategoryStyledItemDelegate::paint(QPainter* inPainter, const QStyleO
         VeskStyleTheme::instance().colorPalette().color(group, VeskPalette::CategoryViewItemBackground);
     styleFor(option)->drawControl(QStyle::CE_ItemViewItem, &option, inPainter, option.widget);
 
-    // The zones that a press tests are drawn too, so that the quick view and the way into sub-categories show.
+    // The zones that a press tests are drawn too, so that the quick view and the way into sub-categories show. The
+    // quick-view icon shows only where a press there asks for it: without quick view the press opens the row.
     auto* list = mListWidget;
     QListWidgetItem* item = list ? list->item(inIndex.row()) : nullptr;
     if (!item)
@@ -108,7 +107,8 @@ void VeskKVRCategoryStyledItemDelegate::paint(QPainter* inPainter, const QStyleO
     const QPoint offset = option.rect.topLeft() - list->visualItemRect(item).topLeft() - QPoint(0, 1);
     if (!arrow.isEmpty())
         inPainter->drawPixmap(arrow.translated(offset), mRightArrowPixmap);
-    if ((inOption.state & QStyle::State_MouseOver) && !qvb.isEmpty())
+    IVeskKVRStackedView* stackedView = list->stackedView();
+    if ((inOption.state & QStyle::State_MouseOver) && !qvb.isEmpty() && stackedView && stackedView->isQvbAvailable())
         inPainter->drawPixmap(qvb.translated(offset),
                               VXWidgetsGenerateColorPixmap(mQvbPixmap.toImage(), option.palette.text().color()));
 }
@@ -149,15 +149,12 @@ void VeskKVRCategoryListWidget::onPresetCategoryClicked(QListWidgetItem* inItem)
 
 void VeskKVRCategoryListWidget::moveViewToTop()
 {
-    moveToTopUiWork();
-    if (count() == 0)
-        updateView();
+    KVRListRows::comeToTop(*this, *this);
 }
 
 void VeskKVRCategoryListWidget::moveViewFromTop()
 {
-    mKeyboardNavigationStarted = false;
-    clear();
+    KVRListRows::leaveTop(*this, mKeyboardNavigationStarted);
 }
 
 void VeskKVRCategoryListWidget::updateView()
@@ -177,10 +174,7 @@ void VeskKVRCategoryListWidget::updateView()
     for (const auto& [key, label] : entries) {
         if (isEffects && label == kDevelopWorkspacesLabel)
             continue;
-        auto* item = new QListWidgetItem(QIcon(), mDisplayNames.value(label, label));
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        item->setData(Qt::UserRole, key.toVariant());
-        addItem(item);
+        KVRListRows::appendRow(*this, key, mDisplayNames.value(label, label));
     }
 }
 
@@ -217,6 +211,9 @@ QRect VeskKVRCategoryListWidget::arrowZone(QListWidgetItem* inItem) const
 
 void VeskKVRCategoryListWidget::mousePressEvent(QMouseEvent* inEvent)
 {
+    // Only the release of this very press may be held back: a press that opened a modal quick view never sees its
+    // release come here, and the flag it left must not eat the release of the next click.
+    mSwallowRelease = false;
     QListWidgetItem* item = itemAt(inEvent->position().toPoint());
     if (!item || !mStackedView || !mStackedView->isQvbAvailable()) {
         QListWidget::mousePressEvent(inEvent);
@@ -270,21 +267,13 @@ void VeskKVRCategoryListWidget::keyPressEvent(QKeyEvent* inEvent)
             onPresetCategoryClicked(currentItem());
         break;
     case Qt::Key_Up:
-        if (mKeyboardNavigationStarted && currentRow() > 0)
-            setCurrentRow(currentRow() - 1);
+        KVRListRows::step(*this, false, mKeyboardNavigationStarted);
         break;
     case Qt::Key_Down:
-        if (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) {
-            if (currentItem())
-                onPresetCategoryClicked(currentItem());
-        } else if (!mKeyboardNavigationStarted) {
-            if (count() > 0) {
-                setCurrentRow(0);
-                mKeyboardNavigationStarted = true;
-            }
-        } else if (currentRow() + 1 < count()) {
-            setCurrentRow(currentRow() + 1);
-        }
+        if (!(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier))
+            KVRListRows::step(*this, true, mKeyboardNavigationStarted);
+        else if (currentItem())
+            onPresetCategoryClicked(currentItem());
         break;
     default:
         return;

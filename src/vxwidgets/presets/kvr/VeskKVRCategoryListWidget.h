@@ -52,6 +52,8 @@ public:
     QRect qvbZone(QListWidgetItem* inItem) const;
     QRect arrowZone(QListWidgetItem* inItem) const;
 
+    IVeskKVRStackedView* stackedView() const { return mStackedView; }
+
 Q_SIGNALS:
     void mouseMove(QMouseEvent* event);
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 struct VeskKVRCategoryPhotoHeader::Form
 {
@@ -143,6 +144,14 @@ void VeskKVRCategoryPhotoHeader::mouseMoveEvent(QMouseEvent* inEvent)
         mBackHovered = hovered;
         repaint();
     }
+}
+
+void VeskKVRCategoryPhotoHeader::leaveEvent(QEvent* inEvent)
+{
+    QFrame::leaveEvent(inEvent);
+    // The pointer can leave over the arrow, with no move outside it to follow: the arrow would stay highlighted.
+    if (std::exchange(mBackHovered, false))
+        repaint();
 }
 
 void VeskKVRCategoryPhotoHeader::mouseReleaseEvent(QMouseEvent* inEvent)

@@ -38,6 +38,7 @@ Q_SIGNALS:
 protected:
     void mouseMoveEvent(QMouseEvent* inEvent) override;
     void mouseReleaseEvent(QMouseEvent* inEvent) override;
+    void leaveEvent(QEvent* inEvent) override;
 
 private:
     void paintPicture(QPainter& ioPainter);

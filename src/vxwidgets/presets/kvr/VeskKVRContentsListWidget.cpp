@@ -3,6 +3,7 @@
 #include <vxcore/catalogue/VXExploreKey.h>
 #include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
 #include <vxwidgets/presets/kvr/IVeskKVRStackedView.h>
+#include <vxwidgets/presets/kvr/KVRListRows_p.h>
 #include <vxwidgets/theme/VXWidgetsImages.h>
 
 #include <QCursor>
@@ -14,10 +15,7 @@
 
 namespace {
 
-VXExploreKey keyOf(const QListWidgetItem* inItem)
-{
-    return inItem ? VXExploreKey::fromVariant(inItem->data(Qt::UserRole)) : VXExploreKey();
-}
+using KVRListRows::keyOf;
 
 QString labelOf(VeskPresetBrowserController& inController, const VXExploreKey& inKey)
 {
@@ -117,15 +115,12 @@ void VeskKVRContentsListWidget::refreshRowTexts()
 
 void VeskKVRContentsListWidget::moveViewToTop()
 {
-    moveToTopUiWork();
-    if (count() == 0)
-        updateView();
+    KVRListRows::comeToTop(*this, *this);
 }
 
 void VeskKVRContentsListWidget::moveViewFromTop()
 {
-    mKeyboardNavigationStarted = false;
-    clear();
+    KVRListRows::leaveTop(*this, mKeyboardNavigationStarted);
 }
 
 void VeskKVRContentsListWidget::updateView()
@@ -137,10 +132,7 @@ void VeskKVRContentsListWidget::updateView()
     for (const VXExploreKey& key : controller->sortedKeys()) {
         if (controller->isContainer(key))
             continue;
-        auto* row = new QListWidgetItem(QIcon(), labelOf(*controller, key));
-        row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        row->setData(Qt::UserRole, key.toVariant());
-        addItem(row);
+        KVRListRows::appendRow(*this, key, labelOf(*controller, key));
     }
 
     if (!mStackedView || !mStackedView->presetBrowserController())
@@ -179,18 +171,8 @@ void VeskKVRContentsListWidget::keyPressEvent(QKeyEvent* inEvent)
             activateRow(currentItem(), false);
         break;
     case Qt::Key_Up:
-        if (mKeyboardNavigationStarted && currentRow() > 0)
-            setCurrentRow(currentRow() - 1);
-        break;
     case Qt::Key_Down:
-        if (!mKeyboardNavigationStarted) {
-            if (count() > 0) {
-                setCurrentRow(0);
-                mKeyboardNavigationStarted = true;
-            }
-        } else if (currentRow() + 1 < count()) {
-            setCurrentRow(currentRow() + 1);
-        }
+        KVRListRows::step(*this, inEvent->key() == Qt::Key_Down, mKeyboardNavigationStarted);
         break;
     default:
         return;

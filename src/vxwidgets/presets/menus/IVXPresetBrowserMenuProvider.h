@@ -8,8 +8,8 @@
 class IVXPresetBrowserMenuContext;
 
 /// How a preset browser holds the provider of its context menus. The entries' texts are here so that a host can
-/// tell them apart in IVXPresetBrowserMenuContext::isMenuItemEnabled(): they are the untranslated texts, and the
-/// menus show QObject::tr() of each.
+/// tell them apart: they are the untranslated texts, and the menus show, and
+/// IVXPresetBrowserMenuContext::isMenuItemEnabled() is asked with, QObject::tr() of each.
 class VXWIDGETS_EXPORT IVXPresetBrowserMenuProvider : public virtual CBaseCore
 {
 public:

@@ -102,8 +102,8 @@ std::unique_ptr<QMenu> VeskPresetBrowserMenuProvider::createPresetMenu(IVXPreset
     });
     menu->addSeparator();
     addEntry(*menu, kImportPreset, this, [context] {
-        if (const auto import = context->importPresetFunction())
-            import(context.get());
+        if (const auto importFunction = context->importPresetFunction())
+            importFunction(context.get());
     });
     addEntry(*menu, kExportPreset, this, [this, context, uuid] {
         if (const auto exportFunction = context->exportPresetFunction())
@@ -214,11 +214,7 @@ void VeskPresetBrowserMenuProvider::renameCategory(const VXExploreKey& inKey)
 
 QString VeskPresetBrowserMenuProvider::exportFolderName(const QString& inCategoryName)
 {
-    QString name = inCategoryName;
-    name.replace(u'/', u'_').replace(u'\\', u'_');
-    if (name.startsWith(u'.'))
-        name[0] = u'_';
-    return name;
+    return VXQtPathUtils::toPathComponent(inCategoryName);
 }
 
 void VeskPresetBrowserMenuProvider::exportCategory(const VXExploreKey& inKey)

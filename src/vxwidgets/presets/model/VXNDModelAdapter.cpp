@@ -20,6 +20,21 @@ namespace {
 
 constexpr int kMaxThumbnailSide = 1024;
 
+/// The first answer that is not empty (a label) or null (a picture), of the enabled sub-models in the order they were
+/// registered.
+template <typename Answer>
+Answer firstAnswer(const std::vector<VXRef<VXNDSubModel>>& inSubModels,
+                   Answer (VXNDSubModel::*inQuestion)(const std::string&), const std::string& inUuid)
+{
+    for (const VXRef<VXNDSubModel>& subModel : inSubModels) {
+        if (!subModel->enabled())
+            continue;
+        if (Answer answer = (subModel.get()->*inQuestion)(inUuid); answer != Answer())
+            return answer;
+    }
+    return {};
+}
+
 } // namespace
 
 VXNDModelAdapter::VXNDModelAdapter(IVXHostConfig* inHostConfig)
@@ -300,25 +315,13 @@ bool VXNDModelAdapter::subModelIsContainer(const VXExploreKey& inKey)
 QString VXNDModelAdapter::subModelLabel(const VXExploreKey& inKey)
 {
     std::lock_guard lock(mSubModelsLock);
-    for (const VXRef<VXNDSubModel>& subModel : mSubModels) {
-        if (!subModel->enabled())
-            continue;
-        if (QString label = subModel->label(inKey.value()); !label.isEmpty())
-            return label;
-    }
-    return {};
+    return firstAnswer(mSubModels, &VXNDSubModel::label, inKey.value());
 }
 
 QImage VXNDModelAdapter::subModelImage(const VXExploreKey& inKey)
 {
     std::lock_guard lock(mSubModelsLock);
-    for (const VXRef<VXNDSubModel>& subModel : mSubModels) {
-        if (!subModel->enabled())
-            continue;
-        if (QImage image = subModel->image(inKey.value()); !image.isNull())
-            return image;
-    }
-    return {};
+    return firstAnswer(mSubModels, &VXNDSubModel::image, inKey.value());
 }
 
 bool VXNDModelAdapter::isSelectedRecommendedPresets(const VXExploreKey& inKey)

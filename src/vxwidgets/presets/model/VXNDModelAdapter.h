@@ -237,6 +237,10 @@ private:
     VXRef<VeskBrowserPreviewParams> paramsFromPlainDocument(const VXPreviewResult& inResult);
     /// Expects mPhotoLock to be held exclusively.
     std::int32_t startGeneration(bool inMarkPath);
+    /// A new photo under these settings, of which nothing is known yet. Expects mPhotoLock to be held exclusively.
+    void startPhoto(bool inMarkPath, VXNDPresetWrapper* inSettings);
+    /// Drops the renders of every key but these, and has the cells ask again.
+    void photoReplaced(const std::vector<VXExploreKey>& inKeysToKeep);
     /// Queues a scaling of the source unless the same one is under way.
     void queueScaling(const VXExploreKey& inKey, const QImage& inSource, const QSize& inSize, int inExtra);
     /// The category's own picture, remembered in the render cache, or else a generic folder.

@@ -281,15 +281,21 @@ VXErrorStatus VXNDModelAdapter::loadOriginalImageForPresetBrowser(VXPreviewJobID
 
     QString guid;
     VXExploreKey key;
+    bool skip = false;
     bool isRaw = false;
     VXExploreMetadataProperties properties;
     {
         const VXExploreItemLocker locker(photo.get());
         guid = photo->guid();
         key = photo->id();
+        // A photo whose file has gone cannot be rendered: ordering it would only bring back a failure.
+        skip = photo->isOffline();
         isRaw = photo->isRaw();
-        properties = photo->metadataProperties();
+        if (!skip)
+            properties = photo->metadataProperties();
     }
+    if (skip)
+        return kVXSuccess;
 
     if (ioJobID != 0) {
         if (mPreviewSvc->jobActive(ioJobID)) {

@@ -26,20 +26,31 @@ void VXNDModelAdapter::setPhotoSettingsImpl(VXNDPresetWrapper* inSettings)
         mPhotoPreviewParams->setPhotoSettings(inSettings);
 }
 
+void VXNDModelAdapter::startPhoto(bool inMarkPath, VXNDPresetWrapper* inSettings)
+{
+    startGeneration(inMarkPath);
+    mPhotoPreviewParamsFn = nullptr;
+    mPhotoSettings.reset(inSettings);
+    mPhotoPreviewParams.reset();
+    mPhotoImage = QImage();
+}
+
+void VXNDModelAdapter::photoReplaced(const std::vector<VXExploreKey>& inKeysToKeep)
+{
+    clearLocalResizedImageCache(inKeysToKeep);
+    Q_EMIT needsRefresh();
+}
+
 void VXNDModelAdapter::setPhotoThumbnail(const PhotoPreviewParamsFn& inFn, VXNDPresetWrapper* inSettings,
                                          const std::vector<VXExploreKey>& inKeysToKeep, bool)
 {
     {
         std::unique_lock lock(mPhotoLock);
-        startGeneration(true);
+        startPhoto(true, inSettings);
         mPhotoPreviewParamsFn = inFn;
         mPhotoItemID.clear();
-        mPhotoSettings.reset(inSettings);
-        mPhotoPreviewParams.reset();
-        mPhotoImage = QImage();
     }
-    clearLocalResizedImageCache(inKeysToKeep);
-    Q_EMIT needsRefresh();
+    photoReplaced(inKeysToKeep);
 }
 
 void VXNDModelAdapter::setPhotoThumbnail(const VXQtPath& inPath, VXNDPresetWrapper* inSettings,
@@ -47,17 +58,12 @@ void VXNDModelAdapter::setPhotoThumbnail(const VXQtPath& inPath, VXNDPresetWrapp
 {
     {
         std::unique_lock lock(mPhotoLock);
-        startGeneration(false);
-        mPhotoPreviewParamsFn = nullptr;
+        startPhoto(false, inSettings);
         mPhotoPath = inPath;
         mPhotoPathIsMarker = false;
         mPhotoItemID.clear();
-        mPhotoSettings.reset(inSettings);
-        mPhotoPreviewParams.reset();
-        mPhotoImage = QImage();
     }
-    clearLocalResizedImageCache(inKeysToKeep);
-    Q_EMIT needsRefresh();
+    photoReplaced(inKeysToKeep);
 }
 
 void VXNDModelAdapter::setPhotoThumbnail(const QString& inPhotoID, VXNDPresetWrapper* inSettings,
@@ -65,15 +71,10 @@ void VXNDModelAdapter::setPhotoThumbnail(const QString& inPhotoID, VXNDPresetWra
 {
     {
         std::unique_lock lock(mPhotoLock);
-        startGeneration(false);
-        mPhotoPreviewParamsFn = nullptr;
+        startPhoto(false, inSettings);
         mPhotoItemID = inPhotoID;
-        mPhotoSettings.reset(inSettings);
-        mPhotoPreviewParams.reset();
-        mPhotoImage = QImage();
     }
-    clearLocalResizedImageCache(inKeysToKeep);
-    Q_EMIT needsRefresh();
+    photoReplaced(inKeysToKeep);
 }
 
 void VXNDModelAdapter::setPhotoThumbnail(VeskBrowserPreviewParams* inParams,
@@ -95,8 +96,7 @@ void VXNDModelAdapter::setPhotoThumbnail(VeskBrowserPreviewParams* inParams,
             mPhotoPreviewParams.reset(inParams);
         }
     }
-    clearLocalResizedImageCache(inKeysToKeep);
-    Q_EMIT needsRefresh();
+    photoReplaced(inKeysToKeep);
 }
 
 bool VXNDModelAdapter::setPhotoThumbnailOrientation(VXMetaDataOrientation inOrientation,

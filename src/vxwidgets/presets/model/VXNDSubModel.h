@@ -2,12 +2,12 @@
 
 #include <vxcore/base/CBaseCore.h>
 #include <vxcore/base/VXErrorStatus.h>
+#include <vxcore/base/VXQtStringUtils.h>
 #include <vxcore/catalogue/VXExploreKey.h>
 #include <vxwidgets/VXWidgetsExport.h>
 
 #include <QImage>
 #include <QString>
-#include <QUuid>
 
 #include <string>
 #include <utility>
@@ -55,7 +55,7 @@ protected:
     VXNDSubModel() = default;
 
 private:
-    std::string mUuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    std::string mUuid = VXQtStringUtils::createUniqueID().toStdString();
     int mModelType = 0;
     VXExploreKey::KeyOrigin mKeyOrigin = VXExploreKey::kOriginPresets;
     bool mEnabled = true;

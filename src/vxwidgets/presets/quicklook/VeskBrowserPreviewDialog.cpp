@@ -51,7 +51,7 @@ struct VeskBrowserPreviewDialog::Form
         }.attachTo(ioDialog);
         Row{name("horizontalLayout_2"), store(horizontalLayout_2), spacing(6), margins(4),
             make(mOptionsBar, "mOptionsBar"),
-            spacer(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), stretch(1),
+            spacer(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum).stretched(1),
         }.attachTo(mTopWidget);
         Column{name("verticalLayout"), store(verticalLayout), spacing(0), margins(0),
             make(mBrowserView, "mBrowserView"),
@@ -59,7 +59,7 @@ struct VeskBrowserPreviewDialog::Form
         }.attachTo(mBottomWidget);
         Row{name("mBottomFrameLayout"), store(mBottomFrameLayout), spacing(6), margins(4),
             make(mGridViewSliderWidget, "mGridViewSliderWidget"),
-            spacer(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), stretch(1),
+            spacer(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum).stretched(1),
             make(mCloseButton, "mCloseButton"),
         }.attachTo(mBottomBar);
         // clang-format on
@@ -146,6 +146,8 @@ bool VeskBrowserPreviewDialog::reinitialize(VeskBrowserModel* inModel, const VXE
 {
     if (!inModel)
         return true;
+    // Each look starts a trail of its own: the crumbs of the last one would lead back to places this one never went.
+    addJumpItemSlot(true, {}, {});
     const VXErrorStatus status = reopen(inModel, inKey);
     logIfFailed(status, __LINE__);
     mController->updateGrid(true);

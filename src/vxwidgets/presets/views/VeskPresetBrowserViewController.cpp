@@ -287,7 +287,7 @@ void VeskPresetBrowserViewController::setTabView(int inTab, int inIndex)
 
 int VeskPresetBrowserViewController::currentIndex() const
 {
-    return mStackableViewController ? mStackableViewController->currentIndex() : 0;
+    return mStackableViewController ? mStackableViewController->currentViewId() : 0;
 }
 
 void VeskPresetBrowserViewController::onSubviewShowQvb(const VXExploreKey& inKey)

@@ -17,8 +17,19 @@ void VXBasicSelection::select(const VXSelectionChanges& inPairs, size_t, bool)
 {
     if (mTypeID != kVXSelectionTypeSingle)
         mStates->reserve(inPairs.size());
-    for (const auto& [key, state] : inPairs)
-        apply(key, state);
+
+    // A large batch would spend most of its time waiting for memory, one key after the other: each key's value is
+    // fetched well ahead, and the slot where it belongs once its hash has arrived.
+    constexpr qsizetype kValuesAhead = 32;
+    constexpr qsizetype kSlotsAhead = 16;
+    const qsizetype count = inPairs.size();
+    for (qsizetype index = 0; index < count; ++index) {
+        if (index + kValuesAhead < count)
+            inPairs[index + kValuesAhead].key.prefetch();
+        if (index + kSlotsAhead < count)
+            mStates->prefetch(inPairs[index + kSlotsAhead].key);
+        apply(inPairs[index].key, inPairs[index].state);
+    }
 }
 
 void VXBasicSelection::select(const VXExploreKey& inKey, EVXSelectionState inState, size_t, bool)

@@ -18,6 +18,10 @@ bool VXKeyStateTable::set(const VXExploreKey& inKey, EVXSelectionState inState)
         return false;
     }
     slot = {quint32(inKey.hash()), quint32(mEntries.size())};
+    // Copying a key is an atomic operation, which waits for every store before it: the lines that the next entries
+    // go to are claimed ahead, so that it doesn't wait for them.
+    if (mEntries.size() + kEntriesAhead < mEntries.capacity())
+        __builtin_prefetch(mEntries.data() + mEntries.size() + kEntriesAhead, 1);
     mEntries.emplace_back(inKey, inState);
     return true;
 }

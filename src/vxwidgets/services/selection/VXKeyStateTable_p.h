@@ -20,11 +20,14 @@ public:
     bool remove(const VXExploreKey& inKey);
 
     void reserve(size_t inCount);
+    /// Starts fetching the slot where the key belongs, for a loop that will soon look it up.
+    void prefetch(const VXExploreKey& inKey) const { __builtin_prefetch(&mSlots[home(quint32(inKey.hash()))]); }
     void clear() { *this = {}; }
 
 private:
     static constexpr quint32 kNoEntry = ~0u;
     static constexpr size_t kFewestSlots = 8;
+    static constexpr size_t kEntriesAhead = 16;
 
     struct Slot
     {
