@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -370,7 +371,9 @@ private:
 
         const int roll = pick(100);
         if (!popup && !modal && scope == &mWindow) {
-            if (roll < 2) {
+            // A page whose buttons have not all been tried is left less often, so that a long page opens its
+            // dialogs before the run moves on.
+            if (roll < 2 && (!hasUntriedButtons() || chance(30))) {
                 turnPage(nextPage());
                 return;
             }
@@ -508,6 +511,32 @@ private:
         return root;
     }
 
+    bool hasUntriedButtons() const
+    {
+        const QList<QAbstractButton*> buttons = mWindow.pageArea()->findChildren<QAbstractButton*>();
+        return std::ranges::any_of(buttons, [this](const QAbstractButton* inButton) {
+            return inButton->isVisibleTo(&mWindow) && inButton->isEnabled() && !mTried.contains(nameOf(inButton));
+        });
+    }
+
+    /// An entry of the menu not chosen yet on this page, which is where a user looks in a menu they open again.
+    QAction* chooseUntriedEntry(const QMenu* inMenu)
+    {
+        QList<QAction*> untried;
+        for (QAction* action : inMenu->actions()) {
+            if (action->isVisible() && action->isEnabled() && !action->isSeparator()
+                && !inMenu->actionGeometry(action).isEmpty() && !mTried.contains(entryName(inMenu, action)))
+                untried << action;
+        }
+        return untried.isEmpty() ? nullptr : untried[pick(int(untried.size()))];
+    }
+
+    QString entryName(const QMenu* inMenu, const QAction* inEntry) const
+    {
+        return QStringLiteral("the entry %1 of %2 on %3")
+            .arg(inEntry->text(), describe(inMenu), mPage ? QString::fromUtf8(mPage->title) : QString());
+    }
+
     /// What tells a button from the others a user has clicked: what it says, where it is, and on which page.
     QString nameOf(const QWidget* inButton) const
     {
@@ -554,6 +583,14 @@ private:
             if (QWindow* window = inWindow->windowHandle())
                 mInput.key(window, Qt::Key_Escape, {});
             return;
+        }
+        if (auto* menu = qobject_cast<QMenu*>(inWindow); menu && chance(60)) {
+            if (QAction* entry = chooseUntriedEntry(menu)) {
+                mTried.insert(entryName(menu, entry));
+                log(QStringLiteral("chooses %1").arg(entryName(menu, entry)));
+                mInput.click(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+                return;
+            }
         }
         QWidget* target = chooseTarget(inWindow);
         const QPoint spot = chooseSpot(inWindow, target);
