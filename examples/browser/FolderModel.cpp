@@ -19,8 +19,8 @@ constexpr qint64 kCacheBytes = 96 * 1024 * 1024;
 
 constexpr char16_t kWarningGlyph = 0xf071;
 
-QImage symbol(char16_t inGlyph, qreal inGlyphShare, const QColor& inInk, const QColor& inPlate, int inSize,
-              qreal inCornerRadius)
+/// A square picture of inSize with a rounded plate behind what the caller draws on it next.
+QImage plate(int inSize, const QColor& inPlate, qreal inCornerRadius)
 {
     QImage image(inSize, inSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -29,7 +29,15 @@ QImage symbol(char16_t inGlyph, qreal inGlyphShare, const QColor& inInk, const Q
     painter.setPen(Qt::NoPen);
     painter.setBrush(inPlate);
     painter.drawRoundedRect(image.rect(), inCornerRadius, inCornerRadius);
+    return image;
+}
 
+QImage symbol(char16_t inGlyph, qreal inGlyphShare, const QColor& inInk, const QColor& inPlate, int inSize,
+              qreal inCornerRadius)
+{
+    QImage image = plate(inSize, inPlate, inCornerRadius);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
     QFont font = VeskFont::glyphFont(1);
     font.setPixelSize(qCeil(inSize * inGlyphShare));
     painter.setFont(font);
@@ -70,14 +78,9 @@ QImage folderPicture(int inSize, qreal inDrawingShare, const QColor& inInk, cons
     constexpr qreal kGrid = 24;
     constexpr qreal kStroke = 2;
 
-    QImage image(inSize, inSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = plate(inSize, inPlate, inCornerRadius);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(inPlate);
-    painter.drawRoundedRect(image.rect(), inCornerRadius, inCornerRadius);
-
     const qreal scale = inSize * inDrawingShare / kGrid;
     painter.translate((inSize - kGrid * scale) / 2, (inSize - kGrid * scale) / 2);
     painter.scale(scale, scale);

@@ -44,6 +44,8 @@ constexpr int kModalSteps = 40;
 constexpr int kWindDownSteps = 60;
 /// A window besides the gallery's, such as a modeless dialog, is closed when more than this many are open.
 constexpr int kMostOtherWindows = 3;
+/// How often the run counts the widgets there are.
+constexpr int kCensusSteps = 500;
 /// How far a drag goes, at most, on each axis.
 constexpr int kDragReach = 240;
 
@@ -326,7 +328,21 @@ private:
             act();
         noteWindows();
         notePage();
+        if (mStep % kCensusSteps == 0)
+            takeCensus();
         noteStepCompleted();
+    }
+
+    /// Counts the widgets now and then, so that a long run shows whether what the pages make is ever let go.
+    void takeCensus() const
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto shown =
+            std::ranges::count_if(windows, [](const QWidget* inWindow) { return inWindow->isVisible(); });
+        log(QStringLiteral("counts %1 widgets, %2 windows of them, %3 shown")
+                .arg(QApplication::allWidgets().size())
+                .arg(windows.size())
+                .arg(shown));
     }
 
     void act()
@@ -355,7 +371,7 @@ private:
         const int roll = pick(100);
         if (!popup && !modal && scope == &mWindow) {
             if (roll < 2) {
-                turnPage(mPages[size_t(pick(int(mPages.size())))]);
+                turnPage(nextPage());
                 return;
             }
             if (roll < 3) {
@@ -397,7 +413,21 @@ private:
     {
         const Page* page = mWindow.currentPage();
         if (page && std::ranges::find(mPages, page) == mPages.end())
-            turnPage(mPages[size_t(pick(int(mPages.size())))]);
+            turnPage(nextPage());
+    }
+
+    /// The pages come as from a shuffled deck, so that the run turns to each one before it comes back to any: picked
+    /// one at a time, a page among fifty could go unseen for half an hour.
+    const Page* nextPage()
+    {
+        if (mDeck.empty()) {
+            mDeck = mPages;
+            for (size_t card = mDeck.size(); card > 1; --card)
+                std::swap(mDeck[card - 1], mDeck[size_t(pick(int(card)))]);
+        }
+        const Page* page = mDeck.back();
+        mDeck.pop_back();
+        return page;
     }
 
     void turnPage(const Page* inPage)
@@ -454,9 +484,14 @@ private:
             std::ranges::copy_if(widgets, std::back_inserter(buttons), [inWindow](const QWidget* inWidget) {
                 return qobject_cast<const QAbstractButton*>(inWidget) && inWidget->isVisibleTo(inWindow);
             });
-            if (!buttons.isEmpty()) {
+            // A user tries mostly what they have not tried yet, which on a long page is what opens its dialogs.
+            QWidgetList untried;
+            std::ranges::copy_if(buttons, std::back_inserter(untried),
+                                 [this](const QWidget* inButton) { return !mTried.contains(nameOf(inButton)); });
+            const QWidgetList& choices = !untried.isEmpty() && chance(70) ? untried : buttons;
+            if (!choices.isEmpty()) {
                 // A user scrolls to a button further down the page.
-                QWidget* button = buttons[pick(int(buttons.size()))];
+                QWidget* button = choices[pick(int(choices.size()))];
                 if (button->visibleRegion().isEmpty() && root == mWindow.pageArea()) {
                     log(QStringLiteral("scrolls to %1").arg(describe(button)));
                     mWindow.pageArea()->ensureWidgetVisible(button);
@@ -471,6 +506,15 @@ private:
                 return widget;
         }
         return root;
+    }
+
+    /// What tells a button from the others a user has clicked: what it says, where it is, and on which page.
+    QString nameOf(const QWidget* inButton) const
+    {
+        const QWidget* window = inButton->window();
+        return QStringLiteral("%1 in %2 on %3")
+            .arg(describe(inButton), window == &mWindow ? QStringLiteral("the gallery") : describe(window),
+                 mPage ? QString::fromUtf8(mPage->title) : QString());
     }
 
     /// A point of the target that shows, in the coordinates of its window; any point of the window if none does.
@@ -521,6 +565,12 @@ private:
                                        inWindow == &mWindow ? QStringLiteral("the gallery") : describe(inWindow));
         const QPointer<QWindow> window(inWindow->windowHandle());
 
+        const bool button = qobject_cast<QAbstractButton*>(target);
+        // A button not clicked yet is mostly clicked now, as a user would to see what it does.
+        if (button && inRoll >= 30 && !mTried.contains(nameOf(target)) && chance(75))
+            inRoll = pick(30);
+        if (button && inRoll < 35)
+            mTried.insert(nameOf(target));
         if (inRoll < 30) {
             log(QStringLiteral("clicks %1").arg(where));
             mInput.click(window, Qt::LeftButton, modifiers, spot);
@@ -654,6 +704,8 @@ private:
     const QDeadlineTimer mEnd;
     const QRegularExpression mTitles;
     std::vector<const Page*> mPages;
+    std::vector<const Page*> mDeck;
+    std::set<QString> mTried;
     std::set<const Page*> mPagesSeen;
     const Page* mPage = nullptr;
     std::set<QString> mWindowsSeen;

@@ -388,7 +388,7 @@ private:
             };
             VeskCategorySelectDialog dialog(window(),
                                             {[names](const QString& inName) { return names().contains(inName); },
-                                             [this](const QString& inName) { addCategory(inName); }, names});
+                                             [](const QString& inName) { addCategory(inName); }, names});
             dialog.exec();
         });
         menu->addAction(QStringLiteral("Quick View"), menu, [this] { mBrowser->launchQVB(); });

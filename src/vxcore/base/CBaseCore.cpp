@@ -32,13 +32,3 @@ int CBaseCore::RefCount() const
 {
     return std::max(0, mRefCount.load(std::memory_order_acquire));
 }
-
-bool CBaseCore::tryAddRef() const
-{
-    int count = mRefCount.load(std::memory_order_relaxed);
-    while (count > 0) {
-        if (mRefCount.compare_exchange_weak(count, count + 1, std::memory_order_acquire))
-            return true;
-    }
-    return false;
-}

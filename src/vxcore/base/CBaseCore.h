@@ -25,10 +25,6 @@ public:
 
     int RefCount() const;
 
-protected:
-    /// Takes a reference unless the last one is already gone. For registries that point at objects without owning them.
-    bool tryAddRef() const;
-
 private:
     mutable std::atomic<int> mRefCount = 1;
 };

@@ -145,6 +145,8 @@ public:
     void clearPresetCache();
 
     // The photo
+    // These hide the base's per-key setPhotoThumbnail() on purpose: every preset is rendered on one photo, and a
+    // photo's own parameters mean nothing here, so a call with a key fails to compile rather than being ignored.
     /// The photo comes from a function that makes its parameters when they are first needed.
     void setPhotoThumbnail(const PhotoPreviewParamsFn& inFn, VXNDPresetWrapper* inSettings,
                            const std::vector<VXExploreKey>& inKeysToKeep, bool inStartLoading);
