@@ -7,6 +7,9 @@
 
 #include <vxcore/presets/VXNDUndoCmd.h>
 
+#include <vxwidgets/presets/kvr/VeskKVRContentsListWidget.h>
+#include <vxwidgets/presets/views/VeskPresetBrowserViewController.h>
+
 #include <QRandomGenerator>
 #include <QUndoStack>
 
@@ -25,7 +28,8 @@ const QStringList kSearches{"pr", "preset 1", "2 3", "zz", "ed"};
 class Monkey
 {
 public:
-    explicit Monkey(quint32 inSeed)
+    /// With the names list, an open category shows as that list rather than as the grid.
+    Monkey(quint32 inSeed, bool inNamesList)
         : mRandom(inSeed)
     {
         for (int category = 0; category < kCategories; ++category) {
@@ -35,6 +39,8 @@ public:
                 mStore.addPreset(QStringLiteral("Preset %1 %2").arg(category).arg(preset), uuid);
         }
         mBrowser = std::make_unique<Test::BrowserOverStore>();
+        if (inNamesList)
+            mBrowser->browser->addCOBStackedContentsView();
         [&] { QVERIFY(Test::showAndActivate(*mBrowser->browser)); }();
     }
 
@@ -79,11 +85,16 @@ public:
         }
     }
 
-    /// Once the browser has settled, its grid holds exactly what the store says it should.
+    /// Once the browser has settled, its grid, and the names list when that is on screen, hold exactly what the store
+    /// says they should.
     void verify()
     {
         QVERIFY2(QTest::qWaitFor([&] { return shown() == expected(); }, 8000),
                  qPrintable(QStringLiteral("shown %1, expected %2").arg(shown().join(u','), expected().join(u','))));
+        if (mBrowser->currentIndex() != VeskPresetBrowserViewController::kContentsViewIndex)
+            return;
+        QVERIFY2(QTest::qWaitFor([&] { return listed() == expected(); }, 8000),
+                 qPrintable(QStringLiteral("listed %1, expected %2").arg(listed().join(u','), expected().join(u','))));
     }
 
 private:
@@ -109,6 +120,16 @@ private:
     QStringList shown() const
     {
         QStringList names = mBrowser->gridNames();
+        names.sort();
+        return names;
+    }
+
+    QStringList listed() const
+    {
+        QStringList names;
+        if (const auto* list = mBrowser->browser->findChild<VeskKVRContentsListWidget*>())
+            for (int row = 0; row < list->count(); ++row)
+                names << list->item(row)->text();
         names.sort();
         return names;
     }
@@ -161,7 +182,17 @@ private Q_SLOTS:
     void randomRun()
     {
         QFETCH(quint32, seed);
-        Monkey monkey(seed);
+        Monkey monkey(seed, false);
+        Test::playRandomRun(monkey, kSteps, [] { QCoreApplication::processEvents(); });
+        monkey.destroyBrowser();
+    }
+
+    void randomRunOverTheNamesList_data() { Test::addSeedRows({11, 13, 15, 16}); }
+
+    void randomRunOverTheNamesList()
+    {
+        QFETCH(quint32, seed);
+        Monkey monkey(seed, true);
         Test::playRandomRun(monkey, kSteps, [] { QCoreApplication::processEvents(); });
         monkey.destroyBrowser();
     }

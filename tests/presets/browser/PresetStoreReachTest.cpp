@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QGraphicsScene>
 #include <QMessageBox>
+#include <QScrollBar>
 
 namespace {
 
@@ -79,6 +80,26 @@ struct TwoBrowsers
         });
     }
 
+    /// Shows the second browser's names list on "Looks".
+    VeskKVRContentsListWidget* secondShowsNamesList()
+    {
+        second.browser->addCOBStackedContentsView();
+        if (!Test::showAndActivate(*first.browser) || !Test::showAndActivate(*second.browser))
+            return nullptr;
+        second.views().showView(2);
+        if (!second.openCategory(looks))
+            return nullptr;
+        return second.browser->findChild<VeskKVRContentsListWidget*>();
+    }
+
+    static QStringList rowTexts(const QListWidget& inList)
+    {
+        QStringList texts;
+        for (int row = 0; row < inList.count(); ++row)
+            texts << inList.item(row)->text();
+        return texts;
+    }
+
     QStringList topLevelNames(const BrowserOverStore& inBrowser) const
     {
         QStringList names;
@@ -122,18 +143,9 @@ private Q_SLOTS:
     void aRenameReachesTheNamesListAndTheSearchResults()
     {
         TwoBrowsers scene;
-        scene.second.browser->addCOBStackedContentsView();
-        QVERIFY(Test::showAndActivate(*scene.first.browser) && Test::showAndActivate(*scene.second.browser));
-        scene.second.views().showView(2);
-        QVERIFY(scene.second.openCategory(scene.looks));
-        auto* list = scene.second.browser->findChild<VeskKVRContentsListWidget*>();
+        VeskKVRContentsListWidget* list = scene.secondShowsNamesList();
         QVERIFY(list);
-        const auto rows = [list] {
-            QStringList texts;
-            for (int row = 0; row < list->count(); ++row)
-                texts << list->item(row)->text();
-            return texts;
-        };
+        const auto rows = [list] { return TwoBrowsers::rowTexts(*list); };
         QVERIFY(QTest::qWaitFor([&] { return rows() == QStringList{"Film", "Warm"}; }));
 
         // The first browser shows the preset among the results of a search when it is renamed.
@@ -152,6 +164,57 @@ private Q_SLOTS:
         scene.first.context->undoStack.undo();
         QVERIFY(QTest::qWaitFor([&] { return rows() == QStringList{"Film", "Warm"}; }));
         QVERIFY(QTest::qWaitFor([&] { return TwoBrowsers::tileName(scene.first, scene.film) == before; }));
+    }
+
+    void theNamesListFollowsPresetsThatJoinOrLeaveTheCategory()
+    {
+        TwoBrowsers scene;
+        VeskKVRContentsListWidget* list = scene.secondShowsNamesList();
+        QVERIFY(list);
+        const auto shows = [list](const QStringList& inNames) {
+            return QTest::qWaitFor([&] { return TwoBrowsers::rowTexts(*list) == inNames; });
+        };
+        QVERIFY(shows({"Film", "Warm"}));
+        list->setCurrentRow(1);
+
+        // Saved into the open category; saved elsewhere, which the list must not take in.
+        scene.store.addPreset("Amber", scene.looks);
+        scene.store.addPreset("Studio", scene.portraits);
+        QVERIFY(shows({"Amber", "Film", "Warm"}));
+        QCOMPARE(list->currentItem()->text(), QString("Warm"));
+
+        Test::ModalScript dialogs;
+        dialogs.on<QMessageBox>([](QMessageBox* inBox) {
+            for (QAbstractButton* button : inBox->buttons())
+                if (button->text() == "Delete")
+                    button->click();
+        });
+        scene.first.browser->deletePreset(BrowserOverStore::key(scene.film));
+        QVERIFY(dialogs.isDone());
+        QVERIFY(shows({"Amber", "Warm"}));
+        QCOMPARE(list->currentItem()->text(), QString("Warm"));
+        scene.first.context->undoStack.undo();
+        QVERIFY(shows({"Amber", "Film", "Warm"}));
+        scene.first.context->undoStack.redo();
+        QVERIFY(shows({"Amber", "Warm"}));
+
+        // A list scrolled down stays where it was when a preset joins above, with no row current to hold it.
+        list->setCurrentItem(nullptr);
+        QStringList names{"Amber", "Warm"};
+        for (int each = 0; each < 40; ++each) {
+            const QString name = QString("Look %1").arg(each, 2, 10, QChar('0'));
+            scene.store.addPreset(name, scene.looks);
+            names << name;
+        }
+        names.sort();
+        QVERIFY(shows(names));
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        const int scrolled = list->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        scene.store.addPreset("Ash", scene.looks);
+        names.insert(1, "Ash");
+        QVERIFY(shows(names));
+        QCOMPARE(list->verticalScrollBar()->value(), scrolled);
     }
 
     void aDeleteReachesTheOtherBrowserAndUndoes()

@@ -443,6 +443,16 @@ void VeskPresetBrowser::addCOBStackedContentsView()
     if (mController)
         connect(mController, &VeskPresetBrowserController::reloadPreset, contents.get(),
                 &VeskKVRContentsListWidget::refreshRowTexts, Qt::QueuedConnection);
+    // Presets that join or leave the open category reach the list on screen as they reach the grid: once a batch of
+    // the store's messages, after the grid was rebuilt (the controller's own queued slot, connected first, runs first).
+    if (mController)
+        connect(
+            mController, &VeskBrowserController::updateForModelChangesSignal, contents.get(),
+            [this, list = contents.get()] {
+                if (mViewController->currentIndex() == VeskPresetBrowserViewController::kContentsViewIndex)
+                    list->refillRows();
+            },
+            Qt::QueuedConnection);
     mViewController->addStackedView(VeskPresetBrowserViewController::kContentsViewIndex, contents.get());
     // Without a controller in preset mode the stack takes no list; one left behind would lie over the header.
     if (mViewController->hasStackedView(VeskPresetBrowserViewController::kContentsViewIndex))

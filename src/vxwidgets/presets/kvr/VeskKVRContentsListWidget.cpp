@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <map>
 
@@ -111,6 +112,22 @@ void VeskKVRContentsListWidget::refreshRowTexts()
         if (const auto found = labels.find(key); found != labels.end())
             rowItem->setText(found->second);
     }
+}
+
+void VeskKVRContentsListWidget::refillRows()
+{
+    const VXExploreKey current = keyOf(currentItem());
+    const int scrolled = verticalScrollBar()->value();
+    updateView();
+    if (current.isValid()) {
+        for (int row = 0; row < count(); ++row) {
+            if (keyOf(item(row)).compare(current)) {
+                setCurrentRow(row);
+                break;
+            }
+        }
+    }
+    verticalScrollBar()->setValue(scrolled);
 }
 
 void VeskKVRContentsListWidget::moveViewToTop()

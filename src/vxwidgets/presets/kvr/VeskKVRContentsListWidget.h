@@ -49,6 +49,9 @@ public:
     IVeskKVRStackedView* stackedView() const { return mStackedView; }
     /// Gives each row the model's present label, in the order that the rows stand.
     void refreshRowTexts();
+    /// Rebuilds the rows from the open category as the controller now holds it, after presets joined or left it;
+    /// the current row and the scroll position stay where they still stand.
+    void refillRows();
 
 public Q_SLOTS:
     void onPresetClickedSlot(QListWidgetItem* inItem);
