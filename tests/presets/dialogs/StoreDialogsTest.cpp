@@ -13,6 +13,7 @@
 #include <vxwidgets/presets/dialogs/VeskNDSortFilterProxyModel.h>
 
 #include <vxcore/edits/VXCoreStackPresetSettingModel.h>
+#include <vxcore/presets/VXNDService.h>
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -48,6 +49,13 @@ std::string addPreset(const QString& inName, const std::string& inCategory, VXND
     store()->savePreset(&preset, false, "test");
     return preset.uuid();
 }
+
+/// A store that cannot write makes no category.
+class RefusingCategoryModel : public StoreCategoryModel
+{
+public:
+    VXExploreKey createCategory(const QModelIndex&, const QString&) override { return {}; }
+};
 
 VXExploreKey keyOf(const std::string& inUuid)
 {
@@ -228,9 +236,7 @@ private Q_SLOTS:
 
     void aCategoryThatCannotBeMadeChangesNothing()
     {
-        auto* model = new StoreCategoryModel;
-        model->refuseCreation = true;
-        VeskNDCategorySelectDialog dialog(model);
+        VeskNDCategorySelectDialog dialog(new RefusingCategoryModel);
         dialog.setModal(true);
         dialog.show();
         ModalScript script;
