@@ -154,16 +154,55 @@ private Q_SLOTS:
         const QImage before = TwoBrowsers::tileName(scene.first, scene.film);
         QVERIFY(!before.isNull());
 
-        scene.first.context->undoStack.push(new VXNDUndoCmdRenamePreset(scene.film, "Silver"));
-        QVERIFY(QTest::qWaitFor([&] { return rows() == QStringList{"Silver", "Warm"}; }));
+        // Renamed to a name that still holds the search text, it stays among the results under its new name.
+        scene.first.context->undoStack.push(new VXNDUndoCmdRenamePreset(scene.film, "Filament"));
+        QVERIFY(QTest::qWaitFor([&] { return rows() == QStringList{"Filament", "Warm"}; }));
         QVERIFY(QTest::qWaitFor([&] {
             const QImage after = TwoBrowsers::tileName(scene.first, scene.film);
             return !after.isNull() && after != before;
         }));
+        QCOMPARE(scene.first.gridNames(), QStringList{"Filament"});
 
         scene.first.context->undoStack.undo();
         QVERIFY(QTest::qWaitFor([&] { return rows() == QStringList{"Film", "Warm"}; }));
         QVERIFY(QTest::qWaitFor([&] { return TwoBrowsers::tileName(scene.first, scene.film) == before; }));
+    }
+
+    void aRenameIsSearchedAgain()
+    {
+        // The search runs in a browser on the overview, so no category it shows holds the renamed presets.
+        TwoBrowsers scene;
+        const std::string studio = scene.store.addPreset("Studio", scene.portraits);
+        QVERIFY(Test::showAndActivate(*scene.first.browser));
+        QTest::keyClicks(&scene.first.searchEdit(), "fil");
+        const auto lists = [&](const QStringList& inNames) {
+            return QTest::qWaitFor([&] { return scene.first.gridNames() == inNames; });
+        };
+        QVERIFY(lists({"Film"}));
+
+        // Each rename is searched again with the batch of the store's messages that reports it, so the results are
+        // new as soon as the browser has the new name.
+        QUndoStack& undo = scene.first.context->undoStack;
+        const auto rename = [&](const std::string& inUuid, const QString& inName) {
+            undo.push(new VXNDUndoCmdRenamePreset(inUuid, inName));
+            const VXExploreKey key = BrowserOverStore::key(inUuid);
+            const bool reloaded = QTest::qWaitFor(
+                [&] { return scene.first.adapter->labelForItem(key, VeskBrowserLabelType::Name) == inName; });
+            QCoreApplication::processEvents();
+            return reloaded;
+        };
+        // Out of the search text, into it, and into it from another category.
+        QVERIFY(rename(scene.film, "Silver"));
+        QCOMPARE(scene.first.gridNames(), QStringList());
+        QVERIFY(scene.first.browser->view()->showNoResultsMessage());
+        QVERIFY(rename(scene.warm, "Warm Film"));
+        QCOMPARE(scene.first.gridNames(), QStringList{"Warm Film"});
+        QVERIFY(rename(studio, "Film Studio"));
+        QCOMPARE(scene.first.gridNames(), (QStringList{"Film Studio", "Warm Film"}));
+
+        undo.setIndex(0);
+        QVERIFY(lists({"Film"}));
+        QVERIFY(!scene.first.browser->view()->showNoResultsMessage());
     }
 
     void theNamesListFollowsPresetsThatJoinOrLeaveTheCategory()

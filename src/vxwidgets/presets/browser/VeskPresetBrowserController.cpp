@@ -514,6 +514,11 @@ void VeskPresetBrowserController::message(const std::vector<VXNDServiceMsg>& inM
             break;
         }
     }
+    // The results of a search come from every category, not from the container: a preset renamed into the search
+    // text or out of it, saved, deleted or hidden with its category anywhere in the store changes them, so the
+    // search runs again, once for the batch.
+    if (!mSearchText.isEmpty() && !inMessages.empty())
+        rebuild = true;
     for (const VXNDServiceUUID& uuid : reloads)
         Q_EMIT reloadPreset(uuid);
     if (rebuild)
