@@ -116,6 +116,47 @@ private Q_SLOTS:
         QCOMPARE(controller->model(), &second);
     }
 
+    void aControllerSetAgainIsFollowedOnce()
+    {
+        StoreBrowser scene;
+        scene.browser->addCOBStackedContentsView();
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        scene.views().showView(2);
+        QVERIFY(scene.openCategory(scene.looks));
+        auto* list = scene.browser->findChild<VeskKVRContentsListWidget*>();
+        QVERIFY(list);
+        QCOMPARE(scene.currentIndex(), VeskPresetBrowserViewController::kContentsViewIndex);
+        // What opening the category left queued is done before counting.
+        QCoreApplication::processEvents();
+
+        QSignalSpy previews(scene.browser.get(), &VeskPresetBrowser::singleClickPreviewSignal);
+        QSignalSpy refills(list->model(), &QAbstractItemModel::modelReset);
+        const VXExploreKey film = Test::BrowserOverStore::key(scene.presets[0]);
+        // A preset chosen in the grid, and the grid rebuilt for the store, which the names list on top follows.
+        const auto useGrid = [&](VeskPresetBrowserController& inController) {
+            Q_EMIT inController.activateItemSignal(film);
+            Q_EMIT inController.updateForModelChangesSignal();
+            QCoreApplication::processEvents();
+        };
+        VeskPresetBrowserController& first = scene.controller();
+        scene.browser->setController(&first);
+        useGrid(first);
+        QCOMPARE(previews.count(), 1);
+        QCOMPARE(refills.count(), 1);
+
+        // Another controller takes the place of the first, in the browser and in its names list.
+        auto* second =
+            new VeskPresetBrowserController(2, scene.browser->view(), scene.adapter.get(), false, scene.browser.get());
+        scene.browser->setController(second);
+        useGrid(first);
+        QCOMPARE(previews.count(), 1);
+        QCOMPARE(refills.count(), 1);
+        useGrid(*second);
+        QCOMPARE(previews.count(), 2);
+        QCOMPARE(refills.count(), 2);
+        QCOMPARE(scene.browser->controller(), second);
+    }
+
     void aContentsListTheStackRefusesIsNotLeftOnTheBrowser()
     {
         // Before a controller, and outside preset mode, the stack takes no contents list.
