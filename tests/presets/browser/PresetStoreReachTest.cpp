@@ -16,6 +16,7 @@
 #include <QGraphicsScene>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 namespace {
 
@@ -107,6 +108,29 @@ struct TwoBrowsers
             names << inBrowser.adapter->labelForItem(key, VeskBrowserLabelType::Name);
         return names;
     }
+};
+
+/// An adapter during whose next scene the store changes, as it may while a nested event loop runs.
+class AdapterChangedWhileMaking : public VXNDModelAdapter
+{
+public:
+    AdapterChangedWhileMaking()
+        : VXNDModelAdapter(nullptr)
+    {
+    }
+
+    using VXNDModelAdapter::createScene;
+    VXErrorStatus createScene(VeskBrowserController* inController, const VXExploreKey& inKey,
+                              VeskBrowserControllerScene*& outScene, QString& outMessage, bool inClearCache) override
+    {
+        const VXErrorStatus status =
+            VXNDModelAdapter::createScene(inController, inKey, outScene, outMessage, inClearCache);
+        if (const std::function<void()> change = std::exchange(duringNextScene, {}))
+            change();
+        return status;
+    }
+
+    std::function<void()> duringNextScene;
 };
 
 class PresetStoreReachTest : public Test::ThemedSuite
@@ -254,6 +278,37 @@ private Q_SLOTS:
         names.insert(1, "Ash");
         QVERIFY(shows(names));
         QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+    }
+
+    void theNamesListFollowsARebuildThatHadToWait()
+    {
+        Test::PresetStore store;
+        const std::string looks = store.addCategory("Looks");
+        store.addPreset("Film", looks);
+        auto made = std::make_unique<AdapterChangedWhileMaking>();
+        AdapterChangedWhileMaking& adapter = *made;
+        BrowserOverStore scene(std::move(made));
+        scene.browser->addCOBStackedContentsView();
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        scene.views().showView(2);
+        QVERIFY(scene.openCategory(looks));
+        auto* list = scene.browser->findChild<VeskKVRContentsListWidget*>();
+        QVERIFY(list);
+        QVERIFY(QTest::qWaitFor([&] { return TwoBrowsers::rowTexts(*list) == QStringList{"Film"}; }));
+        scene.controller().setUpdateTimer(50);
+
+        // A preset joins while the grid's scene is being made: the rebuild that the store asks for finds the grid
+        // busy and runs later.
+        adapter.duringNextScene = [&] {
+            QSignalSpy asked(&scene.controller(), &VeskBrowserController::updateForModelChangesSignal);
+            store.addPreset("Amber", looks);
+            QVERIFY(asked.wait());
+            QCoreApplication::processEvents();
+        };
+        scene.controller().reinitGrid();
+        QVERIFY(!adapter.duringNextScene);
+        QVERIFY(QTest::qWaitFor([&] { return scene.gridNames() == QStringList{"Amber", "Film"}; }));
+        QVERIFY(QTest::qWaitFor([&] { return TwoBrowsers::rowTexts(*list) == QStringList{"Amber", "Film"}; }));
     }
 
     void aDeleteReachesTheOtherBrowserAndUndoes()

@@ -166,15 +166,13 @@ void VeskPresetBrowser::connectContentsList(VeskKVRContentsListWidget* inList)
     // the controller's own queued slot was connected first and so runs first.
     mControllerConnections.push_back(connect(mController, &VeskPresetBrowserController::reloadPreset, inList,
                                              &VeskKVRContentsListWidget::refreshRowTexts, Qt::QueuedConnection));
-    // Presets that join or leave the open category reach the list on screen as they reach the grid: once a batch of
-    // the store's messages, after the grid was rebuilt (the controller's own queued slot, connected first, runs first).
-    mControllerConnections.push_back(connect(
-        mController, &VeskBrowserController::updateForModelChangesSignal, inList,
-        [this, inList] {
+    // Presets that join or leave the open category reach the list on screen as they reach the grid: whenever the grid
+    // has been rebuilt for them, which may be later than asked when a scene was being made at the time.
+    mControllerConnections.push_back(
+        connect(mController, &VeskPresetBrowserController::gridRebuiltSignal, inList, [this, inList] {
             if (mViewController->currentIndex() == VeskPresetBrowserViewController::kContentsViewIndex)
                 inList->refillRows();
-        },
-        Qt::QueuedConnection));
+        }));
 }
 
 VeskGroupButtonsWidget::GroupButton VeskPresetBrowser::intToTabId(int inTab) const

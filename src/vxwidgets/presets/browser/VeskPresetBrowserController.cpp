@@ -193,11 +193,19 @@ void VeskPresetBrowserController::ensureVisibleAfterReinit(bool inFirst, bool)
 
 VXErrorStatus VeskPresetBrowserController::updateForModelChanges()
 {
-    if (mSearchText.isEmpty())
-        return updateForModelChangesImpl(mContainerKey);
-    const VXErrorStatus status = performSearch();
-    if (status != kVXErrorCancelled)
-        logIfError(status);
+    // A rebuild asked for while a scene is being made waits for the model-update timer, which comes back here; only
+    // a new scene tells that the grid was rebuilt.
+    const VXRef<VeskBrowserControllerScene> shown = controllerScene();
+    VXErrorStatus status = kVXSuccess;
+    if (mSearchText.isEmpty()) {
+        status = updateForModelChangesImpl(mContainerKey);
+    } else {
+        status = performSearch();
+        if (status != kVXErrorCancelled)
+            logIfError(status);
+    }
+    if (controllerScene() != shown)
+        Q_EMIT gridRebuiltSignal();
     return status;
 }
 
