@@ -5,6 +5,7 @@
 #include <support/ModalScript.h>
 
 #include <support/PresetStore.h>
+#include <support/TestBrowser.h>
 #include <support/ThemedSuite.h>
 
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
@@ -155,6 +156,30 @@ private Q_SLOTS:
         QCOMPARE(previews.count(), 2);
         QCOMPARE(refills.count(), 2);
         QCOMPARE(scene.browser->controller(), second);
+    }
+
+    void theCategoryTableFollowsANewController()
+    {
+        StoreBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        VeskPresetBrowserController& first = scene.controller();
+        auto* second =
+            new VeskPresetBrowserController(2, scene.browser->view(), scene.adapter.get(), false, scene.browser.get());
+        scene.browser->setController(second);
+        scene.browser->addModel(scene.adapter.get(), Group::Presets, false, false, {}, {});
+        // The overview in thumbnail view shows the categories as cells of the grid.
+        scene.views().showView(2);
+        BrowserItem* cell = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (cell = second->getBrowserItemByID(Test::BrowserOverStore::key(scene.looks))); }));
+        const QPoint onCell = Test::centreOf(cell);
+
+        Test::MenuScript script;
+        Q_EMIT first.rightClickSignal(onCell);
+        QVERIFY(script.menus.isEmpty());
+        Q_EMIT second->rightClickSignal(onCell);
+        QCOMPARE(script.menus.size(), 1);
+        QVERIFY(script.menus.first().contains("Rename Category"));
     }
 
     void aContentsListTheStackRefusesIsNotLeftOnTheBrowser()
