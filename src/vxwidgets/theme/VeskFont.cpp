@@ -5,6 +5,7 @@
 #include <vxwidgets/theme/VeskButtonKinds.h>
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QWidget>
 
 #include <map>
@@ -32,6 +33,18 @@ LoadedFonts& loadedFonts()
 {
     static LoadedFonts fonts;
     return fonts;
+}
+
+/// A face's bytes where the library holds them. Read through a file, each face would be copied first, which costs a
+/// host a good part of its start-up; the embedded bytes live as long as the library, longer than any registration.
+QByteArray embeddedFontData(const QString& inPath)
+{
+    const QResource resource(inPath);
+    if (!resource.isValid())
+        return {};
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
 }
 
 bool isTextOnlyButton(const QWidget* inWidget)
@@ -79,8 +92,8 @@ bool VeskFont::loadApplicationFonts()
 {
     bool loadedAll = true;
     for (const char* file : kFontFiles) {
-        const int id =
-            QFontDatabase::addApplicationFont(QStringLiteral(":/VXWidgets/Fonts/%1.ttf").arg(QLatin1String(file)));
+        const int id = QFontDatabase::addApplicationFontFromData(
+            embeddedFontData(QStringLiteral(":/VXWidgets/Fonts/%1.ttf").arg(QLatin1String(file))));
         if (id < 0)
             loadedAll = false;
         else
