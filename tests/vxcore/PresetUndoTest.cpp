@@ -151,6 +151,28 @@ private Q_SLOTS:
         QCOMPARE(VXNDUndoCmdRenamePresetCategory::getCategoryName("gone", name), kVXErrorNotFound);
     }
 
+    void hidingAgainKeepsWhatChangedMeanwhile()
+    {
+        // Redo, undo, a rename from elsewhere, then redo: the category is hidden again under its new name.
+        VXNDUndoCmdHideUnhidePresetCategory hide({"looks"}, true);
+        hide.redo();
+        hide.undo();
+        VXRef<VXNDPresetCategory> category;
+        store()->getCategoryByUUIDCopy("looks", *category.out());
+        QVERIFY(category->isVisibleToUser());
+        category->setName("Styles");
+        store()->saveCategory(category.get(), {});
+
+        hide.redo();
+        store()->getCategoryByUUIDCopy("looks", *category.out());
+        QVERIFY(!category->isVisibleToUser());
+        QCOMPARE(category->name(), "Styles");
+        hide.undo();
+        store()->getCategoryByUUIDCopy("looks", *category.out());
+        QVERIFY(category->isVisibleToUser());
+        QCOMPARE(category->name(), "Styles");
+    }
+
     void exportWritesTheChosenFile()
     {
         const Test::PhotoFolder folder;

@@ -34,6 +34,17 @@ VXRef<VXNDPresetCategory> categoryCopy(const std::string& inUuid)
     return category;
 }
 
+/// Gives the category that visibility and leaves the rest of it as it stands now.
+void saveVisibility(const std::string& inUuid, bool inVisible)
+{
+    // Read anew each time: a rename or a new preview made since the command first ran must stay.
+    const VXRef<VXNDPresetCategory> category = categoryCopy(inUuid);
+    if (!category)
+        return;
+    category->setVisibleToUser(inVisible);
+    logIfError(service()->saveCategory(category.get(), kCaller));
+}
+
 QString tr(const char* inText)
 {
     return QCoreApplication::translate("VXNDUndoCmd", inText);
@@ -170,23 +181,14 @@ void VXNDUndoCmdHideUnhidePresetCategory::redo()
             return;
         }
     }
-    for (const VXRef<VXNDPresetCategory>& before : mBefore) {
-        VXNDPresetCategory changed(*before);
-        changed.setVisibleToUser(!mHide);
-        logIfError(service()->saveCategory(&changed, kCaller));
-    }
+    for (const VXRef<VXNDPresetCategory>& before : mBefore)
+        saveVisibility(before->uuid(), !mHide);
 }
 
 void VXNDUndoCmdHideUnhidePresetCategory::undo()
 {
-    for (const VXRef<VXNDPresetCategory>& before : mBefore) {
-        // Only the visibility goes back: a rename made since stays.
-        const VXRef<VXNDPresetCategory> category = categoryCopy(before->uuid());
-        if (!category)
-            continue;
-        category->setVisibleToUser(before->isVisibleToUser());
-        logIfError(service()->saveCategory(category.get(), kCaller));
-    }
+    for (const VXRef<VXNDPresetCategory>& before : mBefore)
+        saveVisibility(before->uuid(), before->isVisibleToUser());
 }
 
 VXNDUndoCmdExportPreset::VXNDUndoCmdExportPreset(const std::string& inUuid, IVXPreferences* inPreferences,

@@ -115,8 +115,8 @@ inline VXRef<VeskBrowserPreviewParams> samplePhotoParams()
 class BrowserOverStore
 {
 public:
-    BrowserOverStore()
-        : adapter(std::make_unique<VXNDModelAdapter>(nullptr))
+    explicit BrowserOverStore(std::unique_ptr<VXNDModelAdapter> inAdapter = std::make_unique<VXNDModelAdapter>(nullptr))
+        : adapter(std::move(inAdapter))
         , browser(std::make_unique<VeskPresetBrowser>())
     {
         adapter->setPhotoThumbnail(samplePhotoParams().get(), {}, false);

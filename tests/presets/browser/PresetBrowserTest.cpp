@@ -5,6 +5,7 @@
 #include <support/ModalScript.h>
 
 #include <support/PresetStore.h>
+#include <support/TestBrowser.h>
 #include <support/ThemedSuite.h>
 
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
@@ -114,6 +115,71 @@ private Q_SLOTS:
         QCOMPARE(controller->model(), &built);
         QVERIFY(browser.addModel(&second, Group::Presets, false, false, {}, {}));
         QCOMPARE(controller->model(), &second);
+    }
+
+    void aControllerSetAgainIsFollowedOnce()
+    {
+        StoreBrowser scene;
+        scene.browser->addCOBStackedContentsView();
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        scene.views().showView(2);
+        QVERIFY(scene.openCategory(scene.looks));
+        auto* list = scene.browser->findChild<VeskKVRContentsListWidget*>();
+        QVERIFY(list);
+        QCOMPARE(scene.currentIndex(), VeskPresetBrowserViewController::kContentsViewIndex);
+        // What opening the category left queued is done before counting.
+        QCoreApplication::processEvents();
+
+        QSignalSpy previews(scene.browser.get(), &VeskPresetBrowser::singleClickPreviewSignal);
+        QSignalSpy refills(list->model(), &QAbstractItemModel::modelReset);
+        const VXExploreKey film = Test::BrowserOverStore::key(scene.presets[0]);
+        // A preset chosen in the grid, and the grid rebuilt for the store, which the names list on top follows.
+        const auto useGrid = [&](VeskPresetBrowserController& inController) {
+            Q_EMIT inController.activateItemSignal(film);
+            Q_EMIT inController.updateForModelChangesSignal();
+            QCoreApplication::processEvents();
+        };
+        VeskPresetBrowserController& first = scene.controller();
+        scene.browser->setController(&first);
+        useGrid(first);
+        QCOMPARE(previews.count(), 1);
+        QCOMPARE(refills.count(), 1);
+
+        // Another controller takes the place of the first, in the browser and in its names list.
+        auto* second =
+            new VeskPresetBrowserController(2, scene.browser->view(), scene.adapter.get(), false, scene.browser.get());
+        scene.browser->setController(second);
+        useGrid(first);
+        QCOMPARE(previews.count(), 1);
+        QCOMPARE(refills.count(), 1);
+        useGrid(*second);
+        QCOMPARE(previews.count(), 2);
+        QCOMPARE(refills.count(), 2);
+        QCOMPARE(scene.browser->controller(), second);
+    }
+
+    void theCategoryTableFollowsANewController()
+    {
+        StoreBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        VeskPresetBrowserController& first = scene.controller();
+        auto* second =
+            new VeskPresetBrowserController(2, scene.browser->view(), scene.adapter.get(), false, scene.browser.get());
+        scene.browser->setController(second);
+        scene.browser->addModel(scene.adapter.get(), Group::Presets, false, false, {}, {});
+        // The overview in thumbnail view shows the categories as cells of the grid.
+        scene.views().showView(2);
+        BrowserItem* cell = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (cell = second->getBrowserItemByID(Test::BrowserOverStore::key(scene.looks))); }));
+        const QPoint onCell = Test::centreOf(cell);
+
+        Test::MenuScript script;
+        Q_EMIT first.rightClickSignal(onCell);
+        QVERIFY(script.menus.isEmpty());
+        Q_EMIT second->rightClickSignal(onCell);
+        QCOMPARE(script.menus.size(), 1);
+        QVERIFY(script.menus.first().contains("Rename Category"));
     }
 
     void aContentsListTheStackRefusesIsNotLeftOnTheBrowser()

@@ -16,6 +16,7 @@
 #include <QGraphicsScene>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 namespace {
 
@@ -109,6 +110,29 @@ struct TwoBrowsers
     }
 };
 
+/// An adapter during whose next scene the store changes, as it may while a nested event loop runs.
+class AdapterChangedWhileMaking : public VXNDModelAdapter
+{
+public:
+    AdapterChangedWhileMaking()
+        : VXNDModelAdapter(nullptr)
+    {
+    }
+
+    using VXNDModelAdapter::createScene;
+    VXErrorStatus createScene(VeskBrowserController* inController, const VXExploreKey& inKey,
+                              VeskBrowserControllerScene*& outScene, QString& outMessage, bool inClearCache) override
+    {
+        const VXErrorStatus status =
+            VXNDModelAdapter::createScene(inController, inKey, outScene, outMessage, inClearCache);
+        if (const std::function<void()> change = std::exchange(duringNextScene, {}))
+            change();
+        return status;
+    }
+
+    std::function<void()> duringNextScene;
+};
+
 class PresetStoreReachTest : public Test::ThemedSuite
 {
     Q_OBJECT
@@ -154,16 +178,55 @@ private Q_SLOTS:
         const QImage before = TwoBrowsers::tileName(scene.first, scene.film);
         QVERIFY(!before.isNull());
 
-        scene.first.context->undoStack.push(new VXNDUndoCmdRenamePreset(scene.film, "Silver"));
-        QVERIFY(QTest::qWaitFor([&] { return rows() == QStringList{"Silver", "Warm"}; }));
+        // Renamed to a name that still holds the search text, it stays among the results under its new name.
+        scene.first.context->undoStack.push(new VXNDUndoCmdRenamePreset(scene.film, "Filament"));
+        QVERIFY(QTest::qWaitFor([&] { return rows() == QStringList{"Filament", "Warm"}; }));
         QVERIFY(QTest::qWaitFor([&] {
             const QImage after = TwoBrowsers::tileName(scene.first, scene.film);
             return !after.isNull() && after != before;
         }));
+        QCOMPARE(scene.first.gridNames(), QStringList{"Filament"});
 
         scene.first.context->undoStack.undo();
         QVERIFY(QTest::qWaitFor([&] { return rows() == QStringList{"Film", "Warm"}; }));
         QVERIFY(QTest::qWaitFor([&] { return TwoBrowsers::tileName(scene.first, scene.film) == before; }));
+    }
+
+    void aRenameIsSearchedAgain()
+    {
+        // The search runs in a browser on the overview, so no category it shows holds the renamed presets.
+        TwoBrowsers scene;
+        const std::string studio = scene.store.addPreset("Studio", scene.portraits);
+        QVERIFY(Test::showAndActivate(*scene.first.browser));
+        QTest::keyClicks(&scene.first.searchEdit(), "fil");
+        const auto lists = [&](const QStringList& inNames) {
+            return QTest::qWaitFor([&] { return scene.first.gridNames() == inNames; });
+        };
+        QVERIFY(lists({"Film"}));
+
+        // Each rename is searched again with the batch of the store's messages that reports it, so the results are
+        // new as soon as the browser has the new name.
+        QUndoStack& undo = scene.first.context->undoStack;
+        const auto rename = [&](const std::string& inUuid, const QString& inName) {
+            undo.push(new VXNDUndoCmdRenamePreset(inUuid, inName));
+            const VXExploreKey key = BrowserOverStore::key(inUuid);
+            const bool reloaded = QTest::qWaitFor(
+                [&] { return scene.first.adapter->labelForItem(key, VeskBrowserLabelType::Name) == inName; });
+            QCoreApplication::processEvents();
+            return reloaded;
+        };
+        // Out of the search text, into it, and into it from another category.
+        QVERIFY(rename(scene.film, "Silver"));
+        QCOMPARE(scene.first.gridNames(), QStringList());
+        QVERIFY(scene.first.browser->view()->showNoResultsMessage());
+        QVERIFY(rename(scene.warm, "Warm Film"));
+        QCOMPARE(scene.first.gridNames(), QStringList{"Warm Film"});
+        QVERIFY(rename(studio, "Film Studio"));
+        QCOMPARE(scene.first.gridNames(), (QStringList{"Film Studio", "Warm Film"}));
+
+        undo.setIndex(0);
+        QVERIFY(lists({"Film"}));
+        QVERIFY(!scene.first.browser->view()->showNoResultsMessage());
     }
 
     void theNamesListFollowsPresetsThatJoinOrLeaveTheCategory()
@@ -215,6 +278,37 @@ private Q_SLOTS:
         names.insert(1, "Ash");
         QVERIFY(shows(names));
         QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+    }
+
+    void theNamesListFollowsARebuildThatHadToWait()
+    {
+        Test::PresetStore store;
+        const std::string looks = store.addCategory("Looks");
+        store.addPreset("Film", looks);
+        auto made = std::make_unique<AdapterChangedWhileMaking>();
+        AdapterChangedWhileMaking& adapter = *made;
+        BrowserOverStore scene(std::move(made));
+        scene.browser->addCOBStackedContentsView();
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        scene.views().showView(2);
+        QVERIFY(scene.openCategory(looks));
+        auto* list = scene.browser->findChild<VeskKVRContentsListWidget*>();
+        QVERIFY(list);
+        QVERIFY(QTest::qWaitFor([&] { return TwoBrowsers::rowTexts(*list) == QStringList{"Film"}; }));
+        scene.controller().setUpdateTimer(50);
+
+        // A preset joins while the grid's scene is being made: the rebuild that the store asks for finds the grid
+        // busy and runs later.
+        adapter.duringNextScene = [&] {
+            QSignalSpy asked(&scene.controller(), &VeskBrowserController::updateForModelChangesSignal);
+            store.addPreset("Amber", looks);
+            QVERIFY(asked.wait());
+            QCoreApplication::processEvents();
+        };
+        scene.controller().reinitGrid();
+        QVERIFY(!adapter.duringNextScene);
+        QVERIFY(QTest::qWaitFor([&] { return scene.gridNames() == QStringList{"Amber", "Film"}; }));
+        QVERIFY(QTest::qWaitFor([&] { return TwoBrowsers::rowTexts(*list) == QStringList{"Amber", "Film"}; }));
     }
 
     void aDeleteReachesTheOtherBrowserAndUndoes()

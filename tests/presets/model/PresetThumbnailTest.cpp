@@ -8,6 +8,7 @@
 #include <vxwidgets/browser/model/VeskBrowserControllerScene.h>
 #include <vxwidgets/presets/model/VXNDModelAdapter.h>
 
+#include <QScopeGuard>
 #include <QSet>
 
 namespace {
@@ -199,6 +200,27 @@ private Q_SLOTS:
         // Another preset's uuid is not the adapter's to reload.
         adapter.reloadPreset("not shown", QString());
         QVERIFY(!VXRef<VXNDPresetWrapper>::adopt(adapter.getPresetCopy("not shown")));
+    }
+
+    void aRenderOfAReplacedRequestIsDropped()
+    {
+        Looks looks;
+        Adapter& adapter = looks.adapter;
+        const VXExploreKey& film = looks.film;
+        adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
+        // The newer request waits, while the render of an older one, delivered before it could be cancelled, arrives.
+        {
+            const std::shared_ptr<VXPreviewSvc> previews = VXPreviewSvc::instance();
+            previews->pause();
+            const auto resume = qScopeGuard([&] { previews->resume(); });
+            QCOMPARE(adapter.queueJob(film, {}, QString(), true), kVXSuccess);
+            adapter.onPreviewResult(renderOf(film, 1, Qt::red));
+            QVERIFY(adapter.checkCache(film).isNull());
+        }
+
+        const QImage image = adapter.imageWhenReady(film);
+        QVERIFY(!image.isNull());
+        QVERIFY(centreOf(image) != QColor(Qt::red));
     }
 
     void photoGivenByFileIsLoadedFirst_data()

@@ -126,33 +126,53 @@ void VeskPresetBrowser::setController(VeskPresetBrowserController* inController)
 {
     if (!inController)
         return;
+    // Handed in again, or in place of another, the controller keeps one set of connections: each of its signals is
+    // handled once, and an earlier controller reaches the browser and its names list no more.
+    for (const QMetaObject::Connection& each : std::exchange(mControllerConnections, {}))
+        disconnect(each);
     mController = inController;
-    connect(mController, &VeskBrowserController::updateLastBrowsedTabSignal, this,
-            &VeskPresetBrowser::updateLastBrowsedTabSlot);
-    connect(mController, &VeskBrowserController::openMultipleSelectedSignal, this,
-            &VeskPresetBrowser::openMultipleSelectedSlot);
-    connect(mController, &VeskBrowserController::activateItemSignal, this, &VeskPresetBrowser::singleClickPreviewSlot);
-    connect(mController, &VeskBrowserController::activateContainerSignal, this,
-            &VeskPresetBrowser::singleClickContainerSlot);
-    connect(mController, &VeskBrowserController::doubleClickPreviewSignal, this,
-            &VeskPresetBrowser::doubleClickPreviewSlot);
-    connect(mController, &VeskBrowserController::updateLastBrowsedPathSignal, this,
-            &VeskPresetBrowser::updateLastBrowsedPathSlot);
-    connect(mController, &VeskBrowserController::clickedQVBIconSignal, this, &VeskPresetBrowser::clickedQVBIconSlot);
-    connect(mController, &VeskBrowserController::rightClickSignal, this, &VeskPresetBrowser::onRightClickSlot);
-    connect(mController, &VeskBrowserController::rightClickedItemKey, this,
-            &VeskPresetBrowser::onRightClickItemKeySlot);
-    connect(mController, &VeskPresetBrowserController::viewBackSignal, this, &VeskPresetBrowser::clickedBackSlot);
-    connect(mController, &VeskPresetBrowserController::newSearchResultsAvailableSignal, this,
-            &VeskPresetBrowser::newSearchResultsAvailableSlot);
-    connect(mController, &VeskPresetBrowserController::clearSearchSignal, this,
-            &VeskPresetBrowser::stopSearchClickedSlot);
-    connect(mController, &VeskPresetBrowserController::modelCategoriesChangedSignal, this,
-            &VeskPresetBrowser::onModelCategoriesChanged, Qt::QueuedConnection);
+    using Browser = VeskPresetBrowser;
+    using Base = VeskBrowserController;
+    using Presets = VeskPresetBrowserController;
+    const auto follow = [this](auto inSignal, auto inSlot, Qt::ConnectionType inType = Qt::AutoConnection) {
+        mControllerConnections.push_back(connect(mController, inSignal, this, inSlot, inType));
+    };
+    follow(&Base::updateLastBrowsedTabSignal, &Browser::updateLastBrowsedTabSlot);
+    follow(&Base::openMultipleSelectedSignal, &Browser::openMultipleSelectedSlot);
+    follow(&Base::activateItemSignal, &Browser::singleClickPreviewSlot);
+    follow(&Base::activateContainerSignal, &Browser::singleClickContainerSlot);
+    follow(&Base::doubleClickPreviewSignal, &Browser::doubleClickPreviewSlot);
+    follow(&Base::updateLastBrowsedPathSignal, &Browser::updateLastBrowsedPathSlot);
+    follow(&Base::clickedQVBIconSignal, &Browser::clickedQVBIconSlot);
+    follow(&Base::rightClickSignal, &Browser::onRightClickSlot);
+    follow(&Base::rightClickedItemKey, &Browser::onRightClickItemKeySlot);
+    follow(&Presets::viewBackSignal, &Browser::clickedBackSlot);
+    follow(&Presets::newSearchResultsAvailableSignal, &Browser::newSearchResultsAvailableSlot);
+    follow(&Presets::clearSearchSignal, &Browser::stopSearchClickedSlot);
+    follow(&Presets::modelCategoriesChangedSignal, &Browser::onModelCategoriesChanged, Qt::QueuedConnection);
     mMakeViewCurrentPending = true;
     setPresetBrowserController(mController);
     mController->setStackedViewContainer(ui->mStackedViewContainer);
     mViewController->setupPresetSubviews();
+    if (mContentsList) {
+        mContentsList->setPresetBrowserController(mController);
+        connectContentsList(mContentsList);
+    }
+}
+
+void VeskPresetBrowser::connectContentsList(VeskKVRContentsListWidget* inList)
+{
+    // A preset that the store changed, a renamed one say, reads anew in the rows once the controller has reloaded it:
+    // the controller's own queued slot was connected first and so runs first.
+    mControllerConnections.push_back(connect(mController, &VeskPresetBrowserController::reloadPreset, inList,
+                                             &VeskKVRContentsListWidget::refreshRowTexts, Qt::QueuedConnection));
+    // Presets that join or leave the open category reach the list on screen as they reach the grid: whenever the grid
+    // has been rebuilt for them, which may be later than asked when a scene was being made at the time.
+    mControllerConnections.push_back(
+        connect(mController, &VeskPresetBrowserController::gridRebuiltSignal, inList, [this, inList] {
+            if (mViewController->currentIndex() == VeskPresetBrowserViewController::kContentsViewIndex)
+                inList->refillRows();
+        }));
 }
 
 VeskGroupButtonsWidget::GroupButton VeskPresetBrowser::intToTabId(int inTab) const
@@ -438,25 +458,12 @@ void VeskPresetBrowser::addCOBStackedContentsView()
     auto contents = std::make_unique<VeskKVRContentsListWidget>(mViewController->contentsStackedView(), this);
     contents->setPresetBrowserController(mController);
     contents->setMoveToTopUiWork([this] { moveToTopUiWorkCategoryContentsView(this); });
-    // A preset that the store changed, a renamed one say, reads anew in the rows once the controller has reloaded it:
-    // the controller's own queued slot was connected first and so runs first.
     if (mController)
-        connect(mController, &VeskPresetBrowserController::reloadPreset, contents.get(),
-                &VeskKVRContentsListWidget::refreshRowTexts, Qt::QueuedConnection);
-    // Presets that join or leave the open category reach the list on screen as they reach the grid: once a batch of
-    // the store's messages, after the grid was rebuilt (the controller's own queued slot, connected first, runs first).
-    if (mController)
-        connect(
-            mController, &VeskBrowserController::updateForModelChangesSignal, contents.get(),
-            [this, list = contents.get()] {
-                if (mViewController->currentIndex() == VeskPresetBrowserViewController::kContentsViewIndex)
-                    list->refillRows();
-            },
-            Qt::QueuedConnection);
+        connectContentsList(contents.get());
     mViewController->addStackedView(VeskPresetBrowserViewController::kContentsViewIndex, contents.get());
     // Without a controller in preset mode the stack takes no list; one left behind would lie over the header.
     if (mViewController->hasStackedView(VeskPresetBrowserViewController::kContentsViewIndex))
-        contents.release();
+        mContentsList = contents.release();
 }
 
 // ---- The header and the stacked views ------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QPoint>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -29,6 +30,7 @@ class VeskBrowserMetadataDelegate;
 class VeskBrowserModel;
 class VeskBrowserPreviewDialog;
 class VeskGraphicsView;
+class VeskKVRContentsListWidget;
 class VeskPresetBrowserController;
 class VeskPresetBrowserMenuProvider;
 class VeskPresetBrowserViewController;
@@ -219,9 +221,14 @@ private:
     /// The header's name for the open category, or for the search.
     QString headerName(const VXExploreKey& inKey) const;
     void onSelectionMessage();
+    /// Connects the names list to the controller's reloads and rebuilds.
+    void connectContentsList(VeskKVRContentsListWidget* inList);
 
     std::unique_ptr<Form> ui;
     VeskPresetBrowserController* mController = nullptr;
+    /// What setController() and the names list connected to the controller, so that another controller replaces it.
+    std::vector<QMetaObject::Connection> mControllerConnections;
+    QPointer<VeskKVRContentsListWidget> mContentsList;
     std::unique_ptr<VeskPresetBrowserViewController> mViewController;
     VXRef<VeskPresetBrowserMenuProvider> mMenuProvider;
     VeskBrowserPreviewDialog* mPreviewDialog = nullptr;

@@ -193,11 +193,19 @@ void VeskPresetBrowserController::ensureVisibleAfterReinit(bool inFirst, bool)
 
 VXErrorStatus VeskPresetBrowserController::updateForModelChanges()
 {
-    if (mSearchText.isEmpty())
-        return updateForModelChangesImpl(mContainerKey);
-    const VXErrorStatus status = performSearch();
-    if (status != kVXErrorCancelled)
-        logIfError(status);
+    // A rebuild asked for while a scene is being made waits for the model-update timer, which comes back here; only
+    // a new scene tells that the grid was rebuilt.
+    const VXRef<VeskBrowserControllerScene> shown = controllerScene();
+    VXErrorStatus status = kVXSuccess;
+    if (mSearchText.isEmpty()) {
+        status = updateForModelChangesImpl(mContainerKey);
+    } else {
+        status = performSearch();
+        if (status != kVXErrorCancelled)
+            logIfError(status);
+    }
+    if (controllerScene() != shown)
+        Q_EMIT gridRebuiltSignal();
     return status;
 }
 
@@ -514,6 +522,11 @@ void VeskPresetBrowserController::message(const std::vector<VXNDServiceMsg>& inM
             break;
         }
     }
+    // The results of a search come from every category, not from the container: a preset renamed into the search
+    // text or out of it, saved, deleted or hidden with its category anywhere in the store changes them, so the
+    // search runs again, once for the batch.
+    if (!mSearchText.isEmpty() && !inMessages.empty())
+        rebuild = true;
     for (const VXNDServiceUUID& uuid : reloads)
         Q_EMIT reloadPreset(uuid);
     if (rebuild)

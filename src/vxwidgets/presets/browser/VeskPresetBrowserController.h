@@ -68,6 +68,9 @@ Q_SIGNALS:
     void reloadPreset(VXNDServiceUUID inUuid);
     /// Thumbnails are to start, asked for off the GUI thread; delivered queued.
     void startingLoadingThumbsSignal();
+    /// The grid holds what the model and the store hold now. A rebuild that has to wait for a scene being made sends
+    /// it only when it has run.
+    void gridRebuiltSignal();
 
     // ---- Categories and search -------------------------------------------------------------------------------------
 public:

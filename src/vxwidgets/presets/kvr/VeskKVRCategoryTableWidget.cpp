@@ -11,12 +11,18 @@ VeskKVRCategoryTableWidget::VeskKVRCategoryTableWidget(IVeskKVRStackedView* inSt
     : mStackedView(inStackedView)
     , mPresetBrowser(inPresetBrowser)
 {
-    if (mPresetBrowser && mPresetBrowser->controller())
-        connect(mPresetBrowser->controller(), &VeskBrowserController::rightClickSignal, this,
-                &VeskKVRCategoryTableWidget::onRightClick);
+    followController();
 }
 
 VeskKVRCategoryTableWidget::~VeskKVRCategoryTableWidget() = default;
+
+void VeskKVRCategoryTableWidget::followController()
+{
+    disconnect(mRightClicks);
+    if (mPresetBrowser && mPresetBrowser->controller())
+        mRightClicks = connect(mPresetBrowser->controller(), &VeskBrowserController::rightClickSignal, this,
+                               &VeskKVRCategoryTableWidget::onRightClick);
+}
 
 void VeskKVRCategoryTableWidget::onRightClick(QPoint inPosition)
 {

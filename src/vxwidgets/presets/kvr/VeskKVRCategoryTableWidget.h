@@ -23,12 +23,16 @@ public:
     void updateView() override;
     QWidget* getWidgetToStack() override { return nullptr; }
 
+    /// Hears the right clicks of the browser's present controller, in place of those of any controller before it.
+    void followController();
+
 private Q_SLOTS:
     void onRightClick(QPoint inPosition);
 
 private:
     IVeskKVRStackedView* mStackedView;
     VeskPresetBrowser* mPresetBrowser;
+    QMetaObject::Connection mRightClicks;
     // Right clicks reach the stacked view only while the table is the face on top: the grid is shared with the
     // presets, and a right click on a preset is the browser's own.
     bool mOnTop = false;

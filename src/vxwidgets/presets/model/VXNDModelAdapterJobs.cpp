@@ -48,7 +48,10 @@ VXErrorStatus VXNDModelAdapter::queueJob(const VXExploreKey& inKey, const QSize&
         if (mPreviewSvc->jobActive(job->second)) {
             if (!inReplaceRunning)
                 return kVXSuccess;
-            if (const VXErrorStatus status = mPreviewSvc->cancelJob(job->second); status != kVXSuccess)
+            // A worker may have delivered the job since it was found active, and the cancel then finds nothing to
+            // cancel. The newer request is made all the same: its result, not the older one's, has to be shown.
+            if (const VXErrorStatus status = mPreviewSvc->cancelJob(job->second);
+                status != kVXSuccess && status != kVXErrorCancelled)
                 return logIfError(status);
         }
         mJobs.erase(job);
@@ -125,6 +128,15 @@ void VXNDModelAdapter::onPreviewResult(const VXPreviewResult& inResult)
         },
         Qt::QueuedConnection);
 
+    // A render whose request a newer one for the same preset replaced shows settings that no longer hold, whenever
+    // it arrives; only the newest request's render is kept.
+    bool replaced = false;
+    {
+        std::lock_guard lock(mJobsLock);
+        const auto job = mJobs.find(inResult.exploreKey());
+        replaced = job != mJobs.end() && job->second != jobID;
+    }
+
     bool stored = false;
     if (inResult.succeeded() && inResult.userRequestID() == mUserRequestID) {
         bool isPhoto = false;
@@ -137,7 +149,7 @@ void VXNDModelAdapter::onPreviewResult(const VXPreviewResult& inResult)
         }
         if (isPhoto)
             installPhotoResult(inResult);
-        else
+        else if (!replaced)
             stored = storePresetResult(inResult);
     }
 

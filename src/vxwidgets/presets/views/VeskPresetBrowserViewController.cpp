@@ -81,6 +81,8 @@ void VeskPresetBrowserViewController::setupPresetSubviews()
             if (!mCategoryTableWidget)
                 mCategoryTableWidget =
                     std::make_unique<VeskKVRCategoryTableWidget>(mCategoryStackedView.get(), mPresetBrowser);
+            else
+                mCategoryTableWidget->followController();
             // The table shows its cells in the browser's own grid, which is the widget that comes to the top.
             mCategoryTableWidget->setMoveToTopUiWork([this] {
                 mStackedViewController->moveToTopUiWorkCategoryListView(mPresetBrowser->getWidgetToStack());
