@@ -220,7 +220,6 @@ private:
     void stopSearch(bool inClearField);
     /// The header's name for the open category, or for the search.
     QString headerName(const VXExploreKey& inKey) const;
-    void onSelectionMessage();
     /// Connects the names list to the controller's reloads and rebuilds.
     void connectContentsList(VeskKVRContentsListWidget* inList);
 
