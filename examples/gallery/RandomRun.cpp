@@ -381,7 +381,7 @@ private:
         if (!popup && !modal && scope == &mWindow) {
             // A page whose buttons have not all been tried is left less often, so that a long page opens its
             // dialogs before the run moves on.
-            if (roll < 2 && (!hasUntriedButtons() || chance(30))) {
+            if (roll < 2 && (!hasUntriedButtons() || chance(15))) {
                 turnPage(nextPage());
                 return;
             }
@@ -490,7 +490,7 @@ private:
     {
         QWidget* root = inWindow == &mWindow && chance(90) ? mWindow.pageArea() : inWindow;
         QWidgetList widgets = root->findChildren<QWidget*>();
-        if (chance(30)) {
+        if (chance(40)) {
             QWidgetList buttons;
             std::ranges::copy_if(widgets, std::back_inserter(buttons), [inWindow](const QWidget* inWidget) {
                 return qobject_cast<const QAbstractButton*>(inWidget) && inWidget->isVisibleTo(inWindow);
@@ -502,7 +502,7 @@ private:
                 if (!mTried.contains(names[button]))
                     untried << buttons[button];
             }
-            const QWidgetList& choices = !untried.isEmpty() && chance(70) ? untried : buttons;
+            const QWidgetList& choices = !untried.isEmpty() && chance(80) ? untried : buttons;
             if (!choices.isEmpty()) {
                 // A user scrolls to a button further down the page.
                 QWidget* button = choices[pick(int(choices.size()))];
