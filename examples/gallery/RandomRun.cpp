@@ -57,6 +57,8 @@ constexpr int kDragReach = 240;
 constexpr int kContextMenuChance = 4;
 /// How many rows of a list a user looks at for one to right-click.
 constexpr int kMostRows = 200;
+/// A page that a stray click or key leaves within this many steps of coming to it is visited again.
+constexpr int kShortVisit = 150;
 
 constexpr Qt::Key kKeys[] = {
     Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left,   Qt::Key_Right,     Qt::Key_Up,     Qt::Key_Down,
@@ -446,6 +448,7 @@ private:
         log(QStringLiteral("turns to the page %1").arg(QString::fromUtf8(inPage->title)));
         mPagesSeen.insert(inPage);
         mPage = inPage;
+        mPageSince = mStep;
         mWindow.showPage(inPage);
     }
 
@@ -847,6 +850,11 @@ private:
         if (page && page != mPage) {
             log(QStringLiteral("is on the page %1").arg(QString::fromUtf8(page->title)));
             mPagesSeen.insert(page);
+            // A page left so soon had no time to show what it opens; the run comes back to it before the deck ends.
+            if (mPage && mStep - mPageSince < kShortVisit && std::ranges::find(mPages, mPage) != mPages.end()
+                && std::ranges::find(mDeck, mPage) == mDeck.end())
+                mDeck.insert(mDeck.begin() + pick(int(mDeck.size()) + 1), mPage);
+            mPageSince = mStep;
         }
         mPage = page;
     }
@@ -879,6 +887,7 @@ private:
     int mStep = 0;
     int mWarnings = 0;
     int mWindDownSteps = 0;
+    int mPageSince = 0;
     int mStatus = EXIT_SUCCESS;
     bool mWindingDown = false;
     bool mDone = false;
