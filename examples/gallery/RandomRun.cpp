@@ -5,11 +5,14 @@
 #include "Theme.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -25,6 +28,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -49,6 +53,12 @@ constexpr int kMostOtherWindows = 3;
 constexpr int kCensusSteps = 500;
 /// How far a drag goes, at most, on each axis.
 constexpr int kDragReach = 240;
+/// How often, in percent of the steps, a user right-clicks something they have not right-clicked yet.
+constexpr int kContextMenuChance = 4;
+/// How many rows of a list a user looks at for one to right-click.
+constexpr int kMostRows = 200;
+/// A page that a stray click or key leaves within this many steps of coming to it is visited again.
+constexpr int kShortVisit = 150;
 
 constexpr Qt::Key kKeys[] = {
     Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left,   Qt::Key_Right,     Qt::Key_Up,     Qt::Key_Down,
@@ -373,7 +383,7 @@ private:
         if (!popup && !modal && scope == &mWindow) {
             // A page whose buttons have not all been tried is left less often, so that a long page opens its
             // dialogs before the run moves on.
-            if (roll < 2 && (!hasUntriedButtons() || chance(30))) {
+            if (roll < 2 && (!hasUntriedButtons() || chance(15))) {
                 turnPage(nextPage());
                 return;
             }
@@ -438,6 +448,7 @@ private:
         log(QStringLiteral("turns to the page %1").arg(QString::fromUtf8(inPage->title)));
         mPagesSeen.insert(inPage);
         mPage = inPage;
+        mPageSince = mStep;
         mWindow.showPage(inPage);
     }
 
@@ -482,16 +493,19 @@ private:
     {
         QWidget* root = inWindow == &mWindow && chance(90) ? mWindow.pageArea() : inWindow;
         QWidgetList widgets = root->findChildren<QWidget*>();
-        if (chance(30)) {
+        if (chance(40)) {
             QWidgetList buttons;
             std::ranges::copy_if(widgets, std::back_inserter(buttons), [inWindow](const QWidget* inWidget) {
                 return qobject_cast<const QAbstractButton*>(inWidget) && inWidget->isVisibleTo(inWindow);
             });
             // A user tries mostly what they have not tried yet, which on a long page is what opens its dialogs.
             QWidgetList untried;
-            std::ranges::copy_if(buttons, std::back_inserter(untried),
-                                 [this](const QWidget* inButton) { return !mTried.contains(nameOf(inButton)); });
-            const QWidgetList& choices = !untried.isEmpty() && chance(70) ? untried : buttons;
+            const QStringList names = namesOf(buttons);
+            for (qsizetype button = 0; button < buttons.size(); ++button) {
+                if (!mTried.contains(names[button]))
+                    untried << buttons[button];
+            }
+            const QWidgetList& choices = !untried.isEmpty() && chance(80) ? untried : buttons;
             if (!choices.isEmpty()) {
                 // A user scrolls to a button further down the page.
                 QWidget* button = choices[pick(int(choices.size()))];
@@ -511,12 +525,98 @@ private:
         return root;
     }
 
+    /// Whether a right-click on the widget may open a menu: a view with items or rows, which mostly have one for each
+    /// item, or a widget that says it has one.
+    static bool offersMenu(const QWidget* inWidget)
+    {
+        if (const auto* view = qobject_cast<const QGraphicsView*>(inWidget))
+            return view->scene() && !view->scene()->items().isEmpty();
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(inWidget))
+            return view->model() && view->model()->rowCount(view->rootIndex()) > 0;
+        return inWidget->contextMenuPolicy() == Qt::CustomContextMenu
+               || (inWidget->contextMenuPolicy() == Qt::ActionsContextMenu && !inWidget->actions().isEmpty());
+    }
+
+    /// A place a user may right-click: what tells it from the others, and a point of it in its window.
+    struct MenuSpot
+    {
+        QString name;
+        QPoint spot;
+    };
+
+    /// The places of the widget that show and may open a menu: each item or row a view shows, or the widget itself.
+    std::vector<MenuSpot> menuSpotsOf(QWidget* inWindow, QWidget* inWidget, const QString& inName)
+    {
+        std::vector<MenuSpot> spots;
+        const auto add = [&](const QWidget* inArea, const QRect& inRect, const QString& inWhat) {
+            const QRect shown = inRect & inArea->visibleRegion().boundingRect();
+            if (!shown.isEmpty() && inArea->visibleRegion().contains(shown.center()))
+                spots.push_back(
+                    {QStringLiteral("%1 of %2").arg(inWhat, inName), inArea->mapTo(inWindow, shown.center())});
+        };
+        if (auto* view = qobject_cast<QGraphicsView*>(inWidget)) {
+            const QWidget* viewport = view->viewport();
+            for (const QGraphicsItem* item : view->items(viewport->rect())) {
+                if (item->parentItem() || !item->isVisible() || !item->isEnabled())
+                    continue;
+                const QPoint place = item->scenePos().toPoint();
+                add(viewport, view->mapFromScene(item->sceneBoundingRect()).boundingRect(),
+                    QStringLiteral("the item at %1,%2").arg(place.x()).arg(place.y()));
+            }
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(inWidget)) {
+            const QAbstractItemModel* model = view->model();
+            const int rows = std::min(model->rowCount(view->rootIndex()), kMostRows);
+            for (int row = 0; row < rows; ++row)
+                add(view->viewport(), view->visualRect(model->index(row, 0, view->rootIndex())),
+                    QStringLiteral("row %1").arg(row + 1));
+        } else if (!inWidget->visibleRegion().isEmpty()) {
+            spots.push_back({inName, chooseSpot(inWindow, inWidget)});
+        }
+        return spots;
+    }
+
+    /// A user right-clicks what they have not right-clicked yet, for the menus that only a right-click opens: an item
+    /// of a view, a row of a list, a widget with a menu of its own. Returns whether there was one.
+    bool rightClickUntried(QWidget* inWindow)
+    {
+        QWidget* root = inWindow == &mWindow ? mWindow.pageArea() : inWindow;
+        QWidgetList offering;
+        for (QWidget* widget : root->findChildren<QWidget*>()) {
+            if (widget->window() == inWindow && widget->isVisibleTo(inWindow) && widget->isEnabled()
+                && offersMenu(widget))
+                offering << widget;
+        }
+        QStringList names = namesOf(offering);
+        while (!offering.isEmpty()) {
+            const int choice = pick(int(offering.size()));
+            QWidget* widget = offering.takeAt(choice);
+            const QString name = names.takeAt(choice);
+            if (widget->visibleRegion().isEmpty() && root == mWindow.pageArea()) {
+                log(QStringLiteral("scrolls to %1").arg(describe(widget)));
+                mWindow.pageArea()->ensureWidgetVisible(widget);
+            }
+            std::vector<MenuSpot> untried = menuSpotsOf(inWindow, widget, name);
+            std::erase_if(untried, [this](const MenuSpot& inSpot) { return mTried.contains(inSpot.name); });
+            if (untried.empty())
+                continue;
+            const MenuSpot& chosen = untried[size_t(pick(int(untried.size())))];
+            mTried.insert(chosen.name);
+            log(QStringLiteral("right-clicks %1, at %2,%3").arg(chosen.name).arg(chosen.spot.x()).arg(chosen.spot.y()));
+            mInput.click(inWindow->windowHandle(), Qt::RightButton, {}, chosen.spot);
+            return true;
+        }
+        return false;
+    }
+
     bool hasUntriedButtons() const
     {
-        const QList<QAbstractButton*> buttons = mWindow.pageArea()->findChildren<QAbstractButton*>();
-        return std::ranges::any_of(buttons, [this](const QAbstractButton* inButton) {
-            return inButton->isVisibleTo(&mWindow) && inButton->isEnabled() && !mTried.contains(nameOf(inButton));
-        });
+        QWidgetList buttons;
+        for (QAbstractButton* button : mWindow.pageArea()->findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(&mWindow) && button->isEnabled())
+                buttons << button;
+        }
+        const QStringList names = namesOf(buttons);
+        return std::ranges::any_of(names, [this](const QString& inName) { return !mTried.contains(inName); });
     }
 
     /// An entry of the menu not chosen yet on this page, which is where a user looks in a menu they open again.
@@ -537,14 +637,40 @@ private:
             .arg(inEntry->text(), describe(inMenu), mPage ? QString::fromUtf8(mPage->title) : QString());
     }
 
-    /// What tells a button from the others a user has clicked: what it says, where it is, and on which page.
-    QString nameOf(const QWidget* inButton) const
+    /// What tells a widget from the others a user has tried: what it says, where it is, and on which page. Widgets
+    /// of a window that say the same, as a page's many "Open as a window" buttons do, are told apart by their order in
+    /// it, which is the same each time the page is made; else trying one of them would count as trying them all.
+    QStringList namesOf(const QWidgetList& inWidgets) const
     {
-        const QWidget* window = inButton->window();
-        return QStringLiteral("%1 in %2 on %3")
-            .arg(describe(inButton), window == &mWindow ? QStringLiteral("the gallery") : describe(window),
-                 mPage ? QString::fromUtf8(mPage->title) : QString());
+        // The order of each widget among those of its window that are of its class and say the same.
+        std::map<const QWidget*, QHash<const QWidget*, int>> orders;
+        QStringList names;
+        for (const QWidget* widget : inWidgets) {
+            const QWidget* window = widget->window();
+            auto [order, added] = orders.try_emplace(window);
+            if (added) {
+                std::set<const QMetaObject*> classes;
+                for (const QWidget* asked : inWidgets) {
+                    if (asked->window() == window)
+                        classes.insert(asked->metaObject());
+                }
+                QHash<QString, int> counts;
+                for (const QWidget* other : window->findChildren<QWidget*>()) {
+                    if (other->window() == window && classes.contains(other->metaObject()))
+                        order->second.insert(other, counts[describe(other)]++);
+                }
+            }
+            QString description = describe(widget);
+            if (const int place = order->second.value(widget); place > 0)
+                description += QStringLiteral(" #%1").arg(place + 1);
+            names << QStringLiteral("%1 in %2 on %3")
+                         .arg(description, window == &mWindow ? QStringLiteral("the gallery") : describe(window),
+                              mPage ? QString::fromUtf8(mPage->title) : QString());
+        }
+        return names;
     }
+
+    QString nameOf(QWidget* inWidget) const { return namesOf({inWidget}).front(); }
 
     /// A point of the target that shows, in the coordinates of its window; any point of the window if none does.
     QPoint chooseSpot(QWidget* inWindow, QWidget* inTarget)
@@ -592,6 +718,8 @@ private:
                 return;
             }
         }
+        if (chance(kContextMenuChance) && rightClickUntried(inWindow))
+            return;
         QWidget* target = chooseTarget(inWindow);
         const QPoint spot = chooseSpot(inWindow, target);
         const Qt::KeyboardModifiers modifiers = chooseModifiers();
@@ -722,6 +850,11 @@ private:
         if (page && page != mPage) {
             log(QStringLiteral("is on the page %1").arg(QString::fromUtf8(page->title)));
             mPagesSeen.insert(page);
+            // A page left so soon had no time to show what it opens; the run comes back to it before the deck ends.
+            if (mPage && mStep - mPageSince < kShortVisit && std::ranges::find(mPages, mPage) != mPages.end()
+                && std::ranges::find(mDeck, mPage) == mDeck.end())
+                mDeck.insert(mDeck.begin() + pick(int(mDeck.size()) + 1), mPage);
+            mPageSince = mStep;
         }
         mPage = page;
     }
@@ -754,6 +887,7 @@ private:
     int mStep = 0;
     int mWarnings = 0;
     int mWindDownSteps = 0;
+    int mPageSince = 0;
     int mStatus = EXIT_SUCCESS;
     bool mWindingDown = false;
     bool mDone = false;

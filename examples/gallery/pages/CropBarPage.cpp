@@ -80,25 +80,38 @@ QMenu* openMenu(QWidget& ioPage, QMenu* (VeskCropOptionsBar::*inMenu)() const)
     return menu;
 }
 
-/// The custom sizes as a host hands them in, laid into the page, with a new row whose name is being typed.
-QWidget* customSizes()
+/// Hands in the custom sizes as a host does before it runs the dialog.
+void fillSizes(VeskCustomSizesDialog& ioDialog)
+{
+    ioDialog.setUnitsList({"pixels", "inches", "cm", "mm"});
+    ioDialog.setDefaultWidthHeightUnits(8.5f, 11.0f, "inches");
+    ioDialog.populatePresetList({"Freeform", "Square post", "Story", "Letter", "A4"}, {0, 1080, 1080, 8.5, 210},
+                                {0, 1080, 1920, 11, 297}, {"pixels", "pixels", "pixels", "inches", "mm"});
+}
+
+/// The custom sizes laid into the page, with a new row whose name is being typed, and a button that runs them as a
+/// host's crop tool does.
+QList<QWidget*> customSizes()
 {
     auto* dialog = new VeskCustomSizesDialog;
     dialog->setWindowFlags(Qt::Widget);
-    dialog->setUnitsList({"pixels", "inches", "cm", "mm"});
-    dialog->setDefaultWidthHeightUnits(8.5f, 11.0f, "inches");
-    dialog->populatePresetList({"Freeform", "Square post", "Story", "Letter", "A4"}, {0, 1080, 1080, 8.5, 210},
-                               {0, 1080, 1920, 11, 297}, {"pixels", "pixels", "pixels", "inches", "mm"});
+    fillSizes(*dialog);
     dialog->findChild<QPushButton*>("addButton")->click();
-    return outlined(dialog);
+    return {outlined(dialog), opener("Open as a window", [](QWidget* inWindow) {
+                VeskCustomSizesDialog sizes(inWindow);
+                fillSizes(sizes);
+                sizes.exec();
+            })};
 }
 
-/// The help of the masking brush's Brivant Brush, laid into the page with its example playing.
-QWidget* brushHelp()
+/// The help of the masking brush's Brivant Brush, laid into the page with its example playing, and a button that
+/// shows it over the window as a host does.
+QList<QWidget*> brushHelp()
 {
     auto* dialog = new VeskBrivantBrushHelpDialog;
     dialog->setWindowFlags(Qt::Widget);
-    return outlined(dialog);
+    return {outlined(dialog),
+            opener("Open as a window", [](QWidget* inWindow) { VeskBrivantBrushHelpDialog(inWindow).exec(); })};
 }
 
 QWidget* portraitHud()
@@ -131,12 +144,12 @@ QWidget* createPage()
                        {"Presets", openMenu(*sheet, &VeskCropOptionsBar::presetsMenu)}});
 
     sheet->addSection("Custom sizes");
-    sheet->addRow("Presets", {customSizes()});
+    sheet->addRow("Presets", customSizes());
 
     sheet->addSection("Panels over the canvas");
     sheet->addRow("Quick mask", {new VeskQuickMaskHUD});
     sheet->addRow("Portrait", {portraitHud()});
-    sheet->addRow("Brush help", {brushHelp()});
+    sheet->addRow("Brush help", brushHelp());
 
     sheet->addSection("Turning and sizing the canvas");
     sheet->addRow("All transforms", {new VeskTransformButtons});
