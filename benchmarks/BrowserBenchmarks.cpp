@@ -19,6 +19,7 @@ using Bench::BrowserWindow;
 using Bench::kColumns;
 using Bench::kThumbnailBounds;
 using Bench::kViewSize;
+using Bench::onAllThreads;
 using Photos = Test::SyntheticBrowserModel;
 
 constexpr int kCellSide = kViewSize.width() / kColumns;
@@ -197,12 +198,6 @@ void selectAll(benchmark::State& ioState)
         QCoreApplication::processEvents();
         ioState.ResumeTiming();
     }
-}
-
-/// Qt hands some of its painting and scaling to other threads, and that has to count.
-void onAllThreads(benchmark::internal::Benchmark* ioBenchmark)
-{
-    ioBenchmark->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_CAPTURE(scroll, rectangles, VeskBrowserCellStyle::Rectangle)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);

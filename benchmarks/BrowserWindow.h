@@ -7,12 +7,20 @@
 
 #include <QCoreApplication>
 
+#include <benchmark/benchmark.h>
+
 namespace Bench {
 
 constexpr QSize kViewSize(1620, 1000);
 constexpr int kColumns = 8;
 /// What a rectangle cell of that grid asks its model for.
 constexpr QSize kThumbnailBounds(195, 135);
+
+/// Qt hands some of its painting and scaling to other threads, and that has to count.
+inline void onAllThreads(benchmark::internal::Benchmark* ioBenchmark)
+{
+    ioBenchmark->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
 
 /// A themed window of the size in which every view is measured.
 struct Window

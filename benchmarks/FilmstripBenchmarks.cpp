@@ -19,6 +19,7 @@
 
 namespace {
 
+using Bench::onAllThreads;
 using Photos = Test::SyntheticBrowserModel;
 
 constexpr QSize kStripSize(1620, 160);
@@ -229,11 +230,6 @@ void followSelection(benchmark::State& ioState)
             qFatal("The strip did not follow the selection");
     });
     selection->clearAll(kLeaderSender);
-}
-
-void onAllThreads(benchmark::internal::Benchmark* ioBenchmark)
-{
-    ioBenchmark->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(scrollStrip)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
