@@ -333,7 +333,7 @@ QWidget* createPage()
         new Canvas(*tool, 2.0f, QStringLiteral("<p><span style=\"font-size:9pt; color:#ffffff\">Copy here</span></p>"));
     sheet->addColumns({{"At 100%: click to edit, right-click for the menu", near},
                        {"At 200%: pasted text keeps its size on the photo", far}});
-    sheet->addWide(new VeskLabel("Undo and redo with the usual keys; the gear holds spacing, opacity and "
+    sheet->addWide(new VeskLabel("Undo and redo with the usual keys; the Aa button holds spacing, opacity and "
                                  "the box's background."));
 
     // The first box starts in editing, so that the bar shows its text.
