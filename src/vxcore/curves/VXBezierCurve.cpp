@@ -175,10 +175,13 @@ void VXBezierCurve::calculateCurve()
     }
 
     mSamples.assign(std::size_t(mSize), std::uint8_t(mSize - 1));
+    mExactSamples.assign(std::size_t(mSize), float(mSize - 1));
     if (distinct.empty())
         return;
     const auto store = [this](int inColumn, float inY) {
-        mSamples[std::size_t(inColumn)] = std::uint8_t(std::clamp(int(std::lround(inY)), 0, mSize - 1));
+        const float y = std::clamp(inY, 0.0f, float(mSize - 1));
+        mExactSamples[std::size_t(inColumn)] = y;
+        mSamples[std::size_t(inColumn)] = std::uint8_t(std::lround(y));
     };
     if (distinct.size() == 1) {
         for (int column = 0; column < mSize; ++column)

@@ -64,6 +64,9 @@ public:
     void calculateCurve();
     /// One pixel y for each pixel column, as of the last calculateCurve().
     void getSamplePoints(std::vector<std::uint8_t>& outSamples) const { outSamples = mSamples; }
+    /// The same heights before they are rounded to whole pixels: drawn through these, the curve stays smooth where a
+    /// pixel of the square is several pixels of the screen.
+    const std::vector<float>& exactSamplePoints() const { return mExactSamples; }
 
     /// Rounded to whole pixels; a free slot's point lands left of the square.
     _VXPoint convertPercentToPixels(_VXPointF inPercent) const;
@@ -82,4 +85,5 @@ private:
     std::vector<_VXPointF> mSlots;
     int mSelected = -1;
     std::vector<std::uint8_t> mSamples;
+    std::vector<float> mExactSamples;
 };

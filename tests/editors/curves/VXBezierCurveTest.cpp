@@ -3,6 +3,7 @@
 #include <vxcore/base/VXRef.h>
 #include <vxcore/curves/VXBezierCurve.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -73,6 +74,24 @@ private Q_SLOTS:
         QCOMPARE(int(clipped[0]), 180);
         QCOMPARE(int(clipped[29]), 180);
         QCOMPARE(int(clipped[200]), 20);
+    }
+
+    void keepsItsHeightsUnroundedForDrawing()
+    {
+        // Between two end points only, the curve is the straight line through them, which mostly falls between pixels.
+        VXBezierCurve curve(kVXBezierCurveComposite, kSize, kSlots);
+        curve.setControlPoint(kSlots - 1, {209, 100});
+        const std::vector<std::uint8_t> samples = samplesOf(curve);
+        const std::vector<float>& heights = curve.exactSamplePoints();
+        QCOMPARE(int(heights.size()), kSize);
+        int between = 0;
+        for (int x = 0; x < kSize; ++x) {
+            const float line = 209.0f - 109.0f * float(x) / 209.0f;
+            QVERIFY2(std::abs(heights[x] - line) < 1e-3f, qPrintable(QString::number(x)));
+            QCOMPARE(int(samples[x]), int(std::lround(heights[x])));
+            between += heights[x] != std::round(heights[x]);
+        }
+        QVERIFY(between > kSize / 2);
     }
 
     void pressesFindAPointOrASlotBetweenNeighbours_data()

@@ -638,9 +638,12 @@ void VeskBezierGraphicsItem::refreshCurve()
 {
     mCurve.calculateCurve();
     mCurve.getSamplePoints(mSamplePoints);
+    // Hit tests go by whole pixels; the line is drawn through the unrounded heights, which at a ratio of 2 or more
+    // would otherwise show as steps.
+    const std::vector<float>& heights = mCurve.exactSamplePoints();
     mSegments.clear();
-    for (std::size_t i = 0; i + 1 < mSamplePoints.size(); ++i)
-        mSegments.emplace_back(double(i), mSamplePoints[i], double(i + 1), mSamplePoints[i + 1]);
+    for (std::size_t i = 0; i + 1 < heights.size(); ++i)
+        mSegments.emplace_back(double(i), heights[i], double(i + 1), heights[i + 1]);
     QGraphicsItem::update();
     if (mOwningWidget)
         mOwningWidget->update();
