@@ -256,6 +256,32 @@ private Q_SLOTS:
         QVERIFY(bar.findChild<QWidget*>("mBackButton")->isVisible());
     }
 
+    void locationArrowStaysBesideTheName_data()
+    {
+        QTest::addColumn<QString>("filename");
+        QTest::newRow("with a file") << "IMG_2041.jpg";
+        QTest::newRow("without") << "";
+    }
+
+    void locationArrowStaysBesideTheName()
+    {
+        QFETCH(QString, filename);
+        VeskBrowseBreadcrumbBar bar;
+        bar.addBreadcrumb("Mountains", {});
+        bar.setCurrentLocation("Mountains");
+        bar.setCurrentFilename(filename);
+        bar.resize(bar.sizeHint().width() + 400, bar.sizeHint().height());
+        QVERIFY(Test::showAndActivate(bar));
+
+        // A wide bar spreads none of its room between the name and the arrow that drops down from it.
+        const auto* name = bar.findChild<VeskLabel*>("mCurrentName");
+        const auto* arrow = bar.findChild<VeskToolButton*>("mLocationBtn");
+        const auto* file = bar.findChild<VeskLabel*>("mCurrentFilename");
+        QCOMPARE(name->width(), name->sizeHint().width());
+        QCOMPARE(arrow->x(), name->geometry().right() + 1);
+        QCOMPARE(file->x(), arrow->geometry().right() + 1);
+    }
+
     void optionsBarKeepsItsHeightAndPassesKeysOn()
     {
         QWidget window;

@@ -66,7 +66,9 @@ VeskBrowseBreadcrumbBar::VeskBrowseBreadcrumbBar(QWidget* inParent)
         spacer(4, 20, QSizePolicy::Fixed, QSizePolicy::Minimum),
         make(form.mCurrentName, "mCurrentName"),
         make(form.mLocationBtn, "mLocationBtn"),
-        make(form.mCurrentFilename, "mCurrentFilename"),
+        // The file name takes the room that the bar has to spare, so that the arrow stays beside the name it drops
+        // down from.
+        make(form.mCurrentFilename, "mCurrentFilename").stretched(1),
     }.attachTo(this);
     // clang-format on
     setWindowTitle(tr("Form"));
