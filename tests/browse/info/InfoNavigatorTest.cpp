@@ -1,3 +1,4 @@
+#include <support/Input.h>
 #include <support/SignalLog.h>
 #include <support/ThemedSuite.h>
 
@@ -66,6 +67,29 @@ private Q_SLOTS:
         QVERIFY(!shows(navigator, "mMidDot_1") && !shows(navigator, "mMidDot_2"));
         QVERIFY(textOf(navigator, "mCameraLabel").isEmpty());
         QCOMPARE(textOf(navigator, "mThreeSixtyStatus"), "360°");
+    }
+
+    void linesWithoutATextCloseUp()
+    {
+        VeskInfoNavigator navigator;
+        navigator.setCaptureDateTime("12 May 2024, 19:42");
+        navigator.setDimensions("6000 x 4000");
+        QVERIFY(Test::showAndActivate(navigator));
+        const auto* camera = navigator.findChild<QWidget*>("mCameraLabel");
+        const auto* capture = navigator.findChild<QWidget*>("mCaptureTimeLabel");
+        const auto* fileFacts = navigator.findChild<QWidget*>("mFileInfoContainer");
+
+        // The photo has no camera or lens: its date comes first, and its file facts follow.
+        QVERIFY(!shows(navigator, "mCameraLabel") && !shows(navigator, "mLensInfoLabel"));
+        const int firstLine = capture->y();
+        QCOMPARE(fileFacts->y(), capture->geometry().bottom() + 1);
+
+        navigator.setCameraMakeModel("Field Camera X2");
+        QTRY_COMPARE(capture->y(), camera->geometry().bottom() + 1);
+        QCOMPARE(camera->y(), firstLine);
+
+        navigator.clear();
+        QVERIFY(!shows(navigator, "mCameraLabel") && !shows(navigator, "mCaptureTimeLabel"));
     }
 
     void fileTypesAreShortened_data()

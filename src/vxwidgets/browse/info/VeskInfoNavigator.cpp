@@ -58,6 +58,14 @@ constexpr const char* kMidDot = "\u2022";
 constexpr qsizetype kShortestFileType = QLatin1String("PSD").size();
 constexpr qsizetype kLongestFileType = QLatin1String("VXPHOTO").size();
 
+/// The lines above the file's facts show only with a text, so that the first fact the photo has comes first instead
+/// of a gap for each that it lacks.
+void showLine(VeskLabel* ioLabel, const QString& inText)
+{
+    ioLabel->setText(inText);
+    ioLabel->setVisible(!inText.isEmpty());
+}
+
 void fixMarkHeight(QWidget* ioWidget)
 {
     ioWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -161,17 +169,17 @@ VeskInfoNavigator::~VeskInfoNavigator() = default;
 
 void VeskInfoNavigator::setCameraMakeModel(const QString& inText)
 {
-    mForm->mCameraLabel->setText(inText);
+    showLine(mForm->mCameraLabel, inText);
 }
 
 void VeskInfoNavigator::setFocalLengthAndLens(const QString& inText)
 {
-    mForm->mLensInfoLabel->setText(inText);
+    showLine(mForm->mLensInfoLabel, inText);
 }
 
 void VeskInfoNavigator::setCaptureDateTime(const QString& inText)
 {
-    mForm->mCaptureTimeLabel->setText(inText);
+    showLine(mForm->mCaptureTimeLabel, inText);
 }
 
 void VeskInfoNavigator::setDimensions(const QString& inText)
@@ -250,8 +258,9 @@ void VeskInfoNavigator::showUserMetadataWidgets(bool inShow)
 void VeskInfoNavigator::clear()
 {
     mGPSLocation.clear();
-    for (VeskLabel* label : {mForm->mCameraLabel, mForm->mLensInfoLabel, mForm->mCaptureTimeLabel, mForm->mISOLabel,
-                             mForm->mShutterLabel, mForm->mApertureLabel, mForm->mExposureLabel,
+    for (VeskLabel* label : {mForm->mCameraLabel, mForm->mLensInfoLabel, mForm->mCaptureTimeLabel})
+        showLine(label, {});
+    for (VeskLabel* label : {mForm->mISOLabel, mForm->mShutterLabel, mForm->mApertureLabel, mForm->mExposureLabel,
                              mForm->mDimensionsLabel, mForm->mImageSizeLabel, mForm->mFileTypeLabel})
         label->setText({});
     refreshDotVisibility();
