@@ -10,7 +10,11 @@
 #include <vxwidgets/cells/theme/VeskBrowserTheme.h>
 #include <vxwidgets/services/selection/VXSelectionFactory.h>
 
+#include <QBoxLayout>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QScrollBar>
 
 namespace Gallery {
 
@@ -19,6 +23,39 @@ inline VXRef<IVXSelection> stripSelection(VXSelectionTypeID inKind, const void* 
 {
     const auto factory = VXRef<VXSelectionFactory>::adopt(VXSelectionFactory::sharedInstanceAddRef());
     return VXRef<IVXSelection>::adopt(factory->getSelection({inKind, quintptr(inHolder)}));
+}
+
+/// Ends the row of a strip under a grid where the grid's cells end: while the grid shows its scroll bar, the row stops
+/// short of the bar's column instead of running on under it.
+inline void endUnderGrid(QBoxLayout* ioStripRow, QAbstractScrollArea* inGrid)
+{
+    class Follower : public QObject
+    {
+    public:
+        Follower(QBoxLayout* ioRow, QScrollBar* inBar)
+            : QObject(inBar)
+            , mRow(ioRow)
+            , mBar(inBar)
+        {
+            inBar->installEventFilter(this);
+        }
+
+        bool eventFilter(QObject*, QEvent* inEvent) override
+        {
+            const QEvent::Type type = inEvent->type();
+            if (mRow && (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Resize)) {
+                QMargins margins = mRow->contentsMargins();
+                margins.setRight(mBar->isVisible() ? mBar->width() : 0);
+                mRow->setContentsMargins(margins);
+            }
+            return false;
+        }
+
+    private:
+        QPointer<QBoxLayout> mRow;
+        QScrollBar* mBar;
+    };
+    new Follower(ioStripRow, inGrid->verticalScrollBar());
 }
 
 /// Lets a filmstrip follow a folder browser of the gallery: the strip shows the photos that the grid shows, in its

@@ -264,6 +264,7 @@ public:
         grid->addLayout(mViews, 1);
         grid->addLayout(mStripArea);
         mStripArea->addWidget(mStrip->view());
+        endUnderGrid(mStripArea, mView);
         mLeader->lead(*mStrip, true);
 
         auto* body = new QHBoxLayout;

@@ -36,7 +36,10 @@ public:
         layout->setContentsMargins({});
         layout->setSpacing(0);
         layout->addWidget(mView, 1);
-        layout->addWidget(mStrip->view());
+        auto* strip = new QVBoxLayout;
+        strip->addWidget(mStrip->view());
+        layout->addLayout(strip);
+        endUnderGrid(strip, mView);
 
         mLeader->lead(*mStrip, false);
         // The third photo is selected, so the strip shows it marked.
