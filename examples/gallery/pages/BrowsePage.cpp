@@ -318,7 +318,8 @@ private:
             showCounts();
         });
 
-        mViewModes->setViewModeButtonChecked(kViewModeGrid, false);
+        // The page opens on the grid with the strip under it, and the buttons say so.
+        mViewModes->setViewModeButtonChecked(kViewModeFilmstrip, false);
         // Of the views, the page has the grid, and the grid with a strip under it once the strip is there.
         mViewModes->setCanSelectViewModeCB([this](ViewMode inMode) {
             return inMode == kViewModeGrid || inMode == kViewModeDetail
