@@ -1,8 +1,10 @@
 #include <vxwidgets/theme/VeskPopupShadow.h>
 
 #include <vxcore/platform/VXQtSysInfo.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QAction>
+#include <QBrush>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
@@ -23,8 +25,6 @@ namespace {
 
 constexpr char kMarginsProperty[] = "_veskShadowMargins";
 constexpr char kPlacementName[] = "_veskShadowPlacement";
-constexpr int kInnerAlpha = 35;
-constexpr int kAlphaFalloff = 4;
 /// The light comes from above, so the shadow falls a little lower than the card.
 constexpr qreal kDrop = 1;
 
@@ -140,6 +140,23 @@ int offsetAlong(int inStart, int inEnd, int inAnchorStart, int inAnchorEnd, int 
     return backwards ? inFarRoom : -inNearRoom;
 }
 
+/// The shadow's colour from inStart, where the card's edge lies, outwards: full there, then falling off ever more
+/// gently to nothing, as a blurred shape does.
+QGradientStops shadowRamp(const QColor& inInk, qreal inStart)
+{
+    constexpr int kStops = 8;
+    QGradientStops stops;
+    if (inStart > 0)
+        stops.append({0, inInk});
+    for (int stop = 0; stop <= kStops; ++stop) {
+        const qreal along = qreal(stop) / kStops;
+        QColor ink = inInk;
+        ink.setAlphaF(inInk.alphaF() * (1 - along) * (1 - along));
+        stops.append({inStart + (1 - inStart) * along, ink});
+    }
+    return stops;
+}
+
 } // namespace
 
 namespace VeskPopupShadow {
@@ -179,7 +196,6 @@ void detach(QWidget* ioWindow)
 void paint(QPainter& ioPainter, const QRectF& inCard, qreal inRadius, Qt::Edges inOpenEdges)
 {
     ioPainter.save();
-    ioPainter.setRenderHint(QPainter::Antialiasing);
     ioPainter.setPen(Qt::NoPen);
 
     QRectF reach = inCard.adjusted(-kSize, -kSize, kSize, kSize + kDrop);
@@ -197,12 +213,35 @@ void paint(QPainter& ioPainter, const QRectF& inCard, qreal inRadius, Qt::Edges 
     card.addRoundedRect(inCard, inRadius, inRadius);
     ioPainter.setClipPath(outside.subtracted(card), Qt::IntersectClip);
 
-    // Layers of faint black, which cost far less than a blur and look the same at this size.
-    for (int spread = 0; spread < kSize; ++spread) {
-        const QRectF layer = inCard.adjusted(-spread, -spread, spread, spread).translated(0, kDrop);
-        ioPainter.setBrush(QColor(0, 0, 0, kInnerAlpha - kAlphaFalloff * spread));
-        ioPainter.drawRoundedRect(layer, inRadius + spread, inRadius + spread);
-    }
+    // The shadow of a rounded card, as a blur would give it: its sides fade along straight gradients and its corners
+    // along round ones, all from the same ramp, so that no step or seam shows at any pixel ratio.
+    const QRectF shape = inCard.translated(0, kDrop);
+    const qreal radius = std::clamp<qreal>(inRadius, 0, std::min(shape.width(), shape.height()) / 2);
+    const QRectF core = shape.adjusted(radius, radius, -radius, -radius);
+    const qreal extent = radius + kSize;
+    const QGradientStops ramp = shadowRamp(VeskStyleTheme::instance().dropShadowColor(), radius / extent);
+    // The pieces meet edge to edge; smoothed, each would fade where it meets the next.
+    ioPainter.setRenderHint(QPainter::Antialiasing, false);
+    ioPainter.fillRect(core, ramp.first().second);
+    const auto side = [&](const QRectF& inArea, const QPointF& inFrom, const QPointF& inTo) {
+        QLinearGradient gradient(inFrom, inTo);
+        gradient.setStops(ramp);
+        ioPainter.fillRect(inArea, gradient);
+    };
+    side({core.left(), core.top() - extent, core.width(), extent}, {0, core.top()}, {0, core.top() - extent});
+    side({core.left(), core.bottom(), core.width(), extent}, {0, core.bottom()}, {0, core.bottom() + extent});
+    side({core.left() - extent, core.top(), extent, core.height()}, {core.left(), 0}, {core.left() - extent, 0});
+    side({core.right(), core.top(), extent, core.height()}, {core.right(), 0}, {core.right() + extent, 0});
+
+    const auto corner = [&](const QPointF& inCentre, qreal inDx, qreal inDy) {
+        QRadialGradient gradient(inCentre, extent);
+        gradient.setStops(ramp);
+        ioPainter.fillRect(QRectF(inCentre, inCentre + QPointF(inDx, inDy)).normalized(), gradient);
+    };
+    corner(core.topLeft(), -extent, -extent);
+    corner(core.topRight(), extent, -extent);
+    corner(core.bottomLeft(), -extent, extent);
+    corner(core.bottomRight(), extent, extent);
     ioPainter.restore();
 }
 

@@ -33,8 +33,9 @@ VXWIDGETS_EXPORT void attach(QWidget* ioWindow);
 /// Takes back what attach() did, apart from the translucency, which a window keeps once it has been shown.
 VXWIDGETS_EXPORT void detach(QWidget* ioWindow);
 
-/// Paints the shadow of a card with rounded corners, outside the card only, so that a card which is not wholly
-/// opaque shows nothing of it. inOpenEdges cast none, where the card joins whatever it hangs from.
+/// Paints the shadow of a card with rounded corners in the theme's shadow colour, fading smoothly to nothing, outside
+/// the card only, so that a card which is not wholly opaque shows nothing of it. inOpenEdges cast none, where the card
+/// joins whatever it hangs from.
 VXWIDGETS_EXPORT void paint(QPainter& ioPainter, const QRectF& inCard, qreal inRadius,
                             Qt::Edges inOpenEdges = Qt::Edges());
 

@@ -3,6 +3,7 @@
 
 #include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/theme/VeskPopupShadow.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -224,6 +227,55 @@ private Q_SLOTS:
                 QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
             }
             plain = image;
+        }
+    }
+
+    void theShadowFadesSmoothlyFromTheThemesColour_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::newRow("dark") << QStringLiteral("dark");
+        QTest::newRow("light") << QStringLiteral("light");
+    }
+
+    void theShadowFadesSmoothlyFromTheThemesColour()
+    {
+        const auto restore = qScopeGuard([] { Test::applyTheme(); });
+        QFETCH(QString, look);
+        Test::applyTheme(look);
+        const QColor ink = VeskStyleTheme::instance().dropShadowColor();
+
+        // At twice the density, where shadows made of whole-pixel layers show their steps.
+        constexpr int kRatio = 2;
+        const QRect card(20, 20, 60, 30);
+        QImage image(QSize(100, 70) * kRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(kRatio);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            VeskPopupShadow::paint(painter, card, 5);
+        }
+        image = image.convertToFormat(QImage::Format_ARGB32);
+
+        QCOMPARE(qAlpha(image.pixel(card.center() * kRatio)), 0);
+        // From the card's edge outwards below it, beside it and above it.
+        const QPoint middle = card.center() * kRatio;
+        const std::pair<QPoint, QPoint> walks[] = {
+            {{middle.x(), (card.bottom() + 2) * kRatio}, {0, 1}},
+            {{(card.right() + 1) * kRatio, middle.y()}, {1, 0}},
+            {{middle.x(), card.top() * kRatio - 1}, {0, -1}},
+        };
+        for (const auto& [from, step] : walks) {
+            const QColor first = image.pixelColor(from);
+            QVERIFY(qAbs(first.red() - ink.red()) <= 2 && qAbs(first.blue() - ink.blue()) <= 2);
+            QVERIFY(first.alpha() <= ink.alpha() && first.alpha() > ink.alpha() * 2 / 3);
+            int previous = first.alpha();
+            for (int distance = 1; distance <= (VeskPopupShadow::kSize + 1) * kRatio; ++distance) {
+                const int alpha = qAlpha(image.pixel(from + step * distance));
+                QVERIFY2(alpha < previous || alpha <= 2,
+                         qPrintable(QStringLiteral("%1 after %2").arg(alpha).arg(previous)));
+                previous = alpha;
+            }
+            QCOMPARE(previous, 0);
         }
     }
 

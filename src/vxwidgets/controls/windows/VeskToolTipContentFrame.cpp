@@ -15,6 +15,29 @@ constexpr int kShadowSize = VeskPopupShadow::kSize;
 constexpr int kCornerRadius = 10;
 constexpr QColor kOutlineColor(255, 255, 255, 45);
 
+/// The tip's own shadow: eight faint layers, each a pixel wider than the last, that fall a pixel below the card.
+void paintShadow(QPainter& ioPainter, const QRectF& inCard)
+{
+    constexpr int kLayers = 8;
+    constexpr int kInnerAlpha = 35;
+    constexpr int kAlphaFalloff = 4;
+
+    ioPainter.save();
+    ioPainter.setPen(Qt::NoPen);
+    QPainterPath outside;
+    outside.addRect(inCard.adjusted(-kLayers, -kLayers, kLayers, kLayers + 1));
+    QPainterPath card;
+    card.addRoundedRect(inCard, kCornerRadius, kCornerRadius);
+    // Only round the card, so that a card which is not wholly opaque shows nothing of it.
+    ioPainter.setClipPath(outside.subtracted(card), Qt::IntersectClip);
+    for (int spread = 0; spread < kLayers; ++spread) {
+        const QRectF layer = inCard.adjusted(-spread, -spread, spread, spread).translated(0, 1);
+        ioPainter.setBrush(QColor(0, 0, 0, kInnerAlpha - kAlphaFalloff * spread));
+        ioPainter.drawRoundedRect(layer, kCornerRadius + spread, kCornerRadius + spread);
+    }
+    ioPainter.restore();
+}
+
 void paintOutline(QPainter& ioPainter, const QRectF& inCard)
 {
     ioPainter.setBrush(Qt::NoBrush);
@@ -87,7 +110,7 @@ void VeskToolTipContentFrame::paintEvent(QPaintEvent*)
 
     QStylePainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    VeskPopupShadow::paint(painter, option.rect, kCornerRadius);
+    paintShadow(painter, option.rect);
     painter.drawControl(QStyle::CE_ShapedFrame, option);
     paintOutline(painter, option.rect);
 }
