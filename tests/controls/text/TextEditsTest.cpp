@@ -8,6 +8,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -148,6 +153,25 @@ private Q_SLOTS:
         QTest::keyClick(&box, Qt::Key_Backspace);
         QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, token->rightIconRect.center());
         QCOMPARE(clicked.size(), 1);
+    }
+
+    void aTokenStandsInTheMiddleOfItsLine()
+    {
+        VeskTokenBox box;
+        box.setLeftIcon(1, false);
+        box.addTokenToEnd("Date", "date", {}, false);
+        QVERIFY(Test::showAndActivate(box));
+
+        box.moveCursor(QTextCursor::End);
+        const auto* token =
+            box.textCursor().charFormat().property(VeskTokenBox::kTokenUserDataPtr).value<VeskTokenBoxUserData*>();
+        QTRY_VERIFY(token->leftIconRect.isValid());
+        const QTextLayout* layout = box.document()->firstBlock().layout();
+        const QRectF line = layout->lineAt(0).rect().translated(layout->position());
+        const QRect pill = token->leftIconRect;
+        const double above = pill.top() - line.top();
+        const double below = line.bottom() - (pill.bottom() + 1);
+        QVERIFY2(above > 0 && std::abs(above - below) <= 1, qPrintable(QString("%1 %2").arg(above).arg(below)));
     }
 };
 

@@ -14,8 +14,8 @@ constexpr int kMargin = 1;
 constexpr int kIconGap = 3;
 constexpr int kExtraHeight = 12;
 constexpr int kGlyphPointSize = 11;
-/// Qt centres an inline object a little below the text beside it, so the pill keeps to the top of its room.
-constexpr QMargins kAroundPill(kMargin, 0, kMargin, 4);
+/// The same room on every side keeps a pill in the middle of its line, and so of a one-line box.
+constexpr QMargins kAroundPill(kMargin, kMargin, kMargin, kMargin);
 constexpr float kWashOpacity = 0.16f;
 
 QString glyphFor(int inCode)
