@@ -5,6 +5,7 @@
 #include <vxwidgets/browse/filmstrip/VeskFilmstripModel.h>
 #include <vxwidgets/browser/cache/VeskBrowserCache.h>
 
+#include <QAbstractScrollArea>
 #include <QBoxLayout>
 #include <QElapsedTimer>
 #include <QEvent>
