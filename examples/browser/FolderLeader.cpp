@@ -18,12 +18,13 @@ FolderLeader::FolderLeader(FolderModel& inModel, FolderController& inGrid, VXSel
     // would neither follow the grid nor be followed by it.
     inGrid.shareSelection(inSharedKind);
     // The strip draws the grid's thumbnails, so it learns of each new one.
-    QObject::connect(&inModel, &VeskBrowserModel::itemImageReadySignal, &inGrid, [this](const VXExploreKey& inKey) {
-        if (mFollower)
-            mFollower->itemImageReady(inKey);
-    });
+    QObject::connect(&inModel, &VeskBrowserModel::itemImageReadySignal, &mConnections,
+                     [this](const VXExploreKey& inKey) {
+                         if (mFollower)
+                             mFollower->itemImageReady(inKey);
+                     });
     // A new folder, a filter or a sort changes what the grid lays out.
-    QObject::connect(&inGrid, &VeskBrowserController::itemsInitialized, &inGrid, [this] { reload(); });
+    QObject::connect(&inGrid, &VeskBrowserController::itemsInitialized, &mConnections, [this] { reload(); });
 }
 
 void FolderLeader::lead(VeskFilmstrip& ioStrip)

@@ -3,13 +3,15 @@
 #include <vxwidgets/browse/filmstrip/IFilmstripLeader.h>
 #include <vxwidgets/services/selection/IVXSelection.h>
 
+#include <QObject>
+
 class FolderController;
 class FolderModel;
 class VeskFilmstrip;
 
 /// Leads a filmstrip with a folder browser: the strip shows the photos of the folder that the grid shows, in the grid's
-/// order, with the grid's thumbnails and selection. It is written to be copied for a browser of your own; what every
-/// leader has to do is marked below.
+/// order, with the grid's thumbnails and selection. It is written to be copied for a browser of your own; the comments
+/// in FolderLeader.cpp mark what every leader has to do.
 ///
 ///     const auto leader = makeRef<FolderLeader>(model, grid);
 ///     leader->lead(*strip);
@@ -56,4 +58,6 @@ private:
     FolderController& mGrid;
     const VXSelectionTypeID mSharedKind;
     IFilmstripFollower* mFollower = nullptr;
+    /// The context of the connections to the model and the grid, which thus end with the leader.
+    QObject mConnections;
 };
