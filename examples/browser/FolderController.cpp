@@ -49,6 +49,13 @@ void FolderController::showCellsAs(VeskBrowserCellStyle inStyle)
     setCellStyle(theme.get());
 }
 
+void FolderController::shareSelection(VXSelectionTypeID inKind)
+{
+    const auto selections = VXRef<VXSelectionFactory>::adopt(VXSelectionFactory::sharedInstanceAddRef());
+    mSelection = VXRef<IVXSelection>::adopt(selections->getSelection({inKind, quintptr(this)}));
+    updateViewportItems();
+}
+
 void FolderController::finishItemInit(BrowserItem* inCell, VeskBrowserModelItem* inItem)
 {
     inCell->finishInit(inItem, this);

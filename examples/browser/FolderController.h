@@ -15,6 +15,9 @@ public:
     FolderController(int inColumns, VeskGraphicsView* inView, FolderModel* inModel, QObject* inParent = nullptr);
 
     void showCellsAs(VeskBrowserCellStyle inStyle);
+    /// Takes the shared selection of the kind in place of the grid's own, for views that follow the grid, such as a
+    /// filmstrip, and that it follows. What was selected before is let go.
+    void shareSelection(VXSelectionTypeID inKind);
 
     VXExploreKey folder() const { return mContainerKey; }
     void openFolder(const VXExploreKey& inFolder);

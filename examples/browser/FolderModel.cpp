@@ -143,6 +143,7 @@ VXErrorStatus FolderModel::createScene(VeskBrowserController*, const VXExploreKe
         contents = filtered(*contents);
 
     mFolder = folder;
+    mContents = contents;
     mCovers.clear();
     mUnreadable.clear();
     return createStandardizedScene(inParams, contents.get(), outScene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vxcore/catalogue/VXExploreResultView.h>
 #include <vxcore/catalogue/VXExploreService.h>
 #include <vxcore/previews/VXPreviewSvc.h>
 #include <vxwidgets/browser/cache/VeskBrowserCache.h>
@@ -26,6 +27,9 @@ public:
     void setVisibleKeys(const std::vector<VXExploreKey>& inKeys);
     /// Whether any thumbnail is on its way.
     bool isLoading() const { return !mRequests.isEmpty(); }
+    /// What the folder listed last holds, sub-folders included, in the order of the sort and after the filter; null
+    /// before the first listing. Borrowed: the next listing replaces it.
+    VXExploreResultView* contents() const { return mContents.get(); }
 
     /// Which of a folder's items the next listing keeps; all of them while there is no test.
     using ItemFilter = std::function<bool(const VXExploreBaseItem& inItem)>;
@@ -65,6 +69,7 @@ private:
     const VXRef<VeskBrowserCache> mThumbnails = makeRef<VeskBrowserCache>();
     VXExploreKey mRoot;
     VXExploreKey mFolder;
+    VXRef<VXExploreResultView> mContents;
     std::vector<VXExploreKey> mVisibleKeys;
     ItemFilter mItemFilter;
     QHash<VXExploreKey, VXPreviewSvcParams> mRequests;

@@ -41,10 +41,11 @@ int main(int argc, char* argv[])
                                        "seed");
     const QCommandLineOption seconds("seconds", "Make the random run last <seconds>.", "seconds", "60");
     const QCommandLineOption pages("pages", "Keep to the pages whose title matches <pattern>.", "pattern");
+    const QCommandLineOption quit("quit", "Open the window at its first page, and quit.");
     QCommandLineParser parser;
     parser.setApplicationDescription("Shows everything that VXWidgets has.");
     parser.addHelpOption();
-    parser.addOptions({screenshots, randomRun, seconds, pages});
+    parser.addOptions({screenshots, randomRun, seconds, pages, quit});
     parser.addPositionalArgument("folder", "A folder of photos to browse.", "[folder]");
     parser.process(application);
 
@@ -84,5 +85,7 @@ int main(int argc, char* argv[])
     QObject::connect(&application, &VeskApplication::fileOpen, &window,
                      [&window](const QStringList& inFiles) { window.browse(inFiles.last()); });
     application.setFileOpenReceiverReady(true);
+    if (parser.isSet(quit))
+        QMetaObject::invokeMethod(&application, &QApplication::quit, Qt::QueuedConnection);
     return QApplication::exec();
 }

@@ -1,9 +1,12 @@
 #include <FolderController.h>
+#include <FolderLeader.h>
 #include <FolderModel.h>
 #include <support/PhotoFolder.h>
 #include <support/Pixels.h>
 #include <support/TestBrowser.h>
 #include <support/ThemedSuite.h>
+#include <vxwidgets/browse/filmstrip/VeskFilmstrip.h>
+#include <vxwidgets/browse/filmstrip/VeskFilmstripController.h>
 #include <vxwidgets/cells/BrowserItem.h>
 
 #include <QColorSpace>
@@ -174,6 +177,45 @@ private Q_SLOTS:
             QCOMPARE(browser.controller.selectionKeys(), std::vector{browser.key(left)});
         }
         QVERIFY(!browser.controller.canGoBack());
+    }
+
+    /// The example's leader is what hosts copy, so it must do all that a leader has to: fill the strip as soon as it
+    /// leads it, share the grid's selection both ways, and follow the grid into another folder.
+    void theLeaderFillsItsStripAtOnceAndSharesTheGridsSelection()
+    {
+        const Test::PhotoFolder folder;
+        folder.addPhoto("a.png", kOrange);
+        folder.addPhoto("b.png", kTeal);
+        folder.addPhoto("trip/c.png", kTeal);
+        Browser browser(folder);
+        QVERIFY(browser.load());
+
+        VeskFilmstrip strip(nullptr);
+        strip.view()->resize(600, 160);
+        const auto leader = makeRef<FolderLeader>(browser.model, browser.controller);
+        leader->lead(strip);
+        VeskFilmstripController& follower = *strip.controller();
+
+        // Photos only, in the grid's order, with the grid's pictures, and nothing else asked of the leader.
+        QTRY_COMPARE(follower.visibleKeys(), (std::vector{browser.key("a.png"), browser.key("b.png")}));
+        const auto stripPicture = [&](const QString& inName) {
+            return strip.view()->grab(follower.getBrowserItemByID(browser.key(inName))->geometry().toRect()).toImage();
+        };
+        QTRY_VERIFY(isMostly(stripPicture("a.png"), kOrange));
+        QVERIFY(isMostly(stripPicture("b.png"), kTeal));
+
+        browser.controller.selectBrowseItem(browser.key("b.png"), true, kVXMostSelected);
+        QCOMPARE(follower.mostSelectedKey(), browser.key("b.png"));
+
+        const QSignalSpy gridShown(&browser.controller, &FolderController::browseItemSelectionChanged);
+        QTest::mouseClick(strip.view()->viewport(), Qt::LeftButton, {},
+                          Test::centreOf(follower.getBrowserItemByID(browser.key("a.png"))));
+        QTRY_COMPARE(browser.controller.mostSelectedKey(), browser.key("a.png"));
+        QVERIFY(!gridShown.isEmpty());
+
+        browser.controller.openFolder(browser.key("trip"));
+        QTRY_COMPARE(follower.visibleKeys(), std::vector{browser.key("trip/c.png")});
+        strip.setLeader(nullptr);
     }
 };
 

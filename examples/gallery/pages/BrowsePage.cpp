@@ -1,8 +1,9 @@
-#include "FolderLeader.h"
+#include "Filmstrips.h"
 #include "Page.h"
 #include "samples/SamplePhotos.h"
 
 #include <FolderController.h>
+#include <FolderLeader.h>
 #include <FolderModel.h>
 #include <vxcore/catalogue/VXExploreResultView.h>
 #include <vxcore/catalogue/VXQtBrowseUtils.h>
@@ -192,8 +193,6 @@ public:
     MarkedFolderController(int inColumns, VeskGraphicsView* inView, FolderModel* inModel)
         : FolderController(inColumns, inView, inModel)
     {
-        // The filmstrip under the grid shows this selection.
-        mSelection = stripSelection(kVXSelectionTypeSecondary, this);
         // The cells of the first listing were made while this part of the controller did not exist yet.
         for (BrowserItem* cell : allCells())
             cell->setLabelOptions(listColorLabels);
@@ -265,7 +264,7 @@ public:
         grid->addLayout(mStripArea);
         mStripArea->addWidget(mStrip->view());
         endUnderGrid(mStripArea, mView);
-        mLeader->lead(*mStrip, true);
+        mLeader->lead(*mStrip);
 
         auto* body = new QHBoxLayout;
         body->setContentsMargins({});
@@ -299,7 +298,7 @@ public:
     bool isBusy() const
     {
         return mModel.isLoading() || (mBrowser.visibleKeys().empty() && !mBrowser.sceneEmpty())
-               || (!mBrowser.sceneEmpty() && mLeader->isStripBusy(*mStrip));
+               || (!mBrowser.sceneEmpty() && mStripProgress.isBusy(*mStrip));
     }
     static bool scrollsItself() { return true; }
 
@@ -716,7 +715,9 @@ private:
     const VXRef<PhotoMarks> mMarks = makeRef<PhotoMarks>(mModel);
     MarkedFolderController mBrowser{kColumns, mView, &mModel};
     VeskFilmstrip* const mStrip = new VeskFilmstrip(this);
-    const VXRef<FolderLeader> mLeader = makeRef<FolderLeader>(mModel, mBrowser);
+    // The filmstrip under the grid follows the secondary selection, which the grid then takes.
+    const VXRef<FolderLeader> mLeader = makeRef<FolderLeader>(mModel, mBrowser, kVXSelectionTypeSecondary);
+    StripProgress mStripProgress;
 };
 
 const Page kPage(Area::Browse, "Browse", []() -> QWidget* { return new BrowsePage; });

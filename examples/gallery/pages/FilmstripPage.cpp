@@ -1,6 +1,11 @@
-#include "FolderLeader.h"
+#include "Filmstrips.h"
 #include "Page.h"
 #include "samples/SamplePhotos.h"
+
+#include <FolderController.h>
+#include <FolderLeader.h>
+#include <FolderModel.h>
+#include <vxwidgets/browser/controller/VeskGraphicsView.h>
 
 #include <QBoxLayout>
 
@@ -9,17 +14,6 @@ namespace {
 using namespace Gallery;
 
 constexpr int kColumns = 6;
-
-/// The gallery's folder browser, with the selection that filmstrips share.
-class LeadingController : public FolderController
-{
-public:
-    LeadingController(int inColumns, VeskGraphicsView* inView, FolderModel* inModel)
-        : FolderController(inColumns, inView, inModel)
-    {
-        mSelection = stripSelection(kVXSelectionTypePrimary, this);
-    }
-};
 
 /// The folder browser with a filmstrip under it that follows its folder and selection.
 class FilmstripPage : public QWidget
@@ -41,7 +35,7 @@ public:
         layout->addLayout(strip);
         endUnderGrid(strip, mView);
 
-        mLeader->lead(*mStrip, false);
+        mLeader->lead(*mStrip);
         // The third photo is selected, so the strip shows it marked.
         QMetaObject::invokeMethod(
             this,
@@ -55,14 +49,15 @@ public:
 
     ~FilmstripPage() override { mStrip->setLeader(nullptr); }
 
-    bool isBusy() const { return mModel.isLoading() || mLeader->isStripBusy(*mStrip); }
+    bool isBusy() const { return mModel.isLoading() || mStripProgress.isBusy(*mStrip); }
 
 private:
     VeskGraphicsView* const mView = new VeskGraphicsView;
     FolderModel mModel{photoFolder()};
-    LeadingController mGrid{kColumns, mView, &mModel};
+    FolderController mGrid{kColumns, mView, &mModel};
     VeskFilmstrip* const mStrip = new VeskFilmstrip(this);
     const VXRef<FolderLeader> mLeader = makeRef<FolderLeader>(mModel, mGrid);
+    StripProgress mStripProgress;
 };
 
 const Page kPage(Area::Browse, "Filmstrip", []() -> QWidget* { return new FilmstripPage; });

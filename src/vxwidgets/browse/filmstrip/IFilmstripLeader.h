@@ -19,10 +19,11 @@ class VeskBrowserRenderContext;
 class VXExploreResultView;
 struct __VXImage;
 
-/// What a host's leading browser does for the filmstrip that follows it (VeskFilmstrip::setLeader()). The strip keeps
-/// no catalogue of its own: it shows the leader's result with the leader's previews, and reports its own selection
-/// changes, double clicks and badge clicks back. The strip calls it on the GUI thread, and requiredPreviewLevel() also
-/// from the preview service's threads. The strip holds a reference while it follows.
+/// What a host's leading browser does for the filmstrip that follows it (VeskFilmstrip::setLeader(), whose class
+/// comment lists what every leader must do). The strip keeps no catalogue of its own: it shows the leader's result
+/// with the leader's previews, and reports its own selection changes, double clicks and badge clicks back. The strip
+/// calls it on the GUI thread, and requiredPreviewLevel() also from the preview service's threads. The strip holds a
+/// reference while it follows.
 class VXWIDGETS_EXPORT IFilmstripLeader : public virtual CBaseCore
 {
 public:
@@ -41,7 +42,8 @@ public:
     /// The level that a cached thumbnail of the key must reach to be good enough. May be called on any thread.
     virtual int requiredPreviewLevel(const VXExploreKey& inKey) = 0;
 
-    /// The strip's follower, through which the leader drives it; null when the strip stops following.
+    /// The strip's follower, through which the leader drives it; null when the strip stops following. Call the new
+    /// follower's reloadModel() here: the strip stays empty until the first one.
     virtual void setFollower(IFilmstripFollower* inFollower) = 0;
     /// The strip changed the shared selection; the key is its most-selected one.
     virtual void followerSelectionChanged(const VXExploreKey& inKey) = 0;

@@ -20,6 +20,16 @@ class VeskGraphicsView;
 ///     strip->initDefaultController();
 ///     strip->setLeader(leader);
 ///     strip->setVisible(true);
+///
+/// The strip asks the leader for its list only when the leader tells it to, so the leader has work to do:
+/// - In setFollower(), it calls the new follower's reloadModel(); until then the strip stays empty. The reload comes
+///   through the strip's event queue, once setLeader() has returned. It calls reloadModel() again whenever its list
+///   changes, and itemImageReady() whenever it has a new picture of a photo.
+/// - resultView() hands out the list it shows, in its order.
+/// - Its browser holds the shared selection that the strip's controller takes (VXSelectionFactory, kind
+///   kVXSelectionTypePrimary, or kVXSelectionTypeSecondary for a controller built to take the other kind): a change
+///   made in the browser then moves the strip, and one made in the strip comes to followerSelectionChanged().
+/// - After setFollower(nullptr), which comes when the strip stops following, it calls the follower no more.
 class VXWIDGETS_EXPORT VeskFilmstrip : public QObject
 {
     Q_OBJECT

@@ -6,6 +6,10 @@
 /// The base of the strip of controls that an editing tool shows above the canvas. A bar holds no tool logic: the
 /// host's tool puts values in with the silent setters and listens to the signals.
 ///
+/// Most bars connect their controls to their signals when they are built, and send them whether they are ordered in or
+/// not. VeskMaskingBrushOptionsBar alone sends them only between orderIn() and orderOut(). Call both on every bar as
+/// its tool comes and goes, in pairs, and the host works with either kind.
+///
 /// A bar is both counted and a Qt child, and ends with its last reference or with its parent, whichever goes first.
 class VXWIDGETS_EXPORT VeskToolOptionsBar : public VeskWidget, public virtual CBaseCore
 {

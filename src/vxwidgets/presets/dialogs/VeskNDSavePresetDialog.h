@@ -14,7 +14,9 @@ class IVXNDServiceQItemModel;
 /// saves the preset with what it returns: the trimmed name, the category, the uuid of an existing preset of that name
 /// that the user agreed to overwrite, and the settings choice, which is already in the host's settings model.
 ///
-/// Its run() shows the settings and their buttons only for a model, and without one asks nothing of them.
+/// run(model) shows the settings and their buttons for a model. Without a settings model call run(nullptr), which
+/// hides them and asks nothing of them; run() leaves the form as it is, with the settings pane and its buttons shown
+/// but empty.
 class VXWIDGETS_EXPORT VeskNDSavePresetDialog : public VeskNDSettingsDialog
 {
     Q_OBJECT
