@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTextEdit>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -309,6 +310,8 @@ private Q_SLOTS:
             const QImage image = inButton->grab().toImage();
             return inkOf(image.copy(image.rect().adjusted(3, 3, -3, -3)), image.pixelColor(image.width() / 2, 3));
         };
+        // Heights are in the pixels of the screen; they may part by one pixel of the window.
+        const int slack = qCeil(bar.devicePixelRatioF());
         const int letters = measure(child<VeskToolButton>(bar, "mTextBold")).height;
 
         QStringList faint;
@@ -322,7 +325,7 @@ private Q_SLOTS:
                     continue;
                 button->setChecked(checked);
                 const Ink ink = measure(button);
-                if (ink.contrast < 3.0 || std::abs(ink.height - letters) > 1)
+                if (ink.contrast < 3.0 || std::abs(ink.height - letters) > slack)
                     faint << QStringLiteral("%1 %2: %3:1, %4 px tall beside %5")
                                  .arg(QLatin1String(name), checked ? "checked" : "unchecked")
                                  .arg(ink.contrast, 0, 'f', 2)
