@@ -4,10 +4,20 @@
 #include <vxcore/text/VXTextToolHelper.h>
 #include <vxcore/text/VxTextToolExtraSerializer.h>
 
+#include <QDataStream>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+Q_DECLARE_METATYPE(VxTextToolExtraDataCollection)
 
 namespace {
 
@@ -32,6 +42,55 @@ QList<double> sizes(const QTextDocument& inDocument)
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
             result << fragment.fragment().charFormat().fontPointSize();
     return result;
+}
+
+using Extra = VxTextToolExtraDataCollection;
+
+/// Two paragraphs and two runs, as a text of two lines would give them.
+Extra sampleExtra()
+{
+    Extra extra;
+    extra.paragraphs = {{int(Qt::AlignHCenter), 175.0}, {int(Qt::AlignRight), 100.0}};
+    extra.spacings = {{4, 4, 130.0}, {12, 3, 60.0}};
+    return extra;
+}
+
+/// The bytes of a collection written field by field, so that a case can say what no collection would write.
+struct RawExtra
+{
+    quint32 version = 1;
+    std::optional<quint32> paragraphCount;
+    std::vector<std::pair<qint32, double>> paragraphs{{int(Qt::AlignLeft), 100.0}};
+    std::optional<quint32> spacingCount;
+    std::vector<std::tuple<qint32, qint32, double>> spacings{{0, 2, 100.0}};
+
+    QByteArray bytes() const
+    {
+        QByteArray result;
+        QDataStream stream(&result, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_6_4);
+        stream << version << paragraphCount.value_or(quint32(paragraphs.size()));
+        for (const auto& [alignment, lineHeight] : paragraphs)
+            stream << alignment << lineHeight;
+        stream << spacingCount.value_or(quint32(spacings.size()));
+        for (const auto& [position, length, letterSpacing] : spacings)
+            stream << position << length << letterSpacing;
+        return result;
+    }
+};
+
+RawExtra withLineHeight(double inPercent)
+{
+    RawExtra raw;
+    raw.paragraphs = {{int(Qt::AlignLeft), 100.0}, {int(Qt::AlignLeft), inPercent}};
+    return raw;
+}
+
+RawExtra withRun(qint32 inPosition, qint32 inLength, double inLetterSpacing = 120.0)
+{
+    RawExtra raw;
+    raw.spacings = {{0, 2, 100.0}, {inPosition, inLength, inLetterSpacing}};
+    return raw;
 }
 
 class TextToolHelperTest : public Test::Suite
@@ -212,6 +271,166 @@ private Q_SLOTS:
         QByteArray cut = VxTextToolExtraDataCollection().toBytes();
         cut.chop(2);
         QVERIFY(!VxTextToolExtraDataCollection::fromBytesCopy(cut));
+    }
+
+    void extraBytesAreReadExactlyOrRefusedWhole_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good = sampleExtra().toBytes();
+        for (qsizetype length = 0; length < good.size(); ++length)
+            QTest::addRow("cut to %d bytes", int(length)) << good.left(length);
+        QTest::newRow("one byte more") << good + QByteArray(1, '\0');
+        QTest::newRow("a whole run more") << good + RawExtra().bytes().right(16);
+        QTest::newRow("another collection after it") << good + good;
+
+        constexpr quint32 kHuge = std::numeric_limits<quint32>::max();
+        RawExtra raw;
+        raw.paragraphCount = 2;
+        QTest::newRow("a paragraph count one too many") << raw.bytes();
+        raw.paragraphCount = kHuge;
+        QTest::newRow("a huge paragraph count") << raw.bytes();
+        raw = {};
+        raw.spacingCount = 2;
+        QTest::newRow("a run count one too many") << raw.bytes();
+        raw.spacingCount = 1 << 21;
+        QTest::newRow("a run count past any text") << raw.bytes();
+        raw.spacingCount = kHuge;
+        QTest::newRow("a huge run count") << raw.bytes();
+        raw = {};
+        raw.version = 2;
+        QTest::newRow("another version") << raw.bytes();
+
+        const double kInfinity = std::numeric_limits<double>::infinity();
+        QTest::newRow("line height NaN") << withLineHeight(std::numeric_limits<double>::quiet_NaN()).bytes();
+        QTest::newRow("line height infinite") << withLineHeight(kInfinity).bytes();
+        QTest::newRow("line height -infinite") << withLineHeight(-kInfinity).bytes();
+        QTest::newRow("line height 1e308") << withLineHeight(1e308).bytes();
+        QTest::newRow("line height past the most") << withLineHeight(10000.5).bytes();
+        QTest::newRow("line height negative") << withLineHeight(-150).bytes();
+        QTest::newRow("line height zero") << withLineHeight(0).bytes();
+        RawExtra aligned;
+        aligned.paragraphs = {{0, 100.0}};
+        QTest::newRow("no alignment") << aligned.bytes();
+        aligned.paragraphs = {{int(Qt::AlignLeft | Qt::AlignVCenter), 100.0}};
+        QTest::newRow("a vertical alignment") << aligned.bytes();
+        aligned.paragraphs = {{-1, 100.0}};
+        QTest::newRow("every alignment bit") << aligned.bytes();
+
+        constexpr qint32 kMost = std::numeric_limits<qint32>::max();
+        constexpr qint32 kLeast = std::numeric_limits<qint32>::min();
+        QTest::newRow("run ends one past the largest int") << withRun(kMost - 1, 2).bytes();
+        QTest::newRow("run of the largest length") << withRun(1, kMost).bytes();
+        QTest::newRow("run at and of the largest int") << withRun(kMost, kMost).bytes();
+        QTest::newRow("run at a negative position") << withRun(-1, 4).bytes();
+        QTest::newRow("run at the least int") << withRun(kLeast, 4).bytes();
+        QTest::newRow("run of negative length") << withRun(4, -2).bytes();
+        QTest::newRow("run whose negative length brings it back") << withRun(kMost, kLeast).bytes();
+        QTest::newRow("run of no length") << withRun(4, 0).bytes();
+        QTest::newRow("letter spacing NaN") << withRun(2, 2, std::numeric_limits<double>::quiet_NaN()).bytes();
+        QTest::newRow("letter spacing infinite") << withRun(2, 2, kInfinity).bytes();
+        QTest::newRow("letter spacing 1e308") << withRun(2, 2, 1e308).bytes();
+        QTest::newRow("letter spacing negative") << withRun(2, 2, -5).bytes();
+    }
+
+    void extraBytesAreReadExactlyOrRefusedWhole()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!Extra::fromBytesCopy(bytes));
+    }
+
+    void extraBytesAtTheLimitsAreRead()
+    {
+        const auto read = [](const RawExtra& inRaw) {
+            return VXRef<Extra>::adopt(Extra::fromBytesCopy(inRaw.bytes()));
+        };
+        QVERIFY(read(withLineHeight(0.5)));
+        QVERIFY(read(withLineHeight(10000)));
+        QVERIFY(read(withRun(std::numeric_limits<qint32>::max() - 2, 2)));
+        QVERIFY(read(withRun(0, 1, 0.0)));
+        RawExtra none;
+        none.paragraphs.clear();
+        none.spacings.clear();
+        const auto empty = read(none);
+        QVERIFY(empty && empty->paragraphs.empty() && empty->spacings.empty());
+        const Extra sample = sampleExtra();
+        const auto back = VXRef<Extra>::adopt(Extra::fromBytesCopy(sample.toBytes()));
+        QVERIFY(back && back->paragraphs == sample.paragraphs && back->spacings == sample.spacings);
+    }
+
+    void extraDataThatIsNotValidLeavesTheDocumentAlone_data()
+    {
+        QTest::addColumn<Extra>("extra");
+        Extra extra = sampleExtra();
+        extra.paragraphs.back().lineHeight = 1e308;
+        QTest::newRow("second paragraph's line height 1e308") << extra;
+        extra = sampleExtra();
+        extra.paragraphs.front().lineHeight = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("line height NaN") << extra;
+        extra = sampleExtra();
+        extra.paragraphs.back().lineHeight = -100;
+        QTest::newRow("line height negative") << extra;
+        extra = sampleExtra();
+        extra.spacings.back() = {std::numeric_limits<int>::max() - 1, 2, 120.0};
+        QTest::newRow("last run ends past the largest int") << extra;
+        extra = sampleExtra();
+        extra.spacings.back() = {-3, 4, 120.0};
+        QTest::newRow("last run starts before the text") << extra;
+        extra = sampleExtra();
+        extra.spacings.back().letterSpacing = std::numeric_limits<double>::infinity();
+        QTest::newRow("letter spacing infinite") << extra;
+    }
+
+    void extraDataThatIsNotValidLeavesTheDocumentAlone()
+    {
+        QFETCH(Extra, extra);
+        QTextDocument document;
+        fill(document);
+        document.clearUndoRedoStacks();
+        const QString before = document.toHtml();
+        QCOMPARE(VxTextToolExtraSerializer::setExtraDataToDocument(&document, &extra), kVXErrorBadData);
+        QCOMPARE(document.toHtml(), before);
+        QVERIFY(!document.isUndoAvailable());
+    }
+
+    void theTallestLineHeightStillLaysOut()
+    {
+        QTextDocument document;
+        fill(document);
+        Extra extra;
+        extra.paragraphs = {{int(Qt::AlignLeft), 10000.0}, {int(Qt::AlignLeft), 10000.0}};
+        QCOMPARE(VxTextToolExtraSerializer::setExtraDataToDocument(&document, &extra), kVXSuccess);
+        const double height = document.size().height();
+        QVERIFY2(std::isfinite(height) && height > 100 && height < 1e6, qPrintable(QString::number(height)));
+    }
+
+    void whatADocumentGivesAlwaysReadsBack()
+    {
+        // A host may set any line height or spacing on a document; what it stores of them must load again.
+        QTextDocument document;
+        fill(document);
+        QTextCursor cursor(&document);
+        QTextBlockFormat tall;
+        tall.setLineHeight(1e308, QTextBlockFormat::ProportionalHeight);
+        cursor.setBlockFormat(tall);
+        cursor.movePosition(QTextCursor::NextBlock);
+        QTextBlockFormat flat;
+        flat.setLineHeight(-20, QTextBlockFormat::ProportionalHeight);
+        cursor.setBlockFormat(flat);
+        cursor.setPosition(0);
+        cursor.setPosition(4, QTextCursor::KeepAnchor);
+        QTextCharFormat wide;
+        wide.setFontLetterSpacingType(QFont::PercentageSpacing);
+        wide.setFontLetterSpacing(1e9);
+        cursor.mergeCharFormat(wide);
+
+        Extra* made = nullptr;
+        QCOMPARE(VxTextToolExtraSerializer::createExtraDataFromDocument(&document, made), kVXSuccess);
+        const auto extra = VXRef<Extra>::adopt(made);
+        QVERIFY(extra->isValid());
+        QCOMPARE(extra->paragraphs.front().lineHeight, 10000.0);
+        QCOMPARE(extra->paragraphs.back().lineHeight, 100.0);
+        QCOMPARE(extra->spacings.front().letterSpacing, 10000.0);
+        QVERIFY(VXRef<Extra>::adopt(Extra::fromBytesCopy(extra->toBytes())));
     }
 };
 

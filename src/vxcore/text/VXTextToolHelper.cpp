@@ -339,3 +339,24 @@ void VXTextToolHelper::scaleDocumentContents(QTextDocument* ioDocument, float in
     walkDocumentContents(ioDocument, nullptr,
                          [&](QTextCharFormat& ioFormat) { return scaleFormat(ioFormat, factor, document); }, {});
 }
+
+bool VXTextToolHelper::isUsableLineHeight(double inHeight, int inLineHeightType)
+{
+    if (inLineHeightType == QTextBlockFormat::SingleHeight)
+        return true;
+    if (!std::isfinite(inHeight) || inHeight > kMostLineHeight)
+        return false;
+    return inLineHeightType == QTextBlockFormat::ProportionalHeight ? inHeight > 0 : inHeight >= 0;
+}
+
+bool VXTextToolHelper::hasUsableLineHeights(const QTextDocument* inDocument)
+{
+    if (!inDocument)
+        return false;
+    for (QTextBlock block = inDocument->begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        if (!isUsableLineHeight(format.lineHeight(), format.lineHeightType()))
+            return false;
+    }
+    return true;
+}

@@ -74,6 +74,15 @@ public:
     /// scaling and must be 0. A factor of 0 or less, or one that is not finite, changes nothing.
     static void scaleDocumentContents(QTextDocument* ioDocument, float inFactor, int inFlags);
 
+    /// The tallest line height that a text still lays out with, as a percentage of single spacing for a
+    /// proportional height and in pixels for the others. Past it the layout overflows: two paragraphs of 1e8 percent
+    /// add up to a negative height.
+    static constexpr double kMostLineHeight = 10000.0;
+    /// A finite height up to kMostLineHeight; a proportional one must be above 0, the others 0 or more.
+    static bool isUsableLineHeight(double inHeight, int inLineHeightType);
+    /// Whether every paragraph of the document has a usable line height, or single spacing.
+    static bool hasUsableLineHeights(const QTextDocument* inDocument);
+
 private:
     static void walkContents(QTextDocument* ioDocument, QTextCursor* ioCursor, const IndexedCharVisitor& inCharVisitor,
                              const BlockVisitor& inBlockVisitor);

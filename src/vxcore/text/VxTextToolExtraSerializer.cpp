@@ -1,16 +1,54 @@
 #include <vxcore/text/VxTextToolExtraSerializer.h>
 
+#include <vxcore/base/VXRef.h>
+#include <vxcore/text/VXTextToolHelper.h>
+
 #include <QDataStream>
 #include <QIODevice>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 constexpr quint32 kStreamVersion = 1;
-// More paragraphs or runs than a box can hold characters means the bytes are not ours.
-constexpr quint32 kMostEntries = 1 << 20;
+// What one paragraph and one run take in the stream: an int and a double, two ints and a double.
+constexpr qint64 kParagraphBytes = 4 + 8;
+constexpr qint64 kSpacingBytes = 4 + 4 + 8;
+
+// Letter spacings are percentages of the usual advance, as line heights are of single spacing; a text that is
+// spaced wider than a hundred times would not fit on any photo.
+constexpr double kLeastLetterSpacing = 0.0;
+constexpr double kMostLetterSpacing = 10000.0;
+
+bool isUsableLineHeight(double inPercent)
+{
+    return VXTextToolHelper::isUsableLineHeight(inPercent, QTextBlockFormat::ProportionalHeight);
+}
+
+bool isUsableLetterSpacing(double inPercent)
+{
+    return std::isfinite(inPercent) && inPercent >= kLeastLetterSpacing && inPercent <= kMostLetterSpacing;
+}
+
+bool isUsableAlignment(int inAlignment)
+{
+    return inAlignment != 0 && (inAlignment & ~int(Qt::AlignHorizontal_Mask)) == 0;
+}
+
+// A count is believed only when the bytes that are left can hold that many records.
+bool readCount(QDataStream& ioStream, qint64 inRecordBytes, quint32& outCount)
+{
+    ioStream >> outCount;
+    if (ioStream.status() != QDataStream::Ok)
+        return false;
+    const qint64 left = ioStream.device()->bytesAvailable();
+    return qint64(outCount) <= left / inRecordBytes;
+}
 
 } // namespace
 
@@ -28,38 +66,50 @@ QByteArray VxTextToolExtraDataCollection::toBytes() const
     return bytes;
 }
 
+bool VxTextToolExtraDataCollection::isValid() const
+{
+    const auto usableParagraph = [](const Paragraph& inParagraph) {
+        return isUsableAlignment(inParagraph.alignment) && isUsableLineHeight(inParagraph.lineHeight);
+    };
+    // The end of a run is counted in 64 bits, so that a run that ends past the largest int is seen as such.
+    const auto usableSpacing = [](const Spacing& inSpacing) {
+        return inSpacing.position >= 0 && inSpacing.length > 0
+               && qint64(inSpacing.position) + inSpacing.length <= std::numeric_limits<int>::max()
+               && isUsableLetterSpacing(inSpacing.letterSpacing);
+    };
+    return std::ranges::all_of(paragraphs, usableParagraph) && std::ranges::all_of(spacings, usableSpacing);
+}
+
 VxTextToolExtraDataCollection* VxTextToolExtraDataCollection::fromBytesCopy(const QByteArray& inBytes)
 {
     QDataStream stream(inBytes);
     stream.setVersion(QDataStream::Qt_6_4);
     quint32 version = 0;
+    stream >> version;
     quint32 count = 0;
-    stream >> version >> count;
-    if (stream.status() != QDataStream::Ok || version != kStreamVersion || count > kMostEntries)
+    if (stream.status() != QDataStream::Ok || version != kStreamVersion || !readCount(stream, kParagraphBytes, count))
         return nullptr;
-    auto* collection = new VxTextToolExtraDataCollection;
+    auto collection = makeRef<VxTextToolExtraDataCollection>();
     collection->paragraphs.resize(count);
     for (Paragraph& paragraph : collection->paragraphs) {
         qint32 alignment = 0;
         stream >> alignment >> paragraph.lineHeight;
         paragraph.alignment = alignment;
     }
-    stream >> count;
-    if (stream.status() == QDataStream::Ok && count <= kMostEntries) {
-        collection->spacings.resize(count);
-        for (Spacing& spacing : collection->spacings) {
-            qint32 position = 0;
-            qint32 length = 0;
-            stream >> position >> length >> spacing.letterSpacing;
-            spacing.position = position;
-            spacing.length = length;
-        }
-    }
-    if (stream.status() != QDataStream::Ok) {
-        collection->Release();
+    if (!readCount(stream, kSpacingBytes, count))
         return nullptr;
+    collection->spacings.resize(count);
+    for (Spacing& spacing : collection->spacings) {
+        qint32 position = 0;
+        qint32 length = 0;
+        stream >> position >> length >> spacing.letterSpacing;
+        spacing.position = position;
+        spacing.length = length;
     }
-    return collection;
+    // Bytes left over mean the buffer is not one collection, whatever its start looked like.
+    if (stream.status() != QDataStream::Ok || !stream.atEnd() || !collection->isValid())
+        return nullptr;
+    return collection.detach();
 }
 
 VXErrorStatus VxTextToolExtraSerializer::setExtraDataToDocument(QTextDocument* ioDocument,
@@ -69,6 +119,9 @@ VXErrorStatus VxTextToolExtraSerializer::setExtraDataToDocument(QTextDocument* i
         return kVXErrorBadArgument;
     if (!inCollection)
         return kVXSuccess;
+    // Everything is checked before the first change, so that a collection with one bad value leaves the text alone.
+    if (!inCollection->isValid())
+        return kVXErrorBadData;
     QTextCursor cursor(ioDocument);
     cursor.beginEditBlock();
     QTextBlock block = ioDocument->begin();
@@ -84,7 +137,7 @@ VXErrorStatus VxTextToolExtraSerializer::setExtraDataToDocument(QTextDocument* i
     }
     const int end = ioDocument->characterCount() - 1;
     for (const auto& spacing : inCollection->spacings) {
-        if (spacing.position < 0 || spacing.length <= 0 || spacing.position + spacing.length > end)
+        if (spacing.position > end - spacing.length)
             continue;
         QTextCharFormat format;
         format.setFontLetterSpacingType(QFont::PercentageSpacing);
@@ -110,15 +163,20 @@ VXErrorStatus VxTextToolExtraSerializer::createExtraDataFromDocument(const QText
         paragraph.alignment = int(format.alignment() & Qt::AlignHorizontal_Mask);
         if (paragraph.alignment == 0)
             paragraph.alignment = Qt::AlignLeft;
-        if (format.lineHeightType() == QTextBlockFormat::ProportionalHeight)
-            paragraph.lineHeight = format.lineHeight();
+        // What is written must read back, so a value beyond what a text can lay out is brought within it.
+        if (format.lineHeightType() == QTextBlockFormat::ProportionalHeight && std::isfinite(format.lineHeight())
+            && format.lineHeight() > 0)
+            paragraph.lineHeight = std::min(format.lineHeight(), VXTextToolHelper::kMostLineHeight);
         collection->paragraphs.push_back(paragraph);
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextFragment piece = fragment.fragment();
             const QTextCharFormat charFormat = piece.charFormat();
             if (!piece.isValid() || !charFormat.hasProperty(QTextFormat::FontLetterSpacing))
                 continue;
-            const double spacing = charFormat.fontLetterSpacing();
+            const double letterSpacing = charFormat.fontLetterSpacing();
+            if (!std::isfinite(letterSpacing))
+                continue;
+            const double spacing = std::clamp(letterSpacing, kLeastLetterSpacing, kMostLetterSpacing);
             auto& runs = collection->spacings;
             if (!runs.empty() && runs.back().letterSpacing == spacing
                 && runs.back().position + runs.back().length == piece.position())

@@ -35,7 +35,12 @@ public:
     std::vector<Paragraph> paragraphs;
     std::vector<Spacing> spacings;
 
-    /// A compact form for a host to store with the text; fromBytesCopy() returns null for bytes that it cannot read.
+    /// Whether every alignment is a horizontal one, every line height and letter spacing a percentage that a text
+    /// can lay out, and every run starts at 0 or later, holds a character and ends within the range of an int.
+    bool isValid() const;
+
+    /// A compact form for a host to store with the text. fromBytesCopy() returns null, and so refuses the whole
+    /// buffer, unless it reads the bytes exactly to their end and every value is one that a text can hold.
     QByteArray toBytes() const;
     static VxTextToolExtraDataCollection* fromBytesCopy(const QByteArray& inBytes);
 };
@@ -45,7 +50,7 @@ class VXCORE_EXPORT VxTextToolExtraSerializer
 {
 public:
     /// Applies the collection's paragraphs in order, and its spacings where they still fit the text. A null
-    /// collection changes nothing.
+    /// collection changes nothing; one that is not valid changes nothing either and gives kVXErrorBadData.
     static VXErrorStatus setExtraDataToDocument(QTextDocument* ioDocument,
                                                 const VxTextToolExtraDataCollection* inCollection);
     /// Hands the caller a new collection with one reference.

@@ -209,6 +209,49 @@ private Q_SLOTS:
         QCOMPARE(pointSizeAt(*second.edit, 7), 12.0);
     }
 
+    void aPasteWithALineHeightNoLayoutHoldsChangesNothing_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("proportional 1e11 percent")
+            << "-qt-line-height-type:proportional; line-height:100000000000%" << false;
+        QTest::newRow("proportional, from another box")
+            << "-qt-line-height-type:proportional; line-height:1000000000%" << true;
+        QTest::newRow("proportional, negative") << "-qt-line-height-type:proportional; line-height:-300%" << false;
+        QTest::newRow("fixed, negative") << "-qt-line-height-type:fixed; line-height:-100000000px" << false;
+        QTest::newRow("minimum, huge") << "-qt-line-height-type:minimum; line-height:100000000px" << false;
+        QTest::newRow("line distance, negative")
+            << "-qt-line-height-type:line-distance; line-height:-100000000px" << false;
+    }
+
+    void aPasteWithALineHeightNoLayoutHoldsChangesNothing()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, marked);
+        TextBox box(QStringLiteral("<p>kept</p>"));
+        QVERIFY(box.show());
+        box.edit->moveCursor(QTextCursor::End);
+        const QString before = box.edit->document()->toHtml();
+        const QString paragraph = QStringLiteral("<p style=\"%1\">line</p>").arg(style);
+        auto* source = new QMimeData;
+        source->setHtml(QStringLiteral("<html><body>%1%1</body></html>").arg(paragraph));
+        if (marked)
+            source->setData(VeskTextToolEdit::kVeskRichTextMimeType, source->html().toUtf8());
+        QApplication::clipboard()->setMimeData(source);
+        box.edit->paste();
+        QCOMPARE(box.edit->document()->toHtml(), before);
+        QVERIFY(box.edit->document()->size().height() > 0);
+
+        // A line height that a layout holds still pastes.
+        auto* fine = new QMimeData;
+        fine->setHtml(QStringLiteral("<p style=\"-qt-line-height-type:proportional; line-height:150%\">x</p>"
+                                     "<p style=\"-qt-line-height-type:proportional; line-height:150%\">y</p>"));
+        QApplication::clipboard()->setMimeData(fine);
+        box.edit->paste();
+        QCOMPARE(box.edit->toPlainText(), QStringLiteral("keptx\ny"));
+        QCOMPARE(box.edit->document()->lastBlock().blockFormat().lineHeight(), 150.0);
+    }
+
     void aTextOpacityDragIsOneStepOfUndo()
     {
         TextBox box(QStringLiteral("<p>one</p><p>two</p>"));

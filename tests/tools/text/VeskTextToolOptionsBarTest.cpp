@@ -13,8 +13,14 @@
 #include <vxwidgets/tools/text/VeskTextToolOptionsWidget.h>
 
 #include <QFontDatabase>
+#include <QImage>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTextEdit>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -70,6 +76,48 @@ template <typename Child>
 Child* child(const QWidget& inParent, const char* inName)
 {
     return inParent.findChild<Child*>(QLatin1String(inName));
+}
+
+double luminance(const QColor& inColor)
+{
+    const auto linear = [](double inChannel) {
+        return inChannel <= 0.04045 ? inChannel / 12.92 : std::pow((inChannel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(inColor.redF()) + 0.7152 * linear(inColor.greenF()) + 0.0722 * linear(inColor.blueF());
+}
+
+double contrast(const QColor& inFirst, const QColor& inSecond)
+{
+    const double first = luminance(inFirst);
+    const double second = luminance(inSecond);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+/// What a button's icon shows over the ground around it: the strongest contrast of any of its pixels, and the
+/// height of the rows that it marks.
+struct Ink
+{
+    double contrast = 1;
+    int height = 0;
+};
+
+Ink inkOf(const QImage& inImage, const QColor& inGround)
+{
+    Ink ink;
+    int top = inImage.height();
+    int bottom = -1;
+    for (int y = 0; y < inImage.height(); ++y) {
+        for (int x = 0; x < inImage.width(); ++x) {
+            const double ratio = contrast(inImage.pixelColor(x, y), inGround);
+            ink.contrast = std::max(ink.contrast, ratio);
+            if (ratio > 1.5) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ink.height = bottom - top + 1;
+    return ink;
 }
 
 class VeskTextToolOptionsBarTest : public Test::ThemedSuite
@@ -235,6 +283,57 @@ private Q_SLOTS:
         QVERIFY(!options.backgroundOpacitySlider()->isEnabled());
         options.setIsBackgroundFillEnabledBlockSignals(true, true);
         QVERIFY(options.backgroundOpacitySlider()->isEnabled());
+    }
+
+    void theTogglesReadInEveryTheme_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::addColumn<QString>("accent");
+        for (const char* accent : {"blue", "green", "orange", "purple", "red"}) {
+            QTest::addRow("dark %s", accent) << QStringLiteral("dark") << QString::fromLatin1(accent);
+            QTest::addRow("light %s", accent) << QStringLiteral("light") << QString::fromLatin1(accent);
+        }
+    }
+
+    /// Checked, a toggle's icon takes the accent over its plate; unchecked, the text colour over the bar. Either way
+    /// it must read at 3:1, which a line that falls between two rows of pixels, at half its strength, does not; and
+    /// the letters of the gear stand as tall as the letters beside them.
+    void theTogglesReadInEveryTheme()
+    {
+        QFETCH(QString, look);
+        QFETCH(QString, accent);
+        Test::applyTheme(look, accent);
+        const auto restore = qScopeGuard([] { Test::applyTheme(); });
+        VeskTextToolOptionsBar bar(nullptr);
+        // Above the icon: the plate when checked, the bar otherwise. The rounded corners of the plate stay out.
+        const auto measure = [](VeskToolButton* inButton) {
+            const QImage image = inButton->grab().toImage();
+            return inkOf(image.copy(image.rect().adjusted(3, 3, -3, -3)), image.pixelColor(image.width() / 2, 3));
+        };
+        // Heights are in the pixels of the screen; they may part by one pixel of the window.
+        const int slack = qCeil(bar.devicePixelRatioF());
+        const int letters = measure(child<VeskToolButton>(bar, "mTextBold")).height;
+
+        QStringList faint;
+        for (const char* name : {"mTextBold", "mTextItalics", "mTextUnderline", "mTextLeftAlign", "mTextCenter",
+                                 "mTextRightAlign", "mOverflowToolButton"}) {
+            auto* button = child<VeskToolButton>(bar, name);
+            // Checking the gear would open its pop-up; it is checked only while that is open.
+            const bool gear = qstrcmp(name, "mOverflowToolButton") == 0;
+            for (const bool checked : {false, true}) {
+                if (checked && gear)
+                    continue;
+                button->setChecked(checked);
+                const Ink ink = measure(button);
+                if (ink.contrast < 3.0 || std::abs(ink.height - letters) > slack)
+                    faint << QStringLiteral("%1 %2: %3:1, %4 px tall beside %5")
+                                 .arg(QLatin1String(name), checked ? "checked" : "unchecked")
+                                 .arg(ink.contrast, 0, 'f', 2)
+                                 .arg(ink.height)
+                                 .arg(letters);
+            }
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u'\n')));
     }
 };
 

@@ -45,6 +45,12 @@ void VeskTextToolEdit::insertFromMimeData(const QMimeData* inSource)
         pasted.setHtml(inSource->html());
     else
         pasted.setPlainText(inSource->text());
+    // A paragraph whose line height no layout can hold would leave the box with a negative height: such a paste is
+    // refused whole, and the text stays as it was.
+    if (!VXTextToolHelper::hasUsableLineHeights(&pasted)) {
+        mReportProperties = true;
+        return;
+    }
     if (marked)
         VXTextToolHelper::scaleDocumentContents(&pasted, screenMagnification(), 0);
 

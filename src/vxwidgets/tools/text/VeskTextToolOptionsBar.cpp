@@ -163,6 +163,8 @@ void VeskTextToolOptionsBar::buildForm()
         button->setToolTip(tr(tip));
         button->setText(QStringLiteral("..."));
     }
+    // As large as the toggles beside it, so that its letters come out at the size of theirs.
+    ui.mOverflowToolButton->setFixedSize(22, 22);
     ui.mDeleteTextButton->setMinimumHeight(20);
     ui.mDeleteTextButton->setToolTip(tr("Delete the currently selected text box"));
     ui.mAddTextButton->setMinimumHeight(20);
