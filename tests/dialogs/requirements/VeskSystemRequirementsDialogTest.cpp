@@ -246,6 +246,20 @@ private Q_SLOTS:
         QVERIFY(goingOn.dontShowAgain);
     }
 
+    void returnInTheSwitchGoesOn()
+    {
+        VeskSystemRequirementsSystemInfo machine = goodMachine();
+        machine.vram = 3 * kGiB;
+        const auto result = check(machine, false, [](QDialog& ioDialog) {
+            auto* dontShow = ioDialog.findChild<VeskCheckBox*>("dontShowAgainCheckBox");
+            dontShow->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(dontShow, Qt::Key_Return);
+        });
+        QCOMPARE(result.overallStatus, BelowRecommended);
+        QCOMPARE(result.action, Continue);
+        QVERIFY(!result.dontShowAgain);
+    }
+
     void describesEachSystem_data()
     {
         QTest::addColumn<VeskSystemRequirementsSystemInfo>("machine");

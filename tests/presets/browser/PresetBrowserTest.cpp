@@ -294,6 +294,60 @@ private Q_SLOTS:
         QVERIFY(scene.controller().getSearchText().isEmpty());
     }
 
+    void eachKeystrokeSearchesOnceWhenTheTypingPauses()
+    {
+        StoreBrowser scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        QVERIFY(scene.openCategory(scene.looks));
+        const QStringList category = scene.gridNames();
+        auto* timer = scene.controller().findChild<QTimer*>("mSearchTimer");
+        QVERIFY(timer);
+        QSignalSpy searches(&scene.controller(), &VeskPresetBrowserController::newSearchResultsAvailableSignal);
+
+        // While a keystroke's search waits for the pause, the grid may show the last hits or nothing, but not the
+        // open category under "Search Results", and nothing has searched for the new text yet.
+        QList<QStringList> shownWhileWaiting;
+        QList<int> searchesWhileWaiting;
+        const auto note = [&] {
+            if (scene.header().categoryName() == VeskPresetBrowser::tr("Search Results"))
+                shownWhileWaiting << scene.gridNames();
+            if (timer->isActive())
+                searchesWhileWaiting << int(searches.count());
+        };
+        struct Keystroke
+        {
+            Qt::Key key;
+            int searches;
+            QStringList hits;
+        };
+        // "f" is too short to search, and so is what Backspace leaves of "fa".
+        const std::vector<Keystroke> keystrokes{{Qt::Key_F, 0, category},
+                                                {Qt::Key_A, 1, {"Fade"}},
+                                                {Qt::Key_Backspace, 1, {"Fade"}},
+                                                {Qt::Key_I, 2, {"Film"}},
+                                                {Qt::Key_L, 3, {"Film"}}};
+        for (const Keystroke& keystroke : keystrokes) {
+            searchesWhileWaiting.clear();
+            QTest::keyClick(&scene.searchEdit(), keystroke.key);
+            note();
+            QVERIFY(QTest::qWaitFor([&] {
+                note();
+                return !timer->isActive();
+            }));
+            QCoreApplication::processEvents();
+            QCOMPARE(searches.count(), keystroke.searches);
+            QCOMPARE(scene.gridNames(), keystroke.hits);
+            for (const int count : std::as_const(searchesWhileWaiting))
+                QCOMPARE(count, keystroke.searches - 1);
+        }
+        QVERIFY(!shownWhileWaiting.contains(category));
+
+        // Emptying the field searches nothing and gives the category back.
+        scene.searchEdit().clear();
+        QVERIFY(QTest::qWaitFor([&] { return scene.gridNames() == category; }));
+        QCOMPARE(searches.count(), 3);
+    }
+
     void searchingAnotherModelFindsNothingQuietly()
     {
         CatalogueBrowser scene;

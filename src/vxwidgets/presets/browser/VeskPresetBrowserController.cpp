@@ -200,7 +200,9 @@ VXErrorStatus VeskPresetBrowserController::updateForModelChanges()
     if (mSearchText.isEmpty()) {
         status = updateForModelChangesImpl(mContainerKey);
     } else {
-        status = performSearch();
+        // A keystroke's search is the timer's, once the typing pauses; a rebuild in the meantime would search the
+        // same text a second time.
+        status = mSearchTimer.isActive() ? holdGridForSearch() : performSearch();
         if (status != kVXErrorCancelled)
             logIfError(status);
     }

@@ -239,6 +239,12 @@ private:
         std::vector<std::pair<VXExploreKey, QString>> presets;
     };
     bool searchIndexIsCurrent();
+    /// While the search timer waits for the typing to pause, the grid shows no preset that the text may not match:
+    /// it keeps the hits of the last search, or shows none. The timer's search fills it. Cancelled for a model that
+    /// cannot be searched, whose grid stays as it is.
+    VXErrorStatus holdGridForSearch();
+    /// Puts mSearchResults in the grid; the "No Results" message only once a search has found nothing.
+    void showSearchResults(bool inSearched);
     std::optional<SearchIndex> mSearchIndex;
     /// Where a walk records what it meets; null outside a walk.
     std::vector<std::pair<VXExploreKey, QString>>* mSearchIndexDraft = nullptr;

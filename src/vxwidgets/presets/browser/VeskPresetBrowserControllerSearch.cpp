@@ -79,8 +79,30 @@ VXErrorStatus VeskPresetBrowserController::performSearch()
         mSearchResults->push_back(item.get());
     }
 
+    showSearchResults(true);
+    Q_EMIT newSearchResultsAvailableSignal();
+    return kVXSuccess;
+}
+
+VXErrorStatus VeskPresetBrowserController::holdGridForSearch()
+{
+    if (!adapter())
+        return kVXErrorCancelled;
+    // Hits of an earlier keystroke may stay until the search comes; the open category may not, under the search's
+    // header.
+    if (mSearchShown)
+        return kVXSuccess;
+    if (view())
+        mScrollBeforeSearch = scrollbar()->value();
+    mSearchResults = makeRef<VeskBrowserControllerScene>();
+    showSearchResults(false);
+    return kVXSuccess;
+}
+
+void VeskPresetBrowserController::showSearchResults(bool inSearched)
+{
     if (VeskGraphicsView* grid = view())
-        grid->setShowNoSearchResultMessage(mSearchResults->empty());
+        grid->setShowNoSearchResultMessage(inSearched && mSearchResults->empty());
     setScene(mSearchResults.get());
     updateNumRows();
     resetScrollBarValue();
@@ -88,8 +110,6 @@ VXErrorStatus VeskPresetBrowserController::performSearch()
     if (VeskGraphicsView* grid = view())
         grid->viewport()->update();
     mSearchShown = true;
-    Q_EMIT newSearchResultsAvailableSignal();
-    return kVXSuccess;
 }
 
 VXErrorStatus VeskPresetBrowserController::descendContainerForSearch(

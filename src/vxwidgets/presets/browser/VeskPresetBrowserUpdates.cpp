@@ -37,6 +37,9 @@ void VeskPresetBrowser::searchForSlot(QString inText)
             mViewController->showView(mViewController->contentsViewIndex());
         }
         mController->searchFor(inText);
+        // The search waits for the typing to pause, but the grid under its header gives up the open category now.
+        if (mSearchState->isSearching())
+            mController->updateForModelChanges();
     } else if (!inText.isEmpty()) {
         mController->searchFor(inText);
     } else {

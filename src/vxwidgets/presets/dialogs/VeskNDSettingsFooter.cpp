@@ -28,13 +28,17 @@ Forms::Item VeskNDSettingsFooter::build(const Shape& inShape)
         horizontalLayout->setSpacing(inShape.spacing);
     for (VeskButton* button : {mButtonAll, mButtonNone, mButtonExpand, mButtonCollapse, mButtonCancel, mButtonOK})
         button->setMinimumSize(0, 20);
+    // Return presses the confirming button only; it becomes the default in connectTo().
     mButtonOK->setAutoDefault(false);
-    mButtonOK->setDefault(true);
     return row;
 }
 
 void VeskNDSettingsFooter::connectTo(QDialog* inDialog, VeskNDSettingsSelectPane* inPane) const
 {
+    // A dialog takes note of its default button only when the button is already inside it. Made the default while the
+    // row was still being built, it would lose that at the first show to the first auto-default button, All.
+    Q_ASSERT(mButtonOK->window() == inDialog);
+    mButtonOK->setDefault(true);
     // Through the virtual functions, so that the dialogs' checks run.
     QObject::connect(mButtonOK, &VeskButton::clicked, inDialog, [inDialog] { inDialog->accept(); });
     QObject::connect(mButtonCancel, &VeskButton::clicked, inDialog, [inDialog] { inDialog->reject(); });

@@ -26,7 +26,8 @@ struct VeskNDSettingsFooter
 
     /// The widget that holds the row, for the dialog's form.
     Forms::Item build(const Shape& inShape);
-    /// Confirm and Cancel go to the dialog's accept() and reject(), the four others to the pane.
+    /// Confirm and Cancel go to the dialog's accept() and reject(), the four others to the pane. Once the form is in
+    /// the dialog: this also makes Confirm the dialog's default button.
     void connectTo(QDialog* inDialog, VeskNDSettingsSelectPane* inPane) const;
     /// All, None, Expand and Collapse, which belong to the settings.
     QList<QWidget*> settingsButtons() const;
