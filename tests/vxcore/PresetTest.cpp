@@ -530,6 +530,52 @@ private Q_SLOTS:
         QCOMPARE(readCategory.toJson(), category.toJson());
     }
 
+    void copiesOfAFileGoAndChangeWithIt()
+    {
+        const Test::PhotoFolder folder;
+        const QString store = folder.path().text();
+        mService->open(store);
+        VXNDPresetWrapper preset;
+        preset.setName("Warm");
+        VXNDPresetWrapper kept;
+        kept.setName("Kept");
+        VXNDPresetCategory category;
+        category.setName("Looks");
+        QCOMPARE(mService->savePreset(&preset, true, {}), kVXSuccess);
+        QCOMPARE(mService->savePreset(&kept, true, {}), kVXSuccess);
+        QCOMPARE(mService->saveCategory(&category, {}), kVXSuccess);
+        // Copies such as a sync tool leaves, sorting before and after the store's own file.
+        const auto copyAll = [&](const QString& inSubfolder) {
+            QDir files(store + u'/' + inSubfolder);
+            for (const QString& name : files.entryList(QDir::Files)) {
+                const QByteArray bytes = folder.read(inSubfolder + u'/' + name);
+                folder.addFile(inSubfolder + "/0 copy of " + name, bytes);
+                folder.addFile(inSubfolder + "/" + name + " (copy).json", bytes);
+            }
+        };
+        copyAll("presets");
+        copyAll("categories");
+        QCOMPARE(mService->open(store), kVXSuccess);
+
+        preset.setName("Cool");
+        QCOMPARE(mService->savePreset(&preset, true, {}), kVXSuccess);
+        category.setName("Films");
+        QCOMPARE(mService->saveCategory(&category, {}), kVXSuccess);
+        QCOMPARE(mService->open(store), kVXSuccess);
+        QCOMPARE(nameOf(preset.uuid()), "Cool");
+        QCOMPARE(VXNDUtilities::getCategoryName(category.uuid()), "Films");
+        QCOMPARE(QDir(store + "/categories").entryList(QDir::Files).size(), 1);
+
+        QCOMPARE(QDir(store + "/presets").entryList(QDir::Files).size(), 4);
+
+        QCOMPARE(mService->deletePreset(kept.uuid(), {}), kVXSuccess);
+        QCOMPARE(nameOf(kept.uuid()), QString());
+        QCOMPARE(mService->open(store), kVXSuccess);
+        QCOMPARE(nameOf(kept.uuid()), QString());
+        QCOMPARE(nameOf(preset.uuid()), "Cool");
+        QCOMPARE(QDir(store + "/presets").entryList(QDir::Files).size(), 1);
+    }
+
     void failuresCostNothingElse()
     {
         const Test::PhotoFolder folder;

@@ -76,7 +76,7 @@ public:
     /// marking a favourite with a copy listed a while ago then cannot undo a change of settings made meanwhile.
     VXErrorStatus savePreset(const VXNDPresetWrapper* inPreset, bool inWithData, const QString& inCaller);
     VXErrorStatus saveCategory(const VXNDPresetCategory* inCategory, const QString& inCaller);
-    /// kVXErrorNotFound when there is no such preset.
+    /// Removes every file of the preset. kVXErrorNotFound when there is no such preset.
     VXErrorStatus deletePreset(const std::string& inUuid, const QString& inCaller);
 
     /// Keeps a reference to the listener until it is removed.
@@ -90,6 +90,9 @@ private:
     {
         Record record;
         QString file;
+        /// Other files of the same uuid, such as copies that a sync tool leaves. They go at the record's next save or
+        /// deletion, so that none of them can bring an old state back at the next open().
+        QStringList copies;
     };
     template <typename Record>
     using Table = std::map<std::string, Stored<Record>>;
