@@ -576,6 +576,35 @@ private Q_SLOTS:
         QCOMPARE(QDir(store + "/presets").entryList(QDir::Files).size(), 1);
     }
 
+    void categoriesThatNameEachOtherAsParentAreListedAtTheTop()
+    {
+        const Test::PhotoFolder folder;
+        folder.addFile("categories/a.json", R"({"uuid": "a", "name": "A", "parent": "b", "usage": 2})");
+        folder.addFile("categories/b.json", R"({"uuid": "b", "name": "B", "parent": "a", "usage": 2})");
+        folder.addFile("categories/c.json", R"({"uuid": "c", "name": "C", "usage": 2})");
+        folder.addFile("categories/d.json", R"({"uuid": "d", "name": "D", "parent": "a", "usage": 2})");
+        folder.addFile("categories/e.json", R"({"uuid": "e", "name": "E", "parent": "e", "usage": 2})");
+        folder.addFile("categories/f.json", R"({"uuid": "f", "name": "F", "parent": "lost", "usage": 2})");
+        QCOMPARE(mService->open(folder.path().text()), kVXSuccess);
+
+        const auto listed = [&](const std::string& inParent) {
+            IVXNDServiceCategoryIterator* iterator = nullptr;
+            mService->categoriesInCopy(inParent, iterator);
+            return namesFrom<VXNDPresetCategory>(iterator);
+        };
+        // Each category is listed once, so that a walk down the tree reaches all of them and ends.
+        QCOMPARE(listed({}), (QStringList{"A", "B", "C", "E", "F"}));
+        QCOMPARE(listed("a"), QStringList{"D"});
+        QCOMPARE(listed("b"), QStringList());
+        QCOMPARE(listed("e"), QStringList());
+        QVERIFY(mService->hasCategories("a"));
+        QVERIFY(!mService->hasCategories("b"));
+        QVERIFY(!mService->hasCategories("e"));
+        IVXNDServiceCategoryIterator* iterator = nullptr;
+        mService->categoriesByUsageCopy(kVXNDUsagePreset, {}, iterator);
+        QCOMPARE(namesFrom<VXNDPresetCategory>(iterator), (QStringList{"A", "B", "C", "E", "F"}));
+    }
+
     void failuresCostNothingElse()
     {
         const Test::PhotoFolder folder;

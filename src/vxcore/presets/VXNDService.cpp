@@ -242,7 +242,7 @@ VXErrorStatus VXNDService::categoriesByUsageCopy(VXNDUsage inUsage, const std::s
     const std::scoped_lock lock(mLock);
     outIterator = iteratorOver<IVXNDServiceCategoryIterator>(
         sortedCopies<VXNDPresetCategory>(mCategories, [&](const VXNDPresetCategory& inCategory) {
-            return inCategory.usage() == inUsage && !mCategories.contains(inCategory.parentUUID())
+            return inCategory.usage() == inUsage && isListedAtTop(inCategory)
                    && (inPluginID.empty() || std::ranges::count(inCategory.pluginID(), inPluginID) > 0);
         }));
     return kVXSuccess;
@@ -269,8 +269,9 @@ std::vector<VXRef<VXNDPresetCategory>> VXNDService::categoriesIn(const std::stri
 {
     const std::scoped_lock lock(mLock);
     return sortedCopies<VXNDPresetCategory>(mCategories, [&](const VXNDPresetCategory& inCategory) {
-        const bool hasParent = mCategories.contains(inCategory.parentUUID());
-        return inParentUuid.empty() ? !hasParent : inCategory.parentUUID() == inParentUuid;
+        if (inParentUuid.empty())
+            return isListedAtTop(inCategory);
+        return inCategory.parentUUID() == inParentUuid && !isInParentLoop(inCategory);
     });
 }
 
@@ -291,7 +292,7 @@ bool VXNDService::hasCategories(const std::string& inParentUuid) const
 {
     const std::scoped_lock lock(mLock);
     return !inParentUuid.empty() && std::ranges::any_of(mCategories, [&](const auto& inEntry) {
-        return inEntry.second.record.parentUUID() == inParentUuid;
+        return inEntry.second.record.parentUUID() == inParentUuid && !isInParentLoop(inEntry.second.record);
     });
 }
 
@@ -540,6 +541,26 @@ bool VXNDService::hasSoundAncestry(const VXNDPresetCategory& inCategory) const
         ancestor = found->second.record.parentUUID();
     }
     return true;
+}
+
+bool VXNDService::isInParentLoop(const VXNDPresetCategory& inCategory) const
+{
+    // Counting the steps ends the walk in a loop that the category itself is not part of.
+    std::string ancestor = inCategory.parentUUID();
+    for (std::size_t steps = 0; !ancestor.empty() && steps <= mCategories.size(); ++steps) {
+        if (ancestor == inCategory.uuid())
+            return true;
+        const auto found = mCategories.find(ancestor);
+        if (found == mCategories.end())
+            return false;
+        ancestor = found->second.record.parentUUID();
+    }
+    return false;
+}
+
+bool VXNDService::isListedAtTop(const VXNDPresetCategory& inCategory) const
+{
+    return !mCategories.contains(inCategory.parentUUID()) || isInParentLoop(inCategory);
 }
 
 void VXNDService::indexMemberships()

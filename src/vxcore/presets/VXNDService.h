@@ -54,7 +54,8 @@ public:
                                         IVXNDServicePresetIterator*& outIterator) const;
 
     /// Copies, in natural order of their names. An empty parent lists the top level, where a category also
-    /// appears when its parent's file is lost or corrupt.
+    /// appears when its parent's file is lost or corrupt, or when its parent chain comes back to it; such a category
+    /// is listed nowhere else, so that each category is listed once.
     std::vector<VXRef<VXNDPresetCategory>> categoriesIn(const std::string& inParentUuid) const;
     std::vector<VXRef<VXNDPresetWrapper>> presetsIn(const std::string& inCategoryUuid) const;
     /// The same as categoriesIn(), as an iterator.
@@ -113,6 +114,10 @@ private:
     VXErrorStatus save(Table<Record>& ioTable, const QString& inSubfolder, const Record& inRecord,
                        const QString& inCaller);
     bool hasSoundAncestry(const VXNDPresetCategory& inCategory) const;
+    /// Whether the category's parent chain comes back to it, so that it never reaches the top.
+    bool isInParentLoop(const VXNDPresetCategory& inCategory) const;
+    /// The top-level categories, those whose parent is missing, and those in a parent loop.
+    bool isListedAtTop(const VXNDPresetCategory& inCategory) const;
     void indexMemberships();
     void indexPreset(const VXNDPresetWrapper& inPreset, bool inFiled);
     QString previewFile(const std::string& inUuid) const;
