@@ -125,6 +125,12 @@ private Q_SLOTS:
         QTest::newRow("dot dot") << "..";
         QTest::newRow("climbing") << "../../Escaped";
         QTest::newRow("empty") << "";
+        // A name is cut at a NUL on its way to the system, and would file the preset under another name.
+        QTest::newRow("nul") << QString::fromUtf8("nul\0.vxpreset", 13);
+        QTest::newRow("line break") << "Warm\nCool";
+        QTest::newRow("tab") << "Warm\t";
+        QTest::newRow("delete") << "Warm\x7f";
+        QTest::newRow("C1 control") << QString("Warm") + QChar(0x85);
     }
 
     void namesThatAreNoSingleComponentChangeNothing()
