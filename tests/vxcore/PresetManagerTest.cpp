@@ -163,6 +163,38 @@ private Q_SLOTS:
         QCOMPARE(QDir(presets() + "/Film").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
+    void aPresetIsEveryFileThatHoldsIt()
+    {
+        // Files renamed by hand, or imported under a file name of their own.
+        const QString film = presets() + "/Film/";
+        const QByteArray other = R"({"name": "Other", "settings": {"Exposure": 1}})";
+        mRoot->addFile("Halvenor/Presets/Film/Look.vxpreset", other);
+        mRoot->addFile("Halvenor/Presets/Film/Look copy.vxpreset", other);
+        mRoot->addFile("Halvenor/Presets/Film/Broken.vxpreset", "{\"name\": ");
+        mRoot->addFile("Halvenor/Presets/Film/Notes.txt", other);
+        mRoot->addFile("Halvenor/Presets/Portraits/Look.vxpreset", other);
+        VXPresetManager manager(mProduct);
+        QVERIFY(manager.presetExists(VXString("Film"), VXString("Other")));
+        QVERIFY(manager.presetExists(VXString("Film"), VXString("Look")));
+        QVERIFY(!manager.presetExists(VXString("Film"), VXString("Broken.vxpreset")));
+        VXPreset loaded;
+        QCOMPARE(manager.loadPreset(VXString("Film"), VXString("Other"), loaded), kVXSuccess);
+        QCOMPARE(loaded.settings()["Exposure"].toInt(), 1);
+
+        // Saving replaces the preset of that name wherever it was, so that it cannot come back.
+        QCOMPARE(manager.savePreset(VXString("Film"), presetNamed("Other", 2)), kVXSuccess);
+        QCOMPARE(QDir(film).entryList(QDir::Files), (QStringList{"Broken.vxpreset", "Notes.txt", "Other.vxpreset"}));
+        QCOMPARE(manager.loadPreset(VXString("Film"), VXString("Other"), loaded), kVXSuccess);
+        QCOMPARE(loaded.settings()["Exposure"].toInt(), 2);
+
+        mRoot->addFile("Halvenor/Presets/Film/Look.vxpreset", other);
+        QVERIFY(manager.deletePreset(VXString("Film"), VXString("Other")));
+        QVERIFY(!manager.presetExists(VXString("Film"), VXString("Other")));
+        QVERIFY(!manager.deletePreset(VXString("Film"), VXString("Other")));
+        QCOMPARE(QDir(film).entryList(QDir::Files), (QStringList{"Broken.vxpreset", "Notes.txt"}));
+        QVERIFY(manager.presetExists(VXString("Portraits"), VXString("Other")));
+    }
+
     void supportFilesGoWhereTheManagerLooks()
     {
         VXSharedPtrC<CFStringRef> path;
