@@ -39,8 +39,8 @@ protected:
     static QJsonArray toJsonArray(const std::vector<std::string>& inStrings);
     static std::vector<std::string> toStrings(const QJsonArray& inArray);
 
-    /// Each reads the field into outValue, or inDefault when the object lacks it, and is false when the field is of
-    /// another kind. A field set to null counts as left out.
+    /// Each reads the field into outValue, or its usual value (inDefault, or empty) when the object lacks it, and is
+    /// false when the field is of another kind. A field set to null counts as left out.
     static bool readField(const QJsonObject& inObject, QLatin1StringView inKey, QString& outValue);
     static bool readField(const QJsonObject& inObject, QLatin1StringView inKey, bool& outValue, bool inDefault);
     static bool readField(const QJsonObject& inObject, QLatin1StringView inKey, std::vector<std::string>& outValue);

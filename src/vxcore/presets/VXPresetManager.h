@@ -45,7 +45,8 @@ public:
     /// Writes the preset under its name into the category, which is made if it is missing, and replaces a preset of
     /// that name, in whichever file of the category it was.
     VXErrorStatus savePreset(const VXString& inCategory, const VXPreset& inPreset);
-    /// Fills outPreset from the file of that name; a file that holds no whole preset fails with kVXErrorBadData.
+    /// Fills outPreset from the file of that name, or else from another file of the category that holds the preset; a
+    /// file that holds no whole preset fails with kVXErrorBadData.
     VXErrorStatus loadPreset(const VXString& inCategory, const VXString& inName, VXPreset& outPreset) const;
     /// True when the preset was there and is gone: the file of its name, and every other file that holds it.
     bool deletePreset(const VXString& inCategory, const VXString& inName);
