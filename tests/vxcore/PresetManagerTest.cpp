@@ -86,6 +86,9 @@ private Q_SLOTS:
         QVERIFY(manager.getCategories().empty());
         for (const char* category : {"Portrait 10", "portrait 2", "Film"})
             QCOMPARE(manager.addCategory(VXString(category)), kVXSuccess);
+        // Folders made by hand that are hidden, or named in a way that is refused, are no categories to offer.
+        for (const char* folder : {".hidden", "Tab\tName"})
+            QVERIFY(QDir(presets()).mkdir(folder));
         QCOMPARE(names(manager.getCategories()), (QStringList{"Film", "portrait 2", "Portrait 10"}));
         QVERIFY(manager.categoryExists(VXString("Film")));
         QVERIFY(!manager.categoryExists(VXString("film")));

@@ -66,8 +66,10 @@ std::vector<VXString> VXPresetManager::getCategories() const
     const QString folder = presetsFolder();
     if (folder.isEmpty())
         return {};
-    // Hidden folders are no categories: the category dialogs refuse a leading dot.
+    // Hidden folders are no categories: the category dialogs refuse a leading dot. Nor is a folder made by hand whose
+    // name the manager refuses, for nothing could be saved into it.
     QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    names.removeIf([](const QString& inName) { return !VXQtPathUtils::isPathComponent(inName); });
     NaturalStringSort(names);
     std::vector<VXString> categories;
     categories.reserve(std::size_t(names.size()));
