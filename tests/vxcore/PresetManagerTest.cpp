@@ -86,6 +86,9 @@ private Q_SLOTS:
         QVERIFY(manager.getCategories().empty());
         for (const char* category : {"Portrait 10", "portrait 2", "Film"})
             QCOMPARE(manager.addCategory(VXString(category)), kVXSuccess);
+        // Folders made by hand that are hidden, or named in a way that is refused, are no categories to offer.
+        for (const char* folder : {".hidden", "Tab\tName"})
+            QVERIFY(QDir(presets()).mkdir(folder));
         QCOMPARE(names(manager.getCategories()), (QStringList{"Film", "portrait 2", "Portrait 10"}));
         QVERIFY(manager.categoryExists(VXString("Film")));
         QVERIFY(!manager.categoryExists(VXString("film")));
@@ -125,6 +128,12 @@ private Q_SLOTS:
         QTest::newRow("dot dot") << "..";
         QTest::newRow("climbing") << "../../Escaped";
         QTest::newRow("empty") << "";
+        // A name is cut at a NUL on its way to the system, and would file the preset under another name.
+        QTest::newRow("nul") << QString::fromUtf8("nul\0.vxpreset", 13);
+        QTest::newRow("line break") << "Warm\nCool";
+        QTest::newRow("tab") << "Warm\t";
+        QTest::newRow("delete") << "Warm\x7f";
+        QTest::newRow("C1 control") << QString("Warm") + QChar(0x85);
     }
 
     void namesThatAreNoSingleComponentChangeNothing()
@@ -155,6 +164,38 @@ private Q_SLOTS:
         QCOMPARE(names(manager.getCategories()), QStringList{"Film"});
         QCOMPARE(QDir(mRoot->path().text()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QCOMPARE(QDir(presets() + "/Film").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void aPresetIsEveryFileThatHoldsIt()
+    {
+        // Files renamed by hand, or imported under a file name of their own.
+        const QString film = presets() + "/Film/";
+        const QByteArray other = R"({"name": "Other", "settings": {"Exposure": 1}})";
+        mRoot->addFile("Halvenor/Presets/Film/Look.vxpreset", other);
+        mRoot->addFile("Halvenor/Presets/Film/Look copy.vxpreset", other);
+        mRoot->addFile("Halvenor/Presets/Film/Broken.vxpreset", "{\"name\": ");
+        mRoot->addFile("Halvenor/Presets/Film/Notes.txt", other);
+        mRoot->addFile("Halvenor/Presets/Portraits/Look.vxpreset", other);
+        VXPresetManager manager(mProduct);
+        QVERIFY(manager.presetExists(VXString("Film"), VXString("Other")));
+        QVERIFY(manager.presetExists(VXString("Film"), VXString("Look")));
+        QVERIFY(!manager.presetExists(VXString("Film"), VXString("Broken.vxpreset")));
+        VXPreset loaded;
+        QCOMPARE(manager.loadPreset(VXString("Film"), VXString("Other"), loaded), kVXSuccess);
+        QCOMPARE(loaded.settings()["Exposure"].toInt(), 1);
+
+        // Saving replaces the preset of that name wherever it was, so that it cannot come back.
+        QCOMPARE(manager.savePreset(VXString("Film"), presetNamed("Other", 2)), kVXSuccess);
+        QCOMPARE(QDir(film).entryList(QDir::Files), (QStringList{"Broken.vxpreset", "Notes.txt", "Other.vxpreset"}));
+        QCOMPARE(manager.loadPreset(VXString("Film"), VXString("Other"), loaded), kVXSuccess);
+        QCOMPARE(loaded.settings()["Exposure"].toInt(), 2);
+
+        mRoot->addFile("Halvenor/Presets/Film/Look.vxpreset", other);
+        QVERIFY(manager.deletePreset(VXString("Film"), VXString("Other")));
+        QVERIFY(!manager.presetExists(VXString("Film"), VXString("Other")));
+        QVERIFY(!manager.deletePreset(VXString("Film"), VXString("Other")));
+        QCOMPARE(QDir(film).entryList(QDir::Files), (QStringList{"Broken.vxpreset", "Notes.txt"}));
+        QVERIFY(manager.presetExists(VXString("Portraits"), VXString("Other")));
     }
 
     void supportFilesGoWhereTheManagerLooks()

@@ -6,6 +6,8 @@
 #include <vxcore/presets/VXNDUtilities.h>
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QThread>
@@ -439,6 +441,168 @@ private Q_SLOTS:
                                  }()),
                                  10'000);
         mService->removeListener(log.get());
+    }
+
+    void aRecordThatRefusesAFileStaysAsItWas_data()
+    {
+        QTest::addColumn<bool>("isPreset");
+        QTest::addColumn<QByteArray>("json");
+        const auto add = [](const char* inName, bool inPreset, const char* inJson) {
+            QTest::newRow(inName) << inPreset << QByteArray(inJson);
+        };
+        for (const bool preset : {true, false}) {
+            const QByteArray kind = preset ? "preset, " : "category, ";
+            const auto row = [&](const char* inName, const char* inJson) { add(kind + inName, preset, inJson); };
+            row("empty object", "{}");
+            row("no uuid", R"({"name": "Other"})");
+            row("empty uuid", R"({"uuid": "", "name": "Other"})");
+            row("uuid a number", R"({"uuid": 7, "name": "Other"})");
+            row("uuid an object", R"({"uuid": {"id": "x"}})");
+            row("name a number", R"({"uuid": "other", "name": 12})");
+            row("usage a text", R"({"uuid": "other", "usage": "2"})");
+            row("usage a fraction", R"({"uuid": "other", "usage": 2.5})");
+            row("plug-ins a text", R"({"uuid": "other", "plugins": "grid"})");
+            row("plug-in a number", R"({"uuid": "other", "plugins": ["grid", 3]})");
+            row("visible a text", R"({"uuid": "other", "visible": "false"})");
+        }
+        add("preset, categories an object", true, R"({"uuid": "other", "categories": {"c": 1}})");
+        add("preset, category a number", true, R"({"uuid": "other", "categories": ["c", 1]})");
+        add("preset, factory a number", true, R"({"uuid": "other", "factory": 1})");
+        add("preset, favourite a text", true, R"({"uuid": "other", "favorite": "yes"})");
+        add("preset, data a number", true, R"({"uuid": "other", "data": 12})");
+        add("preset, data not base64", true, R"({"uuid": "other", "data": "%%%"})");
+        add("preset, bad data and no uuid", true, R"({"name": "Other", "data": "QUJD"})");
+        add("category, parent a number", false, R"({"uuid": "other", "parent": 4})");
+        add("category, type an array", false, R"({"uuid": "other", "type": ["User"]})");
+        add("category, excluded a text", false, R"({"uuid": "other", "excluded": "true"})");
+    }
+
+    void aRecordThatRefusesAFileStaysAsItWas()
+    {
+        QFETCH(bool, isPreset);
+        QFETCH(QByteArray, json);
+        const QJsonObject object = QJsonDocument::fromJson(json).object();
+        QVERIFY(!object.isEmpty() || json == "{}");
+
+        VXNDPresetWrapper preset;
+        preset.setName("Kept");
+        preset.setUsage(kVXNDUsageStyle);
+        preset.setPluginID({"grid"});
+        preset.setVisibleToUser(false);
+        preset.addCategoryMembership("looks");
+        preset.setFavorite(true);
+        preset.setData(makeRef<__CFData>(QByteArray("settings")).get());
+        VXNDPresetCategory category;
+        category.setName("Kept");
+        category.setParentUUID("top");
+        category.setType("User");
+        category.setExcluded(true);
+        VXNDRecord& record = isPreset ? static_cast<VXNDRecord&>(preset) : category;
+
+        const QJsonObject before = record.toJson();
+        QVERIFY(!record.fromJson(object));
+        QCOMPARE(record.toJson(), before);
+    }
+
+    void aRecordReadsWhatItWrote()
+    {
+        VXNDPresetWrapper preset;
+        preset.setName("Warm");
+        preset.setUsage(kVXNDUsagePreset);
+        preset.setPluginID({"grid", "strip"});
+        preset.addCategoryMembership("looks");
+        preset.setFactory(true);
+        preset.setData(makeRef<__CFData>(QByteArray("\0\xFF", 2)).get());
+        VXNDPresetWrapper read;
+        QVERIFY(read.fromJson(preset.toJson()));
+        QCOMPARE(read.toJson(), preset.toJson());
+
+        // What an older file leaves out takes its usual value, and replaces what the record held.
+        QVERIFY(read.fromJson(QJsonDocument::fromJson(R"({"uuid": "old", "name": "Old", "usage": 2})").object()));
+        QCOMPARE(read.uuid(), "old");
+        QVERIFY(read.isVisibleToUser() && !read.isFactory() && !read.data() && read.categoryMemberships().empty());
+
+        VXNDPresetCategory category;
+        category.setParentUUID("top");
+        category.setType("User");
+        VXNDPresetCategory readCategory;
+        QVERIFY(readCategory.fromJson(category.toJson()));
+        QCOMPARE(readCategory.toJson(), category.toJson());
+    }
+
+    void copiesOfAFileGoAndChangeWithIt()
+    {
+        const Test::PhotoFolder folder;
+        const QString store = folder.path().text();
+        mService->open(store);
+        VXNDPresetWrapper preset;
+        preset.setName("Warm");
+        VXNDPresetWrapper kept;
+        kept.setName("Kept");
+        VXNDPresetCategory category;
+        category.setName("Looks");
+        QCOMPARE(mService->savePreset(&preset, true, {}), kVXSuccess);
+        QCOMPARE(mService->savePreset(&kept, true, {}), kVXSuccess);
+        QCOMPARE(mService->saveCategory(&category, {}), kVXSuccess);
+        // Copies such as a sync tool leaves, sorting before and after the store's own file.
+        const auto copyAll = [&](const QString& inSubfolder) {
+            QDir files(store + u'/' + inSubfolder);
+            for (const QString& name : files.entryList(QDir::Files)) {
+                const QByteArray bytes = folder.read(inSubfolder + u'/' + name);
+                folder.addFile(inSubfolder + "/0 copy of " + name, bytes);
+                folder.addFile(inSubfolder + "/" + name + " (copy).json", bytes);
+            }
+        };
+        copyAll("presets");
+        copyAll("categories");
+        QCOMPARE(mService->open(store), kVXSuccess);
+
+        preset.setName("Cool");
+        QCOMPARE(mService->savePreset(&preset, true, {}), kVXSuccess);
+        category.setName("Films");
+        QCOMPARE(mService->saveCategory(&category, {}), kVXSuccess);
+        QCOMPARE(mService->open(store), kVXSuccess);
+        QCOMPARE(nameOf(preset.uuid()), "Cool");
+        QCOMPARE(VXNDUtilities::getCategoryName(category.uuid()), "Films");
+        QCOMPARE(QDir(store + "/categories").entryList(QDir::Files).size(), 1);
+
+        QCOMPARE(QDir(store + "/presets").entryList(QDir::Files).size(), 4);
+
+        QCOMPARE(mService->deletePreset(kept.uuid(), {}), kVXSuccess);
+        QCOMPARE(nameOf(kept.uuid()), QString());
+        QCOMPARE(mService->open(store), kVXSuccess);
+        QCOMPARE(nameOf(kept.uuid()), QString());
+        QCOMPARE(nameOf(preset.uuid()), "Cool");
+        QCOMPARE(QDir(store + "/presets").entryList(QDir::Files).size(), 1);
+    }
+
+    void categoriesThatNameEachOtherAsParentAreListedAtTheTop()
+    {
+        const Test::PhotoFolder folder;
+        folder.addFile("categories/a.json", R"({"uuid": "a", "name": "A", "parent": "b", "usage": 2})");
+        folder.addFile("categories/b.json", R"({"uuid": "b", "name": "B", "parent": "a", "usage": 2})");
+        folder.addFile("categories/c.json", R"({"uuid": "c", "name": "C", "usage": 2})");
+        folder.addFile("categories/d.json", R"({"uuid": "d", "name": "D", "parent": "a", "usage": 2})");
+        folder.addFile("categories/e.json", R"({"uuid": "e", "name": "E", "parent": "e", "usage": 2})");
+        folder.addFile("categories/f.json", R"({"uuid": "f", "name": "F", "parent": "lost", "usage": 2})");
+        QCOMPARE(mService->open(folder.path().text()), kVXSuccess);
+
+        const auto listed = [&](const std::string& inParent) {
+            IVXNDServiceCategoryIterator* iterator = nullptr;
+            mService->categoriesInCopy(inParent, iterator);
+            return namesFrom<VXNDPresetCategory>(iterator);
+        };
+        // Each category is listed once, so that a walk down the tree reaches all of them and ends.
+        QCOMPARE(listed({}), (QStringList{"A", "B", "C", "E", "F"}));
+        QCOMPARE(listed("a"), QStringList{"D"});
+        QCOMPARE(listed("b"), QStringList());
+        QCOMPARE(listed("e"), QStringList());
+        QVERIFY(mService->hasCategories("a"));
+        QVERIFY(!mService->hasCategories("b"));
+        QVERIFY(!mService->hasCategories("e"));
+        IVXNDServiceCategoryIterator* iterator = nullptr;
+        mService->categoriesByUsageCopy(kVXNDUsagePreset, {}, iterator);
+        QCOMPARE(namesFrom<VXNDPresetCategory>(iterator), (QStringList{"A", "B", "C", "E", "F"}));
     }
 
     void failuresCostNothingElse()

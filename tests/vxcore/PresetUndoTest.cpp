@@ -2,6 +2,7 @@
 #include <support/PhotoFolder.h>
 #include <support/Suite.h>
 
+#include <vxcore/catalogue/VXQtPathUtils.h>
 #include <vxcore/presets/VXNDService.h>
 #include <vxcore/presets/VXNDUndoCmd.h>
 
@@ -216,6 +217,7 @@ private Q_SLOTS:
                                 << "_profile.json";
         QTest::newRow("empty") << ""
                                << "Preset.json";
+        QTest::newRow("control characters") << QString::fromUtf8("a\0b\tc\nd\x7f", 8) << "a_b_c_d_.json";
     }
 
     void exportProposesASingleComponent()
@@ -223,6 +225,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, file);
         QCOMPARE(VXNDUndoCmdExportPreset::proposedFileName(name), file);
+        QVERIFY(VXQtPathUtils::isPathComponent(file));
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
+#include <algorithm>
+
 namespace {
 
 bool isInLocation(const QString& inPath, QStandardPaths::StandardLocation inLocation)
@@ -22,6 +24,11 @@ QString& appDataRoot()
 {
     static QString sRoot;
     return sRoot;
+}
+
+bool isControl(QChar inCharacter)
+{
+    return inCharacter.category() == QChar::Other_Control;
 }
 
 /// A product's name, which stays the same from version to version.
@@ -68,13 +75,16 @@ QString getPrettyVolumeName(const VXQtPath& inPath)
 
 bool isPathComponent(const QString& inName)
 {
-    return !inName.isEmpty() && inName != u"." && inName != u".." && !inName.contains(u'/') && !inName.contains(u'\\');
+    // The system cuts a name at a NUL, and would file under another name than the one that was checked.
+    return !inName.isEmpty() && inName != u"." && inName != u".." && !inName.contains(u'/') && !inName.contains(u'\\')
+           && std::ranges::none_of(inName, isControl);
 }
 
 QString toPathComponent(const QString& inName)
 {
     QString name = inName;
     name.replace(u'/', u'_').replace(u'\\', u'_');
+    std::ranges::replace_if(name, isControl, QChar(u'_'));
     if (name.startsWith(u'.'))
         name[0] = u'_';
     return name;

@@ -18,11 +18,12 @@ VXCORE_EXPORT QString getVolumeDisplayName(const VXQtPath& inVolume);
 /// The label of the volume whose root is this very path; empty for any other path.
 VXCORE_EXPORT QString getPrettyVolumeName(const VXQtPath& inPath);
 
-/// Whether a name can stand for one file or folder inside another: not empty, without a separator of any platform,
-/// and neither "." nor "..". Names that users give and that become part of a path must pass it.
+/// Whether a name can stand for one file or folder inside another: not empty, without a separator of any platform or
+/// a control character, and neither "." nor "..". Names that users give and that become part of a path must pass it.
 VXCORE_EXPORT bool isPathComponent(const QString& inName);
-/// A name that users gave, made into one entry of a folder, for a file or folder proposed to them: separators, and a
-/// leading dot that would hide the entry or climb out of the folder, become underscores. An empty name stays empty.
+/// A name that users gave, made into one entry of a folder, for a file or folder proposed to them: separators, control
+/// characters, and a leading dot that would hide the entry or climb out of the folder, become underscores. An empty
+/// name stays empty.
 VXCORE_EXPORT QString toPathComponent(const QString& inName);
 
 /// Whether a file or a folder is there.

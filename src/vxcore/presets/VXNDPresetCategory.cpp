@@ -16,8 +16,14 @@ QJsonObject VXNDPresetCategory::toJson() const
 
 bool VXNDPresetCategory::fromJson(const QJsonObject& inObject)
 {
-    mParentUuid = inObject[u"parent"].toString().toStdString();
-    mType = inObject[u"type"].toString();
-    mExcluded = inObject[u"excluded"].toBool();
-    return VXNDRecord::fromJson(inObject);
+    // Everything is read into a copy, so that a file refused halfway leaves this category whole.
+    VXNDPresetCategory read(*this);
+    QString parent;
+    if (!read.readRecordFields(inObject) || !readField(inObject, QLatin1StringView("parent"), parent)
+        || !readField(inObject, QLatin1StringView("type"), read.mType)
+        || !readField(inObject, QLatin1StringView("excluded"), read.mExcluded, false))
+        return false;
+    read.mParentUuid = parent.toStdString();
+    *this = std::move(read);
+    return true;
 }

@@ -39,16 +39,22 @@ QJsonObject VXNDPresetWrapper::toJson() const
 
 bool VXNDPresetWrapper::fromJson(const QJsonObject& inObject)
 {
-    mCategoryUuids = toStrings(inObject[u"categories"].toArray());
-    mFactory = inObject[u"factory"].toBool();
-    mFavorite = inObject[u"favorite"].toBool();
-    mData.reset();
-    if (const QJsonValue data = inObject[u"data"]; !data.isUndefined()) {
+    // Everything is read into a copy, so that a file refused halfway leaves this preset whole.
+    VXNDPresetWrapper read(*this);
+    if (!read.readRecordFields(inObject) || !readField(inObject, QLatin1StringView("categories"), read.mCategoryUuids)
+        || !readField(inObject, QLatin1StringView("factory"), read.mFactory, false)
+        || !readField(inObject, QLatin1StringView("favorite"), read.mFavorite, false))
+        return false;
+    read.mData.reset();
+    if (const QJsonValue data = inObject[u"data"]; !data.isUndefined() && !data.isNull()) {
+        if (!data.isString())
+            return false;
         const auto decoded =
             QByteArray::fromBase64Encoding(data.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!data.isString() || !decoded)
+        if (!decoded)
             return false;
-        mData = makeRef<__CFData>(*decoded);
+        read.mData = makeRef<__CFData>(*decoded);
     }
-    return VXNDRecord::fromJson(inObject);
+    *this = std::move(read);
+    return true;
 }

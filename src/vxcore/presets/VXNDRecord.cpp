@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include <algorithm>
+
 VXNDRecord::VXNDRecord()
     : mUuid(QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString())
 {
@@ -22,12 +24,57 @@ QJsonObject VXNDRecord::toJson() const
 
 bool VXNDRecord::fromJson(const QJsonObject& inObject)
 {
-    mUuid = inObject[u"uuid"].toString().toStdString();
-    mName = inObject[u"name"].toString();
-    mUsage = VXNDUsage(inObject[u"usage"].toInt());
-    mPluginIDs = toStrings(inObject[u"plugins"].toArray());
-    mVisibleToUser = inObject[u"visible"].toBool(true);
-    return !mUuid.empty();
+    VXNDRecord read(*this);
+    if (!read.readRecordFields(inObject))
+        return false;
+    *this = std::move(read);
+    return true;
+}
+
+bool VXNDRecord::readRecordFields(const QJsonObject& inObject)
+{
+    QString uuid;
+    const QJsonValue usage = inObject[u"usage"];
+    const bool usageIsWhole =
+        usage.isUndefined() || usage.isNull() || (usage.isDouble() && usage.toDouble() == double(usage.toInt(-1)));
+    if (!readField(inObject, QLatin1StringView("uuid"), uuid) || uuid.isEmpty() || !usageIsWhole
+        || !readField(inObject, QLatin1StringView("name"), mName)
+        || !readField(inObject, QLatin1StringView("plugins"), mPluginIDs)
+        || !readField(inObject, QLatin1StringView("visible"), mVisibleToUser, true))
+        return false;
+    mUuid = uuid.toStdString();
+    mUsage = VXNDUsage(usage.toInt());
+    return true;
+}
+
+bool VXNDRecord::readField(const QJsonObject& inObject, QLatin1StringView inKey, QString& outValue)
+{
+    const QJsonValue value = inObject[inKey];
+    if (!value.isString() && !value.isUndefined() && !value.isNull())
+        return false;
+    outValue = value.toString();
+    return true;
+}
+
+bool VXNDRecord::readField(const QJsonObject& inObject, QLatin1StringView inKey, bool& outValue, bool inDefault)
+{
+    const QJsonValue value = inObject[inKey];
+    if (!value.isBool() && !value.isUndefined() && !value.isNull())
+        return false;
+    outValue = value.toBool(inDefault);
+    return true;
+}
+
+bool VXNDRecord::readField(const QJsonObject& inObject, QLatin1StringView inKey, std::vector<std::string>& outValue)
+{
+    const QJsonValue value = inObject[inKey];
+    if (!value.isArray() && !value.isUndefined() && !value.isNull())
+        return false;
+    const QJsonArray array = value.toArray();
+    if (!std::ranges::all_of(array, [](const QJsonValue& inElement) { return inElement.isString(); }))
+        return false;
+    outValue = toStrings(array);
+    return true;
 }
 
 QJsonArray VXNDRecord::toJsonArray(const std::vector<std::string>& inStrings)

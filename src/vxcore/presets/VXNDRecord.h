@@ -29,7 +29,8 @@ public:
     void setVisibleToUser(bool inVisible) { mVisibleToUser = inVisible; }
 
     virtual QJsonObject toJson() const;
-    /// False when the object is not a whole record.
+    /// Takes every field from the object; one that it leaves out takes its usual value. False when the object is not
+    /// a whole record (no uuid, or a field of the wrong kind), and then the record stays as it was.
     virtual bool fromJson(const QJsonObject& inObject);
 
 protected:
@@ -37,6 +38,14 @@ protected:
 
     static QJsonArray toJsonArray(const std::vector<std::string>& inStrings);
     static std::vector<std::string> toStrings(const QJsonArray& inArray);
+
+    /// Each reads the field into outValue, or its usual value (inDefault, or empty) when the object lacks it, and is
+    /// false when the field is of another kind. A field set to null counts as left out.
+    static bool readField(const QJsonObject& inObject, QLatin1StringView inKey, QString& outValue);
+    static bool readField(const QJsonObject& inObject, QLatin1StringView inKey, bool& outValue, bool inDefault);
+    static bool readField(const QJsonObject& inObject, QLatin1StringView inKey, std::vector<std::string>& outValue);
+    /// Reads the fields of this class alone, into a record that the caller throws away if this fails.
+    bool readRecordFields(const QJsonObject& inObject);
 
 private:
     std::string mUuid;

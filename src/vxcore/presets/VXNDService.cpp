@@ -69,6 +69,11 @@ void sortByName(std::vector<VXRef<Record>>& ioRecords)
         ioRecords[index] = std::move(keyed[index].second);
 }
 
+QString callerText(const QString& inCaller)
+{
+    return inCaller.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(inCaller);
+}
+
 VXErrorStatus writeRecord(const VXNDRecord& inRecord, const QString& inPath, const QString& inCaller)
 {
     QDir().mkpath(QFileInfo(inPath).path());
@@ -77,8 +82,28 @@ VXErrorStatus writeRecord(const VXNDRecord& inRecord, const QString& inPath, con
     // commit() overlooks a failure of its own flush, and on a full disk would put half a file in the old one's place.
     if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.flush() && file.commit())
         return kVXSuccess;
-    const QString caller = inCaller.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(inCaller);
-    return logFileError(kVXErrorWriteFailed, inPath, file.errorString() + caller);
+    return logFileError(kVXErrorWriteFailed, inPath, file.errorString() + callerText(inCaller));
+}
+
+/// Whether each of the files can go, so that removing several either removes all or, mostly, none.
+VXErrorStatus checkRemovable(const QStringList& inFiles, const QString& inCaller)
+{
+    for (const QString& file : inFiles) {
+        const QFileInfo info(file);
+        if (info.exists() && !QFileInfo(info.path()).isWritable())
+            return logFileError(kVXErrorWriteFailed, file,
+                                QStringLiteral("the folder cannot be written") + callerText(inCaller));
+    }
+    return kVXSuccess;
+}
+
+VXErrorStatus removeFiles(const QStringList& inFiles, const QString& inCaller)
+{
+    for (const QString& path : inFiles) {
+        if (QFile file(path); !path.isEmpty() && file.exists() && !file.remove())
+            return logFileError(kVXErrorWriteFailed, path, file.errorString() + callerText(inCaller));
+    }
+    return kVXSuccess;
 }
 
 /// A folder that doesn't exist yet is fine: the first save makes it.
@@ -217,7 +242,7 @@ VXErrorStatus VXNDService::categoriesByUsageCopy(VXNDUsage inUsage, const std::s
     const std::scoped_lock lock(mLock);
     outIterator = iteratorOver<IVXNDServiceCategoryIterator>(
         sortedCopies<VXNDPresetCategory>(mCategories, [&](const VXNDPresetCategory& inCategory) {
-            return inCategory.usage() == inUsage && !mCategories.contains(inCategory.parentUUID())
+            return inCategory.usage() == inUsage && isListedAtTop(inCategory)
                    && (inPluginID.empty() || std::ranges::count(inCategory.pluginID(), inPluginID) > 0);
         }));
     return kVXSuccess;
@@ -244,8 +269,9 @@ std::vector<VXRef<VXNDPresetCategory>> VXNDService::categoriesIn(const std::stri
 {
     const std::scoped_lock lock(mLock);
     return sortedCopies<VXNDPresetCategory>(mCategories, [&](const VXNDPresetCategory& inCategory) {
-        const bool hasParent = mCategories.contains(inCategory.parentUUID());
-        return inParentUuid.empty() ? !hasParent : inCategory.parentUUID() == inParentUuid;
+        if (inParentUuid.empty())
+            return isListedAtTop(inCategory);
+        return inCategory.parentUUID() == inParentUuid && !isInParentLoop(inCategory);
     });
 }
 
@@ -266,7 +292,7 @@ bool VXNDService::hasCategories(const std::string& inParentUuid) const
 {
     const std::scoped_lock lock(mLock);
     return !inParentUuid.empty() && std::ranges::any_of(mCategories, [&](const auto& inEntry) {
-        return inEntry.second.record.parentUUID() == inParentUuid;
+        return inEntry.second.record.parentUUID() == inParentUuid && !isInParentLoop(inEntry.second.record);
     });
 }
 
@@ -329,10 +355,8 @@ VXErrorStatus VXNDService::writeCategoryPreview(const std::string& inUuid, const
                 QDir().mkpath(QFileInfo(path).path());
                 QSaveFile file(path);
                 QImageWriter writer(&file, "png");
-                if (!file.open(QIODevice::WriteOnly) || !writer.write(inImage) || !file.flush() || !file.commit()) {
-                    const QString caller = inCaller.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(inCaller);
-                    return logFileError(kVXErrorWriteFailed, path, file.errorString() + caller);
-                }
+                if (!file.open(QIODevice::WriteOnly) || !writer.write(inImage) || !file.flush() || !file.commit())
+                    return logFileError(kVXErrorWriteFailed, path, file.errorString() + callerText(inCaller));
             }
         }
         if (inImage.isNull())
@@ -395,9 +419,13 @@ VXErrorStatus VXNDService::deletePreset(const std::string& inUuid, const QString
         const auto found = mPresets.find(inUuid);
         if (found == mPresets.end())
             return kVXErrorNotFound;
-        if (QFile file(found->second.file); !found->second.file.isEmpty() && file.exists() && !file.remove()) {
-            const QString caller = inCaller.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(inCaller);
-            return logFileError(kVXErrorWriteFailed, found->second.file, file.errorString() + caller);
+        // The store's own file goes last: should a copy stay after all, the preset is still there to delete again.
+        const QStringList files = found->second.copies + QStringList{found->second.file};
+        if (const VXErrorStatus status = checkRemovable(files, inCaller))
+            return status;
+        if (const VXErrorStatus status = removeFiles(files, inCaller)) {
+            found->second.copies.removeIf([](const QString& inFile) { return !QFileInfo::exists(inFile); });
+            return status;
         }
         const VXNDPresetWrapper& preset = found->second.record;
         indexPreset(preset, false);
@@ -461,8 +489,13 @@ VXErrorStatus VXNDService::load(Table<Record>& outTable, const QString& inSubfol
             status = openStatus;
         else if (!record.fromJson(QJsonDocument::fromJson(file.readAll()).object()))
             status = logFileError(kVXErrorBadData, file.fileName(), QStringLiteral("the file is corrupt"));
-        else
-            outTable[record.uuid()] = {record, file.fileName()};
+        else if (const auto known = outTable.find(record.uuid()); known != outTable.end()) {
+            // Of several files of one record the last one read is taken, and the others are kept in mind as copies.
+            known->second.copies.append(std::exchange(known->second.file, file.fileName()));
+            known->second.record = record;
+        } else {
+            outTable[record.uuid()] = {record, file.fileName(), {}};
+        }
     }
     return status;
 }
@@ -475,14 +508,25 @@ VXErrorStatus VXNDService::save(Table<Record>& ioTable, const QString& inSubfold
         return kVXErrorBadArgument;
 
     QString file;
+    QStringList copies;
     if (!mFolder.isEmpty()) {
         const auto known = ioTable.find(inRecord.uuid());
         file = known != ioTable.end() ? known->second.file
                                       : QDir(mFolder).filePath(inSubfolder + u'/' + fileNameFor(inRecord.uuid()));
+        if (known != ioTable.end())
+            copies = known->second.copies;
+        if (const VXErrorStatus status = checkRemovable(copies, inCaller))
+            return status;
         if (const VXErrorStatus status = writeRecord(inRecord, file, inCaller))
             return status;
+        // The record is saved, and the copies that would bring back its old state go. Should one stay, the failure
+        // is reported, and the next save tries again.
+        const VXErrorStatus status = removeFiles(copies, inCaller);
+        copies.removeIf([](const QString& inCopy) { return !QFileInfo::exists(inCopy); });
+        ioTable[inRecord.uuid()] = {inRecord, file, copies};
+        return status;
     }
-    ioTable[inRecord.uuid()] = {inRecord, file};
+    ioTable[inRecord.uuid()] = {inRecord, file, {}};
     return kVXSuccess;
 }
 
@@ -497,6 +541,26 @@ bool VXNDService::hasSoundAncestry(const VXNDPresetCategory& inCategory) const
         ancestor = found->second.record.parentUUID();
     }
     return true;
+}
+
+bool VXNDService::isInParentLoop(const VXNDPresetCategory& inCategory) const
+{
+    // Counting the steps ends the walk in a loop that the category itself is not part of.
+    std::string ancestor = inCategory.parentUUID();
+    for (std::size_t steps = 0; !ancestor.empty() && steps <= mCategories.size(); ++steps) {
+        if (ancestor == inCategory.uuid())
+            return true;
+        const auto found = mCategories.find(ancestor);
+        if (found == mCategories.end())
+            return false;
+        ancestor = found->second.record.parentUUID();
+    }
+    return false;
+}
+
+bool VXNDService::isListedAtTop(const VXNDPresetCategory& inCategory) const
+{
+    return !mCategories.contains(inCategory.parentUUID()) || isInParentLoop(inCategory);
 }
 
 void VXNDService::indexMemberships()

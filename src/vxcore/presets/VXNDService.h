@@ -54,7 +54,8 @@ public:
                                         IVXNDServicePresetIterator*& outIterator) const;
 
     /// Copies, in natural order of their names. An empty parent lists the top level, where a category also
-    /// appears when its parent's file is lost or corrupt.
+    /// appears when its parent's file is lost or corrupt, or when its parent chain comes back to it; such a category
+    /// is listed nowhere else, so that each category is listed once.
     std::vector<VXRef<VXNDPresetCategory>> categoriesIn(const std::string& inParentUuid) const;
     std::vector<VXRef<VXNDPresetWrapper>> presetsIn(const std::string& inCategoryUuid) const;
     /// The same as categoriesIn(), as an iterator.
@@ -76,7 +77,7 @@ public:
     /// marking a favourite with a copy listed a while ago then cannot undo a change of settings made meanwhile.
     VXErrorStatus savePreset(const VXNDPresetWrapper* inPreset, bool inWithData, const QString& inCaller);
     VXErrorStatus saveCategory(const VXNDPresetCategory* inCategory, const QString& inCaller);
-    /// kVXErrorNotFound when there is no such preset.
+    /// Removes every file of the preset. kVXErrorNotFound when there is no such preset.
     VXErrorStatus deletePreset(const std::string& inUuid, const QString& inCaller);
 
     /// Keeps a reference to the listener until it is removed.
@@ -90,6 +91,9 @@ private:
     {
         Record record;
         QString file;
+        /// Other files of the same uuid, such as copies that a sync tool leaves. They go at the record's next save or
+        /// deletion, so that none of them can bring an old state back at the next open().
+        QStringList copies;
     };
     template <typename Record>
     using Table = std::map<std::string, Stored<Record>>;
@@ -110,6 +114,10 @@ private:
     VXErrorStatus save(Table<Record>& ioTable, const QString& inSubfolder, const Record& inRecord,
                        const QString& inCaller);
     bool hasSoundAncestry(const VXNDPresetCategory& inCategory) const;
+    /// Whether the category's parent chain comes back to it, so that it never reaches the top.
+    bool isInParentLoop(const VXNDPresetCategory& inCategory) const;
+    /// The top-level categories, those whose parent is missing, and those in a parent loop.
+    bool isListedAtTop(const VXNDPresetCategory& inCategory) const;
     void indexMemberships();
     void indexPreset(const VXNDPresetWrapper& inPreset, bool inFiled);
     QString previewFile(const std::string& inUuid) const;

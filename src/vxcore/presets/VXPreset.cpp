@@ -17,6 +17,11 @@ QString text(const VXString& inString)
     return VXQtStringUtils::createQStringFromCFStringRef(inString.toCFString());
 }
 
+bool holdsPreset(const QJsonObject& inObject)
+{
+    return inObject[u"name"].isString() && inObject[u"settings"].isObject();
+}
+
 } // namespace
 
 void VXPreset::setName(const VXString& inName)
@@ -46,7 +51,7 @@ VXErrorStatus VXPreset::readFile(const QString& inPath)
     if (error.error != QJsonParseError::NoError)
         return logFileError(kVXErrorBadData, inPath, error.errorString());
     const QJsonObject object = document.object();
-    if (!object[u"name"].isString() || !object[u"settings"].isObject())
+    if (!holdsPreset(object))
         return logFileError(kVXErrorBadData, inPath, QStringLiteral("the file holds no preset"));
 
     mName = object[u"name"].toString();
@@ -54,6 +59,15 @@ VXErrorStatus VXPreset::readFile(const QString& inPath)
     mDescription = object[u"description"].toString();
     mSettings = object[u"settings"].toObject();
     return kVXSuccess;
+}
+
+QString VXPreset::nameInFile(const QString& inPath)
+{
+    QFile file(inPath);
+    if (!QFileInfo(file).isFile() || file.size() > kMaximumFileSize || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    return holdsPreset(object) ? object[u"name"].toString() : QString();
 }
 
 VXErrorStatus VXPreset::writeFile(const QString& inPath) const

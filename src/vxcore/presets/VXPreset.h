@@ -30,6 +30,9 @@ public:
     VXErrorStatus readFile(const QString& inPath);
     /// Replaces the file only once it is written whole.
     VXErrorStatus writeFile(const QString& inPath) const;
+    /// The name of the preset in the file, for looking through a folder: empty, and nothing logged, when the file
+    /// holds no whole preset.
+    static QString nameInFile(const QString& inPath);
 
 private:
     QString mName;

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 QString text(const VXString& inString)
@@ -64,8 +66,10 @@ std::vector<VXString> VXPresetManager::getCategories() const
     const QString folder = presetsFolder();
     if (folder.isEmpty())
         return {};
-    // Hidden folders are no categories: the category dialogs refuse a leading dot.
+    // Hidden folders are no categories: the category dialogs refuse a leading dot. Nor is a folder made by hand whose
+    // name the manager refuses, for nothing could be saved into it.
     QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    names.removeIf([](const QString& inName) { return !VXQtPathUtils::isPathComponent(inName); });
     NaturalStringSort(names);
     std::vector<VXString> categories;
     categories.reserve(std::size_t(names.size()));
@@ -88,17 +92,27 @@ VXErrorStatus VXPresetManager::addCategory(const VXString& inCategory)
 
 bool VXPresetManager::presetExists(const VXString& inCategory, const VXString& inName) const
 {
-    QString file;
-    return presetFile(text(inCategory), text(inName), false, file) == kVXSuccess
-           && VXFileMgrPathExists(VXQtStringUtils::createCFStringSharedFromQString(file).get());
+    return !presetFiles(text(inCategory), text(inName)).isEmpty();
 }
 
 VXErrorStatus VXPresetManager::savePreset(const VXString& inCategory, const VXPreset& inPreset)
 {
+    const QString name = text(inPreset.name());
     QString file;
-    if (const VXErrorStatus status = presetFile(text(inCategory), text(inPreset.name()), true, file))
+    if (const VXErrorStatus status = presetFile(text(inCategory), name, true, file))
         return status;
-    return inPreset.writeFile(file);
+    const QStringList replaced = presetFiles(text(inCategory), name);
+    if (const VXErrorStatus status = inPreset.writeFile(file))
+        return status;
+    // Another file that still held the preset would show its old state beside the new one.
+    for (const QString& other : replaced) {
+        if (QFileInfo(other) != QFileInfo(file)) {
+            if (const VXErrorStatus status =
+                    VXFileMgrDeleteFile(VXQtStringUtils::createCFStringSharedFromQString(other).get()))
+                return status;
+        }
+    }
+    return kVXSuccess;
 }
 
 VXErrorStatus VXPresetManager::loadPreset(const VXString& inCategory, const VXString& inName, VXPreset& outPreset) const
@@ -106,16 +120,19 @@ VXErrorStatus VXPresetManager::loadPreset(const VXString& inCategory, const VXSt
     QString file;
     if (const VXErrorStatus status = presetFile(text(inCategory), text(inName), false, file))
         return status;
-    return outPreset.readFile(file);
+    const QStringList files = presetFiles(text(inCategory), text(inName));
+    return outPreset.readFile(files.isEmpty() ? file : files.first());
 }
 
 bool VXPresetManager::deletePreset(const VXString& inCategory, const VXString& inName)
 {
-    QString file;
-    if (presetFile(text(inCategory), text(inName), false, file) != kVXSuccess)
+    const QStringList files = presetFiles(text(inCategory), text(inName));
+    // All the files are in one folder: when it can be written, each of them can go.
+    if (files.isEmpty() || !QFileInfo(QFileInfo(files.first()).path()).isWritable())
         return false;
-    const auto path = VXQtStringUtils::createCFStringSharedFromQString(file);
-    return VXFileMgrPathExists(path.get()) && VXFileMgrDeleteFile(path.get()) == kVXSuccess;
+    return std::ranges::all_of(files, [](const QString& inFile) {
+        return VXFileMgrDeleteFile(VXQtStringUtils::createCFStringSharedFromQString(inFile).get()) == kVXSuccess;
+    });
 }
 
 void VXPresetManager::launchFileBrowser() const
@@ -124,6 +141,24 @@ void VXPresetManager::launchFileBrowser() const
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+QStringList VXPresetManager::presetFiles(const QString& inCategory, const QString& inName) const
+{
+    QString named;
+    if (presetFile(inCategory, inName, false, named) != kVXSuccess)
+        return {};
+    const QFileInfo namedFile(named);
+    QStringList files;
+    // Whatever stands in the way of the file counts, for saving would have to replace it.
+    if (namedFile.exists())
+        files << named;
+    const QDir folder = namedFile.dir();
+    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.") + mExtension}, QDir::Files, QDir::Name)) {
+        if (file != namedFile && VXPreset::nameInFile(file.filePath()) == inName)
+            files << QDir::toNativeSeparators(file.filePath());
+    }
+    return files;
 }
 
 VXErrorStatus VXPresetManager::categoryFolder(const QString& inCategory, bool inCreate, QString& outPath) const

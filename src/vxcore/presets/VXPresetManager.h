@@ -8,7 +8,8 @@
 inline constexpr char kVXPresetFileExtension[] = "vxpreset";
 
 /// The presets that the user keeps as files, one folder for each category, in the folder "Presets" of a product's
-/// user folder (see VXProductGetSupportFileUrlCopy). A preset's file is its name with kVXPresetFileExtension. Category
+/// user folder (see VXProductGetSupportFileUrlCopy). A preset's file is its name with kVXPresetFileExtension; a file
+/// renamed by hand, or imported under a name of its own, still holds the preset that its content names. Category
 /// and preset names become parts of those paths, so a name that VXQtPathUtils::isPathComponent refuses is refused
 /// with kVXErrorBadArgument and changes nothing. Preset services of the host run beside it; it knows nothing of them.
 ///
@@ -42,11 +43,12 @@ public:
 
     bool presetExists(const VXString& inCategory, const VXString& inName) const;
     /// Writes the preset under its name into the category, which is made if it is missing, and replaces a preset of
-    /// that name.
+    /// that name, in whichever file of the category it was.
     VXErrorStatus savePreset(const VXString& inCategory, const VXPreset& inPreset);
-    /// Fills outPreset from the file of that name; a file that holds no whole preset fails with kVXErrorBadData.
+    /// Fills outPreset from the file of that name, or else from another file of the category that holds the preset; a
+    /// file that holds no whole preset fails with kVXErrorBadData.
     VXErrorStatus loadPreset(const VXString& inCategory, const VXString& inName, VXPreset& outPreset) const;
-    /// True when the preset was there and is gone.
+    /// True when the preset was there and is gone: the file of its name, and every other file that holds it.
     bool deletePreset(const VXString& inCategory, const VXString& inName);
 
     /// Shows the presets folder in the system's file browser, making it first if need be.
@@ -56,6 +58,9 @@ private:
     // Native paths. Both refuse names that are no single components; with inCreate they make the folder.
     VXErrorStatus categoryFolder(const QString& inCategory, bool inCreate, QString& outPath) const;
     VXErrorStatus presetFile(const QString& inCategory, const QString& inName, bool inCreate, QString& outPath) const;
+    /// The files that hold the preset, the file of its name first (whatever is in its place); empty for a refused
+    /// name.
+    QStringList presetFiles(const QString& inCategory, const QString& inName) const;
 
     QString mProductID;
     QString mModuleDataPath;

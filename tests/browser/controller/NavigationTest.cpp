@@ -1,5 +1,6 @@
 #include "InputRig.h"
 
+#include <support/TestBrowser.h>
 #include <support/ThemedSuite.h>
 
 #include <QScrollBar>
@@ -17,6 +18,24 @@ QStringList jumpLabels(const QSignalSpy& inJumps)
         labels.append(jump.last().toString());
     return labels;
 }
+
+/// Two folders whose parents name each other, as files edited by hand can have them.
+class LoopingModel : public Test::SyntheticBrowserModel
+{
+public:
+    using SyntheticBrowserModel::parent;
+    using SyntheticBrowserModel::SyntheticBrowserModel;
+
+    VXExploreKey parent(const VXExploreKey& inKey) override
+    {
+        if (inKey == first)
+            return second;
+        return inKey == second ? first : SyntheticBrowserModel::parent(inKey);
+    }
+
+    VXExploreKey first;
+    VXExploreKey second;
+};
 
 class NavigationTest : public Test::ThemedSuite
 {
@@ -51,6 +70,21 @@ private Q_SLOTS:
         QCOMPARE(jumpLabels(jumps), (QStringList{"root", "folder0"}));
         QVERIFY(tracked.wait());
         QCOMPARE(tracked.first().first().value<VXExploreKey>(), folder);
+    }
+
+    void theQuickViewsPathEndsWhereItsParentsComeBack()
+    {
+        Test::BrowserSetup setup;
+        setup.photos = 1;
+        setup.mode = VKGVMode::QuickView;
+        Test::Browser<Test::BrowserController, LoopingModel> rig(setup);
+        rig.model.first = rig.model.addPhotoFolder(1);
+        rig.model.second = rig.model.addPhotoFolder(1);
+        rig.show();
+        const QSignalSpy jumps(&rig.controller, &VeskBrowserController::addJumpItemSignal);
+
+        rig.controller.openContainer({rig.model.first});
+        QCOMPARE(jumpLabels(jumps), (QStringList{"folder1", "folder0"}));
     }
 
     void aContainerThatFailsToOpenChangesNeitherGridNorDropTarget()

@@ -223,6 +223,24 @@ private Q_SLOTS:
                  (trouble == "blocked" ? QStringList{"A.vxpreset", "B.vxpreset"} : QStringList{"A.vxpreset"}));
     }
 
+    void anImportedPresetCanBeDeleted()
+    {
+        // The file was renamed before it came in, so its name is not the preset's.
+        const QString file = mSources->addFile("Look.vxpreset", presetFile("Other", 1)).text();
+        mRoot->addFile("Halvenor/Presets/Film/Kept.vxpreset", presetFile("Kept", 2));
+        ModalScript script;
+        script.on<VeskCategorySelectDialog>(choose("Film"));
+        QCOMPARE(import({file}), 0);
+        QCOMPARE(film(), (QStringList{"Kept.vxpreset 2", "Look.vxpreset 1"}));
+
+        VXPreset preset;
+        QCOMPARE(preset.readFile(category("Film") + "/Look.vxpreset"), kVXSuccess);
+        QCOMPARE(text(preset.name()), "Other");
+        QCOMPARE(mUI->deletePreset(preset, "Film"), 0);
+        QCOMPARE(film(), QStringList{"Kept.vxpreset 2"});
+        QCOMPARE(mUI->deletePreset(preset, "Film"), 1);
+    }
+
     void asksForTheFilesWhenGivenNone()
     {
         const QString file = source("Warm.vxpreset", 1);

@@ -11,7 +11,10 @@
 #include <vxwidgets/presets/browser/VeskPresetBrowserController.h>
 #include <vxwidgets/presets/model/VXNDModelAdapter.h>
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -80,6 +83,32 @@ private Q_SLOTS:
         QCOMPARE(adapter.sceneOf(VXExploreKey()), QString());
         QVERIFY(adapter.isPresetMode());
         QVERIFY(adapter.getObjectPathByID(key).isEmpty());
+    }
+
+    void aWalkUpEndsWhereTheStoreListsACategory()
+    {
+        // Files edited by hand that name each other as parents.
+        const QTemporaryDir folder;
+        const auto add = [&](const char* inUuid, const char* inParent) {
+            QFile file(folder.filePath(QStringLiteral("categories/%1.json").arg(inUuid)));
+            QDir().mkpath(QFileInfo(file).path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral(R"({"uuid": "%1", "name": "%1", "parent": "%2", "usage": 2})")
+                           .arg(inUuid, inParent)
+                           .toUtf8());
+        };
+        add("a", "b");
+        add("b", "a");
+        add("c", "a");
+        add("d", "d");
+        const VXRef<VXNDService> service = VXRef<VXNDService>::adopt(VXNDService::sharedInstanceAddRef());
+        const auto reset = qScopeGuard([&] { service->open({}); });
+        QCOMPARE(service->open(folder.path()), kVXSuccess);
+
+        Adapter adapter;
+        for (const char* uuid : {"a", "b", "d"})
+            QVERIFY2(!adapter.parent(VXNDModelAdapter::uuidToKey(uuid)).isValid(), uuid);
+        QCOMPARE(adapter.parent(VXNDModelAdapter::uuidToKey("c")).value(), "a");
     }
 
     void browserListsTheAdaptersTopLevelCategories()

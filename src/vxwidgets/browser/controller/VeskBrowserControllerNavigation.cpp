@@ -141,7 +141,8 @@ void VeskBrowserController::addJumpsToKey(const VXExploreKey& inKey)
     QList<VXExploreKey> path{inKey};
     while (mModel) {
         const VXExploreKey ancestor = mModel->parent(path.first());
-        if (!ancestor.isSet())
+        // A model over files edited by hand can name a loop of parents, and the path ends where it comes back.
+        if (!ancestor.isSet() || path.contains(ancestor))
             break;
         path.prepend(ancestor);
     }

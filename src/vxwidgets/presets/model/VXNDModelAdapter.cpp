@@ -15,6 +15,7 @@
 #include <vxwidgets/theme/VXWidgetsImages.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -171,6 +172,17 @@ VXExploreKey VXNDModelAdapter::parent(const VXExploreKey& inKey)
     if (logIfError(mNDService->getCategoryByUUIDCopy(inKey.value(), *category.out())) != kVXSuccess || !category
         || category->parentUUID().empty())
         return {};
+    // Files edited by hand can name each other as parents. The store lists a category whose chain comes back to it at
+    // the top, and a walk up from it must end there too.
+    std::set<std::string> seen;
+    for (std::string up = category->parentUUID(); !up.empty() && seen.insert(up).second;) {
+        if (up == category->uuid())
+            return {};
+        VXRef<VXNDPresetCategory> ancestor;
+        if (mNDService->getCategoryByUUIDCopy(up, *ancestor.out()) != kVXSuccess || !ancestor)
+            break;
+        up = ancestor->parentUUID();
+    }
     return uuidToKey(category->parentUUID());
 }
 
