@@ -223,6 +223,16 @@ private Q_SLOTS:
         QCOMPARE(recorder.pixmaps.last(), QRectF(16, 545 - 16 - 14, 27, 14));
     }
 
+    void withoutAnApplicationIconOnlyTheLogoIsDrawn()
+    {
+        QGuiApplication::setWindowIcon({});
+        Splash splash(kVXProductHalvenor);
+        splash.show();
+        TextRecorder recorder;
+        splash.paint(recorder);
+        QCOMPARE(recorder.pixmaps, QList<QRectF>{QRectF(16, 545 - 16 - 14, 27, 14)});
+    }
+
     void theUserDismissesItOnlyWhileItIsUp()
     {
         QLineEdit edit;

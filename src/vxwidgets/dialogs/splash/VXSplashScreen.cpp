@@ -156,7 +156,10 @@ void VXSplashScreen::initPixmaps(CFStringRef inProduct)
 
     const QImage icon = VXWidgetsGetAppIconAsImage(256, -1);
     const int side = int(VXDpiUtils::devicePixelRatioF() * float(kIconSize));
-    mAppIcon = QPixmap::fromImage(icon).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Without an application icon nothing is drawn in its place.
+    mAppIcon = icon.isNull()
+                   ? QPixmap()
+                   : QPixmap::fromImage(icon).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     mAppIcon.setDevicePixelRatio(icon.isNull() ? 1.0 : icon.devicePixelRatio());
 
     mLogo = VXWidgetsLoadPixmap(kLogoPath);
