@@ -26,6 +26,8 @@ constexpr int kNarrowing = 32;
 
 constexpr const char* kLogoPath = ":/VXWidgets/SplashScreen/VX9Logo.png";
 
+QTime (*sShuffleClock)() = nullptr;
+
 /// Kept in order of surname; the splash shuffles them from its third showing in a process on.
 const std::vector<QString>& creditedPeople()
 {
@@ -165,6 +167,11 @@ void VXSplashScreen::initPixmaps(CFStringRef inProduct)
     mLogo = VXWidgetsLoadPixmap(kLogoPath);
 }
 
+void VXSplashScreen::setShuffleClock(QTime (*inClock)())
+{
+    sShuffleClock = inClock;
+}
+
 void VXSplashScreen::randomSortCredits(QList<QString>& ioCredits)
 {
     if (sDisplayCount++ < 2)
@@ -173,7 +180,8 @@ void VXSplashScreen::randomSortCredits(QList<QString>& ioCredits)
     if (count == 0)
         return;
 
-    QRandomGenerator generator(quint32(QTime::currentTime().msec()));
+    const QTime now = sShuffleClock ? sShuffleClock() : QTime::currentTime();
+    QRandomGenerator generator(quint32(now.msec()));
     std::vector<qsizetype> slotOf(ioCredits.size());
     std::vector<bool> taken(ioCredits.size(), false);
     for (qsizetype name = 0; name < ioCredits.size(); ++name) {
