@@ -8,12 +8,15 @@
 
 #include <QHBoxLayout>
 #include <QHostAddress>
+#include <QImage>
 #include <QMap>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -118,28 +121,49 @@ private:
     QString mCode;
 };
 
-/// Keeps the page busy until each of its views has shown its page, or has plainly got no engine to show it with.
+/// Keeps the page busy until each of its views shows its page. A page that has loaded is not on screen yet: the engine
+/// hands over its first picture a little later, and until then the view is plain white.
 class Settling
 {
 public:
     explicit Settling(QWidget* ioPage)
         : mPage(ioPage)
     {
+        // Without the engine the views stay empty, and there is nothing to wait for.
+#ifdef VX_HAS_WEB_ENGINE
         ioPage->setProperty("busy", true);
-        // Without the engine a view stays empty and says so once in the log; the page waits no longer for it.
-        QTimer::singleShot(15s, ioPage, [page = mPage] { page->setProperty("busy", false); });
+#endif
     }
 
-    std::function<void()> waitFor()
+    /// What to call once inView has loaded its page, or failed to; the page stays busy until the view shows it.
+    std::function<void()> waitFor(QWidget* inView)
     {
         ++*mWaiting;
-        return [page = mPage, waiting = mWaiting, done = std::make_shared<bool>(false)] {
-            if (!std::exchange(*done, true) && --*waiting == 0 && page)
-                page->setProperty("busy", false);
-        };
+        return
+            [page = mPage, view = QPointer<QWidget>(inView), waiting = mWaiting, done = std::make_shared<bool>(false)] {
+                if (std::exchange(*done, true) || !page)
+                    return;
+                auto* watch = new QTimer(page);
+                QObject::connect(watch, &QTimer::timeout, page, [page, view, waiting, watch] {
+                    if (view && !showsAnything(view))
+                        return;
+                    watch->deleteLater();
+                    if (--*waiting == 0)
+                        page->setProperty("busy", false);
+                });
+                watch->start(50ms);
+            };
     }
 
 private:
+    static bool showsAnything(QWidget* inView)
+    {
+        const QImage picture = inView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto* first = reinterpret_cast<const QRgb*>(picture.constBits());
+        return std::any_of(first, first + qsizetype(picture.width()) * picture.height(),
+                           [](QRgb inPixel) { return inPixel != qRgb(255, 255, 255); });
+    }
+
     QPointer<QWidget> mPage;
     std::shared_ptr<int> mWaiting = std::make_shared<int>(0);
 };
@@ -150,7 +174,9 @@ QWidget* createWebView(Settling& ioSettling)
     frame->setFixedSize(520, 200);
     VeskWebBrowserView* view = VeskWebBrowserView::createWebBrowserView(frame, {});
     view->asWidget()->setGeometry(0, 0, 520, 200);
-    view->setPageLoadedCallback([settled = ioSettling.waitFor()](const QString&, const QString&) { settled(); });
+    const std::function<void()> settled = ioSettling.waitFor(view->asWidget());
+    view->setPageLoadedCallback([settled](const QString&, const QString&) { settled(); });
+    view->setNavigationFailedCallback(settled);
     view->loadUrl(site().url(QStringLiteral("/welcome")));
     return frame;
 }
@@ -161,7 +187,10 @@ QWidget* createEmbeddedSignIn(Settling& ioSettling)
     auto* dialog = new VeskAuthorizeDlg(nullptr, {}, {});
     dialog->setWindowFlags(Qt::Widget);
     dialog->setFixedSize(560, 320);
-    dialog->webBrowserView()->setNavigationSucceededCallback(ioSettling.waitFor());
+    VeskWebBrowserView* view = dialog->webBrowserView();
+    const std::function<void()> settled = ioSettling.waitFor(view->asWidget());
+    view->setNavigationSucceededCallback(settled);
+    view->setNavigationFailedCallback(settled);
     dialog->navigate(GalleryAuthorize().requestUrl().toString());
     return dialog;
 }

@@ -311,6 +311,15 @@ private Q_SLOTS:
         QVERIFY(!dialog.testAttribute(Qt::WA_QuitOnClose));
     }
 
+    void withoutAnApplicationIconTheCornerStaysEmpty()
+    {
+        QGuiApplication::setWindowIcon({});
+        VeskSystemRequirementsSystemInfo machine = goodMachine();
+        machine.ram = 12 * kGiB;
+        const VeskSystemRequirementsDialog dialog(nullptr, VeskSystemRequirementsDialog::evaluate(spec(), machine));
+        QVERIFY(dialog.findChild<VeskLabel*>("appIconLabel")->pixmap().isNull());
+    }
+
     void learnMoreOpensThePageAndStays()
     {
         PageCatcher catcher;

@@ -12,8 +12,10 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextItem>
+#include <QTime>
 
 #include <algorithm>
 
@@ -90,6 +92,7 @@ private:
 /// Gives a test the splash's painting.
 struct Splash : VXSplashScreen
 {
+    using VXSplashScreen::setShuffleClock;
     using VXSplashScreen::VXSplashScreen;
 
     void paint(TextRecorder& ioRecorder)
@@ -127,16 +130,40 @@ private Q_SLOTS:
     // First, for it counts the splashes of the process.
     void shufflesTheCreditsFromTheThirdSplashOn()
     {
-        const QString stored = "Ines Abara, Tomasz Bielecki, Marguerite Caron";
+        const QStringList stored{
+            "Ines Abara",      "Tomasz Bielecki", "Marguerite Caron", "Daniel Dahlberg", "Priya Eswaran",
+            "Lucas Ferreira",  "Hanna Grünwald",  "Samir Haddad",     "Katya Ivanova",   "Pieter Jansen",
+            "Agata Kowalczyk", "Elin Lindqvist",  "Camille Moreau",   "Yui Nakamura",    "Chidi Okafor",
+            "Boris Petrov",    "Luz Quintero",    "Mads Rasmussen",   "Haruto Sato",     "Aiko Tanaka",
+            "Matías Ulloa",    "Zsófia Varga",
+        };
+        // The seed is the clock's milliseconds; the test chooses them, so that no time of day can fail it.
+        static int sMilliseconds = 0;
+        Splash::setShuffleClock([] { return QTime(10, 0, 0, sMilliseconds); });
+        const auto restore = qScopeGuard([] { Splash::setShuffleClock(nullptr); });
+        const auto creditsOf = [&](Splash& inSplash) {
+            const QString text = inSplash.paintedText();
+            QStringList order = stored;
+            order.removeIf([&](const QString& inName) { return !text.contains(inName); });
+            std::ranges::sort(order, {}, [&](const QString& inName) { return text.indexOf(inName); });
+            return order;
+        };
+
         Splash first(kVXProductHalvenor);
         Splash second(kVXProductHalvenor);
-        QVERIFY(first.paintedText().contains(stored));
-        QVERIFY(second.paintedText().contains(stored));
-        Splash third(kVXProductHalvenor);
-        const QString shuffled = third.paintedText();
-        QVERIFY(!shuffled.contains(stored));
-        for (const char* name : {"Ines Abara", "Zsófia Varga", "Hanna Grünwald", "Samir Haddad"})
-            QVERIFY(shuffled.contains(name));
+        QCOMPARE(creditsOf(first), stored);
+        QCOMPARE(creditsOf(second), stored);
+        QList<QStringList> shuffles;
+        for (const int milliseconds : {249, 249, 0, 500, 999}) {
+            sMilliseconds = milliseconds;
+            Splash later(kVXProductHalvenor);
+            shuffles << creditsOf(later);
+            QCOMPARE(shuffles.last().size(), stored.size());
+            QVERIFY(shuffles.last() != stored);
+        }
+        QCOMPARE(shuffles.at(0), shuffles.at(1));
+        for (qsizetype other = 2; other < shuffles.size(); ++other)
+            QVERIFY(shuffles.at(other) != shuffles.at(0));
     }
 
     void paintsTheProductAndItsBuild_data()
@@ -221,6 +248,16 @@ private Q_SLOTS:
         QCOMPARE(recorder.pixmaps.size(), 2);
         QCOMPARE(recorder.pixmaps.first(), QRectF(16, 16, 48, 48));
         QCOMPARE(recorder.pixmaps.last(), QRectF(16, 545 - 16 - 14, 27, 14));
+    }
+
+    void withoutAnApplicationIconOnlyTheLogoIsDrawn()
+    {
+        QGuiApplication::setWindowIcon({});
+        Splash splash(kVXProductHalvenor);
+        splash.show();
+        TextRecorder recorder;
+        splash.paint(recorder);
+        QCOMPARE(recorder.pixmaps, QList<QRectF>{QRectF(16, 545 - 16 - 14, 27, 14)});
     }
 
     void theUserDismissesItOnlyWhileItIsUp()

@@ -195,6 +195,22 @@ private Q_SLOTS:
         QCOMPARE(request.verdicts, signIn ? 1 : 0);
     }
 
+    void nothingReachesTheCallbackAfterACancel()
+    {
+        VeskAuthorizeDlg dialog(nullptr, {}, {});
+        Request request(5, "https://example.test/sign-in", "https://example.test/callback?");
+        QVERIFY(!runPlaying(dialog, request, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); }));
+        QVERIFY(dialog.isHidden());
+        // The hidden view goes on through the page flow, and its redirect must not land on the callback.
+        QVERIFY(!mFactory.engine->follow("https://example.test/callback?code=1&state=42"));
+        QCOMPARE(mFactory.engine->navigations, QStringList{"https://example.test/sign-in"});
+        mFactory.engine->html = "state=42";
+        mFactory.engine->finish(true, "https://example.test/done?state=42");
+        QTest::qWait(0);
+        QVERIFY(request.responses.isEmpty());
+        QCOMPARE(request.verdicts, 0);
+    }
+
     void eachRunHasItsOwnRequest()
     {
         VeskAuthorizeDlg dialog(nullptr, {}, {});
@@ -202,21 +218,25 @@ private Q_SLOTS:
             Request first(0, "https://example.test/first", "first-callback");
             QVERIFY(!runPlaying(dialog, first, [] {}));
         }
-        // The first request is gone: its interceptor and its page went with it.
+        // The first request is gone, and so is its page; its pattern still holds, and asks the request of the day.
         QVERIFY(dialog.authorizationUrl().isEmpty());
         Request second(0, "https://example.test/second", "second-callback");
         QVERIFY(runPlaying(dialog, second, [&] {
             QCOMPARE(mFactory.engine->navigations.last(), "https://example.test/second");
-            QVERIFY(mFactory.engine->follow("https://example.test/first-callback?state=42"));
+            QVERIFY(!mFactory.engine->follow("https://example.test/first-callback?state=7"));
+            QVERIFY(dialog.isVisible());
             QVERIFY(!mFactory.engine->follow("https://example.test/second-callback?state=42"));
         }));
-        QCOMPARE(second.responses, QStringList{"https://example.test/second-callback?state=42"});
+        QCOMPARE(second.responses, (QStringList{"https://example.test/first-callback?state=7",
+                                                "https://example.test/second-callback?state=42"}));
 
-        // Without a request, nothing reaches one.
-        QVERIFY(mFactory.engine->follow("https://example.test/second-callback?state=42"));
+        // Without a request, nothing reaches one, and neither callback address is reached.
+        QVERIFY(!mFactory.engine->follow("https://example.test/first-callback?state=42"));
+        QVERIFY(!mFactory.engine->follow("https://example.test/second-callback?state=42"));
         mFactory.engine->html = "Authorization Complete";
         mFactory.engine->finish(true, "https://example.test/done");
         QTest::qWait(0);
+        QCOMPARE(second.responses.size(), 2);
     }
 
     void destroyingSilencesTheView()
@@ -225,11 +245,18 @@ private Q_SLOTS:
         VeskWebBrowserView* view = dialog->webBrowserView();
         QVERIFY(view->getPageLoadedCallback());
         QVERIFY(view->getWebViewReadyCallback());
+        for (const char* pattern : {"first-callback", "second-callback"}) {
+            Request request(0, "https://example.test/sign-in", pattern);
+            QVERIFY(!runPlaying(*dialog, request, [] {}));
+        }
         QWidget* widget = view->asWidget();
         widget->setParent(nullptr);
         delete dialog;
         QVERIFY(!view->getPageLoadedCallback());
         QVERIFY(!view->getWebViewReadyCallback());
+        // Its patterns went with it.
+        QVERIFY(mFactory.engine->follow("https://example.test/first-callback?state=42"));
+        QVERIFY(mFactory.engine->follow("https://example.test/second-callback?state=42"));
         delete widget;
     }
 

@@ -197,6 +197,10 @@ private Q_SLOTS:
         QCOMPARE(fixture.factory.profileFolder, "profile");
         auto* engine = fixture.factory.engine;
         QCOMPARE(engine->navigations, QStringList{"https://example.test/first"});
+        // HTML text is refused with a ready engine too, and leaves the page and the addresses as they were.
+        QCOMPARE(fixture.view->setHtml("<p>hi</p>"), 1025);
+        QCOMPARE(engine->navigations.size(), 1);
+        QCOMPARE(fixture.view->currentUrl(), QUrl("https://example.test/first"));
 
         QCOMPARE(fixture.view->loadUrl(QUrl("https://example.test/second")), 0);
         QCOMPARE(fixture.view->loadUrl(QUrl()), 1005);

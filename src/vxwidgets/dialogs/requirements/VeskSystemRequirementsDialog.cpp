@@ -106,9 +106,10 @@ VeskSystemRequirementsDialog::VeskSystemRequirementsDialog(QWidget* inParent,
     buildForm();
     setWindowTitle(tr("System Requirements"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    mAppIconLabel->setPixmap(QPixmap::fromImage(VXWidgetsGetAppIconAsImage(kIconSize, -1))
-                                 .scaled(mAppIconLabel->size() * mAppIconLabel->devicePixelRatioF(),
-                                         Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // An application without an icon leaves the corner empty.
+    if (const QImage icon = VXWidgetsGetAppIconAsImage(kIconSize, -1); !icon.isNull())
+        mAppIconLabel->setPixmap(QPixmap::fromImage(icon).scaled(
+            mAppIconLabel->size() * mAppIconLabel->devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     showStatus();
     for (const Row& row : makeRows(inResult))
         addRow(row);
@@ -333,6 +334,8 @@ QPixmap VeskSystemRequirementsDialog::statusPixmap(VeskSystemRequirementCheckSta
                              ? QStringLiteral(":/VXWidgets/SystemRequirements/RequirementWarning.png")
                              : QStringLiteral(":/VXWidgets/SystemRequirements/RequirementFail.png");
     const QPixmap pixmap = VXWidgetsLoadPixmap(path);
+    if (pixmap.isNull())
+        return {};
     const qreal ratio = pixmap.devicePixelRatio();
     QPixmap scaled =
         pixmap.scaled(QSize(kStatusIconSize, kStatusIconSize) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -26,6 +26,8 @@ constexpr int kNarrowing = 32;
 
 constexpr const char* kLogoPath = ":/VXWidgets/SplashScreen/VX9Logo.png";
 
+QTime (*sShuffleClock)() = nullptr;
+
 /// Kept in order of surname; the splash shuffles them from its third showing in a process on.
 const std::vector<QString>& creditedPeople()
 {
@@ -156,10 +158,18 @@ void VXSplashScreen::initPixmaps(CFStringRef inProduct)
 
     const QImage icon = VXWidgetsGetAppIconAsImage(256, -1);
     const int side = int(VXDpiUtils::devicePixelRatioF() * float(kIconSize));
-    mAppIcon = QPixmap::fromImage(icon).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Without an application icon nothing is drawn in its place.
+    mAppIcon = icon.isNull()
+                   ? QPixmap()
+                   : QPixmap::fromImage(icon).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     mAppIcon.setDevicePixelRatio(icon.isNull() ? 1.0 : icon.devicePixelRatio());
 
     mLogo = VXWidgetsLoadPixmap(kLogoPath);
+}
+
+void VXSplashScreen::setShuffleClock(QTime (*inClock)())
+{
+    sShuffleClock = inClock;
 }
 
 void VXSplashScreen::randomSortCredits(QList<QString>& ioCredits)
@@ -170,7 +180,8 @@ void VXSplashScreen::randomSortCredits(QList<QString>& ioCredits)
     if (count == 0)
         return;
 
-    QRandomGenerator generator(quint32(QTime::currentTime().msec()));
+    const QTime now = sShuffleClock ? sShuffleClock() : QTime::currentTime();
+    QRandomGenerator generator(quint32(now.msec()));
     std::vector<qsizetype> slotOf(ioCredits.size());
     std::vector<bool> taken(ioCredits.size(), false);
     for (qsizetype name = 0; name < ioCredits.size(); ++name) {

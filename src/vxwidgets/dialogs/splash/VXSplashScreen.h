@@ -5,6 +5,8 @@
 
 #include <QSplashScreen>
 
+class QTime;
+
 /// The start-up splash of the family's applications: the product's artwork, and over its left side the application
 /// icon, the product's name and edition, its version and build, the credits and the copyright. The host builds it with
 /// its product's identifier, shows it, writes progress with showMessage() and lets it go when its main window is up.
@@ -40,6 +42,10 @@ protected:
     void showEvent(QShowEvent* inEvent) override;
     void hideEvent(QHideEvent* inEvent) override;
     void drawContents(QPainter* ioPainter) override;
+
+    /// Replaces the clock whose milliseconds seed the shuffle of the credits, so that a test can choose the seed.
+    /// Null goes back to the time of day.
+    static void setShuffleClock(QTime (*inClock)());
 
 private:
     void initPixmaps(CFStringRef inProduct);

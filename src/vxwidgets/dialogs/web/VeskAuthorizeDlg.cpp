@@ -55,7 +55,8 @@ VeskAuthorizeDlg::~VeskAuthorizeDlg()
         return;
     mWebBrowserView->setPageLoadedCallback({});
     mWebBrowserView->setWebViewReadyCallback({});
-    forgetRequest();
+    for (const QString& pattern : std::as_const(mRegisteredPatterns))
+        mWebBrowserView->removeLinkInterceptor(pattern.toStdString());
 }
 
 void VeskAuthorizeDlg::buildForm()
@@ -92,14 +93,16 @@ bool VeskAuthorizeDlg::run(VXAuthorize* inRequest)
     if (!inRequest)
         return false;
     mRequest = inRequest;
-    // exec() deletes a dialog that is to be deleted on close, whose destructor then forgets the request itself.
+    // exec() deletes a dialog that is to be deleted on close.
     const QPointer<VeskAuthorizeDlg> self(this);
-    // The request may be gone once run() returns, and the next run has a request of its own.
+    // The request may be gone once run() returns, and the next run has a request of its own. The interceptors stay:
+    // the hidden view may still follow the page flow to the callback address, which must not be reached once the
+    // user has given up.
     const bool ownUrl = mAuthorizationUrl.isEmpty();
     const auto cleanUp = qScopeGuard([&] {
         if (!self)
             return;
-        forgetRequest();
+        mRequest = nullptr;
         if (ownUrl)
             mAuthorizationUrl.clear();
     });
@@ -121,6 +124,8 @@ void VeskAuthorizeDlg::interceptLinks()
 {
     if (!mWebBrowserView || mInterceptPattern.isEmpty())
         return;
+    if (!mRegisteredPatterns.contains(mInterceptPattern))
+        mRegisteredPatterns << mInterceptPattern;
     const QPointer<VeskAuthorizeDlg> self(this);
     mWebBrowserView->addLinkInterceptor(mInterceptPattern.toStdString(), [self](const std::string& inUrl) {
         if (!self || !self->mRequest)
@@ -128,14 +133,6 @@ void VeskAuthorizeDlg::interceptLinks()
         if (self->mRequest->checkResponse(QString::fromStdString(inUrl)))
             self->accept();
     });
-}
-
-void VeskAuthorizeDlg::forgetRequest()
-{
-    if (mWebBrowserView && !mInterceptPattern.isEmpty())
-        mWebBrowserView->removeLinkInterceptor(mInterceptPattern.toStdString());
-    mInterceptPattern.clear();
-    mRequest = nullptr;
 }
 
 void VeskAuthorizeDlg::navigate(QString inUrlAsString)

@@ -3,6 +3,7 @@
 #include <vxwidgets/VXWidgetsExport.h>
 
 #include <QDialog>
+#include <QStringList>
 #include <QUrl>
 
 class QPushButton;
@@ -13,7 +14,8 @@ class VeskWebBrowserView;
 /// The modal dialog in which a user signs in to a web service on the service's own page. The host derives a
 /// VXAuthorize for the service and calls run(), which returns the request's verdict once the page flow has ended.
 ///
-/// The dialog holds on to a request only while run() lasts.
+/// The dialog holds on to a request only while run() lasts. The patterns of its runs keep intercepting until the
+/// dialog is destroyed, each asking the request of the run that is going on, if any.
 class VXWIDGETS_EXPORT VeskAuthorizeDlg : public QDialog
 {
     Q_OBJECT
@@ -54,11 +56,12 @@ private:
 
     void buildForm();
     void interceptLinks();
-    void forgetRequest();
 
     Form ui;
     VXAuthorize* mRequest = nullptr;
     VeskWebBrowserView* mWebBrowserView = nullptr;
     QUrl mAuthorizationUrl;
     QString mInterceptPattern;
+    /// Every pattern that a run registered with the view, removed again when the dialog goes.
+    QStringList mRegisteredPatterns;
 };
