@@ -368,6 +368,40 @@ private Q_SLOTS:
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
     }
 
+    /// An unchecked box is drawn in the disabled colour of its role, so that colour is the edge of every enabled box
+    /// that is not checked, on whatever surface the box stands.
+    void keepsUncheckedBoxesVisible()
+    {
+        const VeskColorPalette colors = loadPair();
+        const QColor edge = colors.color(Disabled, Checkbox);
+        QStringList faint;
+        const std::pair<Group, Role> surfaces[] = {
+            {Normal, WindowBackground},      {Normal, PaneBackground},         {Highlighted, PaneBackground},
+            {Normal, FrameSunkenBackground}, {Normal, FrameOverlayBackground}, {Normal, GroupBoxContentsBackground},
+            {Normal, LineEditBackground},
+        };
+        for (const auto& [group, surface] : surfaces) {
+            if (const double ratio = contrast(edge, colors.color(group, surface)); ratio < 3)
+                faint << describe(group, surface) + QString(": %1").arg(ratio);
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
+    }
+
+    /// A round button of the tool bars shows its icon as a hole in its disc, through which the window shows.
+    void keepsPunchedOutIconsVisible()
+    {
+        const VeskColorPalette colors = loadPair();
+        const QColor window = colors.color(Normal, WindowBackground);
+        QStringList faint;
+        for (const Role disc : {TobButtonBackground, AccentButtonBackground}) {
+            for (const Group group : {Normal, Highlighted}) {
+                if (const double ratio = contrast(colors.color(group, disc), window); ratio < 3)
+                    faint << describe(group, disc) + QString(": %1").arg(ratio);
+            }
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
+    }
+
     /// An off switch and a disabled one run on the same track, so only their thumbs can tell them apart; the disabled
     /// thumb must still show on the track.
     void setsADisabledSwitchApartFromAnOffOne()

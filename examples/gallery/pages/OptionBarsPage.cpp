@@ -27,6 +27,7 @@
 
 #include <QBoxLayout>
 #include <QColor>
+#include <QFormLayout>
 
 namespace {
 
@@ -443,6 +444,15 @@ QWidget* openOverlayOptions(QWidget& ioPage)
     return popup;
 }
 
+/// A form lifts the caption of a tall row towards its top. A bar's texts stand in its middle, so the caption of the
+/// row that was added last takes the row's whole height, and its text comes to stand in line with theirs.
+void centreCaption(Sheet& ioSheet)
+{
+    auto* form = static_cast<QFormLayout*>(ioSheet.layout());
+    if (QLayoutItem* caption = form->itemAt(form->rowCount() - 1, QFormLayout::LabelRole); caption && caption->widget())
+        caption->widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+}
+
 QWidget* createPage()
 {
     auto* sheet = new Sheet;
@@ -467,8 +477,10 @@ QWidget* createPage()
         {"Radial gradient", radialGradientBar},
         {"Pan and zoom", panAndZoomBar},
     };
-    for (const auto& [caption, create] : bars)
+    for (const auto& [caption, create] : bars) {
         sheet->addRow(caption, {sized(create(unheard), 900)});
+        centreCaption(*sheet);
+    }
 
     sheet->addSection("Behind the gear");
     sheet->addRow("Masking brush", {openMaskingBrushPopup(*sheet), openOverlayOptions(*sheet)});

@@ -489,15 +489,21 @@ private Q_SLOTS:
         VeskBrowseFilter bar;
         const Parts parts(bar);
         QVERIFY(Test::showAndActivate(bar));
+        QHash<const VeskToolButton*, double> contrasts;
         for (VeskToolButton* button : {parts.like, parts.notSet, parts.dislike, parts.comparison}) {
             if (button->isCheckable())
                 button->setChecked(checked);
             const double contrast = strongestContrast(
                 bar.grab(button->geometry().translated(button->parentWidget()->mapTo(&bar, QPoint()))).toImage());
+            contrasts[button] = contrast;
             // An unchosen flag is drawn translucent on purpose, dimmer than a chosen one, but never lost.
             QVERIFY2(contrast >= (checked || button == parts.comparison ? 3 : 2.2),
                      qPrintable(QStringLiteral("%1: %2").arg(button->objectName()).arg(contrast)));
         }
+        // The three flags are one set: a dimmer one would pass for a disabled choice.
+        const double weakerNeighbour = std::min(contrasts[parts.like], contrasts[parts.dislike]);
+        QVERIFY2(contrasts[parts.notSet] >= 0.9 * weakerNeighbour,
+                 qPrintable(QStringLiteral("%1 beside %2").arg(contrasts[parts.notSet]).arg(weakerNeighbour)));
     }
 };
 

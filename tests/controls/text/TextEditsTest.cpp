@@ -133,6 +133,37 @@ private Q_SLOTS:
         QCOMPARE(box.getParsedText().size(), 256);
     }
 
+    /// The text document turns some characters into a new block or a new line of its own accord, so a paste must
+    /// not bring any of them into a box that refuses line breaks.
+    void aPasteBreaksNoLine_data()
+    {
+        QTest::addColumn<QString>("breaker");
+        const std::pair<const char*, char16_t> breakers[] = {
+            {"line feed", u'\n'},
+            {"carriage return", u'\r'},
+            {"line separator", u'\u2028'},
+            {"paragraph separator", u'\u2029'},
+            {"start of a frame", u'\uFDD0'},
+            {"end of a frame", u'\uFDD1'},
+        };
+        for (const auto& [name, breaker] : breakers)
+            QTest::newRow(name) << QString(QChar(breaker));
+    }
+
+    void aPasteBreaksNoLine()
+    {
+        QFETCH(QString, breaker);
+        VeskTokenBox box;
+        box.resize(400, 80);
+        QVERIFY(Test::showAndActivate(box));
+        QGuiApplication::clipboard()->setText("dawn" + breaker + "dusk");
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+
+        QCOMPARE(box.document()->blockCount(), 1);
+        QCOMPARE(box.document()->firstBlock().layout()->lineCount(), 1);
+        QCOMPARE(box.getParsedText(), "dawndusk");
+    }
+
     void iconsAnswerOnlyWhileTheirTokenIsInTheText()
     {
         VeskTokenBox box;

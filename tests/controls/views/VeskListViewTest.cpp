@@ -104,6 +104,15 @@ private Q_SLOTS:
         }
     }
 
+    /// A payload may come from another process, or from a model that has lost rows since the drag began.
+    void droppedRowsOutsideTheModelAreLeftOut()
+    {
+        Layers model("---");
+        QMimeData data;
+        data.setData(kMimeType, QByteArray::fromHex("00000005 7fffffff 00000002 ffffffff 00000000 00000003"));
+        QCOMPARE(model.getDroppedIndexes(&data), QList<int>({0, 2}));
+    }
+
     void altClickSolosAndRestores()
     {
         Layers model("x-x");

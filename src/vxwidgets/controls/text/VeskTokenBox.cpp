@@ -237,7 +237,8 @@ QString VeskTokenBox::admittedPart(const QString& inText) const
 {
     QString admitted = inText;
     admitted.removeIf([this](QChar inCharacter) {
-        const bool breaksLine = QStringView(u"\n\r\u2028\u2029").contains(inCharacter);
+        // The text document also starts a new block at the two marks with which it frames a table or a frame.
+        const bool breaksLine = QStringView(u"\n\r\u2028\u2029\uFDD0\uFDD1").contains(inCharacter);
         return inCharacter == QChar::ObjectReplacementCharacter
                || (mFilesystemFilter && (breaksLine || isInvalidInFileName(inCharacter)));
     });

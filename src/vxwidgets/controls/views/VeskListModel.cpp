@@ -59,6 +59,8 @@ QList<int> VeskListModel::getDroppedIndexes(const QMimeData* inData)
     QList<int> rows;
     QDataStream stream(payload);
     stream >> rows;
+    // The payload may come from another process, or from before rows went away.
+    rows.removeIf([this](int inRow) { return inRow < 0 || inRow >= rowCount(); });
     std::ranges::sort(rows);
     return rows;
 }

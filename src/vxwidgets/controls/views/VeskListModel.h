@@ -21,7 +21,7 @@ public:
     QMimeData* mimeData(const QModelIndexList& inIndexes) const override;
     Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
 
-    /// The dragged rows in ascending order; none if the payload is missing or malformed.
+    /// The dragged rows that the model holds, in ascending order; none if the payload is missing or malformed.
     virtual QList<int> getDroppedIndexes(const QMimeData* inData);
 
 public Q_SLOTS:
