@@ -1,4 +1,5 @@
 #include <support/Input.h>
+#include <support/ModalScript.h>
 #include <support/ThemedSuite.h>
 
 #include <vxcore/platform/VXQtSysInfo.h>
@@ -169,6 +170,31 @@ private Q_SLOTS:
         QCOMPARE(dialog.exec(), result);
         QCOMPARE(dimmed, 1);
         QVERIFY(visibleBackgrounds().isEmpty());
+    }
+
+    // Return confirms the settings from every field; it never opens a folder chooser.
+    void returnPressesOkWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("subfolders") << "includeSubfoldersCheckBox";
+        QTest::newRow("file type") << "fileTypeComboBox";
+    }
+
+    void returnPressesOkWhereverTheFocusIs()
+    {
+        QFETCH(QString, field);
+        VXBatchSaveDlg dialog(mWindow.get());
+        const Test::ModalScript script;
+        QTimer::singleShot(0, &dialog, [&] {
+            auto* widget = dialog.findChild<QWidget*>(field);
+            widget->setFocus();
+            QTest::keyClick(widget, Qt::Key_Return);
+            // Whatever Return pressed has ended by now; a dialog still open was not confirmed.
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY2(script.unexpected().isEmpty(), qPrintable(script.unexpected().join(", ")));
     }
 };
 

@@ -171,6 +171,9 @@ void VXBatchSaveDlg::buildForm()
             .at(7, 0, 1, 2),
     }
         .attachTo(this);
+    // Return confirms the form wherever the focus is. Left to itself the dialog would make the first button of its
+    // focus chain the default, and Return would open the source folder's chooser.
+    mOkButton->setDefault(true);
 
     for (const char* header : {"whichPhotosLabel", "saveLocationLabel", "fileTypeLabel"})
         findChild<VeskLabel*>(header)->setLabelStyle(VeskLabel::HeaderStyle);
