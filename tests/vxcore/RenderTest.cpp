@@ -109,6 +109,31 @@ private Q_SLOTS:
         QCOMPARE(printed.trimmed(), QString::number(0x6E6F726D));
     }
 
+    void aBlendModeReadKeepsTheModeUnlessAKnownCodeArrives_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<VXBlendMode>("read");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("a known code") << QByteArray("mul ") << kVXBlendModeMultiply << true;
+        QTest::newRow("an extra mode") << QByteArray("Phox") << kVXBlendModePhoenix << true;
+        QTest::newRow("nothing") << QByteArray() << kVXBlendModeScreen << false;
+        QTest::newRow("cut short") << QByteArray("mul") << kVXBlendModeScreen << false;
+        QTest::newRow("no mode") << QByteArray(4, '\0') << kVXBlendModeScreen << false;
+        QTest::newRow("an unknown code") << QByteArray("zzzz") << kVXBlendModeScreen << false;
+    }
+
+    void aBlendModeReadKeepsTheModeUnlessAKnownCodeArrives()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(VXBlendMode, read);
+        QFETCH(bool, ok);
+        QDataStream in(bytes);
+        VXBlendMode mode = kVXBlendModeScreen;
+        in >> mode;
+        QCOMPARE(mode, read);
+        QCOMPARE(in.status() == QDataStream::Ok, ok);
+    }
+
     void contextRefusesWhatItCannotHonour_data()
     {
         QTest::addColumn<_VXCoreContextDesc>("desc");
