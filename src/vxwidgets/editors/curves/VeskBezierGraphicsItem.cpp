@@ -1,5 +1,6 @@
 #include <vxwidgets/editors/curves/VeskBezierGraphicsItem.h>
 
+#include <vxcore/base/VXLog.h>
 #include <vxwidgets/controls/menus/VeskMenu.h>
 #include <vxwidgets/editors/curves/VeskBezierWidget.h>
 
@@ -105,9 +106,23 @@ void VeskBezierGraphicsItem::paint(QPainter* inPainter, const QStyleOptionGraphi
     inPainter->drawLines(mSegments.data(), int(mSegments.size()));
 }
 
-void VeskBezierGraphicsItem::setCurve(VXBezierCurve& inCurve)
+bool VeskBezierGraphicsItem::acceptsCurve(const VXBezierCurve& inCurve) const
 {
+    if (inCurve.size() == mSize && inCurve.controlPointCount() == mMaxControlPoints)
+        return true;
+    qCWarning(VXLogCategory,
+              "Curve editor refused a curve of %d samples and %d control points: it edits curves of %d samples and %d "
+              "control points",
+              inCurve.size(), inCurve.controlPointCount(), mSize, mMaxControlPoints);
+    return false;
+}
+
+bool VeskBezierGraphicsItem::setCurve(VXBezierCurve& inCurve)
+{
+    if (!acceptsCurve(inCurve))
+        return false;
     mCurve = inCurve;
+    return true;
 }
 
 void VeskBezierGraphicsItem::updateCurve()

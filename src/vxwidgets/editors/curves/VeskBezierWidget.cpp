@@ -33,7 +33,7 @@ VeskBezierWidget::VeskBezierWidget(QWidget* inParent)
     : QWidget(inParent)
     , mView(nullptr)
     , mScene(nullptr)
-    , mChangingCurve(kVXBezierCurveComposite, 210, 11)
+    , mChangingCurve(kVXBezierCurveComposite, kCurveSize, kMaxControlPoints)
 {
     mScene = new QGraphicsScene(QRectF(0, 0, mCurveSize, mCurveSize), this);
     // Markers come and go at every step of a drag, which would keep rebuilding an index for a few dozen items.
@@ -104,17 +104,19 @@ void VeskBezierWidget::displayCurve(VXBezierCurveType inCurveType)
     updateHistogramInScene(inCurveType);
 }
 
-void VeskBezierWidget::updateCurve(VXBezierCurveType inCurveType, VXBezierCurve& inCurve)
+bool VeskBezierWidget::updateCurve(VXBezierCurveType inCurveType, VXBezierCurve& inCurve)
 {
-    updateHistogram(inCurveType);
+    // Another size would be drawn off the square and never complete a drag: refused before anything changes.
     VeskBezierGraphicsItem* item = mCurveItems.value(inCurveType);
-    if (!item)
-        return;
+    if (!item || !item->acceptsCurve(inCurve))
+        return false;
+    updateHistogram(inCurveType);
     // Loaded before it is shown, and kept as the state that showing restores: so the item's first signals, the
     // deferred curveChanging() among them, already carry the loaded curve, and a refused drag comes back to it.
     item->setCurve(inCurve);
     item->setDisplayCurve(false);
     displayCurve(inCurveType);
+    return true;
 }
 
 bool VeskBezierWidget::isControlPointSelected() const
