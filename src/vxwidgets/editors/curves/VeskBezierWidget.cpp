@@ -13,6 +13,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
+#include <QPainterPath>
 #include <QTimer>
 
 namespace {
@@ -20,6 +21,30 @@ namespace {
 constexpr int kChannels[] = {kVXBezierCurveComposite, kVXBezierCurveRed, kVXBezierCurveGreen, kVXBezierCurveBlue};
 /// Every so many grid lines, a darker one divides the square into quarters.
 constexpr int kDividerEvery = 8;
+
+/// A line of the grid, which never changes. The scene asks each item for its bounds several times a frame, and a plain
+/// line item strokes its outline anew for every answer: for the grid's 63 lines, most of the time of a drag step.
+class GridLine : public QGraphicsLineItem
+{
+public:
+    GridLine(const QLineF& inLine, const QPen& inPen)
+        : QGraphicsLineItem(inLine)
+    {
+        setPen(inPen);
+        mShape = QGraphicsLineItem::shape();
+        mBounds = QGraphicsLineItem::boundingRect();
+        // Cached, a line costs a copy of a few pixels at each frame rather than a smooth stroke.
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
+
+    QRectF boundingRect() const override { return mBounds; }
+    QPainterPath shape() const override { return mShape; }
+    bool contains(const QPointF& inPoint) const override { return mShape.contains(inPoint); }
+
+private:
+    QPainterPath mShape;
+    QRectF mBounds;
+};
 
 QPen curvePen(const QColor& inColor, double inExtraWidth = 0.0)
 {
@@ -262,9 +287,8 @@ void VeskBezierWidget::addGridToScene()
     mGridSpacing = float(mCurveSize) / float(mGridDivisions);
     const int half = (mGridDivisions - 1) / 2;
 
-    // Cached, the grid costs a copy of a few pixels a line at each frame of a drag rather than a smooth line.
     const auto addLine = [this](double inX1, double inY1, double inX2, double inY2, const QPen& inPen) {
-        mScene->addLine(inX1, inY1, inX2, inY2, inPen)->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        mScene->addItem(new GridLine(QLineF(inX1, inY1, inX2, inY2), inPen));
     };
     const auto addLines = [&](double inPosition, const QPen& inPen) {
         addLine(inPosition, 0, inPosition, size, inPen);
