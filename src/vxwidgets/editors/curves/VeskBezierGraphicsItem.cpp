@@ -628,8 +628,12 @@ QPointF VeskBezierGraphicsItem::drawPoint(QPointF inPixel) const
 
 QGraphicsItem* VeskBezierGraphicsItem::addMarker(QPointF inPixel, const QBrush& inBrush)
 {
-    return mOwningWidget->scene()->addEllipse(QRectF(drawPoint(inPixel), QSizeF(kMarkerSize, kMarkerSize)), mPen,
-                                              inBrush);
+    QGraphicsItem* marker =
+        mOwningWidget->scene()->addEllipse(QRectF(drawPoint(inPixel), QSizeF(kMarkerSize, kMarkerSize)), mPen, inBrush);
+    // A drag step makes the marker that it moves anew, and leaves the others, which are then copied rather than
+    // stroked and filled at each frame.
+    marker->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    return marker;
 }
 
 void VeskBezierGraphicsItem::removeMarker(int inSlot)

@@ -13,6 +13,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
 
@@ -23,7 +24,8 @@ constexpr int kChannels[] = {kVXBezierCurveComposite, kVXBezierCurveRed, kVXBezi
 constexpr int kDividerEvery = 8;
 
 /// A line of the grid, which never changes. The scene asks each item for its bounds several times a frame, and a plain
-/// line item strokes its outline anew for every answer: for the grid's 63 lines, most of the time of a drag step.
+/// line item strokes its outline anew for every answer: for the grid's 63 lines, most of the time of a drag step. The
+/// line paints nothing itself: GridPicture draws it with the others.
 class GridLine : public QGraphicsLineItem
 {
 public:
@@ -33,8 +35,7 @@ public:
         setPen(inPen);
         mShape = QGraphicsLineItem::shape();
         mBounds = QGraphicsLineItem::boundingRect();
-        // Cached, a line costs a copy of a few pixels at each frame rather than a smooth stroke.
-        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        setFlag(QGraphicsItem::ItemHasNoContents);
     }
 
     QRectF boundingRect() const override { return mBounds; }
@@ -43,6 +44,33 @@ public:
 
 private:
     QPainterPath mShape;
+    QRectF mBounds;
+};
+
+/// The lines of the grid drawn as one picture, just above them. Drawn once and copied at each frame, the grid costs
+/// one copy, where 63 items, each copied from a cache of its own, cost more than the rest of a frame.
+class GridPicture : public QGraphicsItem
+{
+public:
+    explicit GridPicture(std::vector<const GridLine*> inLines)
+        : mLines(std::move(inLines))
+    {
+        for (const GridLine* line : mLines)
+            mBounds |= line->boundingRect();
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
+
+    QRectF boundingRect() const override { return mBounds; }
+    void paint(QPainter* inPainter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        for (const GridLine* line : mLines) {
+            inPainter->setPen(line->pen());
+            inPainter->drawLine(line->line());
+        }
+    }
+
+private:
+    std::vector<const GridLine*> mLines;
     QRectF mBounds;
 };
 
@@ -287,8 +315,11 @@ void VeskBezierWidget::addGridToScene()
     mGridSpacing = float(mCurveSize) / float(mGridDivisions);
     const int half = (mGridDivisions - 1) / 2;
 
-    const auto addLine = [this](double inX1, double inY1, double inX2, double inY2, const QPen& inPen) {
-        mScene->addItem(new GridLine(QLineF(inX1, inY1, inX2, inY2), inPen));
+    std::vector<const GridLine*> lines;
+    const auto addLine = [&](double inX1, double inY1, double inX2, double inY2, const QPen& inPen) {
+        auto* line = new GridLine(QLineF(inX1, inY1, inX2, inY2), inPen);
+        mScene->addItem(line);
+        lines.push_back(line);
     };
     const auto addLines = [&](double inPosition, const QPen& inPen) {
         addLine(inPosition, 0, inPosition, size, inPen);
@@ -306,6 +337,7 @@ void VeskBezierWidget::addGridToScene()
         addLines(position, i % kDividerEvery == 0 ? dividerPen : gridPen);
     }
     addLine(0, size, size, 0, gridPen);
+    mScene->addItem(new GridPicture(std::move(lines)));
 }
 
 VeskBezierGraphicsItem* VeskBezierWidget::getCurrentBezierGraphicsItem() const
