@@ -31,6 +31,55 @@ constexpr int kFieldRange = 255;
 constexpr int kFirstRemovableSlot = 1;
 constexpr int kLastRemovableSlot = 9;
 
+/// How far, in pixels of the square, the drawn line may pass from a sample.
+constexpr double kLineTolerance = 0.05;
+
+/// The line through the heights as few segments as keep within kLineTolerance of every one: where the curve runs
+/// straight, as it does beyond its end points and along gentle stretches, one segment stands for many columns, and
+/// each segment saved is a stroke saved at every frame.
+void appendSegments(const std::vector<float>& inHeights, std::vector<QLineF>& outSegments)
+{
+    const auto within = [&](std::size_t inFirst, std::size_t inLast) {
+        const double slope = double(inHeights[inLast] - inHeights[inFirst]) / double(inLast - inFirst);
+        for (std::size_t i = inFirst + 1; i < inLast; ++i) {
+            const double onChord = inHeights[inFirst] + slope * double(i - inFirst);
+            if (std::abs(onChord - inHeights[i]) > kLineTolerance)
+                return false;
+        }
+        return true;
+    };
+    std::size_t first = 0;
+    while (first + 1 < inHeights.size()) {
+        std::size_t last = first + 1;
+        while (last + 1 < inHeights.size() && within(first, last + 1))
+            ++last;
+        outSegments.emplace_back(double(first), inHeights[first], double(last), inHeights[last]);
+        first = last;
+    }
+}
+
+/// A control point's marker. The scene asks an item for its bounds several times a frame, and a plain ellipse item
+/// strokes its outline anew for every answer; a marker never changes, so it keeps the bounds it was made with.
+class Marker : public QGraphicsEllipseItem
+{
+public:
+    Marker(const QRectF& inRect, const QPen& inPen, const QBrush& inBrush)
+        : QGraphicsEllipseItem(inRect)
+    {
+        setPen(inPen);
+        setBrush(inBrush);
+        mBounds = QGraphicsEllipseItem::boundingRect();
+        // A drag step makes the marker that it moves anew and leaves the others, which are then copied rather than
+        // stroked and filled at each frame.
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
+
+    QRectF boundingRect() const override { return mBounds; }
+
+private:
+    QRectF mBounds;
+};
+
 int clampedToInt(double inValue)
 {
     return int(std::clamp(std::round(inValue), double(std::numeric_limits<int>::min()),
@@ -628,11 +677,8 @@ QPointF VeskBezierGraphicsItem::drawPoint(QPointF inPixel) const
 
 QGraphicsItem* VeskBezierGraphicsItem::addMarker(QPointF inPixel, const QBrush& inBrush)
 {
-    QGraphicsItem* marker =
-        mOwningWidget->scene()->addEllipse(QRectF(drawPoint(inPixel), QSizeF(kMarkerSize, kMarkerSize)), mPen, inBrush);
-    // A drag step makes the marker that it moves anew, and leaves the others, which are then copied rather than
-    // stroked and filled at each frame.
-    marker->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    auto* marker = new Marker(QRectF(drawPoint(inPixel), QSizeF(kMarkerSize, kMarkerSize)), mPen, inBrush);
+    mOwningWidget->scene()->addItem(marker);
     return marker;
 }
 
@@ -661,8 +707,7 @@ void VeskBezierGraphicsItem::refreshCurve()
     // would otherwise show as steps.
     const std::vector<float>& heights = mCurve.exactSamplePoints();
     mSegments.clear();
-    for (std::size_t i = 0; i + 1 < heights.size(); ++i)
-        mSegments.emplace_back(double(i), heights[i], double(i + 1), heights[i + 1]);
+    appendSegments(heights, mSegments);
     QGraphicsItem::update();
     if (mOwningWidget)
         mOwningWidget->update();
