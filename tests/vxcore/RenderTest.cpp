@@ -375,6 +375,28 @@ private Q_SLOTS:
         QVERIFY(!called);
     }
 
+    void chartCountsASampledPhotoAsItIsMade()
+    {
+        const auto source = makeRef<VXCorePhotoImageSource>(noise({1000, 700}));
+        VXCoreStackCreateImageParams params;
+        params.scale = 0.3f;
+        params.imageKey = "full_stack";
+        params.fastScaling = true;
+        VXRef<VXCoreImage> sampled;
+        QCOMPARE(source->createImage(params, *sampled.out()), kVXSuccess);
+        const auto parallel = makeContext();
+        const QImage pixels = sampled->render(parallel.get(), kVXGPUDeviceTypeRaster);
+
+        // Counted band by band as the photo is sampled, or once the sampled pixels exist: the same chart.
+        const auto asMade = chartOf(pixels, {276, 150});
+        asMade->setInputImage(sampled.get());
+        const QImage chart = chartOf(pixels, {276, 150})->producePixels(parallel.get(), kVXGPUDeviceTypeRaster);
+        QCOMPARE(asMade->producePixels(parallel.get(), kVXGPUDeviceTypeRaster), chart);
+        _VXCoreContextDesc serialDesc = usualDesc(1);
+        serialDesc.apiLevel = 1;
+        QCOMPARE(asMade->producePixels(makeContext(serialDesc).get(), kVXGPUDeviceTypeRaster), chart);
+    }
+
     void photoSourceScalesWhenTheJobRuns()
     {
         const auto source = makeRef<VXCorePhotoImageSource>(noise({1000, 500}));
