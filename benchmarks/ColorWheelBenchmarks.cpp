@@ -51,34 +51,43 @@ void repaintColorWheelDuringDrag(benchmark::State& ioState)
     }
 }
 
-/// The same disc filled with the same two gradients, and nothing else.
-void fillDiscWithWheelGradients(benchmark::State& ioState)
+/// The same disc filled once with the same two gradients and kept, as a careful widget keeps it, then drawn at each
+/// frame, and nothing else.
+void drawCachedWheelDisc(benchmark::State& ioState)
 {
     const QRect disc(13, 13, kSide - 26, kSide - 26);
-    const QPointF centre = disc.center();
+    const QPointF centre = QRectF(QPointF(), disc.size()).center();
     QConicalGradient hues(centre, 0.0);
     for (int i = 0; i < 360; ++i)
         hues.setColorAt(i / 360.0, QColor::fromHsvF(float(i) / 360.0f, 1.0f, 1.0f, 1.0f));
     QRadialGradient fade(centre, disc.width() / 2.0);
     for (int i = 0; i < 100; ++i)
         fade.setColorAt(i / 100.0, QColor::fromRgbF(1.0f, 1.0f, 1.0f, float(100 - i) / 100.0f));
+    QPixmap cached(disc.size());
+    cached.fill(Qt::transparent);
+    {
+        QPainter painter(&cached);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(hues);
+        painter.drawEllipse(QRect(QPoint(), disc.size()));
+        painter.setBrush(fade);
+        painter.drawEllipse(QRect(QPoint(), disc.size()));
+    }
 
     QImage canvas(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : ioState) {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(hues);
-        painter.drawEllipse(disc);
-        painter.setBrush(fade);
-        painter.drawEllipse(disc);
+        painter.drawPixmap(disc.topLeft(), cached);
     }
+    benchmark::DoNotOptimize(canvas.constBits());
 }
 
 BENCHMARK(repaintColorWheelDuringDrag)->Unit(benchmark::kMicrosecond);
-BENCHMARK(fillDiscWithWheelGradients)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawCachedWheelDisc)->Unit(benchmark::kMicrosecond);
 
-const Bench::Target kWheelDrag{"Repainting a 250 px colour wheel during a drag against filling its disc",
-                               "repaintColorWheelDuringDrag", "fillDiscWithWheelGradients", 1.3};
+const Bench::Target kWheelDrag{"Repainting a 250 px colour wheel during a drag against drawing its disc from a copy",
+                               "repaintColorWheelDuringDrag", "drawCachedWheelDisc", 1.3};
 
 } // namespace

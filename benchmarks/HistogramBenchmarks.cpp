@@ -52,20 +52,35 @@ void histogramAfterInvalidate(benchmark::State& ioState)
     }
 }
 
-/// The least that the same work can cost: the quickest scaling into the same box, then counting the levels in bands
-/// of rows on every core.
+/// The least that the same work can cost, as a careful widget would do it: the photo sampled into the same box by the
+/// nearest pixel and its levels counted, both in bands of rows on every core.
 void scaleAndCountOnEveryCore(benchmark::State& ioState)
 {
     const QImage& photo = cameraPhoto();
+    const QSize size = photo.size().scaled(kBox, Qt::KeepAspectRatio);
+    std::vector<int> columns(size.width());
+    for (int x = 0; x < size.width(); ++x)
+        columns[x] = int((2 * qint64(x) + 1) * photo.width() / (2 * qint64(size.width())));
     QThreadPool pool;
     const int threads = pool.maxThreadCount();
     for (auto _ : ioState) {
-        const QImage small = photo.scaled(kBox, Qt::KeepAspectRatio, Qt::FastTransformation);
+        QImage small(size, photo.format());
+        uchar* const rows = small.bits();
+        const qsizetype stride = small.bytesPerLine();
         std::vector<VXExplorePhotoHistogram> bands(threads);
         std::latch done(threads);
         for (int band = 0; band < threads; ++band) {
             pool.start([&, band] {
-                bands[band].addRows(small, small.height() * band / threads, small.height() * (band + 1) / threads);
+                const int first = size.height() * band / threads;
+                const int end = size.height() * (band + 1) / threads;
+                for (int y = first; y < end; ++y) {
+                    const int sourceRow = int((2 * qint64(y) + 1) * photo.height() / (2 * qint64(size.height())));
+                    const auto* source = reinterpret_cast<const QRgb*>(photo.constScanLine(sourceRow));
+                    auto* target = reinterpret_cast<QRgb*>(rows + y * stride);
+                    for (int x = 0; x < size.width(); ++x)
+                        target[x] = source[columns[x]];
+                }
+                bands[band].addRows(small, first, end);
                 done.count_down();
             });
         }

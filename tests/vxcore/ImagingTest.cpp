@@ -4,9 +4,11 @@
 
 #include <vxcore/base/VXRef.h>
 #include <vxcore/imaging/VXColorProfile.h>
+#include <vxcore/imaging/VXImageFormatType.h>
 #include <vxcore/imaging/VXPhotoDecoder.h>
 
 #include <QColorSpace>
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRegularExpression>
@@ -236,6 +238,31 @@ private Q_SLOTS:
         QCOMPARE(target->pixels.pixel(1, 0), qRgba(0, 0, 0, 0));
         QCOMPARE(VXColorProfileConvertProfile2(sRgb.get(), sRgb.get(), &deep, target.get(), {2, 0, 3, 4}),
                  kVXErrorBadArgument);
+    }
+
+    void aFormatTypeReadKeepsTheTypeUnlessAKnownOneArrives_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<VXImageFormatType>("read");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("a known type") << QByteArray::fromHex("00000008") << kVXImageFormatPNG << true;
+        QTest::newRow("unknown, as stored") << QByteArray(4, '\0') << kVXImageFormatUnknown << true;
+        QTest::newRow("nothing") << QByteArray() << kVXImageFormatTIFF << false;
+        QTest::newRow("cut short") << QByteArray::fromHex("000000") << kVXImageFormatTIFF << false;
+        QTest::newRow("a number of no type") << QByteArray::fromHex("00000063") << kVXImageFormatTIFF << false;
+        QTest::newRow("negative") << QByteArray::fromHex("ffffffff") << kVXImageFormatTIFF << false;
+    }
+
+    void aFormatTypeReadKeepsTheTypeUnlessAKnownOneArrives()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(VXImageFormatType, read);
+        QFETCH(bool, ok);
+        QDataStream in(bytes);
+        VXImageFormatType type = kVXImageFormatTIFF;
+        in >> type;
+        QCOMPARE(type, read);
+        QCOMPARE(in.status() == QDataStream::Ok, ok);
     }
 
     void refusesBadFiles_data()

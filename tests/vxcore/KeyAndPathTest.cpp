@@ -48,6 +48,16 @@ private Q_SLOTS:
             QVERIFY(fields(VXExploreKey::fromVariant(key.toVariant().toString())) == fields(key));
         }
         QVERIFY(!VXExploreKey::fromVariant("not a key").isSet());
+
+        // A stream cut short leaves the key that it was to fill as it was.
+        QByteArray bytes;
+        QDataStream whole(&bytes, QIODevice::WriteOnly);
+        whole << preset;
+        QDataStream cut(bytes.chopped(3));
+        VXExploreKey kept("/p/a.jpg");
+        cut >> kept;
+        QCOMPARE(cut.status(), QDataStream::ReadPastEnd);
+        QVERIFY(fields(kept) == fields(VXExploreKey("/p/a.jpg")));
     }
 
     void pathsComeApart_data()

@@ -109,6 +109,31 @@ private Q_SLOTS:
         QCOMPARE(printed.trimmed(), QString::number(0x6E6F726D));
     }
 
+    void aBlendModeReadKeepsTheModeUnlessAKnownCodeArrives_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<VXBlendMode>("read");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("a known code") << QByteArray("mul ") << kVXBlendModeMultiply << true;
+        QTest::newRow("an extra mode") << QByteArray("Phox") << kVXBlendModePhoenix << true;
+        QTest::newRow("nothing") << QByteArray() << kVXBlendModeScreen << false;
+        QTest::newRow("cut short") << QByteArray("mul") << kVXBlendModeScreen << false;
+        QTest::newRow("no mode") << QByteArray(4, '\0') << kVXBlendModeScreen << false;
+        QTest::newRow("an unknown code") << QByteArray("zzzz") << kVXBlendModeScreen << false;
+    }
+
+    void aBlendModeReadKeepsTheModeUnlessAKnownCodeArrives()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(VXBlendMode, read);
+        QFETCH(bool, ok);
+        QDataStream in(bytes);
+        VXBlendMode mode = kVXBlendModeScreen;
+        in >> mode;
+        QCOMPARE(mode, read);
+        QCOMPARE(in.status() == QDataStream::Ok, ok);
+    }
+
     void contextRefusesWhatItCannotHonour_data()
     {
         QTest::addColumn<_VXCoreContextDesc>("desc");
@@ -348,6 +373,28 @@ private Q_SLOTS:
         VXCorePixelCreator::sharedInstance()->waitForDone();
         QVERIFY(later->texture());
         QVERIFY(!called);
+    }
+
+    void chartCountsASampledPhotoAsItIsMade()
+    {
+        const auto source = makeRef<VXCorePhotoImageSource>(noise({1000, 700}));
+        VXCoreStackCreateImageParams params;
+        params.scale = 0.3f;
+        params.imageKey = "full_stack";
+        params.fastScaling = true;
+        VXRef<VXCoreImage> sampled;
+        QCOMPARE(source->createImage(params, *sampled.out()), kVXSuccess);
+        const auto parallel = makeContext();
+        const QImage pixels = sampled->render(parallel.get(), kVXGPUDeviceTypeRaster);
+
+        // Counted band by band as the photo is sampled, or once the sampled pixels exist: the same chart.
+        const auto asMade = chartOf(pixels, {276, 150});
+        asMade->setInputImage(sampled.get());
+        const QImage chart = chartOf(pixels, {276, 150})->producePixels(parallel.get(), kVXGPUDeviceTypeRaster);
+        QCOMPARE(asMade->producePixels(parallel.get(), kVXGPUDeviceTypeRaster), chart);
+        _VXCoreContextDesc serialDesc = usualDesc(1);
+        serialDesc.apiLevel = 1;
+        QCOMPARE(asMade->producePixels(makeContext(serialDesc).get(), kVXGPUDeviceTypeRaster), chart);
     }
 
     void photoSourceScalesWhenTheJobRuns()

@@ -26,6 +26,9 @@ using namespace Gallery;
 constexpr QSize kPhotoSize(1080, 720);
 constexpr QSize kPreviewSize(300, 200);
 constexpr int kChannelCount = 4;
+/// The curves that the editor works on.
+constexpr int kCurveSize = VeskBezierWidget::kCurveSize;
+constexpr int kCurvePoints = VeskBezierWidget::kMaxControlPoints;
 
 /// The sample photo's levels, one chart a channel: the three colours for All, and one in grey for each colour.
 QImage histogramChart(const QImage& inPhoto, VXBezierCurveType inCurveType, const QSize& inSize)
@@ -55,7 +58,7 @@ public:
         , mPreviewSource(mPhoto.scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation))
     {
         for (VXRef<VXBezierCurve>& curve : mCurves)
-            curve = VXRef<VXBezierCurve>::adopt(new VXBezierCurve(kVXBezierCurveComposite, 210, 11));
+            curve = VXRef<VXBezierCurve>::adopt(new VXBezierCurve(kVXBezierCurveComposite, kCurveSize, kCurvePoints));
         setFixedSize(mPreviewSource.size());
         setToolTip("With the dropper on, drag up or down over an area to brighten or darken it");
 
@@ -95,13 +98,13 @@ public:
     /// Loads a point on the composite curve and two on the red one, and shows the given channel.
     void loadSample(VXBezierCurveType inShown)
     {
-        VXBezierCurve red(kVXBezierCurveRed, 210, 11);
+        VXBezierCurve red(kVXBezierCurveRed, kCurveSize, kCurvePoints);
         red.setControlPoint(3, {62, 168});
         red.setControlPoint(7, {146, 50});
         red.setSelectedControlPoint(7);
         *mCurves[kVXBezierCurveRed] = red;
         mPanel->updateCurve(kVXBezierCurveRed, &red);
-        VXBezierCurve composite(kVXBezierCurveComposite, 210, 11);
+        VXBezierCurve composite(kVXBezierCurveComposite, kCurveSize, kCurvePoints);
         composite.setControlPoint(5, {105, 86});
         composite.setSelectedControlPoint(5);
         *mCurves[kVXBezierCurveComposite] = composite;

@@ -91,7 +91,8 @@ QDataStream& operator>>(QDataStream& ioStream, VXExploreKey& outKey)
 {
     QString text;
     ioStream >> text;
-    outKey = VXExploreKey::fromVariant(text);
+    if (ioStream.status() == QDataStream::Ok)
+        outKey = VXExploreKey::fromVariant(text);
     return ioStream;
 }
 

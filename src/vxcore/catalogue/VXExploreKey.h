@@ -109,6 +109,7 @@ private:
 };
 
 VXCORE_EXPORT QDataStream& operator<<(QDataStream& ioStream, const VXExploreKey& inKey);
+/// A stream that has run out leaves the key as it was.
 VXCORE_EXPORT QDataStream& operator>>(QDataStream& ioStream, VXExploreKey& outKey);
 VXCORE_EXPORT QDebug operator<<(QDebug inDebug, const VXExploreKey& inKey);
 

@@ -37,8 +37,12 @@ QDataStream& operator>>(QDataStream& ioStream, VXImageFormatType& outType)
 {
     qint32 value = 0;
     ioStream >> value;
-    if (ioStream.status() == QDataStream::Ok)
+    if (ioStream.status() != QDataStream::Ok)
+        return ioStream;
+    if (nameOf(VXImageFormatType(value)))
         outType = VXImageFormatType(value);
+    else
+        ioStream.setStatus(QDataStream::ReadCorruptData);
     return ioStream;
 }
 

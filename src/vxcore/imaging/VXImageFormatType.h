@@ -19,7 +19,8 @@ enum VXImageFormatType : int {
 };
 
 VXCORE_EXPORT QDataStream& operator<<(QDataStream& ioStream, VXImageFormatType inType);
-/// A stream that has run out leaves the type as it was.
+/// A stream that has run out, or that holds a number of no type above, leaves the type as it was and is marked as
+/// failed (ReadPastEnd or ReadCorruptData).
 VXCORE_EXPORT QDataStream& operator>>(QDataStream& ioStream, VXImageFormatType& outType);
 VXCORE_EXPORT QDebug operator<<(QDebug ioDebug, VXImageFormatType inType);
 

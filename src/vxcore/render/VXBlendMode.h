@@ -58,8 +58,13 @@ Q_DECLARE_METATYPE(VXBlendMode)
 /// call again.
 VXCORE_EXPORT void VXBlendModeRegisterMetaType();
 
+/// Whether the code is one of the modes above.
+VXCORE_EXPORT bool VXBlendModeIsKnown(std::uint32_t inCode);
+
 /// As a 32-bit integer, in the stream's byte order.
 VXCORE_EXPORT QDataStream& operator<<(QDataStream& ioStream, VXBlendMode inMode);
+/// Leaves the mode as it was when the stream runs out or holds a code of no mode, and then marks the stream as failed
+/// (ReadPastEnd or ReadCorruptData), so that a damaged document never turns into some other mode.
 VXCORE_EXPORT QDataStream& operator>>(QDataStream& ioStream, VXBlendMode& outMode);
 /// The integer.
 VXCORE_EXPORT QDebug operator<<(QDebug ioDebug, VXBlendMode inMode);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -16,20 +17,40 @@ namespace {
 using Histogram = VXExplorePhotoHistogram;
 using Tops = std::array<std::vector<float>, Histogram::kChannelCount>;
 
-Histogram countLevels(const QImage& inImage, VXCoreContext* inContext, VXGPUDeviceType inEngine)
+bool isCountable(const QImage& inImage)
 {
-    const bool countable = inImage.format() == QImage::Format_RGB32 || inImage.format() == QImage::Format_ARGB32;
-    const QImage image = countable ? inImage : inImage.convertToFormat(QImage::Format_ARGB32);
+    return inImage.format() == QImage::Format_RGB32 || inImage.format() == QImage::Format_ARGB32;
+}
+
+/// The input rendered, and its levels counted. Rows that come out countable are counted band by band as they are
+/// made, on the thread that made them; the rest once they are all made.
+Histogram renderAndCount(const VXCoreImage& inInput, VXCoreContext* inContext, VXGPUDeviceType inEngine,
+                         QImage& outPixels)
+{
+    Histogram total;
+    std::mutex totalMutex;
+    bool counted = false;
+    outPixels = inInput.renderInBands(inContext, inEngine, [&](const QImage& inPixels, int inFirstRow, int inEndRow) {
+        if (!isCountable(inPixels))
+            return;
+        Histogram band;
+        band.addRows(inPixels, inFirstRow, inEndRow);
+        const std::scoped_lock lock(totalMutex);
+        total += band;
+        counted = true;
+    });
+    if (counted || outPixels.isNull() || outPixels.height() == 0)
+        return total;
+
+    const QImage image = outPixels.convertToFormat(QImage::Format_ARGB32);
     if (!inContext)
         return Histogram(image);
-
-    std::vector<Histogram> bands(std::max(1, inContext->bandCount(image.height(), inEngine)));
-    inContext->forEachBand(image.height(), inEngine, [&](int inFirstRow, int inEndRow, int inBand) {
-        bands[inBand].addRows(image, inFirstRow, inEndRow);
-    });
-    Histogram total;
-    for (const Histogram& band : bands)
+    inContext->forEachBand(image.height(), inEngine, [&](int inFirstRow, int inEndRow, int) {
+        Histogram band;
+        band.addRows(image, inFirstRow, inEndRow);
+        const std::scoped_lock lock(totalMutex);
         total += band;
+    });
     return total;
 }
 
@@ -137,11 +158,11 @@ QImage VXCoreFilterHistogram2D::producePixels(VXCoreContext* inContext, VXGPUDev
     QImage pixels = makeOutputPixels();
     if (!mInput || pixels.isNull())
         return pixels;
-    const QImage input = mInput->render(inContext, inEngine);
+    QImage input;
+    const Histogram counts = renderAndCount(*mInput, inContext, inEngine, input);
     if (input.isNull())
         return pixels;
 
-    const Histogram counts = countLevels(input, inContext, inEngine);
     const Tops tops = columnTops(counts, pixels.width(), pixels.height());
 
     // Indexed by which channels cover a pixel: bit 0 red, bit 1 green, bit 2 blue.

@@ -1,5 +1,6 @@
 #include <vxcore/render/VXCoreImage.h>
 
+#include <vxcore/render/VXCoreContext.h>
 #include <vxcore/render/VXGPUTexture.h>
 
 VXCoreImage::VXCoreImage(const QImage& inPixels)
@@ -29,4 +30,38 @@ VXCoreImage* VXCoreImage::imageFromVXGPUTexture(VXGPUTexture* inTexture, const _
 QImage VXCoreImage::render(VXCoreContext* inContext, VXGPUDeviceType inEngine) const
 {
     return mProducer ? mProducer->producePixels(inContext, inEngine) : mPixels;
+}
+
+namespace {
+
+void handOverInBands(const QImage& inPixels, VXCoreContext* inContext, VXGPUDeviceType inEngine,
+                     const VXCoreImageProducer::RowsDone& inRowsDone)
+{
+    if (inPixels.isNull())
+        return;
+    if (!inContext) {
+        inRowsDone(inPixels, 0, inPixels.height());
+        return;
+    }
+    inContext->forEachBand(inPixels.height(), inEngine,
+                           [&](int inFirstRow, int inEndRow, int) { inRowsDone(inPixels, inFirstRow, inEndRow); });
+}
+
+} // namespace
+
+QImage VXCoreImageProducer::producePixelsInBands(VXCoreContext* inContext, VXGPUDeviceType inEngine,
+                                                 const RowsDone& inRowsDone) const
+{
+    QImage pixels = producePixels(inContext, inEngine);
+    handOverInBands(pixels, inContext, inEngine, inRowsDone);
+    return pixels;
+}
+
+QImage VXCoreImage::renderInBands(VXCoreContext* inContext, VXGPUDeviceType inEngine,
+                                  const VXCoreImageProducer::RowsDone& inRowsDone) const
+{
+    if (mProducer)
+        return mProducer->producePixelsInBands(inContext, inEngine, inRowsDone);
+    handOverInBands(mPixels, inContext, inEngine, inRowsDone);
+    return mPixels;
 }

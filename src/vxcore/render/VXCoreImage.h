@@ -5,6 +5,8 @@
 #include <vxcore/render/VXGPUDeviceMgr.h>
 #include <vxcore/render/VXGPUTexture.h>
 
+#include <functional>
+
 class VXCoreContext;
 
 /// What a filter's output looks like. It is a texture description, which filters read for their pixel format.
@@ -16,8 +18,18 @@ class VXCORE_EXPORT VXCoreImageDesc : public VXGPUTextureDesc
 class VXCORE_EXPORT VXCoreImageProducer : public CBaseCore
 {
 public:
+    /// Rows [inFirstRow, inEndRow) of the pixels, finished; called on whichever thread finished them. Other rows may
+    /// still be in the making on other threads: read only these, and take no copy of the image, which would make
+    /// those threads copy its pixels.
+    using RowsDone = std::function<void(const QImage& inPixels, int inFirstRow, int inEndRow)>;
+
     /// Called on the job's thread. The producer is not changed any more once an image of it is queued.
     virtual QImage producePixels(VXCoreContext* inContext, VXGPUDeviceType inEngine) const = 0;
+    /// The same pixels, handing each band of rows to inRowsDone as soon as it is final. A producer that makes its
+    /// pixels in bands on the context's threads hands each over on the thread that made it, while it is still in that
+    /// core's cache; this one makes them all first and then hands them over in bands on the context's threads.
+    virtual QImage producePixelsInBands(VXCoreContext* inContext, VXGPUDeviceType inEngine,
+                                        const RowsDone& inRowsDone) const;
 };
 
 /// An image of the core: either pixels that exist, or the promise of a filter's or a source's output, which costs
@@ -40,6 +52,10 @@ public:
 
     /// The pixels, made now on the calling thread if they are a promise. Null when a producer fails.
     QImage render(VXCoreContext* inContext, VXGPUDeviceType inEngine) const;
+    /// The same, handing each band of finished rows to inRowsDone (see VXCoreImageProducer::producePixelsInBands()),
+    /// for work that reads every row once, such as counting levels.
+    QImage renderInBands(VXCoreContext* inContext, VXGPUDeviceType inEngine,
+                         const VXCoreImageProducer::RowsDone& inRowsDone) const;
     /// The stored pixels; null for a promise.
     const QImage& pixels() const { return mPixels; }
 

@@ -26,24 +26,41 @@ public:
         QImage pixels;
         if (mSize == mPhoto.size())
             pixels = mPhoto;
-        else if (mParams.fastScaling && inContext && mPhoto.depth() == 32)
+        else if (sampled(inContext))
             pixels = sampleNearest(*inContext, inEngine);
         else
             pixels = mPhoto.scaled(mSize, Qt::IgnoreAspectRatio,
                                    mParams.fastScaling ? Qt::FastTransformation : Qt::SmoothTransformation);
-        const QImage::Format format = mParams.highBitDepth
-                                          ? (mParams.keepAlpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64)
-                                          : (mParams.keepAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        pixels.convertTo(format);
+        pixels.convertTo(format());
         if (mProfile)
             convertToDisplay(pixels);
         return pixels;
     }
 
+    QImage producePixelsInBands(VXCoreContext* inContext, VXGPUDeviceType inEngine,
+                                const RowsDone& inRowsDone) const override
+    {
+        // Sampled rows that need no conversion afterwards are final as soon as their band is done.
+        if (mSize == mPhoto.size() || !sampled(inContext) || mPhoto.format() != format() || mProfile)
+            return VXCoreImageProducer::producePixelsInBands(inContext, inEngine, inRowsDone);
+        return sampleNearest(*inContext, inEngine, &inRowsDone);
+    }
+
 private:
+    bool sampled(const VXCoreContext* inContext) const
+    {
+        return mParams.fastScaling && inContext && mPhoto.depth() == 32;
+    }
+
+    QImage::Format format() const
+    {
+        return mParams.highBitDepth ? (mParams.keepAlpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64)
+                                    : (mParams.keepAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    }
+
     /// The pixel nearest the centre of each target pixel, in bands of rows on the context's threads: a large photo
     /// is read once, a few rows by each core.
-    QImage sampleNearest(VXCoreContext& inContext, VXGPUDeviceType inEngine) const
+    QImage sampleNearest(VXCoreContext& inContext, VXGPUDeviceType inEngine, const RowsDone* inRowsDone = nullptr) const
     {
         QImage pixels(mSize, mPhoto.format());
         std::vector<int> columns(mSize.width());
@@ -57,6 +74,8 @@ private:
                 for (int x = 0; x < mSize.width(); ++x)
                     target[x] = source[columns[x]];
             }
+            if (inRowsDone)
+                (*inRowsDone)(pixels, inFirstRow, inEndRow);
         });
         return pixels;
     }

@@ -9,6 +9,7 @@
 
 #include <QGraphicsLineItem>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -292,6 +293,73 @@ private Q_SLOTS:
         editor.widget.inputEditValueChanged(254);
         QCOMPARE(Test::selectedPixel(editor.curve()), (_VXPoint{208, 45}));
         QCOMPARE(Test::activePoints(editor.curve()), 4);
+    }
+
+    void refusesACurveOfAnotherSizeAndChangesNothing_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("points");
+        QTest::newRow("256 samples") << 256 << 11;
+        QTest::newRow("209 samples") << 209 << 11;
+        QTest::newRow("10 points") << 210 << 10;
+        QTest::newRow("12 points") << 210 << 12;
+    }
+
+    void refusesACurveOfAnotherSizeAndChangesNothing()
+    {
+        QFETCH(int, size);
+        QFETCH(int, points);
+        QCOMPARE(VeskBezierWidget::kCurveSize, 210);
+        QCOMPARE(VeskBezierWidget::kMaxControlPoints, 11);
+        Editor editor;
+        QVERIFY(Test::showAndActivate(editor.widget));
+        VXBezierCurve loaded = curveThrough({{5, {105, 60}}}, 5);
+        QVERIFY(editor.widget.updateCurve(kVXBezierCurveGreen, loaded));
+        editor.settle(1);
+        editor.inCount = 0;
+        VeskBezierGraphicsItem* green = Test::shownCurveItem(editor.widget);
+        const QList<Marker> markers = Test::markers(editor.widget);
+        const QRectF bounds = green->boundingRect();
+        std::vector<std::uint8_t> samples;
+        green->curve()->getSamplePoints(samples);
+        int changing = 0;
+        QObject::connect(green, &VeskBezierGraphicsItem::curveChangingSignal, green, [&] { ++changing; });
+
+        VXBezierCurve odd(kVXBezierCurveRed, size, points);
+        odd.setControlPoint(0, {0, size - 1});
+        odd.setControlPoint(points - 1, {size - 1, 0});
+        odd.calculateCurve();
+        const QRegularExpression message(
+            QStringLiteral("refused a curve of %1 samples and %2 control points.*210 samples and 11")
+                .arg(size)
+                .arg(points));
+        QTest::ignoreMessage(QtWarningMsg, message);
+        QVERIFY(!editor.widget.updateCurve(kVXBezierCurveRed, odd));
+        QTest::ignoreMessage(QtWarningMsg, message);
+        QVERIFY(!green->setCurve(odd));
+
+        QCOMPARE(editor.widget.getCurrentCurveType(), kVXBezierCurveGreen);
+        QCOMPARE(Test::shownCurveItem(editor.widget), green);
+        QCOMPARE(Test::markers(editor.widget), markers);
+        QCOMPARE(green->boundingRect(), bounds);
+        QCOMPARE(green->curve()->size(), 210);
+        QCOMPARE(Test::selectedPixel(*green->curve()), (_VXPoint{105, 60}));
+        std::vector<std::uint8_t> samplesAfter;
+        green->curve()->getSamplePoints(samplesAfter);
+        QVERIFY(samplesAfter == samples);
+        // A deferred notification would have come before a timer started after it.
+        bool later = false;
+        QTimer::singleShot(20, &editor.widget, [&] { later = true; });
+        QVERIFY(QTest::qWaitFor([&] { return later; }));
+        QCOMPARE(changing, 0);
+        QCOMPARE(editor.changingCount, 0);
+        QCOMPARE(editor.changedCount, 0);
+        QCOMPARE(editor.inCount, 0);
+
+        // The channel it was meant for keeps its own curve.
+        editor.widget.displayCurve(kVXBezierCurveRed);
+        QCOMPARE(editor.curve().size(), 210);
+        QCOMPARE(Test::activePoints(editor.curve()), 2);
     }
 
     void theDeferredNotificationCarriesALoadedCurve()

@@ -10,6 +10,7 @@
 #include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
 #include <vxwidgets/editors/curves/VeskCurvesWidget.h>
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace {
@@ -114,6 +115,25 @@ private Q_SLOTS:
         QTest::keyClick(out, Qt::Key_Return);
         QCOMPARE(Test::selectedPixel(curve), (_VXPoint{82, 45}));
         QCOMPARE(changed.size(), 3);
+    }
+
+    void refusesACurveTheEditorCannotWorkOn()
+    {
+        VeskCurvesWidget panel;
+        panel.setActiveCurve(kVXBezierCurveGreen);
+        QVERIFY(Test::showAndActivate(panel));
+        QSignalSpy changed(&panel, &VeskCurvesWidget::curveChanged);
+        VXBezierCurve odd(kVXBezierCurveBlue, 256, 11);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused a curve of 256 samples and 11 control points"));
+        QVERIFY(!panel.updateCurve(kVXBezierCurveBlue, &odd));
+        QCOMPARE(checkedButtons(panel), QStringList{"Green"});
+        QCOMPARE(panel.getHistogramWidget()->getCurrentCurveType(), kVXBezierCurveGreen);
+        QCOMPARE(changed.count(), 0);
+
+        VXBezierCurve fitting(kVXBezierCurveBlue, VeskBezierWidget::kCurveSize, VeskBezierWidget::kMaxControlPoints);
+        fitting.reset();
+        QVERIFY(panel.updateCurve(kVXBezierCurveBlue, &fitting));
+        QCOMPARE(panel.getHistogramWidget()->getCurrentCurveType(), kVXBezierCurveBlue);
     }
 
     void noHistogramIsAskedForWhileAFieldHasFocus()

@@ -1,5 +1,6 @@
 #include <vxwidgets/editors/curves/VeskBezierGraphicsItem.h>
 
+#include <vxcore/base/VXLog.h>
 #include <vxwidgets/controls/menus/VeskMenu.h>
 #include <vxwidgets/editors/curves/VeskBezierWidget.h>
 
@@ -29,6 +30,55 @@ constexpr int kFieldRange = 255;
 /// The end slots of the model, which never go.
 constexpr int kFirstRemovableSlot = 1;
 constexpr int kLastRemovableSlot = 9;
+
+/// How far, in pixels of the square, the drawn line may pass from a sample.
+constexpr double kLineTolerance = 0.05;
+
+/// The line through the heights as few segments as keep within kLineTolerance of every one: where the curve runs
+/// straight, as it does beyond its end points and along gentle stretches, one segment stands for many columns, and
+/// each segment saved is a stroke saved at every frame.
+void appendSegments(const std::vector<float>& inHeights, std::vector<QLineF>& outSegments)
+{
+    const auto within = [&](std::size_t inFirst, std::size_t inLast) {
+        const double slope = double(inHeights[inLast] - inHeights[inFirst]) / double(inLast - inFirst);
+        for (std::size_t i = inFirst + 1; i < inLast; ++i) {
+            const double onChord = inHeights[inFirst] + slope * double(i - inFirst);
+            if (std::abs(onChord - inHeights[i]) > kLineTolerance)
+                return false;
+        }
+        return true;
+    };
+    std::size_t first = 0;
+    while (first + 1 < inHeights.size()) {
+        std::size_t last = first + 1;
+        while (last + 1 < inHeights.size() && within(first, last + 1))
+            ++last;
+        outSegments.emplace_back(double(first), inHeights[first], double(last), inHeights[last]);
+        first = last;
+    }
+}
+
+/// A control point's marker. The scene asks an item for its bounds several times a frame, and a plain ellipse item
+/// strokes its outline anew for every answer; a marker never changes, so it keeps the bounds it was made with.
+class Marker : public QGraphicsEllipseItem
+{
+public:
+    Marker(const QRectF& inRect, const QPen& inPen, const QBrush& inBrush)
+        : QGraphicsEllipseItem(inRect)
+    {
+        setPen(inPen);
+        setBrush(inBrush);
+        mBounds = QGraphicsEllipseItem::boundingRect();
+        // A drag step makes the marker that it moves anew and leaves the others, which are then copied rather than
+        // stroked and filled at each frame.
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
+
+    QRectF boundingRect() const override { return mBounds; }
+
+private:
+    QRectF mBounds;
+};
 
 int clampedToInt(double inValue)
 {
@@ -105,9 +155,23 @@ void VeskBezierGraphicsItem::paint(QPainter* inPainter, const QStyleOptionGraphi
     inPainter->drawLines(mSegments.data(), int(mSegments.size()));
 }
 
-void VeskBezierGraphicsItem::setCurve(VXBezierCurve& inCurve)
+bool VeskBezierGraphicsItem::acceptsCurve(const VXBezierCurve& inCurve) const
 {
+    if (inCurve.size() == mSize && inCurve.controlPointCount() == mMaxControlPoints)
+        return true;
+    qCWarning(VXLogCategory,
+              "Curve editor refused a curve of %d samples and %d control points: it edits curves of %d samples and %d "
+              "control points",
+              inCurve.size(), inCurve.controlPointCount(), mSize, mMaxControlPoints);
+    return false;
+}
+
+bool VeskBezierGraphicsItem::setCurve(VXBezierCurve& inCurve)
+{
+    if (!acceptsCurve(inCurve))
+        return false;
     mCurve = inCurve;
+    return true;
 }
 
 void VeskBezierGraphicsItem::updateCurve()
@@ -613,8 +677,9 @@ QPointF VeskBezierGraphicsItem::drawPoint(QPointF inPixel) const
 
 QGraphicsItem* VeskBezierGraphicsItem::addMarker(QPointF inPixel, const QBrush& inBrush)
 {
-    return mOwningWidget->scene()->addEllipse(QRectF(drawPoint(inPixel), QSizeF(kMarkerSize, kMarkerSize)), mPen,
-                                              inBrush);
+    auto* marker = new Marker(QRectF(drawPoint(inPixel), QSizeF(kMarkerSize, kMarkerSize)), mPen, inBrush);
+    mOwningWidget->scene()->addItem(marker);
+    return marker;
 }
 
 void VeskBezierGraphicsItem::removeMarker(int inSlot)
@@ -642,8 +707,7 @@ void VeskBezierGraphicsItem::refreshCurve()
     // would otherwise show as steps.
     const std::vector<float>& heights = mCurve.exactSamplePoints();
     mSegments.clear();
-    for (std::size_t i = 0; i + 1 < heights.size(); ++i)
-        mSegments.emplace_back(double(i), heights[i], double(i + 1), heights[i + 1]);
+    appendSegments(heights, mSegments);
     QGraphicsItem::update();
     if (mOwningWidget)
         mOwningWidget->update();

@@ -37,8 +37,12 @@ public:
 
     VXBezierCurve* curve() { return &mCurve; }
     const VXBezierCurve* curve() const { return &mCurve; }
-    /// Copies the curve and does nothing else: updateCurve() and rebuildControlPoints() show it.
-    void setCurve(VXBezierCurve& inCurve);
+    /// Whether the curve has this item's size and number of slots, the only curves that it draws and hit-tests
+    /// right. When not, says so as a warning in the category "vx.core".
+    bool acceptsCurve(const VXBezierCurve& inCurve) const;
+    /// Copies the curve and does nothing else: updateCurve() and rebuildControlPoints() show it. A curve that the item
+    /// does not accept (see acceptsCurve()) changes nothing, and the call returns false.
+    bool setCurve(VXBezierCurve& inCurve);
     void updateCurve();
 
     bool displayCurve() const { return mDisplayCurve; }

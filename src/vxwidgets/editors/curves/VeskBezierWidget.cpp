@@ -13,6 +13,8 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 
 namespace {
@@ -20,6 +22,57 @@ namespace {
 constexpr int kChannels[] = {kVXBezierCurveComposite, kVXBezierCurveRed, kVXBezierCurveGreen, kVXBezierCurveBlue};
 /// Every so many grid lines, a darker one divides the square into quarters.
 constexpr int kDividerEvery = 8;
+
+/// A line of the grid, which never changes. The scene asks each item for its bounds several times a frame, and a plain
+/// line item strokes its outline anew for every answer: for the grid's 63 lines, most of the time of a drag step. The
+/// line paints nothing itself: GridPicture draws it with the others.
+class GridLine : public QGraphicsLineItem
+{
+public:
+    GridLine(const QLineF& inLine, const QPen& inPen)
+        : QGraphicsLineItem(inLine)
+    {
+        setPen(inPen);
+        mShape = QGraphicsLineItem::shape();
+        mBounds = QGraphicsLineItem::boundingRect();
+        setFlag(QGraphicsItem::ItemHasNoContents);
+    }
+
+    QRectF boundingRect() const override { return mBounds; }
+    QPainterPath shape() const override { return mShape; }
+    bool contains(const QPointF& inPoint) const override { return mShape.contains(inPoint); }
+
+private:
+    QPainterPath mShape;
+    QRectF mBounds;
+};
+
+/// The lines of the grid drawn as one picture, just above them. Drawn once and copied at each frame, the grid costs
+/// one copy, where 63 items, each copied from a cache of its own, cost more than the rest of a frame.
+class GridPicture : public QGraphicsItem
+{
+public:
+    explicit GridPicture(std::vector<const GridLine*> inLines)
+        : mLines(std::move(inLines))
+    {
+        for (const GridLine* line : mLines)
+            mBounds |= line->boundingRect();
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
+
+    QRectF boundingRect() const override { return mBounds; }
+    void paint(QPainter* inPainter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        for (const GridLine* line : mLines) {
+            inPainter->setPen(line->pen());
+            inPainter->drawLine(line->line());
+        }
+    }
+
+private:
+    std::vector<const GridLine*> mLines;
+    QRectF mBounds;
+};
 
 QPen curvePen(const QColor& inColor, double inExtraWidth = 0.0)
 {
@@ -33,7 +86,7 @@ VeskBezierWidget::VeskBezierWidget(QWidget* inParent)
     : QWidget(inParent)
     , mView(nullptr)
     , mScene(nullptr)
-    , mChangingCurve(kVXBezierCurveComposite, 210, 11)
+    , mChangingCurve(kVXBezierCurveComposite, kCurveSize, kMaxControlPoints)
 {
     mScene = new QGraphicsScene(QRectF(0, 0, mCurveSize, mCurveSize), this);
     // Markers come and go at every step of a drag, which would keep rebuilding an index for a few dozen items.
@@ -104,17 +157,19 @@ void VeskBezierWidget::displayCurve(VXBezierCurveType inCurveType)
     updateHistogramInScene(inCurveType);
 }
 
-void VeskBezierWidget::updateCurve(VXBezierCurveType inCurveType, VXBezierCurve& inCurve)
+bool VeskBezierWidget::updateCurve(VXBezierCurveType inCurveType, VXBezierCurve& inCurve)
 {
-    updateHistogram(inCurveType);
+    // Another size would be drawn off the square and never complete a drag: refused before anything changes.
     VeskBezierGraphicsItem* item = mCurveItems.value(inCurveType);
-    if (!item)
-        return;
+    if (!item || !item->acceptsCurve(inCurve))
+        return false;
+    updateHistogram(inCurveType);
     // Loaded before it is shown, and kept as the state that showing restores: so the item's first signals, the
     // deferred curveChanging() among them, already carry the loaded curve, and a refused drag comes back to it.
     item->setCurve(inCurve);
     item->setDisplayCurve(false);
     displayCurve(inCurveType);
+    return true;
 }
 
 bool VeskBezierWidget::isControlPointSelected() const
@@ -260,9 +315,11 @@ void VeskBezierWidget::addGridToScene()
     mGridSpacing = float(mCurveSize) / float(mGridDivisions);
     const int half = (mGridDivisions - 1) / 2;
 
-    // Cached, the grid costs a copy of a few pixels a line at each frame of a drag rather than a smooth line.
-    const auto addLine = [this](double inX1, double inY1, double inX2, double inY2, const QPen& inPen) {
-        mScene->addLine(inX1, inY1, inX2, inY2, inPen)->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    std::vector<const GridLine*> lines;
+    const auto addLine = [&](double inX1, double inY1, double inX2, double inY2, const QPen& inPen) {
+        auto* line = new GridLine(QLineF(inX1, inY1, inX2, inY2), inPen);
+        mScene->addItem(line);
+        lines.push_back(line);
     };
     const auto addLines = [&](double inPosition, const QPen& inPen) {
         addLine(inPosition, 0, inPosition, size, inPen);
@@ -280,6 +337,7 @@ void VeskBezierWidget::addGridToScene()
         addLines(position, i % kDividerEvery == 0 ? dividerPen : gridPen);
     }
     addLine(0, size, size, 0, gridPen);
+    mScene->addItem(new GridPicture(std::move(lines)));
 }
 
 VeskBezierGraphicsItem* VeskBezierWidget::getCurrentBezierGraphicsItem() const

@@ -28,13 +28,20 @@ class VXWIDGETS_EXPORT VeskBezierWidget : public QWidget, public IVXHistogramLis
     Q_OBJECT
 
 public:
+    /// The curves that the editor works on: one sample for each of kCurveSize pixel columns, and kMaxControlPoints
+    /// slots. Make the curves handed to updateCurve() with these.
+    static constexpr int kCurveSize = 210;
+    static constexpr int kMaxControlPoints = 11;
+
     explicit VeskBezierWidget(QWidget* inParent = nullptr);
     ~VeskBezierWidget() override;
 
     /// Shows a channel, 0 to 3; the one on show may be passed again.
     void displayCurve(VXBezierCurveType inCurveType);
-    /// Loads a curve into a channel, 0 to 3, and shows it.
-    void updateCurve(VXBezierCurveType inCurveType, VXBezierCurve& inCurve);
+    /// Loads a curve into a channel, 0 to 3, and shows it; returns whether it did. A curve of another size or number of
+    /// slots than kCurveSize and kMaxControlPoints is refused with a warning in the category "vx.core", and so is a
+    /// channel without a curve (silently): nothing changes then, and nothing is emitted.
+    bool updateCurve(VXBezierCurveType inCurveType, VXBezierCurve& inCurve);
 
     /// −1 until a channel is shown.
     VXBezierCurveType getCurrentCurveType() const { return VXBezierCurveType(mCurrentCurveType); }
@@ -99,8 +106,8 @@ private:
     QMap<int, VeskBezierGraphicsItem*> mCurveItems;
     VXBezierCurve mChangingCurve;
     int mValueChangingInterval = 10;
-    int mCurveSize = 210;
-    int mMaxControlPoints = 11;
+    int mCurveSize = kCurveSize;
+    int mMaxControlPoints = kMaxControlPoints;
     int mGridDivisions = 32;
     float mGridSpacing = 0.0f;
     float mValueScale = kValueScale;

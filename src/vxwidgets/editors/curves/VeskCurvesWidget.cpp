@@ -50,10 +50,9 @@ void VeskCurvesWidget::setActiveCurve(VXBezierCurveType inCurveType)
     mUi->bezierWidget->displayCurve(inCurveType);
 }
 
-void VeskCurvesWidget::updateCurve(VXBezierCurveType inCurveType, VXBezierCurve* inCurve)
+bool VeskCurvesWidget::updateCurve(VXBezierCurveType inCurveType, VXBezierCurve* inCurve)
 {
-    if (inCurve)
-        mUi->bezierWidget->updateCurve(inCurveType, *inCurve);
+    return inCurve && mUi->bezierWidget->updateCurve(inCurveType, *inCurve);
 }
 
 void VeskCurvesWidget::magicDropperStarted()
@@ -250,7 +249,8 @@ void VeskCurvesWidget::connectForm(bool inConnect)
 void VeskCurvesWidget::emitCopy(void (VeskCurvesWidget::*inSignal)(VXBezierCurveType, VXBezierCurve*),
                                 VXBezierCurveType inCurveType, VXBezierCurve& inCurve)
 {
-    auto* copy = new VXBezierCurve(kVXBezierCurveComposite, 210, 11);
+    auto* copy =
+        new VXBezierCurve(kVXBezierCurveComposite, VeskBezierWidget::kCurveSize, VeskBezierWidget::kMaxControlPoints);
     *copy = inCurve;
     Q_EMIT(this->*inSignal)(inCurveType, copy);
     copy->Release();

@@ -32,8 +32,9 @@ public:
 
     /// Checks the channel's button and shows its curve, 0 to 3.
     void setActiveCurve(VXBezierCurveType inCurveType);
-    /// Loads a curve, which must not be null, into a channel and shows it.
-    void updateCurve(VXBezierCurveType inCurveType, VXBezierCurve* inCurve);
+    /// Loads a curve into a channel and shows it; returns whether it did. A null curve, or one that the editor refuses
+    /// (see VeskBezierWidget::updateCurve()), changes nothing.
+    bool updateCurve(VXBezierCurveType inCurveType, VXBezierCurve* inCurve);
 
     void magicDropperStarted();
     void magicDropperChanging(const QColor& inColor, float inAmount);
