@@ -43,6 +43,20 @@ void checkCode(const char* inTypeName, int inValue, const QByteArray& inBytes)
     QVERIFY2(printed.contains(QString::number(inValue)), qPrintable(printed));
 }
 
+/// A read that finds no whole code of the type leaves what was there, and the stream says it failed.
+template <VXFourCharCode Code>
+void checkBadReads(Code inBefore)
+{
+    const QByteArray known = written(inBefore);
+    for (const QByteArray& bytes : {QByteArray(), known.left(3), QByteArray(4, '\0'), QByteArray("zzzz")}) {
+        Code read = inBefore;
+        QDataStream stream(bytes);
+        stream >> read;
+        QVERIFY2(read == inBefore, bytes.toHex().constData());
+        QVERIFY2(stream.status() != QDataStream::Ok, bytes.toHex().constData());
+    }
+}
+
 class FourCharCodeTest : public Test::Suite
 {
     Q_OBJECT
@@ -85,6 +99,13 @@ private Q_SLOTS:
             checkCode<VXPreviewContentMode>(type, value, bytes);
         else
             checkCode<VXPreviewGradientShape>(type, value, bytes);
+    }
+
+    void aReadThatFindsNoCodeChangesNothing()
+    {
+        checkBadReads(VXBrushModeErase);
+        checkBadReads(VXPreviewContentModeDark);
+        checkBadReads(VXPreviewGradientShapeReflected);
     }
 };
 

@@ -10,3 +10,9 @@ enum VXBrushMode : qint32 {
 };
 
 Q_DECLARE_METATYPE(VXBrushMode)
+
+/// Qt's reader of enums would set the code to 0 on a short read.
+inline QDataStream& operator>>(QDataStream& ioStream, VXBrushMode& outCode)
+{
+    return VXReadFourCharCode(ioStream, outCode, {VXBrushModePaint, VXBrushModeErase, VXBrushModeNormal});
+}

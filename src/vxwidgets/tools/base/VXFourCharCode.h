@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QDataStream>
 #include <QMetaType>
 #include <QVariant>
 
+#include <algorithm>
+#include <initializer_list>
 #include <type_traits>
 
 /// The enums whose values are four-character codes (VXBrushMode and the mask view codes), first character in the most
@@ -30,4 +33,20 @@ Code VXFourCharCodeFromVariant(const QVariant& inValue)
     bool isNumber = false;
     const int value = inValue.toInt(&isNumber);
     return isNumber ? static_cast<Code>(value) : Code(0);
+}
+
+/// Reads one code of the type from a stream. A stream that runs out, or holds a code that is none of inKnown, leaves
+/// outCode as it was and ends failed, so that a short or foreign record is never taken for a code.
+template <VXFourCharCode Code>
+QDataStream& VXReadFourCharCode(QDataStream& ioStream, Code& outCode, std::initializer_list<Code> inKnown)
+{
+    qint32 value = 0;
+    ioStream >> value;
+    if (ioStream.status() != QDataStream::Ok)
+        return ioStream;
+    if (std::ranges::find(inKnown, static_cast<Code>(value)) != inKnown.end())
+        outCode = static_cast<Code>(value);
+    else
+        ioStream.setStatus(QDataStream::ReadCorruptData);
+    return ioStream;
 }

@@ -13,3 +13,12 @@ enum VXPreviewContentMode : qint32 {
 };
 
 Q_DECLARE_METATYPE(VXPreviewContentMode)
+
+/// Qt's reader of enums would set the code to 0 on a short read.
+inline QDataStream& operator>>(QDataStream& ioStream, VXPreviewContentMode& outCode)
+{
+    return VXReadFourCharCode(ioStream, outCode,
+                              {VXPreviewContentModeNone, VXPreviewContentModeOverlay, VXPreviewContentModeWhite,
+                               VXPreviewContentModeDark, VXPreviewContentModeGrayscale,
+                               VXPreviewContentModeOverlayWhileBrushing});
+}

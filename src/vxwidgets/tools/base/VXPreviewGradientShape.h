@@ -14,3 +14,12 @@ enum VXPreviewGradientShape : qint32 {
 };
 
 Q_DECLARE_METATYPE(VXPreviewGradientShape)
+
+/// Qt's reader of enums would set the code to 0 on a short read.
+inline QDataStream& operator>>(QDataStream& ioStream, VXPreviewGradientShape& outCode)
+{
+    return VXReadFourCharCode(ioStream, outCode,
+                              {VXPreviewGradientShapeCenter, VXPreviewGradientShapeEdges, VXPreviewGradientShapeLinear,
+                               VXPreviewGradientShapeLinearInverted, VXPreviewGradientShapeReflected,
+                               VXPreviewGradientShapeReflectedInverted});
+}
