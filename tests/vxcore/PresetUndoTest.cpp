@@ -71,7 +71,9 @@ class PresetUndoTest : public Test::Suite
         store()->open({});
     }
 
-    /// Waits for the messages that the last change should have sent.
+    /// Waits for the messages that the last change should have sent. The store posts a change's messages one by one,
+    /// so that they may come in several deliveries: the caller names all of them, or one could arrive later, with those
+    /// of the next change.
     QStringList messages(int inCount)
     {
         QStringList seen;
@@ -100,7 +102,7 @@ private Q_SLOTS:
         QUndoStack stack;
         stack.push(new VXNDUndoCmdRenamePreset("warm", "Warmer"));
         QCOMPARE(presetName("warm"), "Warmer");
-        QVERIFY(messages(1).contains("202 warm"));
+        QCOMPARE(messages(2), QStringList({"202 warm", "206 looks"}));
         QString name;
         VXNDUsage usage = kVXNDUsageNone;
         QCOMPARE(VXNDUndoCmdRenamePreset::getPresetNameAndUsage("warm", name, usage), kVXSuccess);
@@ -108,10 +110,10 @@ private Q_SLOTS:
 
         stack.push(new VXNDUndoCmdDeletePreset("warm"));
         QCOMPARE(presetName("warm"), QString());
-        QVERIFY(messages(2).contains("204 warm"));
+        QCOMPARE(messages(2), QStringList({"204 warm", "206 looks"}));
         stack.undo();
         QCOMPARE(presetName("warm"), "Warmer");
-        QVERIFY(messages(1).contains("202 warm"));
+        QCOMPARE(messages(2), QStringList({"202 warm", "206 looks"}));
         QCOMPARE(store()->presetsIn("looks").size(), 1u);
         stack.undo();
         QCOMPARE(presetName("warm"), "Warm");
@@ -136,7 +138,7 @@ private Q_SLOTS:
         QString name;
         QCOMPARE(VXNDUndoCmdRenamePresetCategory::getCategoryName("looks", name), kVXSuccess);
         QCOMPARE(name, "Styles");
-        QVERIFY(messages(1).contains("205 looks"));
+        QCOMPARE(messages(1), QStringList({"205 looks"}));
 
         stack.push(new VXNDUndoCmdHideUnhidePresetCategory({"looks", "gone"}, true));
         VXRef<VXNDPresetCategory> category;

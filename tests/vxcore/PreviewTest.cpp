@@ -30,6 +30,16 @@ struct Client : QObject
         return QTest::qWaitFor([this] { return !results.empty(); }) ? results.back() : VXPreviewResult();
     }
 
+    /// Queues a render, and waits for its result.
+    VXPreviewResult fetch(VXPreviewSvcParams inParams)
+    {
+        results.clear();
+        return VXPreviewSvc::instance()->queueJob(&inParams) == kVXSuccess
+                       && QTest::qWaitFor([this] { return !results.empty(); })
+                   ? results.back()
+                   : VXPreviewResult();
+    }
+
     QString profile;
     QList<VXPreviewResult> results;
     VXPreviewSubscription subscription =
@@ -154,18 +164,11 @@ private Q_SLOTS:
     {
         const Test::PhotoServices services;
         Client client;
-        const auto fetch = [&](VXPreviewSvcParams inParams) {
-            client.results.clear();
-            const VXErrorStatus status = VXPreviewSvc::instance()->queueJob(&inParams);
-            return status == kVXSuccess && QTest::qWaitFor([&] { return !client.results.empty(); })
-                       ? client.results.back()
-                       : VXPreviewResult();
-        };
         const auto warm = presetNamed("warm"), cool = presetNamed("cool");
 
-        const VXPreviewResult plain = fetch(renderOf(client.subscription.clientID(), "p", nullptr));
-        const VXPreviewResult warmed = fetch(renderOf(client.subscription.clientID(), "p", warm.get()));
-        const VXPreviewResult cooled = fetch(renderOf(client.subscription.clientID(), "p", cool.get()));
+        const VXPreviewResult plain = client.fetch(renderOf(client.subscription.clientID(), "p", nullptr));
+        const VXPreviewResult warmed = client.fetch(renderOf(client.subscription.clientID(), "p", warm.get()));
+        const VXPreviewResult cooled = client.fetch(renderOf(client.subscription.clientID(), "p", cool.get()));
         QVERIFY(plain.succeeded() && warmed.succeeded() && cooled.succeeded());
         QCOMPARE(plain.image.size(), QSize(120, 80));
         QCOMPARE(plain.image.pixelColor(5, 5), QColor(Qt::gray));
@@ -189,6 +192,19 @@ private Q_SLOTS:
         QCOMPARE(VXPreviewSvc::instance()->queueJob(&empty), kVXErrorBadArgument);
         VXPreviewSvcParams stranger = renderOf(0, "p", warm.get());
         QCOMPARE(VXPreviewSvc::instance()->queueJob(&stranger), kVXErrorBadArgument);
+    }
+
+    void aPresetLooksTheSameAtEveryLaunch()
+    {
+        // A preset's tint follows from its bytes alone. Were it taken from Qt's hashes, which each process seeds
+        // anew, the colours would change at every launch, and two presets would now and then look alike.
+        const Test::PhotoServices services;
+        Client client;
+        for (const auto& [name, tinted] : {std::pair("warm", QColor(0x74bca3)), std::pair("cool", QColor(0xbc8176))}) {
+            const auto preset = presetNamed(name);
+            const VXPreviewResult result = client.fetch(renderOf(client.subscription.clientID(), "p", preset.get()));
+            QCOMPARE(result.image.pixelColor(5, 5), tinted);
+        }
     }
 
     void anOpenedPhotoHasItsDocumentAndItsEntry()

@@ -3,9 +3,11 @@
 #include <vxcore/base/VXLog.h>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QtEndian>
 
 namespace {
 
@@ -139,7 +141,10 @@ QColor VXPreviewRender::tintOf(const VXNDPresetWrapper& inSettings)
     const QByteArrayView data =
         inSettings.data() ? QByteArrayView(CFDataGetBytePtr(inSettings.data()), CFDataGetLength(inSettings.data()))
                           : QByteArrayView(inSettings.uuid().data(), qsizetype(inSettings.uuid().size()));
-    // Spread neighbouring hashes round the colour wheel, so that two presets rarely look alike.
-    const size_t hash = qHash(data, 0x5eed);
+    // Qt seeds its own hashes anew in every process, which would give a preset another tint at each launch, and let
+    // two presets look alike in one launch only. A digest of the bytes is the same everywhere, and spreads
+    // neighbouring data round the colour wheel, so that two presets rarely look alike.
+    const QByteArray digest = QCryptographicHash::hash(data, QCryptographicHash::Sha1);
+    const quint32 hash = qFromBigEndian<quint32>(digest.constData());
     return QColor::fromHsv(int(hash % 360), 200, 230);
 }

@@ -12,7 +12,8 @@ void finishOpened(VXPreviewResult& ioResult);
 /// preset and then the photo settings applied.
 VXPreviewResult render(const VXPreviewSvcParams& inRequest);
 
-/// The colour that a block of settings lays over a picture. Settings that differ get clearly different tints.
+/// The colour that a block of settings lays over a picture: the same in every run, and rarely alike for settings that
+/// differ.
 QColor tintOf(const VXNDPresetWrapper& inSettings);
 
 } // namespace VXPreviewRender
