@@ -10,7 +10,33 @@
 #include <QShortcut>
 #include <QSignalSpy>
 
+#include <cmath>
+
 namespace {
+
+double luminance(QRgb inColor)
+{
+    const auto channel = [](int inValue) {
+        const double value = inValue / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(inColor)) + 0.7152 * channel(qGreen(inColor)) + 0.0722 * channel(qBlue(inColor));
+}
+
+/// The strongest contrast between a pixel of the area and the given background.
+double strongestContrast(const QImage& inImage, const QRect& inArea, QRgb inBackground)
+{
+    const double background = luminance(inBackground);
+    double strongest = 1;
+    for (int y = inArea.top(); y <= inArea.bottom(); ++y) {
+        for (int x = inArea.left(); x <= inArea.right(); ++x) {
+            const double pixel = luminance(inImage.pixel(x, y));
+            strongest =
+                std::max(strongest, (std::max(pixel, background) + 0.05) / (std::min(pixel, background) + 0.05));
+        }
+    }
+    return strongest;
+}
 
 QColor themeTextColor(VeskPalette::PaletteGroup inGroup)
 {
@@ -154,6 +180,28 @@ private Q_SLOTS:
 
         QVERIFY(badged != plain);
         QCOMPARE(badged.copy(0, 0, 170, 24), plain.copy(0, 0, 170, 24));
+    }
+
+    void theDuplicateBadgeReadsOnTheField_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::newRow("dark") << "dark";
+        QTest::newRow("light") << "light";
+    }
+
+    /// The badge is the only sign that the name is taken, so it needs the contrast of a meaningful icon.
+    void theDuplicateBadgeReadsOnTheField()
+    {
+        QFETCH(QString, look);
+        Test::applyTheme(look);
+        const auto restore = qScopeGuard([] { Test::applyTheme(); });
+
+        VeskNewFolderNameEdit edit;
+        edit.resize(200, 24);
+        edit.setShowDuplicateBadge(true);
+        const QImage image = edit.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb field = image.pixel(150, image.height() / 2);
+        QCOMPARE_GE(strongestContrast(image, QRect(170, 0, 30, 24), field), 3.0);
     }
 };
 
