@@ -309,14 +309,18 @@ public:
                 mModel.toggleFavorite(key);
     }
 
-    void search(const QString& inText) { mBrowser->findChild<VeskSearchEdit*>("mSearchEdit")->setText(inText); }
-
-    bool isBusy() const
+    void search(const QString& inText)
     {
-        // A search shows its results once the typing has paused.
-        const bool searching = !mController->getSearchText().isEmpty() && !mController->getMultiSearchResultKeys();
-        return mModel.isRendering() || searching || !mWantedSelection.isEmpty();
+        // A search shows its results once the typing has paused; until then the grid stands empty under the
+        // search's header.
+        mSearching = !inText.isEmpty();
+        QObject::connect(
+            mController, &VeskPresetBrowserController::newSearchResultsAvailableSignal, this,
+            [this] { mSearching = false; }, Qt::SingleShotConnection);
+        mBrowser->findChild<VeskSearchEdit*>("mSearchEdit")->setText(inText);
     }
+
+    bool isBusy() const { return mModel.isRendering() || mSearching || !mWantedSelection.isEmpty(); }
 
 private:
     void trySelecting()
@@ -456,6 +460,7 @@ private:
     VeskPresetBrowserController* mController = nullptr;
     QCheckBox* mList = nullptr;
     QString mWantedSelection;
+    bool mSearching = false;
 };
 
 /// Keeps "busy" until every browser has its thumbnails.
