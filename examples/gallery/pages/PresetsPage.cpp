@@ -509,7 +509,9 @@ QWidget* createPage()
     noQuickView->setCategoryName("Travel");
     noQuickView->showQvbButton(false);
     noQuickView->setFixedWidth(300);
-    sheet->addRow("Plain", {header, noQuickView});
+    // One above the other: side by side, the first one's quick view button stood next to the second's name.
+    sheet->addRow("With a quick view", {header});
+    sheet->addRow("Without", {noQuickView});
     return sheet;
 }
 
