@@ -28,6 +28,30 @@ constexpr qreal kLargestScreenShare = 0.9;
 constexpr int kSidebarWidth = 210;
 constexpr int kHeadingHeight = 24;
 
+/// Scrolls a list back to its current row whenever the list changes size, which can leave that row out of view.
+class KeepsCurrentRowInView : public QObject
+{
+public:
+    explicit KeepsCurrentRowInView(QListWidget* inList)
+        : QObject(inList)
+        , mList(inList)
+    {
+        inList->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* inWatched, QEvent* inEvent) override
+    {
+        // The list lays out its rows for the new size only once it has the event itself.
+        if (inWatched == mList && inEvent->type() == QEvent::Resize)
+            QMetaObject::invokeMethod(
+                mList, [list = mList] { list->scrollToItem(list->currentItem()); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QListWidget* mList;
+};
+
 QString titleOf(Area inArea)
 {
     switch (inArea) {
@@ -122,6 +146,8 @@ GalleryWindow::GalleryWindow()
         if (listHadFocus)
             mPageList->setFocus();
     });
+    // Fitting the window to a page, or to a screen, changes the list's height after the page is shown.
+    new KeepsCurrentRowInView(mPageList);
     for (QComboBox* chooser : {mThemeChooser, mAccentChooser}) {
         connect(chooser, &QComboBox::currentIndexChanged, this, [this] {
             applyTheme(mThemeChooser->currentData().toString(), mAccentChooser->currentData().toString());

@@ -309,14 +309,18 @@ public:
                 mModel.toggleFavorite(key);
     }
 
-    void search(const QString& inText) { mBrowser->findChild<VeskSearchEdit*>("mSearchEdit")->setText(inText); }
-
-    bool isBusy() const
+    void search(const QString& inText)
     {
-        // A search shows its results once the typing has paused.
-        const bool searching = !mController->getSearchText().isEmpty() && !mController->getMultiSearchResultKeys();
-        return mModel.isRendering() || searching || !mWantedSelection.isEmpty();
+        // A search shows its results once the typing has paused; until then the grid stands empty under the
+        // search's header.
+        mSearching = !inText.isEmpty();
+        QObject::connect(
+            mController, &VeskPresetBrowserController::newSearchResultsAvailableSignal, this,
+            [this] { mSearching = false; }, Qt::SingleShotConnection);
+        mBrowser->findChild<VeskSearchEdit*>("mSearchEdit")->setText(inText);
     }
+
+    bool isBusy() const { return mModel.isRendering() || mSearching || !mWantedSelection.isEmpty(); }
 
 private:
     void trySelecting()
@@ -456,6 +460,7 @@ private:
     VeskPresetBrowserController* mController = nullptr;
     QCheckBox* mList = nullptr;
     QString mWantedSelection;
+    bool mSearching = false;
 };
 
 /// Keeps "busy" until every browser has its thumbnails.
@@ -504,7 +509,9 @@ QWidget* createPage()
     noQuickView->setCategoryName("Travel");
     noQuickView->showQvbButton(false);
     noQuickView->setFixedWidth(300);
-    sheet->addRow("Plain", {header, noQuickView});
+    // One above the other: side by side, the first one's quick view button stood next to the second's name.
+    sheet->addRow("With a quick view", {header});
+    sheet->addRow("Without", {noQuickView});
     return sheet;
 }
 

@@ -20,8 +20,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -122,6 +125,51 @@ private Q_SLOTS:
         bar.setOverlayFlipHorizontalAndBlockSignals(true);
         QVERIFY(bar.overlayFlipHorizontal());
         QCOMPARE(bar.log.take(), "");
+    }
+
+    void swapButtonShowsItsIconClearly_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::newRow("dark") << "dark";
+        QTest::newRow("light") << "light";
+    }
+
+    /// The swap button is a 20-pixel square between the two fields; its arrows are all that shows of it.
+    void swapButtonShowsItsIconClearly()
+    {
+        QFETCH(QString, look);
+        applyTheme(look, "blue");
+        const auto restore = qScopeGuard([] { applyTheme(); });
+        Bar bar;
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const QImage picture = bar.child("mFlipWidthHeightButton")->grab().toImage();
+
+        const auto luminance = [](QRgb inPixel) {
+            const auto linear = [](int inValue) {
+                const double value = inValue / 255.0;
+                return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(qRed(inPixel)) + 0.7152 * linear(qGreen(inPixel)) + 0.0722 * linear(qBlue(inPixel));
+        };
+        const double background = luminance(picture.pixel(0, 0));
+        double ratio = 1;
+        int left = picture.width();
+        int right = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const double pixel = luminance(picture.pixel(x, y));
+                const double each = (std::max(pixel, background) + 0.05) / (std::min(pixel, background) + 0.05);
+                ratio = std::max(ratio, each);
+                if (each >= 1.5) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        QCOMPARE_GE(ratio, 3.0);
+        // Arrows across the button rather than a smudge in its middle.
+        QCOMPARE_GE(right - left + 1, picture.width() * 3 / 5);
     }
 
     void showAndHideBehaveAsAPair()

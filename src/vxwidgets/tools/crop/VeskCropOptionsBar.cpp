@@ -137,6 +137,10 @@ void VeskCropOptionsBar::buildForm()
         field->setBorderStyle(VeskDoubleLineEdit::BorderHighlight);
     }
     mFlipWidthHeightButton->setFixedSize(kSmallButtonSize);
+    // Like the Level button beside it, the icon fills the square: the room that a plate would take leaves the arrows
+    // a faint smudge at this size.
+    mFlipWidthHeightButton->setButtonStyle(VeskToolButton::IconOnOffStyle);
+    mFlipWidthHeightButton->setIconTinting(VeskIconPalette::IconTintingForeground);
     mFlipWidthHeightButton->setCheckable(false);
     mFlipWidthHeightButton->setToolTip(tr("Swap the width and height, rotates the crop box"));
 
