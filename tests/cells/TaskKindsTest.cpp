@@ -188,8 +188,9 @@ private Q_SLOTS:
         QVERIFY(!bench.controller.findChild<QTimer*>("mTooltipTimer")->isActive());
     }
 
-    /// The marks that a photo is not the base of its bracket, or that it came in before, are read off their bar.
-    void marksStandOutFromTheirBar_data()
+    /// The marks that a photo is not the base of its bracket or that it came in before, and the rotate buttons of a
+    /// strip, are read off the cell around them.
+    void marksStandOutFromTheirCell_data()
     {
         QTest::addColumn<QString>("look");
         QTest::addColumn<Style>("style");
@@ -197,10 +198,11 @@ private Q_SLOTS:
         for (const QString look : {"dark", "light"}) {
             QTest::addRow("%s bracket", qPrintable(look)) << look << Style::HdrBracket << BaseExposureOff;
             QTest::addRow("%s import", qPrintable(look)) << look << Style::Import << AlreadyImported;
+            QTest::addRow("%s strip", qPrintable(look)) << look << Style::ResizeFilmstrip << Rotate90CWLight;
         }
     }
 
-    void marksStandOutFromTheirBar()
+    void marksStandOutFromTheirCell()
     {
         QFETCH(QString, look);
         QFETCH(Style, style);
@@ -208,6 +210,7 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([] { Test::applyTheme(); });
         Test::applyTheme(look);
         Bench bench(style, {.alreadyImported = true});
+        bench.hover();
         const QImage shot = bench.render();
         const QList<BItemIconControl*> marks = bench.controls<BItemIconControl>();
         const auto mark = std::ranges::find(marks, icon, &BItemIconControl::iconCode);
