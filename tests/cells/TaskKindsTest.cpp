@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using Style = VeskBrowserCellStyle;
@@ -66,6 +69,32 @@ struct Bench : Test::CellBench
     }
     QRectF thumbnail() const { return controls<BItemPixmap>().first()->geometry(); }
 };
+
+double luminance(const QColor& inColor)
+{
+    const auto linear = [](double inValue) {
+        return inValue <= 0.04045 ? inValue / 12.92 : std::pow((inValue + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(inColor.redF()) + 0.7152 * linear(inColor.greenF()) + 0.0722 * linear(inColor.blueF());
+}
+
+/// The strongest contrast of any pixel of the area with the colour that most of the area has, its ground.
+double inkContrast(const QImage& inArea)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < inArea.height(); ++y) {
+        for (int x = 0; x < inArea.width(); ++x)
+            ++counts[inArea.pixel(x, y)];
+    }
+    const QRgb ground = std::ranges::max(counts.keys(), {}, [&](QRgb inColor) { return counts[inColor]; });
+    double strongest = 1;
+    for (const QRgb color : counts.keys()) {
+        const double first = luminance(QColor(color));
+        const double second = luminance(QColor(ground));
+        strongest = std::max(strongest, (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05));
+    }
+    return strongest;
+}
 
 class TaskKindsTest : public Test::ThemedSuite
 {
@@ -157,6 +186,36 @@ private Q_SLOTS:
         bench.hover(onMark);
         QCOMPARE(bench.icons(), QList{CheckMarkOn});
         QVERIFY(!bench.controller.findChild<QTimer*>("mTooltipTimer")->isActive());
+    }
+
+    /// The marks that a photo is not the base of its bracket or that it came in before, and the rotate buttons of a
+    /// strip, are read off the cell around them.
+    void marksStandOutFromTheirCell_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::addColumn<Style>("style");
+        QTest::addColumn<BrowserIconCode>("icon");
+        for (const QString look : {"dark", "light"}) {
+            QTest::addRow("%s bracket", qPrintable(look)) << look << Style::HdrBracket << BaseExposureOff;
+            QTest::addRow("%s import", qPrintable(look)) << look << Style::Import << AlreadyImported;
+            QTest::addRow("%s strip", qPrintable(look)) << look << Style::ResizeFilmstrip << Rotate90CWLight;
+        }
+    }
+
+    void marksStandOutFromTheirCell()
+    {
+        QFETCH(QString, look);
+        QFETCH(Style, style);
+        QFETCH(BrowserIconCode, icon);
+        const auto restore = qScopeGuard([] { Test::applyTheme(); });
+        Test::applyTheme(look);
+        Bench bench(style, {.alreadyImported = true});
+        bench.hover();
+        const QImage shot = bench.render();
+        const QList<BItemIconControl*> marks = bench.controls<BItemIconControl>();
+        const auto mark = std::ranges::find(marks, icon, &BItemIconControl::iconCode);
+        QVERIFY(mark != marks.end());
+        QCOMPARE_GE(inkContrast(shot.copy((*mark)->sceneBoundingRect().toRect())), 3.0);
     }
 
     void stripsRotateFromAWideHoveredCell_data()
