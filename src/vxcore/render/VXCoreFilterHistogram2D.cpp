@@ -120,6 +120,9 @@ void drawCurve(QImage& ioPixels, const std::vector<float>& inTops, float inWidth
 {
     const int width = ioPixels.width();
     const float bottom = float(ioPixels.height());
+    // scanLine() would detach for each pixel of the line.
+    uchar* const bits = ioPixels.bits();
+    const qsizetype stride = ioPixels.bytesPerLine();
     for (int x = 0; x < width; ++x) {
         const float top = inTops[x];
         const float left = x > 0 ? (top + inTops[x - 1]) / 2 : top;
@@ -129,7 +132,7 @@ void drawCurve(QImage& ioPixels, const std::vector<float>& inTops, float inWidth
         for (int y = int(from); y < int(std::ceil(to)); ++y) {
             const float coverage = std::min(to, float(y + 1)) - std::max(from, float(y));
             if (coverage > 0)
-                blendOver(reinterpret_cast<Pixel*>(ioPixels.scanLine(y))[x], inColor, std::min(1.0f, coverage));
+                blendOver(reinterpret_cast<Pixel*>(bits + y * stride)[x], inColor, std::min(1.0f, coverage));
         }
     }
 }
