@@ -74,18 +74,27 @@ QPointF dragTarget(int inStep)
 /// compared.
 void runDrag(benchmark::State& ioState, QWidget* inTarget, const std::function<QPoint(QPointF)>& inToWidget)
 {
+    const auto runLoop = [] {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+    };
+    // Whatever the press left to paint is painted before the first step.
+    runLoop();
     PaintCounter painted;
     inTarget->installEventFilter(&painted);
     int step = 0;
+    int unevenSteps = 0;
     for (auto _ : ioState) {
+        const int before = painted.count;
         Test::moveMouse(inTarget, inToWidget(dragTarget(step++)), Qt::LeftButton);
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::processEvents();
+        runLoop();
+        unevenSteps += painted.count - before == 1 ? 0 : 1;
     }
     inTarget->removeEventFilter(&painted);
-    if (painted.count != step) {
-        const std::string message =
-            "Painted " + std::to_string(painted.count) + " times in " + std::to_string(step) + " steps";
+    if (unevenSteps > 0) {
+        const std::string message = std::to_string(unevenSteps) + " of " + std::to_string(step)
+                                    + " steps did not paint exactly once (" + std::to_string(painted.count)
+                                    + " paints)";
         ioState.SkipWithError(message.c_str());
     }
 }
@@ -116,7 +125,6 @@ void dragCurveStep(benchmark::State& ioState)
     const QPointF grip(kPoints[kDraggedPoint].x, kPoints[kDraggedPoint].y);
     Test::moveMouse(viewport, view->mapFromScene(grip));
     QTest::mousePress(viewport, Qt::LeftButton, {}, view->mapFromScene(grip));
-    QCoreApplication::processEvents();
 
     runDrag(ioState, viewport, [&](QPointF inScene) { return view->mapFromScene(inScene); });
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, view->mapFromScene(grip));
@@ -220,7 +228,6 @@ void dragPlainCurveStep(benchmark::State& ioState)
     }
     const QPoint grip(kPoints[kDraggedPoint].x, kPoints[kDraggedPoint].y);
     QTest::mousePress(&widget, Qt::LeftButton, {}, grip);
-    QCoreApplication::processEvents();
 
     runDrag(ioState, &widget, [](QPointF inPoint) { return inPoint.toPoint(); });
     QTest::mouseRelease(&widget, Qt::LeftButton, {}, grip);
