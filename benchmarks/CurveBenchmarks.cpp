@@ -11,9 +11,14 @@
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -43,7 +48,58 @@ VXBezierCurve fivePointCurve()
     return curve;
 }
 
-/// A step of a drag of the middle point, up and down by turns: the mouse move, then the repaint that follows it.
+/// Counts the paint events that a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* inEvent) override
+    {
+        count += inEvent->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+/// The middle point's place at a step of the drag: up and down by turns.
+QPointF dragTarget(int inStep)
+{
+    return QPointF(kPoints[kDraggedPoint].x, kPoints[kDraggedPoint].y) + QPointF(0, (inStep % 2 == 0) ? -20 : 0);
+}
+
+/// The steps of a drag as a user makes them: a move of the mouse, then the event loop, which paints what it asked
+/// for. The loop runs a few rounds, as a real one would before the next move arrives, since some repaints are asked
+/// for only once the move's own deferred work has run. A side that does not paint exactly once a step is not
+/// compared.
+void runDrag(benchmark::State& ioState, QWidget* inTarget, const std::function<QPoint(QPointF)>& inToWidget)
+{
+    const auto runLoop = [] {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+    };
+    // Whatever the press left to paint is painted before the first step.
+    runLoop();
+    PaintCounter painted;
+    inTarget->installEventFilter(&painted);
+    int step = 0;
+    int unevenSteps = 0;
+    for (auto _ : ioState) {
+        const int before = painted.count;
+        Test::moveMouse(inTarget, inToWidget(dragTarget(step++)), Qt::LeftButton);
+        runLoop();
+        unevenSteps += painted.count - before == 1 ? 0 : 1;
+    }
+    inTarget->removeEventFilter(&painted);
+    if (unevenSteps > 0) {
+        const std::string message = std::to_string(unevenSteps) + " of " + std::to_string(step)
+                                    + " steps did not paint exactly once (" + std::to_string(painted.count)
+                                    + " paints)";
+        ioState.SkipWithError(message.c_str());
+    }
+}
+
+/// A step of a drag of the middle point, up and down by turns.
 void dragCurveStep(benchmark::State& ioState)
 {
     Test::HistogramProvider provider(samplePhoto());
@@ -70,75 +126,117 @@ void dragCurveStep(benchmark::State& ioState)
     Test::moveMouse(viewport, view->mapFromScene(grip));
     QTest::mousePress(viewport, Qt::LeftButton, {}, view->mapFromScene(grip));
 
-    int step = 0;
-    for (auto _ : ioState) {
-        const QPointF to = grip + QPointF(0, (step++ % 2 == 0) ? -20 : 0);
-        Test::moveMouse(viewport, view->mapFromScene(to), Qt::LeftButton);
-        viewport->repaint();
-        // The deferred notifications of each step, as the event loop would run them.
-        QCoreApplication::processEvents();
-    }
+    runDrag(ioState, viewport, [&](QPointF inScene) { return view->mapFromScene(inScene); });
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, view->mapFromScene(grip));
     widget.setHistogramProvider(nullptr);
 }
 
-/// The same frame drawn straight into an image, as a careful widget would draw it: background, histogram, gradient and
-/// grid drawn once and kept, and at each frame that copy, the curve and the markers.
-void drawCurveFrame(benchmark::State& ioState)
+/// The same editor as a careful plain widget would be: background, histogram, gradient and grid drawn once into a
+/// kept picture; a move of the mouse moves the point and works the curve out anew, as the editor must; the paint draws
+/// the kept picture, the curve and the markers.
+class PlainCurve : public QWidget
 {
-    const QPixmap histogram =
-        QPixmap::fromImage(Test::HistogramProvider::chart(samplePhoto(), kVXBezierCurveComposite, {kSize, kSize}));
-    VXBezierCurve curve = fivePointCurve();
-    curve.calculateCurve();
-    std::vector<std::uint8_t> samples;
-    curve.getSamplePoints(samples);
-    std::vector<QLineF> segments;
-    for (std::size_t i = 0; i + 1 < samples.size(); ++i)
-        segments.emplace_back(double(i), samples[i], double(i + 1), samples[i + 1]);
-    std::vector<QLineF> grid;
-    for (int i = 1; i < 32; ++i) {
-        const double position = i * kSize / 32.0;
-        grid.emplace_back(position, 0, position, kSize);
-        grid.emplace_back(0, position, kSize, position);
-    }
-    grid.emplace_back(0, kSize, kSize, 0);
-    const QPen pen(QBrush(VXTheme::CURVES_COMPOSITE_PEN_COLOR), VXTheme::CURVES_PEN_WIDTH, Qt::SolidLine, Qt::SquareCap,
-                   Qt::BevelJoin);
-
-    QPixmap backdrop(kSize, kSize);
+public:
+    PlainCurve()
+        : mCurve(fivePointCurve())
+        , mPen(QBrush(VXTheme::CURVES_COMPOSITE_PEN_COLOR), VXTheme::CURVES_PEN_WIDTH, Qt::SolidLine, Qt::SquareCap,
+               Qt::BevelJoin)
     {
-        QPainter painter(&backdrop);
+        setFixedSize(kSize, kSize);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        std::copy(std::begin(kPoints), std::end(kPoints), mPoints);
+        recalculate();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { mBackdrop = QPixmap(); }
+
+    void mouseMoveEvent(QMouseEvent* inEvent) override
+    {
+        if (!inEvent->buttons().testFlag(Qt::LeftButton))
+            return;
+        const QPoint to = inEvent->position().toPoint();
+        mPoints[kDraggedPoint] = {std::clamp(to.x(), 0, kSize - 1), std::clamp(to.y(), 0, kSize - 1)};
+        mCurve.setControlPoint(kSlots[kDraggedPoint], mPoints[kDraggedPoint]);
+        recalculate();
+        update();
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        if (mBackdrop.isNull())
+            drawBackdrop();
+        QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(backdrop.rect(), VXTheme::CURVES_BACKGROUND_COLOR);
-        painter.drawPixmap(0, 0, histogram);
+        painter.drawPixmap(0, 0, mBackdrop);
+        painter.setPen(mPen);
+        painter.drawLines(mLine.data(), int(mLine.size()));
+        for (int index = 0; index < 5; ++index) {
+            painter.setBrush(index == kDraggedPoint ? QBrush(mPen.color()) : QBrush());
+            painter.drawEllipse(QRectF(mPoints[index].x - 6, mPoints[index].y - 6, 12, 12));
+        }
+    }
+
+private:
+    void recalculate()
+    {
+        mCurve.calculateCurve();
+        mCurve.getSamplePoints(mSamples);
+        mLine.clear();
+        for (std::size_t i = 0; i + 1 < mSamples.size(); ++i)
+            mLine.emplace_back(double(i), mSamples[i], double(i + 1), mSamples[i + 1]);
+    }
+
+    void drawBackdrop()
+    {
+        mBackdrop = QPixmap(size());
+        QPainter painter(&mBackdrop);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(rect(), VXTheme::CURVES_BACKGROUND_COLOR);
+        painter.drawPixmap(
+            0, 0, QPixmap::fromImage(Test::HistogramProvider::chart(samplePhoto(), kVXBezierCurveComposite, size())));
         QLinearGradient gradient(QPointF(0, 0), QPointF(kSize, kSize));
         gradient.setColorAt(0.0, QColor(255, 255, 255, 128));
         gradient.setColorAt(0.5, QColor(255, 255, 255, 20));
         gradient.setColorAt(1.0, QColor(0, 0, 0, 128));
-        painter.fillRect(backdrop.rect(), gradient);
+        painter.fillRect(rect(), gradient);
         painter.setPen(QPen(VXTheme::CURVES_GRID_PEN_COLOR));
-        painter.drawLines(grid.data(), int(grid.size()));
+        for (int i = 1; i < 32; ++i) {
+            const double position = i * kSize / 32.0;
+            painter.drawLine(QLineF(position, 0, position, kSize));
+            painter.drawLine(QLineF(0, position, kSize, position));
+        }
+        painter.drawLine(QLineF(0, kSize, kSize, 0));
     }
 
-    QImage frame(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : ioState) {
-        QPainter painter(&frame);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawPixmap(0, 0, backdrop);
-        painter.setPen(pen);
-        painter.drawLines(segments.data(), int(segments.size()));
-        for (int index = 0; index < 5; ++index) {
-            painter.setBrush(index == kDraggedPoint ? QBrush(pen.color()) : QBrush());
-            painter.drawEllipse(QRectF(kPoints[index].x - 6, kPoints[index].y - 6, 12, 12));
-        }
+    VXBezierCurve mCurve;
+    _VXPoint mPoints[5];
+    std::vector<std::uint8_t> mSamples;
+    std::vector<QLineF> mLine;
+    QPen mPen;
+    QPixmap mBackdrop;
+};
+
+/// The plain widget dragged in the same steps.
+void dragPlainCurveStep(benchmark::State& ioState)
+{
+    PlainCurve widget;
+    widget.show();
+    if (!QTest::qWaitForWindowExposed(&widget)) {
+        ioState.SkipWithError("The widget was not shown");
+        return;
     }
-    benchmark::DoNotOptimize(frame.constBits());
+    const QPoint grip(kPoints[kDraggedPoint].x, kPoints[kDraggedPoint].y);
+    QTest::mousePress(&widget, Qt::LeftButton, {}, grip);
+
+    runDrag(ioState, &widget, [](QPointF inPoint) { return inPoint.toPoint(); });
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, grip);
 }
 
 BENCHMARK(dragCurveStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(drawCurveFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(dragPlainCurveStep)->Unit(benchmark::kMicrosecond);
 
-const Bench::Target kCurveDrag{"A curve drag step with a histogram and five points, against QPainter drawing the frame",
-                               "dragCurveStep", "drawCurveFrame", 2};
+const Bench::Target kCurveDrag{"A curve drag step with a histogram and five points, against a plain widget's step",
+                               "dragCurveStep", "dragPlainCurveStep", 2};
 
 } // namespace

@@ -7,10 +7,13 @@
 #include <vxwidgets/editors/histogram/VeskHistogramView.h>
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QThreadPool>
 
-#include <latch>
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -52,8 +55,57 @@ void histogramAfterInvalidate(benchmark::State& ioState)
     }
 }
 
-/// The least that the same work can cost, as a careful widget would do it: the photo sampled into the same box by the
-/// nearest pixel and its levels counted, both in bands of rows on every core.
+/// The chart that a plain widget would draw from the counts: each pixel takes the mix of the channels whose column
+/// covers it, written straight into the image, and QPainter draws a smooth line along the top of each channel.
+QImage drawChart(const VXExplorePhotoHistogram& inCounts)
+{
+    using Histogram = VXExplorePhotoHistogram;
+    const int width = kChartSize.width();
+    const int height = kChartSize.height();
+    const double peak = double(inCounts.peak());
+    std::array<std::vector<float>, Histogram::kChannelCount> tops;
+    for (int channel = 0; channel < Histogram::kChannelCount; ++channel) {
+        tops[channel].resize(width);
+        for (int x = 0; x < width; ++x) {
+            // A column narrower than a level shows the highest of the levels it covers.
+            const int first = x * Histogram::kLevelCount / width;
+            const int end = std::max(first + 1, (x + 1) * Histogram::kLevelCount / width);
+            int highest = 0;
+            for (int level = first; level < end; ++level)
+                highest = std::max(highest, inCounts.count(Histogram::Channel(channel), level));
+            tops[channel][x] = float(height * (1.0 - std::min(1.0, highest / peak)));
+        }
+    }
+
+    // By which channels cover a pixel: bit 0 red, bit 1 green, bit 2 blue.
+    const QRgb mixes[] = {qRgb(40, 40, 40),  qRgb(160, 40, 40),  qRgb(40, 160, 40),  qRgb(160, 160, 40),
+                          qRgb(40, 40, 160), qRgb(160, 40, 160), qRgb(40, 160, 160), qRgb(160, 160, 160)};
+    QImage chart(kChartSize, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(chart.scanLine(y));
+        const float middle = float(y) + 0.5f;
+        for (int x = 0; x < width; ++x)
+            line[x] =
+                mixes[(middle >= tops[0][x] ? 1 : 0) | (middle >= tops[1][x] ? 2 : 0) | (middle >= tops[2][x] ? 4 : 0)];
+    }
+
+    QPainter painter(&chart);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor lines[] = {QColor(255, 80, 80), QColor(80, 255, 80), QColor(80, 80, 255)};
+    std::vector<QLineF> top;
+    for (int channel = 0; channel < Histogram::kChannelCount; ++channel) {
+        top.clear();
+        for (int x = 1; x < width; ++x)
+            top.emplace_back(x - 0.5, tops[channel][x - 1], x + 0.5, tops[channel][x]);
+        painter.setPen(QPen(lines[channel], 1.0));
+        painter.drawLines(top.data(), int(top.size()));
+    }
+    return chart;
+}
+
+/// The same job done by a careful plain widget: the photo sampled into the same box by the nearest pixel and its levels
+/// counted, both in bands of rows on every core; the last band to finish adds the bands up and hands the counts to
+/// the GUI thread, which draws the chart of the same size into an image and keeps it.
 void scaleAndCountOnEveryCore(benchmark::State& ioState)
 {
     const QImage& photo = cameraPhoto();
@@ -63,12 +115,16 @@ void scaleAndCountOnEveryCore(benchmark::State& ioState)
         columns[x] = int((2 * qint64(x) + 1) * photo.width() / (2 * qint64(size.width())));
     QThreadPool pool;
     const int threads = pool.maxThreadCount();
+    QObject gui;
+    QImage stored;
+    bool isStored = false;
     for (auto _ : ioState) {
+        isStored = false;
         QImage small(size, photo.format());
         uchar* const rows = small.bits();
         const qsizetype stride = small.bytesPerLine();
         std::vector<VXExplorePhotoHistogram> bands(threads);
-        std::latch done(threads);
+        std::atomic<int> left = threads;
         for (int band = 0; band < threads; ++band) {
             pool.start([&, band] {
                 const int first = size.height() * band / threads;
@@ -81,21 +137,32 @@ void scaleAndCountOnEveryCore(benchmark::State& ioState)
                         target[x] = source[columns[x]];
                 }
                 bands[band].addRows(small, first, end);
-                done.count_down();
+                if (left.fetch_sub(1) != 1)
+                    return;
+                VXExplorePhotoHistogram total;
+                for (const auto& counts : bands)
+                    total += counts;
+                QMetaObject::invokeMethod(
+                    &gui,
+                    [&, total] {
+                        stored = drawChart(total);
+                        isStored = true;
+                    },
+                    Qt::QueuedConnection);
             });
         }
-        done.wait();
-        VXExplorePhotoHistogram total;
-        for (const auto& counts : bands)
-            total += counts;
-        benchmark::DoNotOptimize(total);
+        while (!isStored)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    pool.waitForDone();
+    if (stored.size() != kChartSize)
+        ioState.SkipWithError("The chart has another size");
 }
 
 BENCHMARK(histogramAfterInvalidate)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(scaleAndCountOnEveryCore)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-const Bench::Target kHistogram{"A new histogram of a 6000 x 4000 photo against scaling it and counting its levels",
+const Bench::Target kHistogram{"A new histogram of a 6000 x 4000 photo against a plain widget counting and drawing it",
                                "histogramAfterInvalidate", "scaleAndCountOnEveryCore", 1.5};
 
 } // namespace

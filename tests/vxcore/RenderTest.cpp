@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <latch>
 #include <semaphore>
 #include <thread>
 
@@ -195,6 +196,21 @@ private Q_SLOTS:
         QCOMPARE(bands.load(), context->bandCount(rows, kVXGPUDeviceTypeRaster));
         QVERIFY(bands <= 16);
         QCOMPARE(context->bandCount(rows, kVXGPUDeviceTypeReference), rows > 0 ? 1 : 0);
+    }
+
+    // A band may split its own rows over the same context. With both threads busy in outer bands, the inner calls
+    // find no free thread: each must finish on the bands it takes itself, not wait for a helper that cannot start.
+    void bandsMaySplitOverTheSameContext()
+    {
+        const auto context = makeContext(usualDesc(2));
+        std::latch bothStarted(2);
+        std::atomic<int> innerRows = 0;
+        context->forEachBand(2, kVXGPUDeviceTypeRaster, [&](int, int, int) {
+            bothStarted.arrive_and_wait();
+            context->forEachBand(10, kVXGPUDeviceTypeRaster,
+                                 [&](int inFirst, int inEnd, int) { innerRows += inEnd - inFirst; });
+        });
+        QCOMPARE(innerRows.load(), 20);
     }
 
     void bandedCountsAddUpToTheWhole()

@@ -1,7 +1,8 @@
 #include <vxcore/render/VXCoreContext.h>
 
 #include <algorithm>
-#include <latch>
+#include <atomic>
+#include <memory>
 
 VXCoreContext::VXCoreContext() = default;
 
@@ -57,23 +58,28 @@ void VXCoreContext::forEachBand(int inRowCount, VXGPUDeviceType inEngine, const 
         return;
     }
 
-    const auto run = [&](int inBand) {
-        inWork(inRowCount * inBand / bands, inRowCount * (inBand + 1) / bands, inBand);
+    // Threads take the next band as they become free, and the caller works too rather than wait idle. The caller
+    // waits for the bands, not for the threads: a helper that starts only after every band was taken, because the
+    // machine is busy or the pool's threads are themselves in bands of this context, leaves without touching the work,
+    // which may be gone by then. So the count of bands and the next one to take are shared with the helpers.
+    struct Bands
+    {
+        std::atomic<int> next = 0;
+        std::atomic<int> left = 0;
     };
-    // Threads take the next band as they become free; the caller works too rather than wait idle.
-    std::atomic<int> next = 0;
-    const auto drain = [&] {
-        for (int band = next++; band < bands; band = next++)
-            run(band);
+    const auto shared = std::make_shared<Bands>();
+    shared->left = bands;
+    const auto drain = [shared, bands, inRowCount, work = &inWork] {
+        for (int band = shared->next++; band < bands; band = shared->next++) {
+            (*work)(inRowCount * band / bands, inRowCount * (band + 1) / bands, band);
+            if (shared->left.fetch_sub(1) == 1)
+                shared->left.notify_all();
+        }
     };
     const int helpers = std::min(bands, mDesc.threadCount) - 1;
-    std::latch done(helpers);
-    for (int helper = 0; helper < helpers; ++helper) {
-        mPool.start([&] {
-            drain();
-            done.count_down();
-        });
-    }
+    for (int helper = 0; helper < helpers; ++helper)
+        mPool.start(drain);
     drain();
-    done.wait();
+    for (int left = shared->left.load(); left != 0; left = shared->left.load())
+        shared->left.wait(left);
 }

@@ -74,14 +74,16 @@ Tops columnTops(const Histogram& inCounts, int inWidth, int inHeight)
     return tops;
 }
 
-/// Writes every pixel: the mix of the channels whose column covers it, or transparency.
+/// Writes every pixel of the rows [inFirstRow, inEndRow): the mix of the channels whose column covers it, or
+/// transparency.
 template <typename Pixel>
-void fillColumns(QImage& ioPixels, const Tops& inTops, const std::array<Pixel, 8>& inColors)
+void fillColumns(uchar* ioBits, qsizetype inStride, int inWidth, int inFirstRow, int inEndRow, const Tops& inTops,
+                 const std::array<Pixel, 8>& inColors)
 {
-    for (int y = 0; y < ioPixels.height(); ++y) {
-        auto* line = reinterpret_cast<Pixel*>(ioPixels.scanLine(y));
+    for (int y = inFirstRow; y < inEndRow; ++y) {
+        auto* line = reinterpret_cast<Pixel*>(ioBits + y * inStride);
         const float middle = float(y) + 0.5f;
-        for (int x = 0; x < ioPixels.width(); ++x) {
+        for (int x = 0; x < inWidth; ++x) {
             const int covered =
                 (middle >= inTops[0][x] ? 1 : 0) | (middle >= inTops[1][x] ? 2 : 0) | (middle >= inTops[2][x] ? 4 : 0);
             line[x] = inColors[covered];
@@ -118,6 +120,9 @@ void drawCurve(QImage& ioPixels, const std::vector<float>& inTops, float inWidth
 {
     const int width = ioPixels.width();
     const float bottom = float(ioPixels.height());
+    // scanLine() would detach for each pixel of the line.
+    uchar* const bits = ioPixels.bits();
+    const qsizetype stride = ioPixels.bytesPerLine();
     for (int x = 0; x < width; ++x) {
         const float top = inTops[x];
         const float left = x > 0 ? (top + inTops[x - 1]) / 2 : top;
@@ -127,14 +132,14 @@ void drawCurve(QImage& ioPixels, const std::vector<float>& inTops, float inWidth
         for (int y = int(from); y < int(std::ceil(to)); ++y) {
             const float coverage = std::min(to, float(y + 1)) - std::max(from, float(y));
             if (coverage > 0)
-                blendOver(reinterpret_cast<Pixel*>(ioPixels.scanLine(y))[x], inColor, std::min(1.0f, coverage));
+                blendOver(reinterpret_cast<Pixel*>(bits + y * stride)[x], inColor, std::min(1.0f, coverage));
         }
     }
 }
 
 template <typename Pixel>
-void drawChart(QImage& ioPixels, const Tops& inTops, const std::array<QColor, 8>& inMixes,
-               const std::array<QColor, 3>& inLines, float inLineWidth)
+void drawChart(QImage& ioPixels, VXCoreContext* inContext, VXGPUDeviceType inEngine, const Tops& inTops,
+               const std::array<QColor, 8>& inMixes, const std::array<QColor, 3>& inLines, float inLineWidth)
 {
     const auto premultiplied = [](const QColor& inColor) {
         if constexpr (std::is_same_v<Pixel, QRgba64>)
@@ -144,7 +149,19 @@ void drawChart(QImage& ioPixels, const Tops& inTops, const std::array<QColor, 8>
     };
     std::array<Pixel, 8> colors;
     std::ranges::transform(inMixes, colors.begin(), premultiplied);
-    fillColumns(ioPixels, inTops, colors);
+    // The fill is most of a chart's pixels and comes after the counting, while the caller waits: it is split into
+    // bands of rows like the counting. The pixels are reached once, before the threads start, for the image must
+    // not be detached from several threads at once.
+    uchar* const bits = ioPixels.bits();
+    const qsizetype stride = ioPixels.bytesPerLine();
+    const int width = ioPixels.width();
+    if (inContext) {
+        inContext->forEachBand(ioPixels.height(), inEngine, [&](int inFirstRow, int inEndRow, int) {
+            fillColumns(bits, stride, width, inFirstRow, inEndRow, inTops, colors);
+        });
+    } else {
+        fillColumns(bits, stride, width, 0, ioPixels.height(), inTops, colors);
+    }
     if (inLineWidth > 0) {
         for (int channel = 0; channel < Histogram::kChannelCount; ++channel)
             drawCurve(ioPixels, inTops[channel], inLineWidth, premultiplied(inLines[channel]));
@@ -173,9 +190,9 @@ QImage VXCoreFilterHistogram2D::producePixels(VXCoreContext* inContext, VXGPUDev
     const std::array lines{VXVec4FToQColor(redLineColor), VXVec4FToQColor(greenLineColor),
                            VXVec4FToQColor(blueLineColor)};
     if (pixels.format() == QImage::Format_RGBA64_Premultiplied)
-        drawChart<QRgba64>(pixels, tops, mixes, lines, lineWidth);
+        drawChart<QRgba64>(pixels, inContext, inEngine, tops, mixes, lines, lineWidth);
     else
-        drawChart<QRgb>(pixels, tops, mixes, lines, lineWidth);
+        drawChart<QRgb>(pixels, inContext, inEngine, tops, mixes, lines, lineWidth);
 
     const auto clips = [&](int inLevel) {
         return counts.count(Histogram::kRed, inLevel) > 0 || counts.count(Histogram::kGreen, inLevel) > 0

@@ -66,11 +66,16 @@ private:
         std::vector<int> columns(mSize.width());
         for (int x = 0; x < mSize.width(); ++x)
             columns[x] = int((2 * qint64(x) + 1) * mPhoto.width() / (2 * qint64(mSize.width())));
+        // Reached once here: scanLine() detaches, and bumps the image's shared bookkeeping from every thread.
+        uchar* const bits = pixels.bits();
+        const qsizetype stride = pixels.bytesPerLine();
+        const uchar* const photoBits = mPhoto.constBits();
+        const qsizetype photoStride = mPhoto.bytesPerLine();
         inContext.forEachBand(mSize.height(), inEngine, [&](int inFirstRow, int inEndRow, int) {
             for (int y = inFirstRow; y < inEndRow; ++y) {
                 const int sourceRow = int((2 * qint64(y) + 1) * mPhoto.height() / (2 * qint64(mSize.height())));
-                const auto* source = reinterpret_cast<const QRgb*>(mPhoto.constScanLine(sourceRow));
-                auto* target = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+                const auto* source = reinterpret_cast<const QRgb*>(photoBits + sourceRow * photoStride);
+                auto* target = reinterpret_cast<QRgb*>(bits + y * stride);
                 for (int x = 0; x < mSize.width(); ++x)
                     target[x] = source[columns[x]];
             }
