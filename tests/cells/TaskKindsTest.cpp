@@ -1,6 +1,7 @@
 // The kinds with an include mark, and those of the film strips.
 #include "CellBench.h"
 
+#include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 #include <vxwidgets/cells/elements/BItemIconControl.h>
 #include <vxwidgets/cells/elements/BItemPixmap.h>
@@ -11,7 +12,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -70,14 +70,6 @@ struct Bench : Test::CellBench
     QRectF thumbnail() const { return controls<BItemPixmap>().first()->geometry(); }
 };
 
-double luminance(const QColor& inColor)
-{
-    const auto linear = [](double inValue) {
-        return inValue <= 0.04045 ? inValue / 12.92 : std::pow((inValue + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(inColor.redF()) + 0.7152 * linear(inColor.greenF()) + 0.0722 * linear(inColor.blueF());
-}
-
 /// The strongest contrast of any pixel of the area with the colour that most of the area has, its ground.
 double inkContrast(const QImage& inArea)
 {
@@ -88,11 +80,8 @@ double inkContrast(const QImage& inArea)
     }
     const QRgb ground = std::ranges::max(counts.keys(), {}, [&](QRgb inColor) { return counts[inColor]; });
     double strongest = 1;
-    for (const QRgb color : counts.keys()) {
-        const double first = luminance(QColor(color));
-        const double second = luminance(QColor(ground));
-        strongest = std::max(strongest, (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05));
-    }
+    for (const QRgb color : counts.keys())
+        strongest = std::max(strongest, Test::contrast(QColor(color), QColor(ground)));
     return strongest;
 }
 

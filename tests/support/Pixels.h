@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 
 namespace Test {
 
@@ -10,6 +11,12 @@ QImage filled(const QSize& inSize, const QColor& inColor, QImage::Format inForma
 
 /// How many pixels have the given colour, give or take inTolerance in each channel.
 int countPixels(const QImage& inImage, const QColor& inColor, int inTolerance = 0);
+
+/// The contrast ratio of two colours, from their relative luminance: 1 for the same colour, 21 for black on white.
+double contrast(const QColor& inFirst, const QColor& inSecond);
+
+/// The strongest contrast of any pixel of the area, the whole image by default, with the background.
+double strongestContrast(const QImage& inImage, const QColor& inBackground, const QRect& inArea = {});
 
 /// Whether the image shows the pure red with which the theme paints a colour that it lacks.
 bool showsMissingColor(const QImage& inImage);

@@ -32,8 +32,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include <cmath>
-
 namespace {
 
 using enum VeskPalette::PaletteGroup;
@@ -67,20 +65,6 @@ QList<Group> groupsAskedFor(Role inRole)
         || within(ProgressBarGroove, AlternateProgressBarContents))
         return {Normal, Disabled};
     return {Normal, Disabled, Highlighted};
-}
-
-double luminance(const QColor& inColor)
-{
-    const auto linear = [](double inValue) {
-        return inValue <= 0.04045 ? inValue / 12.92 : std::pow((inValue + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(inColor.redF()) + 0.7152 * linear(inColor.greenF()) + 0.0722 * linear(inColor.blueF());
-}
-
-double contrast(const QColor& inFirst, const QColor& inSecond)
-{
-    const double ratio = (luminance(inFirst) + 0.05) / (luminance(inSecond) + 0.05);
-    return std::max(ratio, 1 / ratio);
 }
 
 /// Roles of text, and the roles of all that those may be painted on.
@@ -309,7 +293,7 @@ private Q_SLOTS:
             if (!colors.contains(inGroup, inBackground))
                 return;
             const Group textGroup = colors.contains(inTextGroup, inText) ? inTextGroup : Normal;
-            const double ratio = contrast(colors.color(textGroup, inText), colors.color(inGroup, inBackground));
+            const double ratio = Test::contrast(colors.color(textGroup, inText), colors.color(inGroup, inBackground));
             if (ratio < 4.5)
                 faint << describe(textGroup, inText) + " on " + describe(inGroup, inBackground)
                              + QString(": %1").arg(ratio);
@@ -339,12 +323,12 @@ private Q_SLOTS:
         QStringList faint;
         for (const Role background : {LineEditBackground, TokenBoxBackground, WindowBackground, PaneBackground}) {
             for (const Group group : {Normal, Highlighted, Targeted}) {
-                if (const double ratio = contrast(placeholder, colors.color(group, background)); ratio < 4.5)
+                if (const double ratio = Test::contrast(placeholder, colors.color(group, background)); ratio < 4.5)
                     faint << describe(group, background) + QString(": %1").arg(ratio);
             }
         }
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
-        QCOMPARE_GE(contrast(placeholder, colors.color(Disabled, LineEditText)), 1.3);
+        QCOMPARE_GE(Test::contrast(placeholder, colors.color(Disabled, LineEditText)), 1.3);
     }
 
     /// A groove is the track that a handle runs along: it must show as a control on every surface it stands on, and
@@ -356,7 +340,7 @@ private Q_SLOTS:
         QStringList faint;
         const auto check = [&](const QString& inWhat, const QColor& inColor, const QColor& inBackground,
                                double inAtLeast) {
-            if (const double ratio = contrast(inColor, inBackground); ratio < inAtLeast)
+            if (const double ratio = Test::contrast(inColor, inBackground); ratio < inAtLeast)
                 faint << inWhat + QString(": %1").arg(ratio);
         };
         for (const Role surface : {WindowBackground, PaneBackground, FrameSunkenBackground}) {
@@ -381,7 +365,7 @@ private Q_SLOTS:
             {Normal, LineEditBackground},
         };
         for (const auto& [group, surface] : surfaces) {
-            if (const double ratio = contrast(edge, colors.color(group, surface)); ratio < 3)
+            if (const double ratio = Test::contrast(edge, colors.color(group, surface)); ratio < 3)
                 faint << describe(group, surface) + QString(": %1").arg(ratio);
         }
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
@@ -395,7 +379,7 @@ private Q_SLOTS:
         QStringList faint;
         for (const Role disc : {TobButtonBackground, AccentButtonBackground}) {
             for (const Group group : {Normal, Highlighted}) {
-                if (const double ratio = contrast(colors.color(group, disc), window); ratio < 3)
+                if (const double ratio = Test::contrast(colors.color(group, disc), window); ratio < 3)
                     faint << describe(group, disc) + QString(": %1").arg(ratio);
             }
         }
@@ -408,8 +392,8 @@ private Q_SLOTS:
     {
         const VeskColorPalette colors = loadPair();
         const QColor disabledThumb = colors.color(Disabled, AccentButtonText);
-        QCOMPARE_GE(contrast(colors.color(Normal, AccentButtonText), disabledThumb), 1.5);
-        QCOMPARE_GE(contrast(disabledThumb, colors.color(Disabled, Checkbox)), 1.5);
+        QCOMPARE_GE(Test::contrast(colors.color(Normal, AccentButtonText), disabledThumb), 1.5);
+        QCOMPARE_GE(Test::contrast(disabledThumb, colors.color(Disabled, Checkbox)), 1.5);
     }
 
     /// The captions of square cells lie on the browser's background at half opacity, over the picture. At that
@@ -428,7 +412,7 @@ private Q_SLOTS:
         if (look == "light")
             pictures << 255;
         for (const int picture : pictures)
-            QCOMPARE_GE(contrast(colors.color(Normal, BrowserText), over(picture)), 4.5);
+            QCOMPARE_GE(Test::contrast(colors.color(Normal, BrowserText), over(picture)), 4.5);
     }
 };
 

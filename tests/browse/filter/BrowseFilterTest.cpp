@@ -1,4 +1,5 @@
 #include <support/Input.h>
+#include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 
 #include <vxwidgets/browse/filter/VeskBrowseFilter.h>
@@ -18,7 +19,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cmath>
 #include <functional>
 
 namespace {
@@ -86,31 +86,6 @@ Params paramsOf(VeskBrowseFilter& inBar)
 QImage iconImage(const QIcon& inIcon)
 {
     return inIcon.pixmap(QSize(15, 15), 1.0).toImage();
-}
-
-double luminance(QRgb inColor)
-{
-    const auto channel = [](int inValue) {
-        const double value = inValue / 255.0;
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(inColor)) + 0.7152 * channel(qGreen(inColor)) + 0.0722 * channel(qBlue(inColor));
-}
-
-/// The strongest contrast between a pixel of the image and its top left corner, where the button shows its background.
-double strongestContrast(const QImage& inImage)
-{
-    const QImage image = inImage.convertToFormat(QImage::Format_RGB32);
-    const double background = luminance(image.pixel(0, 0));
-    double strongest = 1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const double pixel = luminance(image.pixel(x, y));
-            strongest =
-                std::max(strongest, (std::max(pixel, background) + 0.05) / (std::min(pixel, background) + 0.05));
-        }
-    }
-    return strongest;
 }
 
 class BrowseFilterTest : public Test::ThemedSuite
@@ -493,8 +468,10 @@ private Q_SLOTS:
         for (VeskToolButton* button : {parts.like, parts.notSet, parts.dislike, parts.comparison}) {
             if (button->isCheckable())
                 button->setChecked(checked);
-            const double contrast = strongestContrast(
-                bar.grab(button->geometry().translated(button->parentWidget()->mapTo(&bar, QPoint()))).toImage());
+            const QImage shot =
+                bar.grab(button->geometry().translated(button->parentWidget()->mapTo(&bar, QPoint()))).toImage();
+            // The top left corner shows the button's background.
+            const double contrast = Test::strongestContrast(shot, shot.pixelColor(0, 0));
             contrasts[button] = contrast;
             // An unchosen flag is drawn translucent on purpose, dimmer than a chosen one, but never lost.
             QVERIFY2(contrast >= (checked || button == parts.comparison ? 3 : 2.2),

@@ -1,4 +1,5 @@
 #include <support/Input.h>
+#include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 
 #include <vxwidgets/controls/fields/VeskNewFolderNameEdit.h>
@@ -13,30 +14,6 @@
 #include <cmath>
 
 namespace {
-
-double luminance(QRgb inColor)
-{
-    const auto channel = [](int inValue) {
-        const double value = inValue / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(inColor)) + 0.7152 * channel(qGreen(inColor)) + 0.0722 * channel(qBlue(inColor));
-}
-
-/// The strongest contrast between a pixel of the area and the given background.
-double strongestContrast(const QImage& inImage, const QRect& inArea, QRgb inBackground)
-{
-    const double background = luminance(inBackground);
-    double strongest = 1;
-    for (int y = inArea.top(); y <= inArea.bottom(); ++y) {
-        for (int x = inArea.left(); x <= inArea.right(); ++x) {
-            const double pixel = luminance(inImage.pixel(x, y));
-            strongest =
-                std::max(strongest, (std::max(pixel, background) + 0.05) / (std::min(pixel, background) + 0.05));
-        }
-    }
-    return strongest;
-}
 
 QColor themeTextColor(VeskPalette::PaletteGroup inGroup)
 {
@@ -201,7 +178,7 @@ private Q_SLOTS:
         edit.setShowDuplicateBadge(true);
         const QImage image = edit.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb field = image.pixel(150, image.height() / 2);
-        QCOMPARE_GE(strongestContrast(image, QRect(170, 0, 30, 24), field), 3.0);
+        QCOMPARE_GE(Test::strongestContrast(image, QColor(field), QRect(170, 0, 30, 24)), 3.0);
     }
 };
 

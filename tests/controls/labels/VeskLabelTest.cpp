@@ -1,4 +1,5 @@
 #include <support/Input.h>
+#include <support/Pixels.h>
 #include <support/SignalLog.h>
 #include <support/ThemedSuite.h>
 
@@ -13,34 +14,7 @@
 #include <QSignalSpy>
 #include <QToolTip>
 
-#include <cmath>
-
 namespace {
-
-double luminance(QRgb inColor)
-{
-    const auto channel = [](int inValue) {
-        const double value = inValue / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(inColor)) + 0.7152 * channel(qGreen(inColor)) + 0.0722 * channel(qBlue(inColor));
-}
-
-/// The strongest contrast between a pixel of the image and its top left corner, where the window shows.
-double strongestContrast(const QImage& inImage)
-{
-    const QImage image = inImage.convertToFormat(QImage::Format_RGB32);
-    const double background = luminance(image.pixel(0, 0));
-    double strongest = 1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const double pixel = luminance(image.pixel(x, y));
-            strongest =
-                std::max(strongest, (std::max(pixel, background) + 0.05) / (std::min(pixel, background) + 0.05));
-        }
-    }
-    return strongest;
-}
 
 class VeskLabelTest : public Test::ThemedSuite
 {
@@ -76,7 +50,9 @@ private Q_SLOTS:
 
         VeskLabel label;
         label.setLabelImage(VeskLabel::WarningImage);
-        QCOMPARE_GE(strongestContrast(label.grab().toImage()), 3.0);
+        const QImage image = label.grab().toImage();
+        // The top left corner shows the window.
+        QCOMPARE_GE(Test::strongestContrast(image, image.pixelColor(0, 0)), 3.0);
     }
 
     void aPictureOutlastsAnUnknownOneButNotATextStyle()

@@ -1,4 +1,5 @@
 #include <support/Input.h>
+#include <support/Pixels.h>
 #include <support/SignalLog.h>
 #include <support/ThemedSuite.h>
 
@@ -78,21 +79,6 @@ Child* child(const QWidget& inParent, const char* inName)
     return inParent.findChild<Child*>(QLatin1String(inName));
 }
 
-double luminance(const QColor& inColor)
-{
-    const auto linear = [](double inChannel) {
-        return inChannel <= 0.04045 ? inChannel / 12.92 : std::pow((inChannel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(inColor.redF()) + 0.7152 * linear(inColor.greenF()) + 0.0722 * linear(inColor.blueF());
-}
-
-double contrast(const QColor& inFirst, const QColor& inSecond)
-{
-    const double first = luminance(inFirst);
-    const double second = luminance(inSecond);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
 /// What a button's icon shows over the ground around it: the strongest contrast of any of its pixels, and the
 /// height of the rows that it marks.
 struct Ink
@@ -108,7 +94,7 @@ Ink inkOf(const QImage& inImage, const QColor& inGround)
     int bottom = -1;
     for (int y = 0; y < inImage.height(); ++y) {
         for (int x = 0; x < inImage.width(); ++x) {
-            const double ratio = contrast(inImage.pixelColor(x, y), inGround);
+            const double ratio = Test::contrast(inImage.pixelColor(x, y), inGround);
             ink.contrast = std::max(ink.contrast, ratio);
             if (ratio > 1.5) {
                 top = std::min(top, y);
