@@ -26,6 +26,22 @@ QPointF dragPoint(const QPointF& inCentre, int inStep)
     return inCentre + QPointF(distance * std::cos(angle), distance * std::sin(angle));
 }
 
+/// Presses on the centre, then at each frame moves the mouse round the disc and renders the widget into a canvas.
+void dragAndRender(benchmark::State& ioState, QWidget* inWheel, const QPointF& inCentre)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, inCentre, inWheel->mapToGlobal(inCentre), Qt::LeftButton,
+                      Qt::LeftButton, {});
+    QCoreApplication::sendEvent(inWheel, &press);
+    QImage canvas(inWheel->size(), QImage::Format_ARGB32_Premultiplied);
+    int step = 0;
+    for (auto _ : ioState) {
+        const QPointF point = dragPoint(inCentre, ++step);
+        QMouseEvent move(QEvent::MouseMove, point, inWheel->mapToGlobal(point), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(inWheel, &move);
+        inWheel->render(&canvas);
+    }
+}
+
 /// Each frame of a drag: one move of the mouse, and the wheel painted anew.
 void repaintColorWheelDuringDrag(benchmark::State& ioState)
 {
@@ -41,16 +57,7 @@ void repaintColorWheelDuringDrag(benchmark::State& ioState)
     QEnterEvent enter(QPointF(), QPointF(), wheel->mapToGlobal(QPointF()));
     QCoreApplication::sendEvent(wheel, &enter);
     const QPointF centre = wheel->colorWheelRect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, wheel->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(wheel, &press);
-    QImage canvas(wheel->size(), QImage::Format_ARGB32_Premultiplied);
-    int step = 0;
-    for (auto _ : ioState) {
-        const QPointF point = dragPoint(centre, ++step);
-        QMouseEvent move(QEvent::MouseMove, point, wheel->mapToGlobal(point), Qt::NoButton, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(wheel, &move);
-        wheel->render(&canvas);
-    }
+    dragAndRender(ioState, wheel, centre);
 }
 
 /// What a careful plain widget doing the same job would be: a move of the mouse turns the point, held to the disc,
@@ -158,16 +165,7 @@ void repaintPlainWheelDuringDrag(benchmark::State& ioState)
     QCoreApplication::processEvents();
 
     const QPointF centre = QRectF(wheel->disc()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, wheel->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(wheel, &press);
-    QImage canvas(wheel->size(), QImage::Format_ARGB32_Premultiplied);
-    int step = 0;
-    for (auto _ : ioState) {
-        const QPointF point = dragPoint(centre, ++step);
-        QMouseEvent move(QEvent::MouseMove, point, wheel->mapToGlobal(point), Qt::NoButton, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(wheel, &move);
-        wheel->render(&canvas);
-    }
+    dragAndRender(ioState, wheel, centre);
     benchmark::DoNotOptimize(reported);
 }
 
