@@ -46,6 +46,36 @@ QList<double> sizes(const QTextDocument& inDocument)
 
 using Extra = VxTextToolExtraDataCollection;
 
+/// Sets the block format of the paragraph that holds the cursor.
+void setLineHeight(QTextCursor& ioCursor, double inPercent, Qt::Alignment inAlignment = Qt::AlignLeft)
+{
+    QTextBlockFormat format;
+    format.setAlignment(inAlignment);
+    format.setLineHeight(inPercent, QTextBlockFormat::ProportionalHeight);
+    ioCursor.setBlockFormat(format);
+}
+
+/// Spaces the letters of a run of the document by a percentage.
+void spaceLetters(QTextDocument& ioDocument, int inFrom, int inTo, double inPercent)
+{
+    QTextCursor cursor(&ioDocument);
+    cursor.setPosition(inFrom);
+    cursor.setPosition(inTo, QTextCursor::KeepAnchor);
+    QTextCharFormat spaced;
+    spaced.setFontLetterSpacingType(QFont::PercentageSpacing);
+    spaced.setFontLetterSpacing(inPercent);
+    cursor.mergeCharFormat(spaced);
+}
+
+/// What the document stores beside its HTML; null when it stores nothing.
+VXRef<VxTextToolExtraDataCollection> extraOf(QTextDocument& inDocument)
+{
+    VxTextToolExtraDataCollection* made = nullptr;
+    if (VxTextToolExtraSerializer::createExtraDataFromDocument(&inDocument, made) != kVXSuccess)
+        return {};
+    return VXRef<VxTextToolExtraDataCollection>::adopt(made);
+}
+
 /// Two paragraphs and two runs, as a text of two lines would give them.
 Extra sampleExtra()
 {
@@ -226,20 +256,11 @@ private Q_SLOTS:
         QTextDocument document;
         fill(document);
         QTextCursor cursor(&document);
-        QTextBlockFormat centred;
-        centred.setAlignment(Qt::AlignHCenter);
-        centred.setLineHeight(175, QTextBlockFormat::ProportionalHeight);
-        cursor.setBlockFormat(centred);
-        cursor.setPosition(4);
-        cursor.setPosition(8, QTextCursor::KeepAnchor);
-        QTextCharFormat spaced;
-        spaced.setFontLetterSpacingType(QFont::PercentageSpacing);
-        spaced.setFontLetterSpacing(130);
-        cursor.mergeCharFormat(spaced);
+        setLineHeight(cursor, 175, Qt::AlignHCenter);
+        spaceLetters(document, 4, 8, 130);
 
-        VxTextToolExtraDataCollection* made = nullptr;
-        QCOMPARE(VxTextToolExtraSerializer::createExtraDataFromDocument(&document, made), kVXSuccess);
-        const auto extra = VXRef<VxTextToolExtraDataCollection>::adopt(made);
+        const auto extra = extraOf(document);
+        QVERIFY(extra);
         const auto stored =
             VXRef<VxTextToolExtraDataCollection>::adopt(VxTextToolExtraDataCollection::fromBytesCopy(extra->toBytes()));
         QVERIFY(stored);
@@ -409,24 +430,13 @@ private Q_SLOTS:
         QTextDocument document;
         fill(document);
         QTextCursor cursor(&document);
-        QTextBlockFormat tall;
-        tall.setLineHeight(1e308, QTextBlockFormat::ProportionalHeight);
-        cursor.setBlockFormat(tall);
+        setLineHeight(cursor, 1e308);
         cursor.movePosition(QTextCursor::NextBlock);
-        QTextBlockFormat flat;
-        flat.setLineHeight(-20, QTextBlockFormat::ProportionalHeight);
-        cursor.setBlockFormat(flat);
-        cursor.setPosition(0);
-        cursor.setPosition(4, QTextCursor::KeepAnchor);
-        QTextCharFormat wide;
-        wide.setFontLetterSpacingType(QFont::PercentageSpacing);
-        wide.setFontLetterSpacing(1e9);
-        cursor.mergeCharFormat(wide);
+        setLineHeight(cursor, -20);
+        spaceLetters(document, 0, 4, 1e9);
 
-        Extra* made = nullptr;
-        QCOMPARE(VxTextToolExtraSerializer::createExtraDataFromDocument(&document, made), kVXSuccess);
-        const auto extra = VXRef<Extra>::adopt(made);
-        QVERIFY(extra->isValid());
+        const auto extra = extraOf(document);
+        QVERIFY(extra && extra->isValid());
         QCOMPARE(extra->paragraphs.front().lineHeight, 10000.0);
         QCOMPARE(extra->paragraphs.back().lineHeight, 100.0);
         QCOMPARE(extra->spacings.front().letterSpacing, 10000.0);

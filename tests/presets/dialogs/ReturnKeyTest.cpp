@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include <tuple>
+
 namespace {
 
 using namespace Test;
@@ -123,45 +125,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("confirm");
         // The settings pane's tree has no object name of its own; "tree" stands for it.
-        QTest::newRow("save, name") << "save"
-                                    << "mPresetName"
-                                    << "Save";
-        QTest::newRow("save, category") << "save"
-                                        << "mCategoryToolButton"
-                                        << "Save";
-        QTest::newRow("save, settings") << "save"
-                                        << "tree"
-                                        << "Save";
-        QTest::newRow("update, settings") << "update"
-                                          << "tree"
-                                          << "Update";
-        QTest::newRow("apply, settings") << "apply"
-                                         << "tree"
-                                         << "Apply";
-        QTest::newRow("rename preset") << "rename preset"
-                                       << "mNameLE"
-                                       << "OK";
-        QTest::newRow("rename category") << "rename category"
-                                         << "mNameLE"
-                                         << "OK";
-        QTest::newRow("import") << "import"
-                                << "mCategoryToolButton"
-                                << "OK";
-        QTest::newRow("create category") << "create category"
-                                         << "mCategory"
-                                         << "OK";
-        QTest::newRow("select category") << "select category"
-                                         << "mCategory"
-                                         << "OK";
-        QTest::newRow("user preset, name") << "user preset"
-                                           << "mPresetName"
-                                           << "Create";
-        QTest::newRow("user preset, category") << "user preset"
-                                               << "mCategory"
-                                               << "Create";
-        QTest::newRow("user preset, creator") << "user preset"
-                                              << "mAuthor"
-                                              << "Create";
+        const std::tuple<const char*, const char*, const char*, const char*> rows[] = {
+            {"save, name", "save", "mPresetName", "Save"},
+            {"save, category", "save", "mCategoryToolButton", "Save"},
+            {"save, settings", "save", "tree", "Save"},
+            {"update, settings", "update", "tree", "Update"},
+            {"apply, settings", "apply", "tree", "Apply"},
+            {"rename preset", "rename preset", "mNameLE", "OK"},
+            {"rename category", "rename category", "mNameLE", "OK"},
+            {"import", "import", "mCategoryToolButton", "OK"},
+            {"create category", "create category", "mCategory", "OK"},
+            {"select category", "select category", "mCategory", "OK"},
+            {"user preset, name", "user preset", "mPresetName", "Create"},
+            {"user preset, category", "user preset", "mCategory", "Create"},
+            {"user preset, creator", "user preset", "mAuthor", "Create"},
+        };
+        for (const auto& [row, dialog, field, confirm] : rows)
+            QTest::newRow(row) << QString(dialog) << QString(field) << QString(confirm);
     }
 
     void returnPressesTheConfirmingButton()
