@@ -96,6 +96,7 @@ private Q_SLOTS:
                 view = std::make_unique<QTableView>();
             model->setParent(view.get());
             view->setModel(model);
+            // A table's rows follow their items only once sized to them, and not below the header's least height.
             if (auto* table = qobject_cast<QTableView*>(view.get())) {
                 table->verticalHeader()->setMinimumSectionSize(1);
                 table->resizeRowsToContents();
