@@ -1,5 +1,7 @@
 #include "PainterSuite.h"
 
+#include <support/Input.h>
+
 #include <QAbstractItemView>
 #include <QFontComboBox>
 #include <QLineEdit>
@@ -31,6 +33,17 @@ class FieldPaintersTest : public PainterSuite
     {
         const auto option = enabledOption<QStyleOptionComboBox>(1, 24);
         return style().subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxListBoxPopup, &inCombo).width();
+    }
+
+    /// The width of what stands out from a widget's background.
+    static int inkWidth(const QPixmap& inGrab)
+    {
+        const QImage image = inGrab.toImage();
+        return boundsWhere(image,
+                           [face = image.pixelColor(0, 0)](const QColor& inPixel) {
+                               return std::abs(inPixel.lightness() - face.lightness()) > 30;
+                           })
+            .width();
     }
 
 private Q_SLOTS:
@@ -79,11 +92,79 @@ private Q_SLOTS:
         QCOMPARE(style().subControlRect(QStyle::CC_ComboBox, &themed, QStyle::SC_ComboBoxEditField).right(),
                  arrow.left());
 
-        auto stock = enabledOption<QStyleOptionComboBox>(300, 28);
-        stock.editable = true;
-        stock.currentText = "12";
-        const QRect label = inkBounds(paint(QStyle::CE_ComboBoxLabel, stock));
-        QVERIFY(style().subControlRect(QStyle::CC_ComboBox, &stock, QStyle::SC_ComboBoxArrow).contains(label));
+        for (const QSize size : {QSize(300, 28), QSize(100, 100)}) {
+            auto stock = enabledOption<QStyleOptionComboBox>(size.width(), size.height());
+            stock.editable = true;
+            stock.currentText = "12";
+            const QRect label = inkBounds(paint(QStyle::CE_ComboBoxLabel, stock));
+            const QRect field = style().subControlRect(QStyle::CC_ComboBox, &stock, QStyle::SC_ComboBoxEditField);
+            QVERIFY(style().subControlRect(QStyle::CC_ComboBox, &stock, QStyle::SC_ComboBoxArrow).contains(label));
+            QVERIFY(label.left() >= field.right());
+
+            // Without an editor the box shows the text itself, beside the arrow.
+            stock.editable = false;
+            const QRect text = inkBounds(paint(QStyle::CE_ComboBoxLabel, stock));
+            QVERIFY2(text.left() < label.left() - QFontMetrics(stock.fontMetrics).horizontalAdvance("12"),
+                     qPrintable(QDebug::toString(text)));
+        }
+    }
+
+    void anEditableComboBoxHasRoomForWhatIsTyped_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("typed");
+
+        // An empty size stands for the size hint; an empty text for a box too small to type into.
+        const QStringList none;
+        const QStringList light{"Daylight", "Shade"};
+        QTest::newRow("empty, at its size hint") << none << QSize() << "Shade";
+        QTest::newRow("with items, at its size hint") << light << QSize() << "Daylight";
+        QTest::newRow("empty, 100 x 100") << none << QSize(100, 100) << "Shade";
+        QTest::newRow("with items, 100 x 100") << light << QSize(100, 100) << "Shade";
+        QTest::newRow("with items, tall") << light << QSize(-1, 80) << "Daylight";
+        QTest::newRow("with items, wide and tall") << light << QSize(400, 60) << "Daylight";
+        QTest::newRow("very small") << light << QSize(12, 12) << QString();
+        QTest::newRow("flat") << light << QSize(60, 4) << QString();
+    }
+
+    void anEditableComboBoxHasRoomForWhatIsTyped()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QSize, size);
+        QFETCH(QString, typed);
+
+        QComboBox combo;
+        combo.setEditable(true);
+        combo.addItems(items);
+        const QSize hint = combo.sizeHint();
+        combo.setFixedSize(size.width() > 0 ? size.width() : hint.width(),
+                           size.height() > 0 ? size.height() : hint.height());
+        QVERIFY(Test::showAndActivate(combo));
+
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        option.editable = true;
+        option.currentText = combo.currentText();
+        const QRect field = style().subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+        QVERIFY2(field.width() >= 0 && combo.rect().contains(field.topLeft()), qPrintable(QDebug::toString(field)));
+        QLineEdit* editor = combo.lineEdit();
+        QVERIFY(combo.rect().contains(editor->geometry().topLeft()));
+        if (typed.isEmpty())
+            return;
+
+        // The whole of the typed text shows, as it does in a field with room to spare.
+        editor->clear();
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Home);
+        editor->clearFocus();
+        QVERIFY2(editor->width() > 0, qPrintable(QDebug::toString(editor->geometry())));
+        QLineEdit spacious(typed);
+        spacious.setFrame(false);
+        spacious.setFont(editor->font());
+        spacious.setPalette(editor->palette());
+        spacious.resize(400, editor->height());
+        QCOMPARE(inkWidth(editor->grab()), inkWidth(spacious.grab()));
     }
 
     void aSizeHintDoesNotDependOnTheSizeBeforeLayout()
@@ -135,6 +216,40 @@ private Q_SLOTS:
         for (int row = 0; row < combo.count(); ++row)
             widestRow = std::max(widestRow, combo.view()->sizeHintForIndex(combo.model()->index(row, 0)).width());
         QVERIFY(listWidth(combo) > widestRow + style().pixelMetric(QStyle::PM_SmallIconSize) + 4);
+    }
+
+    void aStockSpinBoxKeepsRoomForItsValue_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("roomy");
+
+        QTest::newRow("at its size hint") << QSize() << true;
+        QTest::newRow("100 x 100") << QSize(100, 100) << true;
+        QTest::newRow("tall") << QSize(-1, 80) << true;
+        QTest::newRow("very small") << QSize(12, 12) << false;
+    }
+
+    void aStockSpinBoxKeepsRoomForItsValue()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, roomy);
+
+        QSpinBox box;
+        box.setRange(0, 100000);
+        box.setValue(100000);
+        const QSize hint = box.sizeHint();
+        box.setFixedSize(size.width() > 0 ? size.width() : hint.width(),
+                         size.height() > 0 ? size.height() : hint.height());
+        QVERIFY(Test::showAndActivate(box));
+
+        QStyleOptionSpinBox option;
+        option.initFrom(&box);
+        option.buttonSymbols = box.buttonSymbols();
+        const QRect field = style().subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, &box);
+        QVERIFY2(field.width() >= 0 && box.rect().contains(field.topLeft()), qPrintable(QDebug::toString(field)));
+        const auto* editor = box.findChild<QLineEdit*>();
+        if (roomy)
+            QVERIFY(editor->width() > editor->fontMetrics().horizontalAdvance("100000"));
     }
 
     void aSpinBoxEmphasisesItsSelectionOnOneLine()

@@ -1,10 +1,17 @@
 #include "PainterSuite.h"
 
+#include <support/Input.h>
+
+#include <vxwidgets/theme/VeskFont.h>
 #include <vxwidgets/theme/painters/VeskComboBoxStyleItemDelegate.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListView>
+#include <QScopeGuard>
+#include <QStandardItemModel>
 #include <QStringListModel>
+#include <QTableView>
 #include <QTreeView>
 
 namespace {
@@ -53,6 +60,84 @@ private Q_SLOTS:
         QCOMPARE(check.left(), padding + 25);
         QCOMPARE(rectOf(QStyle::SE_ItemViewItemText).left(), check.right() + 4);
         QCOMPARE(width(), 22 + 4 + check.width() + 4 + textAlone);
+    }
+
+    void rowsWithoutTextAreAsTallAsRowsOfText_data()
+    {
+        QTest::addColumn<QString>("viewKind");
+        QTest::addColumn<bool>("withDisplayData");
+
+        for (const char* kind : {"list", "tree", "table"}) {
+            QTest::addRow("%s of empty strings", kind) << QString(kind) << true;
+            QTest::addRow("%s without display data", kind) << QString(kind) << false;
+        }
+    }
+
+    void rowsWithoutTextAreAsTallAsRowsOfText()
+    {
+        QFETCH(QString, viewKind);
+        QFETCH(bool, withDisplayData);
+
+        constexpr int kRows = 6;
+        const auto makeView = [&](const QString& inText, bool inWithData) {
+            auto* model = new QStandardItemModel;
+            for (int row = 0; row < kRows; ++row) {
+                auto* item = new QStandardItem;
+                if (inWithData)
+                    item->setText(inText);
+                model->appendRow(item);
+            }
+            std::unique_ptr<QAbstractItemView> view;
+            if (viewKind == "list")
+                view = std::make_unique<QListView>();
+            else if (viewKind == "tree")
+                view = std::make_unique<QTreeView>();
+            else
+                view = std::make_unique<QTableView>();
+            model->setParent(view.get());
+            view->setModel(model);
+            // A table's rows follow their items only once sized to them, and not below the header's least height.
+            if (auto* table = qobject_cast<QTableView*>(view.get())) {
+                table->verticalHeader()->setMinimumSectionSize(1);
+                table->resizeRowsToContents();
+            }
+            view->resize(200, 300);
+            return view;
+        };
+        const auto text = makeView("Lisbon", true);
+        const auto blank = makeView(QString(), withDisplayData);
+        const int rowHeight = text->visualRect(text->model()->index(0, 0)).height();
+        QCOMPARE(blank->visualRect(blank->model()->index(0, 0)).height(), rowHeight);
+
+        QVERIFY(Test::showAndActivate(*blank));
+        const QModelIndex third = blank->model()->index(2, 0);
+        const QPoint place = text->visualRect(text->model()->index(2, 0)).center();
+        QTest::mouseClick(blank->viewport(), Qt::LeftButton, {}, place);
+        QCOMPARE(blank->selectionModel()->selectedIndexes(), QModelIndexList{third});
+    }
+
+    void aDecorationOrALargerFontMakesAnItemWithoutTextTaller()
+    {
+        auto option = row();
+        const auto height = [&] {
+            return style().sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, nullptr).height();
+        };
+        option.text = "Lisbon";
+        const int line = height();
+        option.text.clear();
+        QCOMPARE(height(), line);
+
+        option.icon = QPixmap(32, 32);
+        option.decorationSize = {32, 32};
+        option.features = QStyleOptionViewItem::HasDecoration;
+        QVERIFY(height() > line);
+        QCOMPARE(height(), 32 + theme().viewItemPadding().top() + theme().viewItemPadding().bottom());
+
+        // The user's larger text reaches items through the theme's font.
+        option = row();
+        const auto restore = qScopeGuard([] { VeskFont::setUserSelectedFontPointSizeModifier(0); });
+        VeskFont::setUserSelectedFontPointSizeModifier(4);
+        QVERIFY(height() > line);
     }
 
     void theModelsBackgroundWinsOverTheSelection()

@@ -13,6 +13,9 @@
 
 namespace {
 
+/// How many characters an empty editable box makes room for, so that what is typed into it has somewhere to show.
+constexpr int kEmptyEditorCharacters = 7;
+
 VeskLabelContent labelOf(const VeskStyleOptionComboBox& inOption, double inSpacing)
 {
     // An item has no mnemonic: the ampersand of "Black & White" is part of its name.
@@ -68,7 +71,7 @@ void VeskComboBoxPainter::drawLabel(const VeskStyleOptionComboBox& inOption, QPa
 
     const VeskPainterGuard guard(inPainter);
     inPainter->setFont(option.font);
-    drawControlLabel(label, labelRect(option.rect, mTheme->comboBoxPadding(&option), mTheme->comboBoxRadii(&option)),
+    drawControlLabel(label, labelRect(option.rect, mTheme->comboBoxPadding(&option), labelRadii(option, inWidget)),
                      option, inPainter);
 }
 
@@ -76,7 +79,10 @@ QSize VeskComboBoxPainter::sizeFromContents(const VeskStyleOptionComboBox& inOpt
 {
     VeskStyleOptionComboBox option = inOption;
     mTheme->adjustFontAndColor(&option, inWidget, true);
-    const QSize contents = labelContentsSize(labelOf(option, mTheme->comboBoxSpacing(&option)), option.fontMetrics);
+    VeskLabelContent label = labelOf(option, mTheme->comboBoxSpacing(&option));
+    if (option.editable && label.text.isEmpty())
+        label.text = QString(kEmptyEditorCharacters, u'x');
+    const QSize contents = labelContentsSize(label, option.fontMetrics);
     const QMargins padding = mTheme->comboBoxPadding(&option);
     option.rect = pillRectForMeasuring(option.rect, contents.grownBy(padding).height(), inWidget);
     return paddedLabelSize(contents, padding, mTheme->comboBoxRadii(&option));
@@ -98,11 +104,18 @@ QRect VeskComboBoxPainter::subControlRect(const VeskStyleOptionComboBox& inOptio
     if (!inOption.editable)
         return rect;
 
-    const VeskCornerRadii radii = mTheme->comboBoxRadii(&face);
-    const int arrowStrip = VeskLabelContent::kArrowWidth + radii.maxRight();
+    // The arrow strip is the last pixels before the right rounding, and the field runs from the left rounding up to
+    // it. In a box too small for both, the arrow keeps to the box and the field shrinks to nothing.
+    const VeskCornerRadii radii = labelRadii(face, inWidget);
+    const int arrowLeft = std::max(rect.left(), rect.right() - VeskLabelContent::kArrowWidth - radii.maxRight());
     if (inSubControl == QStyle::SC_ComboBoxEditField)
-        rect.adjust(radii.maxLeft(), 0, -arrowStrip, 0);
-    else if (inSubControl == QStyle::SC_ComboBoxArrow)
-        rect.setLeft(rect.right() - arrowStrip);
+        return fieldBetween(rect, rect.left() + radii.maxLeft(), arrowLeft);
+    if (inSubControl == QStyle::SC_ComboBoxArrow)
+        rect.setLeft(arrowLeft);
     return rect;
+}
+
+VeskCornerRadii VeskComboBoxPainter::labelRadii(const VeskStyleOptionComboBox& inOption, const QWidget* inWidget) const
+{
+    return radiiAtMiddleLine(mTheme->comboBoxRadii(&inOption), sizeFromContents(inOption, inWidget).height());
 }

@@ -19,4 +19,8 @@ public:
     QSize sizeFromContents(const VeskStyleOptionComboBox& inOption, const QWidget* inWidget) const;
     QRect subControlRect(const VeskStyleOptionComboBox& inOption, QStyle::SubControl inSubControl, Extent inExtent,
                          const QWidget* inWidget) const;
+
+private:
+    /// The radii that the label and the edit field keep clear of.
+    VeskCornerRadii labelRadii(const VeskStyleOptionComboBox& inOption, const QWidget* inWidget) const;
 };

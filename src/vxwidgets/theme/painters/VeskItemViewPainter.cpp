@@ -114,9 +114,13 @@ QSize VeskItemViewPainter::sizeFromContents(const VeskStyleOptionViewItem& inOpt
         append(decoration);
     if (hasCheck(option))
         append(checkSize(option, inWidget));
+    // An item without text still takes a line, measured as text is, so that rows of them are as tall as their
+    // neighbours and a click lands on the row that it seems to.
+    const int flags = option.displayAlignment.toInt();
     if (!option.text.isEmpty())
-        append(option.fontMetrics.size(option.displayAlignment.toInt(), option.text)
-               + QSize(VeskLabelContent::kTextSlack, 0));
+        append(option.fontMetrics.size(flags, option.text) + QSize(VeskLabelContent::kTextSlack, 0));
+    else
+        append({0, option.fontMetrics.size(flags, QStringLiteral(" ")).height()});
 
     size = size.grownBy(mTheme->viewItemPadding(&option));
     return {size.width() > 0 ? size.width() : decoration.width(),

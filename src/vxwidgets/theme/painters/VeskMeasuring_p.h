@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vxwidgets/theme/VeskCornerRadii.h>
+
+#include <QRect>
 #include <QVariant>
 #include <QWidget>
 
@@ -15,6 +18,25 @@ inline QRect pillRectForMeasuring(const QRect& inCurrent, int inNaturalHeight, c
         return inCurrent;
     const int height = std::max(inWidget->minimumHeight(), std::min(inNaturalHeight, inWidget->maximumHeight()));
     return {0, 0, height, height};
+}
+
+/// The radii that one line of text across the middle of a pill-shaped control keeps clear of, when the control measures
+/// `inNaturalHeight` and may be laid out taller. A taller pill rounds its ends further out, but at its middle their
+/// curve comes no nearer to the text than at the measured height, so a text field there keeps the room that it has at
+/// the size hint instead of losing it all to the ends.
+inline VeskCornerRadii radiiAtMiddleLine(const VeskCornerRadii& inRadii, int inNaturalHeight)
+{
+    const int most = std::max(0, inNaturalHeight / 2);
+    return {std::min(inRadii.topLeft(), most), std::min(inRadii.topRight(), most), std::min(inRadii.bottomLeft(), most),
+            std::min(inRadii.bottomRight(), most)};
+}
+
+/// A text field inside `inRect` from `inLeft` up to `inRight`, at the rectangle's height. It is never of negative
+/// width: where the ends of a small control overlap, it has none.
+inline QRect fieldBetween(const QRect& inRect, int inLeft, int inRight)
+{
+    const int right = std::max(inRight, inRect.left() - 1);
+    return {QPoint(std::min(inLeft, right + 1), inRect.top()), QPoint(right, inRect.bottom())};
 }
 
 /// The widget's own instance of a cache of costly measurements, created at first use and deleted with the widget.

@@ -75,8 +75,11 @@ QSize VeskSpinBoxPainter::stockSizeFromContents(const VeskStyleOptionSpinBox& in
 
 QRect VeskSpinBoxPainter::stockEditField(const VeskStyleOptionSpinBox& inOption) const
 {
-    const QRect field = labelRect(inOption.rect, mTheme->spinBoxPadding(&inOption), mTheme->spinBoxRadii(&inOption));
-    return QStyle::visualRect(inOption.direction, inOption.rect, field.adjusted(0, 0, -arrowsWidth(inOption), 0));
+    const int naturalHeight = stockSizeFromContents(inOption, {}, nullptr).height();
+    const QRect inner = labelRect(inOption.rect, mTheme->spinBoxPadding(&inOption),
+                                  radiiAtMiddleLine(mTheme->spinBoxRadii(&inOption), naturalHeight));
+    const QRect field = fieldBetween(inOption.rect, inner.left(), inner.right() - arrowsWidth(inOption));
+    return QStyle::visualRect(inOption.direction, inOption.rect, field);
 }
 
 QSize VeskSpinBoxPainter::sizeAround(const QSize& inContents, VeskStyleOptionSpinBox inOption,
