@@ -197,7 +197,11 @@ void GalleryWindow::fitToPage()
 {
     const QSize surroundings = size() - mPageArea->size();
     const QWidget* page = mPageArea->widget();
-    const QSize needed(page->minimumSizeHint().width(), page->sizeHint().height());
+    // A page that scrolls by itself needs only its least size. Its hint follows what its views have listed so far, up
+    // to a share of the screen, so the pictures of one page would differ from theme to theme.
+    const QSize least = page->minimumSizeHint();
+    const bool scrollsItself = page->property("scrollsItself").toBool();
+    const QSize needed(least.width(), scrollsItself ? least.height() : page->sizeHint().height());
     resize(kDefaultSize.expandedTo(needed + surroundings));
 }
 

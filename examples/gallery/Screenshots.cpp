@@ -6,6 +6,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -19,6 +25,8 @@ using namespace std::chrono_literals;
 
 /// As much of a laptop's screen as the gallery takes at a pixel ratio of 2.
 constexpr QSize kShortWindow(900, 500);
+/// The whole of that screen, in device pixels, whatever QT_SCALE_FACTOR makes of it.
+constexpr QSize kScreenPixels(2560, 1600);
 
 std::atomic<int> sWarnings = 0;
 QtMessageHandler sDefaultHandler = nullptr;
@@ -96,7 +104,32 @@ QString fileName(const Page* inPage, const QString& inTheme)
         .arg(QString::fromUtf8(inPage->title).toLower().replace(kSeparators, "-"), inTheme);
 }
 
+QSize screenPixels()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? (QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize() : QSize();
+}
+
 } // namespace
+
+void useScreenshotScreen()
+{
+    // The platform reads its screens from a file; the scale factor then divides them into logical pixels.
+    static const QTemporaryDir sFolder;
+    const QString path = sFolder.filePath(QStringLiteral("screen.json"));
+    const QJsonObject screen{{"name", "Screenshots"},
+                             {"x", 0},
+                             {"y", 0},
+                             {"width", kScreenPixels.width()},
+                             {"height", kScreenPixels.height()}};
+    QFile file(path);
+    if (!sFolder.isValid() || !file.open(QIODevice::WriteOnly)
+        || file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson()) < 0) {
+        qWarning("Cannot write %s", qPrintable(path));
+        return;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+}
 
 void watchForWarnings()
 {
@@ -110,6 +143,11 @@ int warningCount()
 
 bool saveScreenshots(const QString& inFolder, const QRegularExpression& inTitles)
 {
+    if (const QSize pixels = screenPixels(); pixels != kScreenPixels) {
+        qWarning("The pictures are taken on a screen of %d x %d pixels, not %d x %d", kScreenPixels.width(),
+                 kScreenPixels.height(), pixels.width(), pixels.height());
+        return false;
+    }
     const QDir folder(inFolder);
     folder.mkpath(QStringLiteral("."));
 

@@ -33,6 +33,9 @@ int main(int argc, char* argv[])
         qputenv("XDG_DATA_HOME", QFile::encodeName(home->filePath(QStringLiteral("data"))));
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     }
+    if (std::any_of(argv + 1, argv + argc,
+                    [](const char* inArgument) { return qstrncmp(inArgument, "--screenshots", 13) == 0; }))
+        Gallery::useScreenshotScreen();
     VeskWebBrowserView::prepareApplication();
     VeskApplication application(argc, argv);
 

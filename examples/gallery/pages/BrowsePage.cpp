@@ -682,6 +682,9 @@ private:
             locale.toString(file.birthTime().isValid() ? file.birthTime() : file.lastModified(), QLocale::ShortFormat));
         mFileInfo->setLastModified(modified);
         mFileInfo->setColorSpace(tr("sRGB"));
+        // Qt's image readers give no exposure, and the made-up photos carry none; italics set the word apart from a
+        // value read from the photo.
+        mFileInfo->setExposure(tr("Unknown"), true);
         mFileInfo->setFileSize(size);
     }
 

@@ -10,6 +10,7 @@
 #include <vxwidgets/dialogs/common/VeskNDSidecarUpdateDialog.h>
 #include <vxwidgets/dialogs/requirements/VeskSystemRequirementsDialog.h>
 #include <vxwidgets/dialogs/splash/VXSplashScreen.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -153,7 +154,8 @@ QWidget* splashPicture(CFStringRef inProduct, const QString& inEdition, int inWi
     splash.setWindowFlags(Qt::Widget);
     splash.setAttribute(Qt::WA_DontShowOnScreen);
     splash.show();
-    splash.showMessage("Loading the catalogue…", Qt::AlignRight | Qt::AlignBottom, QColor(236, 236, 236));
+    splash.showMessage("Loading the catalogue…", Qt::AlignRight | Qt::AlignBottom,
+                       VeskStyleTheme::instance().splashScreenTextColor());
     QPixmap picture = splash.grab();
     splash.hide();
     const qreal ratio = picture.devicePixelRatio();
@@ -169,7 +171,8 @@ void showSplash(CFStringRef inProduct)
     auto* splash = new VXSplashScreen(inProduct, nullptr, "Pro");
     splash->destroyWhenHidden();
     splash->show();
-    splash->showMessage("Loading the catalogue…", Qt::AlignRight | Qt::AlignBottom, QColor(236, 236, 236));
+    splash->showMessage("Loading the catalogue…", Qt::AlignRight | Qt::AlignBottom,
+                        VeskStyleTheme::instance().splashScreenTextColor());
     QTimer::singleShot(4000, splash, &QWidget::close);
 }
 

@@ -49,6 +49,10 @@ public:
 
     ~FilmstripPage() override { mStrip->setLeader(nullptr); }
 
+    /// The grid's own hint follows what it has listed so far, which would make the window of a screenshot grow from
+    /// one picture to the next; the page takes the size that it is given.
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
     bool isBusy() const { return mModel.isLoading() || mStripProgress.isBusy(*mStrip); }
 
 private:

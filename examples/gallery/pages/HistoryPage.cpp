@@ -7,7 +7,6 @@
 #include <vxwidgets/services/history/VeskSnapshotsView.h>
 #include <vxwidgets/services/history/VeskUndoControlsWidget.h>
 
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QRandomGenerator>
 
@@ -79,25 +78,11 @@ private:
     std::function<void()> mAnnounce;
 };
 
-template <typename Table>
-Table* plainTable()
-{
-    auto* table = sized(new Table, 246, 160);
-    table->setFrameShape(QFrame::NoFrame);
-    table->setShowGrid(false);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
-}
-
 QWidget* createPage()
 {
     auto* sheet = new Sheet;
-    auto* history = plainTable<VeskHistoryView>();
-    auto* snapshots = plainTable<VeskSnapshotsView>();
+    auto* history = sized(new VeskHistoryView, 246, 160);
+    auto* snapshots = sized(new VeskSnapshotsView, 246, 160);
     auto* list = sized(new VeskUndoControlsWidget, 246, 160);
     sheet->addSection("One undo stack, three views");
     sheet->addColumns({{"History", outlined(history)},

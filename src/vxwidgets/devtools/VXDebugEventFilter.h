@@ -16,8 +16,9 @@
 ///     filter->addObjectName(u"mOkButton"_s);
 ///     button->installEventFilter(filter);
 ///
-/// With no watch list filled it prints every event. It never keeps an event from its receiver, and in a release build
-/// it prints nothing. It must live in the thread that delivers the events it watches.
+/// With no watch list filled it prints every event. It never keeps an event from its receiver, and in a release build,
+/// such as the installed package, it prints nothing unless a VXQtSysInfo::BuildOverride of a debug build lives. It must
+/// live in the thread that delivers the events it watches.
 class VXWIDGETS_EXPORT VXDebugEventFilter : public QObject
 {
 public:

@@ -142,6 +142,28 @@ second line</p>)")),
         QCOMPARE(mServer.requested.count("/first"), 2);
     }
 
+    void aFileIsRefusedAndAPageOfTheHostsOwnShown()
+    {
+        // The loading call cannot know yet; the refusal comes as a failed navigation, and nothing is loaded.
+        QTemporaryDir folder;
+        QFile file(folder.filePath("page.html"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("<html><body>on disk</body></html>") > 0);
+        file.close();
+        Window window;
+        int failed = 0;
+        window.view->setNavigationFailedCallback([&] { ++failed; });
+        QCOMPARE(window.view->loadUrl(QUrl::fromLocalFile(file.fileName())), 0);
+        window.window.show();
+        QTRY_COMPARE_WITH_TIMEOUT(failed, 1, 30000);
+        QVERIFY(window.loaded.isEmpty());
+
+        const QByteArray page = "<html><body><p>No connection.</p></body></html>";
+        window.view->loadUrl(QUrl(QString::fromLatin1("data:text/html;charset=utf-8;base64," + page.toBase64())));
+        QTRY_COMPARE_WITH_TIMEOUT(window.loaded.size(), 1, 30000);
+        QVERIFY2(window.html.contains("<p>No connection.</p>"), qPrintable(window.html));
+        QCOMPARE(failed, 1);
+    }
+
     void theSignInEndsOnItsCallback()
     {
         class Request : public VXAuthorize

@@ -10,6 +10,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -161,6 +162,41 @@ private Q_SLOTS:
         view.reset();
         present.announce();
         QCOMPARE(resets.size(), 1);
+    }
+
+    void tablesLookLikeAListOfStates_data()
+    {
+        QTest::addColumn<std::function<QTableView*()>>("make");
+        QTest::newRow("history") << std::function<QTableView*()>([] {
+            auto* view = new VeskHistoryView;
+            auto* stack = new QUndoStack(view);
+            stack->push(new VXCoreStackCmd("Exposure", "+0.35"));
+            view->setStack(stack);
+            return view;
+        });
+        QTest::newRow("snapshots") << std::function<QTableView*()>([] {
+            auto* view = new VeskSnapshotsView;
+            auto* snapshots = new Snapshots;
+            QObject::connect(view, &QObject::destroyed, [snapshots] { delete snapshots; });
+            view->setUserSnapshotCtrlr(snapshots);
+            return view;
+        });
+    }
+
+    void tablesLookLikeAListOfStates()
+    {
+        // A host puts a view into a pane as it comes: no numbered headers, grid or frame, and a row is one state.
+        QFETCH(std::function<QTableView*()>, make);
+        const std::unique_ptr<QTableView> view(make());
+        view->resize(246, 160);
+        QVERIFY(Test::showAndActivate(*view));
+        QCOMPARE(view->viewport()->geometry().topLeft(), QPoint(0, 0));
+        const QRect firstRow = view->visualRect(view->model()->index(0, 0));
+        QCOMPARE(view->viewport()->mapTo(view.get(), firstRow.topLeft()), QPoint(0, 0));
+        QVERIFY(!view->showGrid());
+        QCOMPARE(view->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(view->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
     }
 
     void undoPaneIsDisabledAroundAnEmptyStack()
