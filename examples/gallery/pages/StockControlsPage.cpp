@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -189,12 +190,38 @@ void addRanges(Sheet& ioSheet)
     ioSheet.addRow("Scroll bar", {scrollBar(0), hovered(scrollBar(10)), scrollBar(20), disabled(scrollBar(10))});
 }
 
+QTabWidget* tabWidget(QTabWidget::TabPosition inPosition, const QStringList& inNames, int inHeight = 130)
+{
+    auto* tabs = sized(new QTabWidget, 260, inHeight);
+    tabs->setTabPosition(inPosition);
+    for (const QString& name : inNames) {
+        auto* page = new QLabel(name + " settings");
+        page->setAlignment(Qt::AlignCenter);
+        tabs->addTab(page, name);
+    }
+    tabs->setTabEnabled(tabs->count() - 1, false);
+    return tabs;
+}
+
+void addTabs(Sheet& ioSheet)
+{
+    ioSheet.addSection("Tabs");
+    const QStringList few{"Tone", "Colour", "Detail"};
+    const QStringList many{"Tone", "Colour", "Detail", "Effects", "Optics", "Geometry", "Calibration"};
+    ioSheet.addRow("Top and bottom", {tabWidget(QTabWidget::North, few), tabWidget(QTabWidget::South, few)});
+    ioSheet.addRow("Sides", {tabWidget(QTabWidget::West, few, 200), tabWidget(QTabWidget::East, few, 200)});
+    auto* triangular = tabWidget(QTabWidget::East, many, 160);
+    triangular->setTabShape(QTabWidget::Triangular);
+    ioSheet.addRow("Too many to fit", {tabWidget(QTabWidget::West, many, 160), triangular});
+}
+
 QWidget* createPage()
 {
     auto* sheet = new Sheet;
     addButtons(*sheet);
     addFields(*sheet);
     addRanges(*sheet);
+    addTabs(*sheet);
     return sheet;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTabBar>
 #include <QToolButton>
 
 using namespace VeskButtonKinds;
@@ -91,38 +90,6 @@ private Q_SLOTS:
             return style().sizeFromContents(QStyle::CT_ToolButton, &option, {}, &button);
         };
         QCOMPARE(sizeWhen(640, 480), sizeWhen(100, 20));
-    }
-
-    void tabsStandOnALineThatTheCurrentOneOpens()
-    {
-        QTabBar bar;
-        bar.addTab("Develop");
-        bar.addTab("Effects");
-        const QImage image = bar.grab().toImage();
-        const QColor line = theme().colorPalette().color(VeskPalette::Normal, VeskPalette::TabBarBorder);
-        const int current = bar.tabRect(0).center().x();
-        const int other = bar.tabRect(1).center().x();
-        QCOMPARE(image.pixelColor(other, 1), theme().windowBackgroundColor());
-        QCOMPARE(image.pixelColor(other, image.height() - 1), line);
-        QVERIFY(image.pixelColor(current, image.height() - 1) != line);
-    }
-
-    void tabsAtTheEndsOfARowGiveUpTheirRounding()
-    {
-        auto option = enabledOption<VeskStyleOptionTab>(100, 24);
-        option.text = "Effects";
-        option.state |= QStyle::State_Selected;
-        const int radius = theme().tabBarRadii(&option).maxLeft();
-        const auto faceAndWidth = [&](QStyleOptionTab::TabPosition inPosition) {
-            option.position = inPosition;
-            return std::pair(inkBounds(paint(QStyle::CE_TabBarTabShape, option)),
-                             style().sizeFromContents(QStyle::CT_TabBarTab, &option, {}, nullptr).width());
-        };
-        const auto [middle, width] = faceAndWidth(QStyleOptionTab::Middle);
-        QCOMPARE(middle, option.rect);
-        QCOMPARE(faceAndWidth(QStyleOptionTab::Beginning), std::pair(middle.adjusted(radius, 0, 0, 0), width + radius));
-        QCOMPARE(faceAndWidth(QStyleOptionTab::OnlyOneTab),
-                 std::pair(middle.adjusted(radius, 0, -radius, 0), width + 2 * radius));
     }
 
     void aGroupBoxReservesAStripOnlyForATitleOrACheckBox()

@@ -176,6 +176,11 @@ void drawCheckMark(QPainter* inPainter, const QRectF& inRect, const QColor& inCo
 
 void drawBottomLine(QPainter* inPainter, const QRect& inRect, const QColor& inColor, int inWidth)
 {
+    drawEdgeLine(inPainter, inRect, Qt::BottomEdge, inColor, inWidth);
+}
+
+void drawEdgeLine(QPainter* inPainter, const QRect& inRect, Qt::Edge inEdge, const QColor& inColor, int inWidth)
+{
     if (inWidth <= 0 || inRect.isEmpty())
         return;
 
@@ -186,5 +191,14 @@ void drawBottomLine(QPainter* inPainter, const QRect& inRect, const QColor& inCo
 
     const VeskPainterGuard guard(inPainter);
     inPainter->setPen(pen);
-    inPainter->drawLine(line.bottomLeft(), line.bottomRight());
+    switch (inEdge) {
+    case Qt::TopEdge:
+        return inPainter->drawLine(line.topLeft(), line.topRight());
+    case Qt::LeftEdge:
+        return inPainter->drawLine(line.topLeft(), line.bottomLeft());
+    case Qt::RightEdge:
+        return inPainter->drawLine(line.topRight(), line.bottomRight());
+    case Qt::BottomEdge:
+        return inPainter->drawLine(line.bottomLeft(), line.bottomRight());
+    }
 }

@@ -50,3 +50,6 @@ VXWIDGETS_EXPORT void drawCheckMark(QPainter* inPainter, const QRectF& inRect, c
 
 /// Draws a line along the inside of the bottom edge, rounded up to whole device pixels so that it is crisp.
 VXWIDGETS_EXPORT void drawBottomLine(QPainter* inPainter, const QRect& inRect, const QColor& inColor, int inWidth);
+/// The same along the inside of any edge.
+VXWIDGETS_EXPORT void drawEdgeLine(QPainter* inPainter, const QRect& inRect, Qt::Edge inEdge, const QColor& inColor,
+                                   int inWidth);

@@ -6,6 +6,12 @@
 #include <vxwidgets/theme/style/VeskStyle.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
+#include <QTabBar>
+
+// A tab at the side of its page is a tab from the top turned a quarter: up the bar on the left, down it on the right.
+// Its face keeps its rounded corners on the side away from the page, and its label is laid out as on a top tab and
+// turned with it, so that both shapes measure alike. Bars below their page keep the look of the top ones.
+
 namespace {
 
 VeskLabelContent labelOf(const VeskStyleOptionTab& inOption, int inSpacing)
@@ -13,12 +19,51 @@ VeskLabelContent labelOf(const VeskStyleOptionTab& inOption, int inSpacing)
     return {.icon = inOption.icon, .iconSize = inOption.iconSize, .text = inOption.text, .spacing = inSpacing};
 }
 
+bool isSideways(QTabBar::Shape inShape)
+{
+    switch (inShape) {
+    case QTabBar::RoundedWest:
+    case QTabBar::RoundedEast:
+    case QTabBar::TriangularWest:
+    case QTabBar::TriangularEast:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isWest(QTabBar::Shape inShape)
+{
+    return inShape == QTabBar::RoundedWest || inShape == QTabBar::TriangularWest;
+}
+
+/// The corners of a top tab, turned with it to its side.
+VeskCornerRadii turnedToSide(const VeskCornerRadii& inRadii, QTabBar::Shape inShape)
+{
+    if (!isSideways(inShape))
+        return inRadii;
+    if (isWest(inShape))
+        return {inRadii.topRight(), inRadii.bottomRight(), inRadii.topLeft(), inRadii.bottomLeft()};
+    return {inRadii.bottomLeft(), inRadii.topLeft(), inRadii.bottomRight(), inRadii.topRight()};
+}
+
+/// Maps a top tab of the face's size, transposed and placed at the origin, onto a side tab's face.
+QTransform turnOnto(const QRect& inFace, QTabBar::Shape inShape)
+{
+    if (isWest(inShape))
+        return QTransform::fromTranslate(inFace.left(), inFace.top() + inFace.height()).rotate(-90);
+    return QTransform::fromTranslate(inFace.left() + inFace.width(), inFace.top()).rotate(90);
+}
+
 } // namespace
 
 void VeskTabBarPainter::drawBase(const QStyleOptionTabBarBase& inOption, QPainter* inPainter) const
 {
     const QColor color = mTheme->colorPalette().color(VeskStateGroups::groupOf(&inOption), VeskPalette::TabBarBorder);
-    drawBottomLine(inPainter, inOption.rect, color, 1);
+    Qt::Edge pageSide = Qt::BottomEdge;
+    if (isSideways(inOption.shape))
+        pageSide = isWest(inOption.shape) ? Qt::RightEdge : Qt::LeftEdge;
+    drawEdgeLine(inPainter, inOption.rect, pageSide, color, 1);
 }
 
 void VeskTabBarPainter::drawTab(const VeskStyleOptionTab& inOption, QPainter* inPainter, const QWidget* inWidget) const
@@ -37,14 +82,23 @@ void VeskTabBarPainter::drawShape(const VeskStyleOptionTab& inOption, QPainter* 
     inPainter->setBrush(mTheme->tabBarBackgroundBrush(&inOption));
     inPainter->setPen(mTheme->tabBarBorderPen(&inOption));
     drawRoundedRectWithRadii(inPainter, inOption.rect.marginsRemoved(endInsets(inOption)),
-                             mTheme->tabBarRadii(&inOption));
+                             turnedToSide(mTheme->tabBarRadii(&inOption), inOption.shape));
 }
 
 void VeskTabBarPainter::drawLabel(const VeskStyleOptionTab& inOption, QPainter* inPainter) const
 {
+    const VeskLabelContent content = labelOf(inOption, mTheme->tabBarSpacing(&inOption));
+    const QMargins padding = mTheme->tabBarPadding(&inOption);
+    const VeskCornerRadii radii = mTheme->tabBarRadii(&inOption);
     const QRect face = inOption.rect.marginsRemoved(endInsets(inOption));
-    drawControlLabel(labelOf(inOption, mTheme->tabBarSpacing(&inOption)),
-                     labelRect(face, mTheme->tabBarPadding(&inOption), mTheme->tabBarRadii(&inOption)), inOption,
+    if (!isSideways(inOption.shape)) {
+        drawControlLabel(content, labelRect(face, padding, radii), inOption, inPainter);
+        return;
+    }
+
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setTransform(turnOnto(face, inOption.shape), true);
+    drawControlLabel(content, labelRect(QRect(QPoint(), face.size().transposed()), padding, radii), inOption,
                      inPainter);
 }
 
@@ -53,15 +107,33 @@ QSize VeskTabBarPainter::sizeFromContents(const VeskStyleOptionTab& inOption, co
     VeskStyleOptionTab option = inOption;
     mTheme->adjustFontAndColor(&option, nullptr, inWidget, true);
     const QSize contents = labelContentsSize(labelOf(option, mTheme->tabBarSpacing(&option)), option.fontMetrics);
-    return paddedLabelSize(contents, mTheme->tabBarPadding(&option), mTheme->tabBarRadii(&option))
-        .grownBy(endInsets(option));
+    const QSize lying = paddedLabelSize(contents, mTheme->tabBarPadding(&option), mTheme->tabBarRadii(&option));
+    return (isSideways(option.shape) ? lying.transposed() : lying).grownBy(endInsets(option));
+}
+
+std::optional<QRect> VeskTabBarPainter::scrollButtonRect(QStyle::SubElement inElement, const QStyleOption& inOption,
+                                                         const QWidget* inWidget) const
+{
+    const auto* bar = qobject_cast<const QTabBar*>(inWidget);
+    if (!bar || !isSideways(bar->shape()))
+        return std::nullopt;
+
+    // Both buttons sit at the bottom end, the one that scrolls back above the other, whatever the bar's proportions.
+    const int extent = style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, inWidget);
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBar_ScrollButtonOverlap, nullptr, inWidget);
+    const QRect& rect = inOption.rect;
+    const int top = inElement == QStyle::SE_TabBarScrollLeftButton ? rect.bottom() + 1 - 2 * extent + overlap
+                                                                   : rect.bottom() + 1 - extent;
+    return QRect(rect.left(), top, rect.width(), extent);
 }
 
 QMargins VeskTabBarPainter::endInsets(const VeskStyleOptionTab& inOption) const
 {
-    const VeskCornerRadii radii = mTheme->tabBarRadii(&inOption);
+    const VeskCornerRadii radii = turnedToSide(mTheme->tabBarRadii(&inOption), inOption.shape);
     const bool isOnly = inOption.position == QStyleOptionTab::OnlyOneTab;
     const bool isFirst = isOnly || inOption.position == QStyleOptionTab::Beginning;
     const bool isLast = isOnly || inOption.position == QStyleOptionTab::End;
+    if (isSideways(inOption.shape))
+        return {0, isFirst ? radii.maxTop() : 0, 0, isLast ? radii.maxBottom() : 0};
     return {isFirst ? radii.maxLeft() : 0, 0, isLast ? radii.maxRight() : 0, 0};
 }

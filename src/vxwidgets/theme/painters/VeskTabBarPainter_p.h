@@ -2,10 +2,12 @@
 
 #include <vxwidgets/theme/painters/VeskStylePainter_p.h>
 
+#include <optional>
+
 class QStyleOptionTabBarBase;
 class VeskStyleOptionTab;
 
-/// Paints and measures the tabs of a tab bar.
+/// Paints and measures the tabs of a tab bar, on any side of its page.
 class VeskTabBarPainter : public VeskStylePainter
 {
 public:
@@ -17,8 +19,12 @@ public:
     void drawShape(const VeskStyleOptionTab& inOption, QPainter* inPainter) const;
     void drawLabel(const VeskStyleOptionTab& inOption, QPainter* inPainter) const;
     QSize sizeFromContents(const VeskStyleOptionTab& inOption, const QWidget* inWidget) const;
+    /// Where a bar at the side of its page puts its scroll buttons; nothing for other bars, which the base style
+    /// places.
+    std::optional<QRect> scrollButtonRect(QStyle::SubElement inElement, const QStyleOption& inOption,
+                                          const QWidget* inWidget) const;
 
 private:
-    /// The room that the first and the last tab leave free at the ends of the row.
+    /// The room that the first and the last tab leave free at the ends of the bar.
     QMargins endInsets(const VeskStyleOptionTab& inOption) const;
 };

@@ -447,6 +447,9 @@ QRect VeskStyle::subElementRect(SubElement inElement, const QStyleOption* inOpti
         // Qt's common style reads the widget for these without checking that there is one.
         if (!inWidget)
             return {};
+        if (const auto rect =
+                inOption ? mPainters->tabBar.scrollButtonRect(inElement, *inOption, inWidget) : std::nullopt)
+            return *rect;
         break;
     case SE_SliderFocusRect:
     case SE_SliderLayoutItem:

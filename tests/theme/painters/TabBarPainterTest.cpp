@@ -1,0 +1,318 @@
+#include "PainterSuite.h"
+
+#include <support/Input.h>
+#include <support/Pixels.h>
+
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(QTabBar::Shape)
+
+namespace {
+
+constexpr QColor kSwatch(20, 220, 60);
+constexpr QSize kSwatchSize(12, 12);
+
+bool isSideways(QTabBar::Shape inShape)
+{
+    return inShape == QTabBar::RoundedWest || inShape == QTabBar::RoundedEast || inShape == QTabBar::TriangularWest
+           || inShape == QTabBar::TriangularEast;
+}
+
+/// An icon that the label draws as it is, so that its pixels can be told from the text's.
+QIcon swatch()
+{
+    QPixmap pixmap(kSwatchSize);
+    pixmap.fill(kSwatch);
+    return QIcon(pixmap);
+}
+
+QColor commonestColor(const QImage& inImage, const QRect& inArea)
+{
+    QHash<QRgb, int> counts;
+    for (int y = inArea.top(); y <= inArea.bottom(); ++y) {
+        for (int x = inArea.left(); x <= inArea.right(); ++x)
+            ++counts[inImage.pixel(x, y)];
+    }
+    return QColor::fromRgba(std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto inA, auto inB) {
+                                return inA.second < inB.second;
+                            })->first);
+}
+
+/// Where a tab's icon and text show, within the bar.
+struct LabelInk
+{
+    QRect icon;
+    QRect text;
+};
+
+LabelInk labelInkOf(QTabBar& inBar, int inIndex)
+{
+    const QImage image = inBar.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // Inside the tab's edges, where the line that the tabs stand on does not reach.
+    const QRect tab = (inBar.tabRect(inIndex) - QMargins(1, 1, 1, 1)) & image.rect();
+    const QColor face = commonestColor(image, tab);
+    LabelInk ink;
+    for (int y = tab.top(); y <= tab.bottom(); ++y) {
+        for (int x = tab.left(); x <= tab.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel == kSwatch)
+                ink.icon |= QRect(x, y, 1, 1);
+            else if (pixel.green() - pixel.red() < 60 && Test::contrast(pixel, face) > 1.6)
+                ink.text |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+/// Opens the measure of a tab, which QTabBar keeps to itself.
+class MeasuredTabBar : public QTabBar
+{
+public:
+    using QTabBar::tabSizeHint;
+};
+
+void addTabs(QTabBar& ioBar, const QStringList& inTexts, const QIcon& inIcon = {})
+{
+    for (const QString& text : inTexts)
+        ioBar.addTab(inIcon, text);
+}
+
+class TabBarPainterTest : public PainterSuite
+{
+    Q_OBJECT
+
+    static void addShapeRows()
+    {
+        QTest::addColumn<QTabBar::Shape>("shape");
+        QTest::newRow("rounded north") << QTabBar::RoundedNorth;
+        QTest::newRow("rounded south") << QTabBar::RoundedSouth;
+        QTest::newRow("rounded west") << QTabBar::RoundedWest;
+        QTest::newRow("rounded east") << QTabBar::RoundedEast;
+        QTest::newRow("triangular north") << QTabBar::TriangularNorth;
+        QTest::newRow("triangular south") << QTabBar::TriangularSouth;
+        QTest::newRow("triangular west") << QTabBar::TriangularWest;
+        QTest::newRow("triangular east") << QTabBar::TriangularEast;
+    }
+
+private Q_SLOTS:
+    void aTabLiesAlongItsBar_data() { addShapeRows(); }
+
+    void aTabLiesAlongItsBar()
+    {
+        QFETCH(QTabBar::Shape, shape);
+        const QStringList texts{"Develop", "Effects", "Export"};
+        MeasuredTabBar north;
+        addTabs(north, texts);
+        MeasuredTabBar bar;
+        bar.setShape(shape);
+        addTabs(bar, texts);
+
+        for (int index = 0; index < texts.size(); ++index) {
+            const QSize size = bar.tabSizeHint(index);
+            QCOMPARE(size, isSideways(shape) ? north.tabSizeHint(index).transposed() : north.tabSizeHint(index));
+            if (isSideways(shape))
+                QVERIFY(size.height() > size.width());
+        }
+    }
+
+    void aTabsLabelReadsAlongItsBar_data()
+    {
+        QTest::addColumn<QTabBar::Shape>("shape");
+        QTest::addColumn<Qt::Edge>("iconSide");
+        QTest::newRow("rounded north") << QTabBar::RoundedNorth << Qt::LeftEdge;
+        QTest::newRow("rounded south") << QTabBar::RoundedSouth << Qt::LeftEdge;
+        QTest::newRow("rounded west") << QTabBar::RoundedWest << Qt::BottomEdge;
+        QTest::newRow("rounded east") << QTabBar::RoundedEast << Qt::TopEdge;
+        QTest::newRow("triangular north") << QTabBar::TriangularNorth << Qt::LeftEdge;
+        QTest::newRow("triangular south") << QTabBar::TriangularSouth << Qt::LeftEdge;
+        QTest::newRow("triangular west") << QTabBar::TriangularWest << Qt::BottomEdge;
+        QTest::newRow("triangular east") << QTabBar::TriangularEast << Qt::TopEdge;
+    }
+
+    /// The label is turned with its tab: a side tab reads up its bar on the left and down it on the right, and shows
+    /// its whole text, as a tab on top does.
+    void aTabsLabelReadsAlongItsBar()
+    {
+        QFETCH(QTabBar::Shape, shape);
+        QFETCH(Qt::Edge, iconSide);
+        const QStringList texts{"Develop", "Exposure", "Export"};
+        const auto inkWhenShaped = [&](QTabBar::Shape inShape) {
+            QTabBar bar;
+            bar.setShape(inShape);
+            bar.setIconSize(kSwatchSize);
+            addTabs(bar, texts, swatch());
+            bar.resize(bar.sizeHint());
+            const LabelInk ink = labelInkOf(bar, 1);
+            return std::pair(ink, bar.tabRect(1));
+        };
+        const auto [northInk, northTab] = inkWhenShaped(QTabBar::RoundedNorth);
+        const auto [ink, tab] = inkWhenShaped(shape);
+
+        QVERIFY(!ink.text.isEmpty());
+        QVERIFY(tab.adjusted(2, 2, -2, -2).contains(ink.text));
+        QVERIFY(ink.icon.width() >= kSwatchSize.width() - 1 && ink.icon.height() >= kSwatchSize.height() - 1);
+        const QSize text = isSideways(shape) ? ink.text.size().transposed() : ink.text.size();
+        QVERIFY2(qAbs(text.width() - northInk.text.width()) <= 2, qPrintable(QString::number(text.width())));
+        QVERIFY(text.width() > text.height());
+
+        switch (iconSide) {
+        case Qt::LeftEdge:
+            QVERIFY(ink.icon.right() < ink.text.left());
+            break;
+        case Qt::BottomEdge:
+            QVERIFY(ink.icon.top() > ink.text.bottom());
+            break;
+        case Qt::TopEdge:
+            QVERIFY(ink.icon.bottom() < ink.text.top());
+            break;
+        default:
+            QFAIL("no such side");
+        }
+    }
+
+    void tabsAtTheEndsOfARowGiveUpTheirRounding_data()
+    {
+        QTest::addColumn<QTabBar::Shape>("shape");
+        QTest::newRow("north") << QTabBar::RoundedNorth;
+        QTest::newRow("west") << QTabBar::RoundedWest;
+        QTest::newRow("east") << QTabBar::TriangularEast;
+    }
+
+    void tabsAtTheEndsOfARowGiveUpTheirRounding()
+    {
+        QFETCH(QTabBar::Shape, shape);
+        const bool sideways = isSideways(shape);
+        auto option =
+            sideways ? enabledOption<VeskStyleOptionTab>(24, 100) : enabledOption<VeskStyleOptionTab>(100, 24);
+        option.shape = shape;
+        option.text = "Effects";
+        option.state |= QStyle::State_Selected;
+        const int radius = theme().tabBarRadii(&option).maxLeft();
+        const auto faceAndLength = [&](QStyleOptionTab::TabPosition inPosition) {
+            option.position = inPosition;
+            const QSize size = style().sizeFromContents(QStyle::CT_TabBarTab, &option, {}, nullptr);
+            return std::pair(inkBounds(paint(QStyle::CE_TabBarTabShape, option)),
+                             sideways ? size.height() : size.width());
+        };
+        const auto [middle, length] = faceAndLength(QStyleOptionTab::Middle);
+        QCOMPARE(middle, option.rect);
+        const QMargins start = sideways ? QMargins(0, radius, 0, 0) : QMargins(radius, 0, 0, 0);
+        const QMargins end = sideways ? QMargins(0, 0, 0, radius) : QMargins(0, 0, radius, 0);
+        QCOMPARE(faceAndLength(QStyleOptionTab::Beginning), std::pair(middle - start, length + radius));
+        QCOMPARE(faceAndLength(QStyleOptionTab::End), std::pair(middle - end, length + radius));
+        QCOMPARE(faceAndLength(QStyleOptionTab::OnlyOneTab), std::pair(middle - start - end, length + 2 * radius));
+    }
+
+    void tabsStandOnALineThatTheCurrentOneOpens_data()
+    {
+        QTest::addColumn<QTabBar::Shape>("shape");
+        QTest::addColumn<Qt::Edge>("pageSide");
+        QTest::newRow("north") << QTabBar::RoundedNorth << Qt::BottomEdge;
+        QTest::newRow("west") << QTabBar::RoundedWest << Qt::RightEdge;
+        QTest::newRow("east") << QTabBar::RoundedEast << Qt::LeftEdge;
+    }
+
+    void tabsStandOnALineThatTheCurrentOneOpens()
+    {
+        QFETCH(QTabBar::Shape, shape);
+        QFETCH(Qt::Edge, pageSide);
+        QTabBar bar;
+        bar.setShape(shape);
+        addTabs(bar, {"Develop", "Effects"});
+        bar.resize(bar.sizeHint());
+        const QImage image = bar.grab().toImage();
+        const QColor line = theme().colorPalette().color(VeskPalette::Normal, VeskPalette::TabBarBorder);
+        const QRect last = image.rect() - QMargins(1, 1, 1, 1);
+        // A pixel on the page side of the bar, and one just inside its far side, across the middle of a tab.
+        const auto onEdges = [&](int inTab) {
+            const QPoint middle = bar.tabRect(inTab).center();
+            switch (pageSide) {
+            case Qt::BottomEdge:
+                return std::pair(QPoint(middle.x(), image.height() - 1), QPoint(middle.x(), last.top()));
+            case Qt::RightEdge:
+                return std::pair(QPoint(image.width() - 1, middle.y()), QPoint(last.left(), middle.y()));
+            default:
+                return std::pair(QPoint(0, middle.y()), QPoint(last.right(), middle.y()));
+            }
+        };
+        const auto [current, currentFar] = onEdges(0);
+        const auto [other, otherFar] = onEdges(1);
+        QCOMPARE(image.pixelColor(otherFar), theme().windowBackgroundColor());
+        QCOMPARE(image.pixelColor(other), line);
+        QVERIFY(image.pixelColor(current) != line);
+        QVERIFY(image.pixelColor(currentFar) != line);
+    }
+
+    void aShortSideBarScrollsItsTabs_data()
+    {
+        QTest::addColumn<QTabWidget::TabPosition>("position");
+        QTest::addColumn<QTabWidget::TabShape>("tabShape");
+        QTest::addColumn<int>("iconExtent");
+        QTest::newRow("rounded west") << QTabWidget::West << QTabWidget::Rounded << 0;
+        QTest::newRow("rounded east") << QTabWidget::East << QTabWidget::Rounded << 0;
+        QTest::newRow("triangular west") << QTabWidget::West << QTabWidget::Triangular << 0;
+        QTest::newRow("triangular east") << QTabWidget::East << QTabWidget::Triangular << 0;
+        // Tabs thicker than the bar is long still scroll along the bar.
+        QTest::newRow("west, squat") << QTabWidget::West << QTabWidget::Rounded << 64;
+    }
+
+    /// A side bar too short for its tabs shows those that fit, with its scroll buttons at its bottom end.
+    void aShortSideBarScrollsItsTabs()
+    {
+        QFETCH(QTabWidget::TabPosition, position);
+        QFETCH(QTabWidget::TabShape, tabShape);
+        QFETCH(int, iconExtent);
+        QTabWidget tabs;
+        tabs.setTabPosition(position);
+        tabs.setTabShape(tabShape);
+        if (iconExtent > 0)
+            tabs.setIconSize({iconExtent, iconExtent});
+        for (const QString name : {"Tone", "Colour", "Detail", "Effects", "Optics", "Geometry", "Calibration"})
+            tabs.addTab(new QLabel(name), iconExtent > 0 ? swatch() : QIcon(), name);
+        QTabBar* bar = tabs.tabBar();
+        const int height = iconExtent > 0 ? iconExtent : bar->sizeHint().height() / 2;
+        tabs.resize(300, height);
+        QVERIFY(Test::showAndActivate(tabs));
+
+        const QRect barRect = bar->geometry();
+        const QRect page = tabs.currentWidget()->geometry().translated(tabs.currentWidget()->parentWidget()->pos());
+        QVERIFY(position == QTabWidget::West ? page.left() > barRect.right() : page.right() < barRect.left());
+        QVERIFY(barRect.height() <= height);
+
+        QList<QToolButton*> buttons = bar->findChildren<QToolButton*>();
+        QCOMPARE(buttons.size(), 2);
+        std::sort(buttons.begin(), buttons.end(), [](auto* inA, auto* inB) { return inA->y() < inB->y(); });
+        QToolButton* back = buttons.first();
+        QToolButton* forward = buttons.last();
+        for (QToolButton* button : buttons) {
+            QVERIFY(button->isVisible());
+            QCOMPARE(button->width(), bar->width());
+        }
+        QCOMPARE(forward->geometry().bottom(), bar->height() - 1);
+        QVERIFY(back->geometry().bottom() <= forward->y()); // The two may share their edge.
+        QCOMPARE(back->arrowType(), Qt::UpArrow);
+
+        // The first tab shows in the room above the buttons.
+        QCOMPARE(bar->tabRect(0).top(), 0);
+        QVERIFY(back->y() > 0);
+        const LabelInk ink = labelInkOf(*bar, 0);
+        QVERIFY(ink.text.intersects(QRect(0, 0, bar->width(), back->y())));
+
+        const int last = bar->count() - 1;
+        for (int click = 0; click < bar->count() && forward->isEnabled(); ++click)
+            QTest::mouseClick(forward, Qt::LeftButton);
+        QVERIFY(!forward->isEnabled());
+        QVERIFY(bar->tabRect(0).top() < 0);
+        QVERIFY(bar->tabRect(last).bottom() < back->y());
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(TabBarPainterTest)
+#include "TabBarPainterTest.moc"
