@@ -217,6 +217,27 @@ private Q_SLOTS:
         menu.hide();
     }
 
+    void aMenuShowsItsShadowOnlyInATranslucentWindow_data() { openings(); }
+
+    /// A native window is made translucent or opaque once. A menu shown with show() is polished after Qt has made it,
+    /// so it is cut to its panel, as where no window can be translucent, rather than showing its shadow on black.
+    void aMenuShowsItsShadowOnlyInATranslucentWindow()
+    {
+        QFETCH(Opening, opening);
+        const VXQtSysInfo::WindowOpacityOverride translucency(true);
+        QMenu menu;
+        fill(menu);
+        open(menu, opening);
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const bool translucent = menu.windowHandle()->requestedFormat().hasAlpha();
+        QCOMPARE(translucent, opening == Opening::Popup);
+        QCOMPARE(VeskPopupShadow::margins(&menu).isNull(), !translucent);
+        QTRY_COMPARE(menu.mask().isEmpty(), translucent);
+        if (!translucent)
+            QCOMPARE(menu.mask().boundingRect(), menu.rect());
+        menu.hide();
+    }
+
     void switchingStylesTakesBackAndGivesAgainWhatPolishGave_data()
     {
         QTest::addColumn<bool>("shown");
