@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <tuple>
@@ -163,7 +164,16 @@ namespace VeskPopupShadow {
 
 bool isAvailable(const QWidget* inWidget)
 {
-    return inWidget && (!inWidget->isWindow() || VXQtSysInfo::windowOpacitySupported());
+    if (!inWidget)
+        return false;
+    if (!inWidget->isWindow())
+        return true;
+    if (!VXQtSysInfo::windowOpacitySupported())
+        return false;
+    // A native window is made translucent or not once, when it is made, from what its widget asks for then. A menu
+    // shown with show() is polished, and so made translucent, only after Qt has made its native window.
+    const QWindow* native = inWidget->windowHandle();
+    return !native || !native->handle() || native->requestedFormat().hasAlpha();
 }
 
 QMargins margins(const QWidget* inWidget)

@@ -20,7 +20,8 @@ namespace VeskPopupShadow {
 inline constexpr int kSize = 8;
 
 /// Whether the widget can show a shadow: inside another widget always, as a window only where windows can be
-/// translucent, for without a compositor the shadow comes out black.
+/// translucent, for without a compositor the shadow comes out black, and only if its native window, once made, was
+/// made translucent.
 VXWIDGETS_EXPORT bool isAvailable(const QWidget* inWidget);
 
 /// The room that attach() has given the widget; none for any other.

@@ -2,6 +2,7 @@
 
 #include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/theme/VXWidgetsWindows.h>
+#include <vxwidgets/theme/VeskPopupShadow.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/style/VeskStyle_p.h>
 #include <vxwidgets/theme/style/VeskUpgradedOption_p.h>
@@ -141,9 +142,11 @@ int VeskStyle::styleHint(StyleHint inHint, const QStyleOption* inOption, const Q
     case SH_ToolButton_PopupDelay:
         return kToolButtonPopupDelayMs;
     case SH_Menu_Mask:
-        // Without a compositor, the corners that the rounded panel leaves out would come out black.
+        // Without a compositor, or in a native window made opaque, the corners that the rounded panel leaves out
+        // would come out black.
         if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(outData);
-            mask && inOption && qobject_cast<const QMenu*>(inWidget) && !VXQtSysInfo::windowOpacitySupported()) {
+            mask && inOption && qobject_cast<const QMenu*>(inWidget)
+            && (!VXQtSysInfo::windowOpacitySupported() || !VeskPopupShadow::isAvailable(inWidget))) {
             mask->region = menuPanelShape(inOption->rect, inWidget);
             return true;
         }

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QSplitterHandle>
 #include <QToolTip>
+#include <QWindow>
 
 namespace {
 
@@ -59,12 +60,23 @@ void restoreAttributes(QWidget* inWidget)
         inWidget->setAttribute(Qt::WidgetAttribute(attribute), !on);
 }
 
+/// Changes a window's flags without building it anew, as setWindowFlags() does: that hides an open window and gives
+/// it the application's direction again, and done while Qt shows the window for the first time, which is when a menu
+/// opened with show() is polished, it leaves Qt taking the window for an open pop-up that can no longer be closed.
+/// The native window, if there is one yet, is told of the flags; one made later takes them from the widget.
+void setWindowFlagsInPlace(QWidget* ioWindow, Qt::WindowFlags inFlags)
+{
+    ioWindow->overrideWindowFlags(inFlags);
+    if (QWindow* native = ioWindow->windowHandle(); native && ioWindow->isWindow())
+        native->setFlags(inFlags);
+}
+
 /// A menu's rounded panel is all that shows of its window.
 void removeWindowFrame(QMenu* inMenu)
 {
     if (const Qt::WindowFlags missing = kMenuWindowFlags & ~inMenu->windowFlags()) {
         inMenu->setProperty(kAddedWindowFlagsProperty, missing.toInt());
-        inMenu->setWindowFlags(inMenu->windowFlags() | missing);
+        setWindowFlagsInPlace(inMenu, inMenu->windowFlags() | missing);
     }
     changeAttribute(inMenu, Qt::WA_NoSystemBackground, true);
     changeAttribute(inMenu, Qt::WA_TranslucentBackground, true);
@@ -73,7 +85,7 @@ void removeWindowFrame(QMenu* inMenu)
 void restoreWindowFrame(QMenu* inMenu)
 {
     if (const auto added = Qt::WindowFlags::fromInt(takeProperty(inMenu, kAddedWindowFlagsProperty).toInt()))
-        inMenu->setWindowFlags(inMenu->windowFlags() & ~added);
+        setWindowFlagsInPlace(inMenu, inMenu->windowFlags() & ~added);
 }
 
 template <typename... Classes>
