@@ -9,8 +9,15 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <thread>
+
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -34,6 +41,41 @@ QString listing(const VXExploreKey& inContainer, const Sort& inSort = {})
     }
     return names.join(' ');
 }
+
+/// Keeps the calling thread to the permissions of files while it lives, as every user but root is kept. Root passes
+/// over them by two capabilities; a thread may lower those for itself and raise them again, as this does.
+class KeptToFilePermissions
+{
+public:
+    KeptToFilePermissions()
+    {
+#ifdef Q_OS_LINUX
+        if (syscall(SYS_capget, &mHeader, mSaved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {mSaved[0], mSaved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        mLowered = syscall(SYS_capset, &mHeader, lowered) == 0;
+#endif
+    }
+
+    ~KeptToFilePermissions()
+    {
+#ifdef Q_OS_LINUX
+        if (mLowered)
+            syscall(SYS_capset, &mHeader, mSaved);
+#endif
+    }
+
+    KeptToFilePermissions(const KeptToFilePermissions&) = delete;
+    KeptToFilePermissions& operator=(const KeptToFilePermissions&) = delete;
+
+private:
+#ifdef Q_OS_LINUX
+    __user_cap_header_struct mHeader{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct mSaved[2]{};
+    bool mLowered = false;
+#endif
+};
 
 /// Collects the changes that the catalogue announces, on whichever thread it delivers them.
 struct ChangeLog : VXExploreServiceListener
@@ -198,20 +240,26 @@ private Q_SLOTS:
         QVERIFY(!key.isSet());
     }
 
-    void refusesAnUnreadableFolder()
+    void refusesAnUnreadableFolderAndKeepsWhatItKnew()
     {
         const Test::PhotoServices services;
         const Test::PhotoFolder folder;
         const VXQtPath locked = folder.addFile("locked/a.jpg").pathOnly();
+        const VXExploreKey known = services.scan(locked);
+        QCOMPARE(listing(known), "a");
         QFile::setPermissions(locked.text(), {});
         const auto unlock = qScopeGuard(
             [&] { QFile::setPermissions(locked.text(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
-        if (QFileInfo(locked.text()).isReadable())
-            QSKIP("This user may read everything");
 
+        // Root too: its permissions say it may read the folder, but it cannot open it while it keeps to them.
         VXExploreKey key;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read"));
-        QCOMPARE(service().scan(locked, {}, 0, nullptr, key), kVXErrorNoAccess);
+        {
+            const KeptToFilePermissions asAnyUser;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("locked.*cannot be read"));
+            QCOMPARE(service().scan(locked, {}, 0, nullptr, key), kVXErrorNoAccess);
+        }
+        QVERIFY(!key.isSet());
+        QCOMPARE(listing(known), "a");
     }
 
     void queriesStayWholeWhileOtherThreadsRescan()
