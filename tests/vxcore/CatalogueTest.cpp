@@ -1,3 +1,4 @@
+#include <support/KeptToFilePermissions.h>
 #include <support/PhotoFolder.h>
 #include <support/Suite.h>
 
@@ -12,12 +13,6 @@
 #include <QScopeGuard>
 
 #include <thread>
-
-#ifdef Q_OS_LINUX
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -41,41 +36,6 @@ QString listing(const VXExploreKey& inContainer, const Sort& inSort = {})
     }
     return names.join(' ');
 }
-
-/// Keeps the calling thread to the permissions of files while it lives, as every user but root is kept. Root passes
-/// over them by two capabilities; a thread may lower those for itself and raise them again, as this does.
-class KeptToFilePermissions
-{
-public:
-    KeptToFilePermissions()
-    {
-#ifdef Q_OS_LINUX
-        if (syscall(SYS_capget, &mHeader, mSaved) != 0)
-            return;
-        __user_cap_data_struct lowered[2] = {mSaved[0], mSaved[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        mLowered = syscall(SYS_capset, &mHeader, lowered) == 0;
-#endif
-    }
-
-    ~KeptToFilePermissions()
-    {
-#ifdef Q_OS_LINUX
-        if (mLowered)
-            syscall(SYS_capset, &mHeader, mSaved);
-#endif
-    }
-
-    KeptToFilePermissions(const KeptToFilePermissions&) = delete;
-    KeptToFilePermissions& operator=(const KeptToFilePermissions&) = delete;
-
-private:
-#ifdef Q_OS_LINUX
-    __user_cap_header_struct mHeader{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct mSaved[2]{};
-    bool mLowered = false;
-#endif
-};
 
 /// Collects the changes that the catalogue announces, on whichever thread it delivers them.
 struct ChangeLog : VXExploreServiceListener
@@ -254,7 +214,7 @@ private Q_SLOTS:
         // Root too: its permissions say it may read the folder, but it cannot open it while it keeps to them.
         VXExploreKey key;
         {
-            const KeptToFilePermissions asAnyUser;
+            const Test::KeptToFilePermissions asAnyUser;
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("locked.*cannot be read"));
             QCOMPARE(service().scan(locked, {}, 0, nullptr, key), kVXErrorNoAccess);
         }

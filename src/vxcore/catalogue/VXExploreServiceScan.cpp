@@ -9,7 +9,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <filesystem>
 #include <unordered_set>
 
 namespace {
@@ -27,16 +26,6 @@ bool isStillOnDisk(const VXQtPath& inPath)
 {
     const QFileInfo info(inPath.text());
     return inPath.isFolder() ? info.isDir() : info.isFile();
-}
-
-/// Whether the folder can be listed, found out by opening it. Its permissions tell what the real user may do, which
-/// is not always what this process may do, and a listing that fails looks the same as an empty folder: it would make
-/// the catalogue forget what the folder holds.
-bool canList(const QString& inFolder)
-{
-    std::error_code error;
-    const std::filesystem::directory_iterator entries(std::filesystem::path(inFolder.toStdU16String()), error);
-    return !error;
 }
 
 } // namespace
@@ -57,7 +46,8 @@ public:
         const QFileInfo folder(inPath);
         if (!folder.isDir())
             return logFileError(kVXErrorNotFound, inPath, QStringLiteral("no such folder"));
-        if (!canList(inPath))
+        // Listing a folder that cannot be opened would find it empty, and the catalogue would forget what it holds.
+        if (!canListFolder(inPath))
             return logFileError(kVXErrorNoAccess, inPath, QStringLiteral("the folder cannot be read"));
         const QString realPath = folder.canonicalFilePath();
         if (folder.isSymLink() && mVisited.contains(realPath))
