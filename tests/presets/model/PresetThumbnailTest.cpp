@@ -243,16 +243,18 @@ private Q_SLOTS:
         adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
         const QColor before = centreOf(adapter.imageWhenReady(film));
 
-        // The service hands over a render of the old settings and holds the adapter in the middle of storing it: the
-        // job is no longer the service's to cancel, and the adapter has not yet let go of its record.
+        // The service hands over a render of the old settings, and the test holds the worker in the middle of storing
+        // it: the job is no longer the service's to cancel, and the adapter has not yet let go of its record.
         std::atomic<bool> held = false;
         QSemaphore storing, goOn;
-        const QMetaObject::Connection holding = connect(&adapter, &VXNDModelAdapter::needsRefresh, [&] {
+        const auto hold = [&] {
             if (!held.exchange(true)) {
                 storing.release();
                 goOn.tryAcquire(1, 30000);
             }
-        });
+        };
+        const QMetaObject::Connection holding =
+            connect(&adapter, &VXNDModelAdapter::needsRefresh, &adapter, hold, Qt::DirectConnection);
         const auto release = qScopeGuard([&] {
             goOn.release();
             disconnect(holding);
