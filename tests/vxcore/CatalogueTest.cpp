@@ -1,3 +1,4 @@
+#include <support/KeptToFilePermissions.h>
 #include <support/PhotoFolder.h>
 #include <support/Suite.h>
 
@@ -9,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <thread>
 
@@ -198,20 +200,26 @@ private Q_SLOTS:
         QVERIFY(!key.isSet());
     }
 
-    void refusesAnUnreadableFolder()
+    void refusesAnUnreadableFolderAndKeepsWhatItKnew()
     {
         const Test::PhotoServices services;
         const Test::PhotoFolder folder;
         const VXQtPath locked = folder.addFile("locked/a.jpg").pathOnly();
+        const VXExploreKey known = services.scan(locked);
+        QCOMPARE(listing(known), "a");
         QFile::setPermissions(locked.text(), {});
         const auto unlock = qScopeGuard(
             [&] { QFile::setPermissions(locked.text(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
-        if (QFileInfo(locked.text()).isReadable())
-            QSKIP("This user may read everything");
 
+        // Root too: its permissions say it may read the folder, but it cannot open it while it keeps to them.
         VXExploreKey key;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read"));
-        QCOMPARE(service().scan(locked, {}, 0, nullptr, key), kVXErrorNoAccess);
+        {
+            const Test::KeptToFilePermissions asAnyUser;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("locked.*cannot be read"));
+            QCOMPARE(service().scan(locked, {}, 0, nullptr, key), kVXErrorNoAccess);
+        }
+        QVERIFY(!key.isSet());
+        QCOMPARE(listing(known), "a");
     }
 
     void queriesStayWholeWhileOtherThreadsRescan()

@@ -1,3 +1,4 @@
+#include <support/KeptToFilePermissions.h>
 #include <support/PhotoFolder.h>
 #include <support/RandomRun.h>
 #include <support/Suite.h>
@@ -628,6 +629,21 @@ private Q_SLOTS:
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("presets.*cannot be read"));
         QCOMPARE(mService->open(folder.path("presets").text()), kVXErrorNoAccess);
+    }
+
+    void refusesAFolderOfPresetsThatCannotBeOpened()
+    {
+        const Test::PhotoFolder folder;
+        folder.addFile("presets/good.json", R"({"uuid": "good", "name": "Old"})");
+        const QString presets = folder.path("presets").text();
+        QFile::setPermissions(presets, {});
+        const auto unlock = qScopeGuard(
+            [&] { QFile::setPermissions(presets, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+
+        // An unreadable folder would read as one without presets, and the store would open empty without a word.
+        const Test::KeptToFilePermissions asAnyUser;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("presets.*cannot be read"));
+        QCOMPARE(mService->open(folder.path().text()), kVXErrorNoAccess);
     }
 
     void aFullDiskLeavesTheOldFileWhole()

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <filesystem>
+
 /// Warns "Error 1001 in "/photos/a.jpg": the file is cut short" and returns the status.
 inline VXErrorStatus logFileError(VXErrorStatus inStatus, const QString& inPath, const QString& inReason)
 {
@@ -19,4 +21,13 @@ inline VXErrorStatus openForReading(QFile& ioFile)
     if (!ioFile.open(QIODevice::ReadOnly))
         return logFileError(kVXErrorReadFailed, ioFile.fileName(), ioFile.errorString());
     return kVXSuccess;
+}
+
+/// Whether the folder can be listed, found out by opening it. Its permissions tell what the real user may do, which is
+/// not always what this process may do, and a listing that fails looks the same as an empty folder.
+inline bool canListFolder(const QString& inPath)
+{
+    std::error_code error;
+    const std::filesystem::directory_iterator entries(std::filesystem::path(inPath.toStdU16String()), error);
+    return !error;
 }

@@ -46,7 +46,8 @@ public:
         const QFileInfo folder(inPath);
         if (!folder.isDir())
             return logFileError(kVXErrorNotFound, inPath, QStringLiteral("no such folder"));
-        if (!folder.isReadable())
+        // Listing a folder that cannot be opened would find it empty, and the catalogue would forget what it holds.
+        if (!canListFolder(inPath))
             return logFileError(kVXErrorNoAccess, inPath, QStringLiteral("the folder cannot be read"));
         const QString realPath = folder.canonicalFilePath();
         if (folder.isSymLink() && mVisited.contains(realPath))

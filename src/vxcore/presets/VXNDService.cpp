@@ -110,7 +110,7 @@ VXErrorStatus removeFiles(const QStringList& inFiles, const QString& inCaller)
 VXErrorStatus checkFolder(const QString& inPath)
 {
     const QFileInfo folder(inPath);
-    if (folder.exists() && !(folder.isDir() && folder.isReadable()))
+    if (folder.exists() && !(folder.isDir() && canListFolder(inPath)))
         return logFileError(kVXErrorNoAccess, inPath, QStringLiteral("the folder cannot be read"));
     return kVXSuccess;
 }

@@ -280,26 +280,33 @@ private Q_SLOTS:
         QTRY_VERIFY(!guard);
     }
 
-    void theQuitShortcutQuits_data()
+    void quitsOnlyByThePlatformsQuitShortcut_data()
     {
         QTest::addColumn<VXQtSysInfo::Platform>("platform");
-        QTest::newRow("windows and linux") << VXQtSysInfo::Platform::Windows;
-        QTest::newRow("mac") << VXQtSysInfo::Platform::Mac;
+        QTest::addColumn<bool>("asShortcut");
+        QTest::addColumn<bool>("quits");
+        using enum VXQtSysInfo::Platform;
+        // Under the Windows conventions a key press quits when the platform binds it to quitting. Windows binds none,
+        // nor does the offscreen platform of these tests, and there the exit key of the other conventions must reach
+        // the window.
+        const bool exitKeyIsBound = QKeySequence::keyBindings(QKeySequence::Quit).contains(VXKeySequence::kExit);
+        QTest::newRow("windows, exit key pressed") << Windows << false << exitKeyIsBound;
+        QTest::newRow("windows, exit shortcut") << Windows << true << false;
+        QTest::newRow("mac, exit shortcut") << Mac << true << true;
+        QTest::newRow("mac, exit key pressed") << Mac << false << false;
     }
 
-    void theQuitShortcutQuits()
+    void quitsOnlyByThePlatformsQuitShortcut()
     {
         QFETCH(VXQtSysInfo::Platform, platform);
+        QFETCH(bool, asShortcut);
+        QFETCH(bool, quits);
         const VXQtSysInfo::PlatformOverride override(platform);
-        const bool mac = platform == VXQtSysInfo::Platform::Mac;
-        const QKeySequence quit = mac ? VXKeySequence::kExit : QKeySequence::keyBindings(QKeySequence::Quit).value(0);
-        if (quit.isEmpty())
-            QSKIP("This platform's keys have no quit shortcut");
-
         QLineEdit edit;
         QVERIFY(Test::showAndActivate(edit));
         Splash splash(kVXProductTollen);
         splash.show();
+
         /// Takes the quit event before it could end the test's own loop.
         struct QuitCatcher : QObject
         {
@@ -312,17 +319,31 @@ private Q_SLOTS:
                 return true;
             }
         } catcher;
+        /// Notes whether the splash left the key to the window.
+        struct KeyWatcher : QObject
+        {
+            bool reached = false;
+            bool eventFilter(QObject*, QEvent* inEvent) override
+            {
+                reached = reached || inEvent->type() == QEvent::KeyPress || inEvent->type() == QEvent::Shortcut;
+                return false;
+            }
+        } watcher;
         qApp->installEventFilter(&catcher);
-        if (mac) {
-            QShortcutEvent shortcut(quit, 0);
-            QVERIFY(QCoreApplication::sendEvent(&edit, &shortcut));
+        const auto removeCatcher = qScopeGuard([&] { qApp->removeEventFilter(&catcher); });
+        edit.installEventFilter(&watcher);
+
+        const QKeyCombination exit = VXKeySequence::kExit[0];
+        if (asShortcut) {
+            QShortcutEvent shortcut(VXKeySequence::kExit, 0);
+            QCoreApplication::sendEvent(&edit, &shortcut);
         } else {
-            QTest::keyClick(&edit, quit[0].key(), quit[0].keyboardModifiers());
+            QTest::keyClick(&edit, exit.key(), exit.keyboardModifiers());
         }
-        QTRY_COMPARE(catcher.caught, 1);
-        qApp->removeEventFilter(&catcher);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(catcher.caught, quits ? 1 : 0);
+        QCOMPARE(watcher.reached, !quits);
         QVERIFY(splash.isVisible());
-        QCOMPARE(edit.text(), QString());
     }
 
     void aHostThatForbidsItKeepsTheSplash()

@@ -9,7 +9,11 @@
 #include <vxwidgets/presets/model/VXNDModelAdapter.h>
 
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSet>
+
+#include <atomic>
+#include <string_view>
 
 namespace {
 
@@ -110,6 +114,18 @@ struct Looks
     Adapter adapter;
 
     Looks() { adapter.open(uuid); }
+
+    /// Gives "Film" other settings in the store, as an edit elsewhere would; the adapter hears of it by reloadPreset().
+    void changeFilm()
+    {
+        VXRef<VXNDPresetWrapper> changed;
+        store.service().getPresetCopy(filmUuid, *changed.out());
+        changed->setData(
+            VXSharedPtrC<CFDataRef>::adopt(CFDataCreate(kChangedSettings.data(), kChangedSettings.size())).get());
+        QCOMPARE(store.service().savePreset(changed.get(), true, QString()), kVXSuccess);
+    }
+
+    static constexpr std::string_view kChangedSettings = "other settings";
 };
 
 class PresetThumbnailTest : public Test::Suite
@@ -186,14 +202,10 @@ private Q_SLOTS:
         const std::shared_ptr<VXPreviewSvc> previews = VXPreviewSvc::instance();
         previews->pause();
         QCOMPARE(adapter.queueJob(film, {}, QString(), false), kVXSuccess);
-        VXRef<VXNDPresetWrapper> changed;
-        looks.store.service().getPresetCopy(uuid, *changed.out());
-        const QByteArray settings("other settings");
-        changed->setData(VXSharedPtrC<CFDataRef>::adopt(CFDataCreate(settings.constData(), settings.size())).get());
-        QCOMPARE(looks.store.service().savePreset(changed.get(), true, QString()), kVXSuccess);
+        looks.changeFilm();
         adapter.reloadPreset(uuid, QString());
         const auto cached = VXRef<VXNDPresetWrapper>::adopt(adapter.getPresetCopy(uuid));
-        QVERIFY(cached && CFDataGetLength(cached->data()) == settings.size());
+        QVERIFY(cached && CFDataGetLength(cached->data()) == qsizetype(Looks::kChangedSettings.size()));
         previews->resume();
 
         QTRY_VERIFY(centreOf(adapter.imageWhenReady(film)) != before);
@@ -221,6 +233,39 @@ private Q_SLOTS:
         const QImage image = adapter.imageWhenReady(film);
         QVERIFY(!image.isNull());
         QVERIFY(centreOf(image) != QColor(Qt::red));
+    }
+
+    void aChangeThatFindsTheOldRenderDeliveredIsRenderedToo()
+    {
+        Looks looks;
+        Adapter& adapter = looks.adapter;
+        const VXExploreKey& film = looks.film;
+        adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
+        const QColor before = centreOf(adapter.imageWhenReady(film));
+
+        // The service hands over a render of the old settings, and the test holds the worker in the middle of storing
+        // it: the job is no longer the service's to cancel, and the adapter has not yet let go of its record.
+        std::atomic<bool> held = false;
+        QSemaphore storing, goOn;
+        const auto hold = [&] {
+            if (!held.exchange(true)) {
+                storing.release();
+                goOn.tryAcquire(1, 30000);
+            }
+        };
+        const QMetaObject::Connection holding =
+            connect(&adapter, &VXNDModelAdapter::needsRefresh, &adapter, hold, Qt::DirectConnection);
+        const auto release = qScopeGuard([&] {
+            goOn.release();
+            disconnect(holding);
+        });
+        QCOMPARE(adapter.queueJob(film, {}, QString(), false), kVXSuccess);
+        QVERIFY(storing.tryAcquire(1, 10000));
+        looks.changeFilm();
+        adapter.reloadPreset(looks.filmUuid, QString());
+        goOn.release();
+
+        QTRY_VERIFY(centreOf(adapter.imageWhenReady(film)) != before);
     }
 
     void photoGivenByFileIsLoadedFirst_data()

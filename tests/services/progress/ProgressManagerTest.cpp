@@ -53,6 +53,12 @@ struct FakeModalManager : VeskProgressMgr
     using VeskProgressMgr::setFakeModal;
 };
 
+/// The callback that the manager gives its core objects.
+struct ManagerCallback : VeskProgressMgr
+{
+    using VeskProgressMgr::progressCB;
+};
+
 class ProgressManagerTest : public Test::ThemedSuite
 {
     Q_OBJECT
@@ -175,6 +181,16 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(manager().progressRunning());
         QCOMPARE(label("labelStage"), QString());
+    }
+
+    void aCoreObjectThatNoManagerOwnsReportsToNobody()
+    {
+        const auto progress = VXSharedPtrC<__VXProgress*>::adopt(VXProgressCreate());
+        VXProgressSetCB(progress.get(), &ManagerCallback::progressCB, nullptr);
+        QSignalSpy updates(&manager(), &VeskProgressMgr::progressUpdate);
+        QCOMPARE(VXProgressDoProgressBeginStage(progress.get(), 1, nullptr, 10), kVXSuccess);
+        QCOMPARE(VXProgressDoProgressUpdateStage(progress.get(), 5), kVXSuccess);
+        QVERIFY(updates.isEmpty());
     }
 
     void cancelsOnlyInTheWaysOffered()

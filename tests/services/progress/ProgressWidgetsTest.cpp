@@ -3,6 +3,7 @@
 #include <vxcore/base/VXQtStringUtils.h>
 #include <vxwidgets/services/progress/VeskBackgroundProgressWidget.h>
 #include <vxwidgets/services/progress/VeskOverlayProgressWidget.h>
+#include <vxwidgets/services/progress/VeskProgressStack_p.h>
 
 #include <QComboBox>
 #include <QLabel>
@@ -113,6 +114,20 @@ private Q_SLOTS:
         QTRY_COMPARE(barOf(*strip), "1/5000");
         strip.reset();
         QCoreApplication::processEvents();
+    }
+
+    void aReportWithNoWidgetToTellLetsTheWorkGoOn()
+    {
+        const Job running = job("Import", {}, 1, 10);
+        const Job cancelled = job("Import", {}, 1, 10);
+        VXProgressSetCancel(cancelled.get(), true);
+        // Cancelled or not: without a widget there is no cancel for the callback to carry back.
+        for (const Job& reporting : {running, cancelled})
+            QCOMPARE(VeskProgressStack::progressCB(reporting.get(), kVXProgressCmdUpdateStage, nullptr), kVXSuccess);
+
+        VXProgressAddCB(running.get(), &VeskProgressStack::progressCB, nullptr);
+        QCOMPARE(VXProgressDoProgressUpdateStage(running.get(), 2), kVXSuccess);
+        VXProgressRemoveCB(running.get(), &VeskProgressStack::progressCB, nullptr);
     }
 
     void overlayShowsTheTopJobAndTakesOnlyItsOwnClicks()

@@ -45,11 +45,13 @@ VXErrorStatus VXNDModelAdapter::queueJob(const VXExploreKey& inKey, const QSize&
         return kVXSuccess;
 
     if (const auto job = mJobs.find(inKey); job != mJobs.end()) {
-        if (mPreviewSvc->jobActive(job->second)) {
-            if (!inReplaceRunning)
+        if (!inReplaceRunning) {
+            if (mPreviewSvc->jobActive(job->second))
                 return kVXSuccess;
-            // A worker may have delivered the job since it was found active, and the cancel then finds nothing to
-            // cancel. The newer request is made all the same: its result, not the older one's, has to be shown.
+        } else {
+            // The cancel itself tells whether the job was still to be delivered: asking first would leave a moment in
+            // which a worker delivers it. A job already delivered, whose result may still be on its way here, is no
+            // reason to hold back the newer request: its render, not the older one's, has to be shown.
             if (const VXErrorStatus status = mPreviewSvc->cancelJob(job->second);
                 status != kVXSuccess && status != kVXErrorCancelled)
                 return logIfError(status);

@@ -292,7 +292,9 @@ void VeskProgressMgr::setCancelVisible(bool inVisible)
 
 VXErrorStatus VeskProgressMgr::progressCB(__VXProgress* inProgress, VXProgressCmdType inCommand)
 {
-    return static_cast<VeskProgressMgr*>(VXProgressGetContext(inProgress))->progress(inProgress, inCommand);
+    // A core object that no manager owns has nobody to report to, and nothing of its own to cancel the work with.
+    auto* manager = static_cast<VeskProgressMgr*>(VXProgressGetContext(inProgress));
+    return manager ? manager->progress(inProgress, inCommand) : kVXSuccess;
 }
 
 VXErrorStatus VeskProgressMgr::progress(__VXProgress* inProgress, VXProgressCmdType inCommand)

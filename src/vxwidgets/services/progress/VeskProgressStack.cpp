@@ -77,6 +77,8 @@ void VeskProgressStack::refreshNow()
 VXErrorStatus VeskProgressStack::progressCB(__VXProgress* inProgress, VXProgressCmdType, void* inContext)
 {
     auto* stack = static_cast<VeskProgressStack*>(inContext);
+    if (!stack)
+        return kVXSuccess;
     if (!stack->mRefreshPending.exchange(true)) {
         const auto schedule = [stack] { stack->scheduleRefresh(); };
         QMetaObject::invokeMethod(&stack->mRefreshTimer, schedule, Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vxcore/progress/VXProgress.h>
+#include <vxwidgets/VXWidgetsExport.h>
 
 #include <QElapsedTimer>
 #include <QList>
@@ -39,8 +40,12 @@ public:
 
     void refreshNow();
 
+    /// What push() asks the core to call on every report, with the stack as context. It answers kVXErrorCancelled for
+    /// a job that the user cancelled, and with no stack to tell it does nothing and lets the work go on.
+    VXWIDGETS_EXPORT static VXErrorStatus progressCB(__VXProgress* inProgress, VXProgressCmdType inCommand,
+                                                     void* inContext);
+
 private:
-    static VXErrorStatus progressCB(__VXProgress* inProgress, VXProgressCmdType inCommand, void* inContext);
     void scheduleRefresh();
     bool removeEntry(const VXSharedPtrC<__VXProgress*>& inProgress);
 
