@@ -221,14 +221,16 @@ class ShippedThemesTest : public Test::Suite
     Q_OBJECT
 
     /// A theme of its own, so that nothing that an earlier load left behind can fill a gap.
-    static VeskColorPalette loadPair()
+    static VeskStyleTheme loadTheme()
     {
         QFETCH_GLOBAL(QString, look);
         QFETCH_GLOBAL(QString, accent);
         VeskStyleTheme theme;
         theme.loadConfig(themeFile("base"), themeFile(look), themeFile(accent));
-        return theme.colorPalette();
+        return theme;
     }
+
+    static VeskColorPalette loadPair() { return loadTheme().colorPalette(); }
 
 private Q_SLOTS:
     void cleanupTestCase() { Test::applyTheme(); }
@@ -386,14 +388,24 @@ private Q_SLOTS:
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
     }
 
-    /// An off switch and a disabled one run on the same track, so only their thumbs can tell them apart; the disabled
-    /// thumb must still show on the track.
+    /// An off switch and a disabled one run on the same track, so only their thumbs can tell them apart. The disabled
+    /// thumb must still show on the track, lighter than it as the enabled thumb is, and stand out less than that one.
     void setsADisabledSwitchApartFromAnOffOne()
     {
-        const VeskColorPalette colors = loadPair();
-        const QColor disabledThumb = colors.color(Disabled, AccentButtonText);
-        QCOMPARE_GE(Test::contrast(colors.color(Normal, AccentButtonText), disabledThumb), 1.5);
-        QCOMPARE_GE(Test::contrast(disabledThumb, colors.color(Disabled, Checkbox)), 1.5);
+        const VeskStyleTheme theme = loadTheme();
+        QStyleOption enabled;
+        enabled.state = QStyle::State_Enabled | QStyle::State_Off;
+        QStyleOption disabled;
+        disabled.state = QStyle::State_Off;
+        const QColor track = theme.switchTrackColor(&enabled);
+        QCOMPARE(theme.switchTrackColor(&disabled), track);
+
+        const QColor thumb = theme.switchThumbColor(&enabled);
+        const QColor disabledThumb = theme.switchThumbColor(&disabled);
+        QCOMPARE_GE(Test::contrast(thumb, disabledThumb), 1.5);
+        QCOMPARE_GE(Test::contrast(disabledThumb, track), 1.5);
+        QCOMPARE_GT(disabledThumb.lightnessF(), track.lightnessF());
+        QCOMPARE_LT(Test::contrast(disabledThumb, track), Test::contrast(thumb, track));
     }
 
     /// The captions of square cells lie on the browser's background at half opacity, over the picture. At that

@@ -246,6 +246,11 @@ QColor VeskStyleTheme::switchMarkColor(const QStyleOption* inOption) const
 
 QColor VeskStyleTheme::switchThumbColor(const QStyleOption* inOption) const
 {
+    // A disabled thumb lies on a disabled track as a disabled check mark lies in a disabled box, and is drawn like
+    // one. The disabled text of an accent button would not do: a light look darkens it to read on a pale button,
+    // which made the thumb of a disabled switch heavier than that of an enabled one.
+    if (groupOf(inOption) == Disabled)
+        return color(Disabled, Checkmark);
     return color(groupOf(inOption, kHoveredOrPressed), AccentButtonText);
 }
 
