@@ -408,6 +408,31 @@ private Q_SLOTS:
         QCOMPARE_LT(Test::contrast(disabledThumb, track), Test::contrast(thumb, track));
     }
 
+    /// A selected row is filled with a tint of the accent, on which the colour of an empty box fades.
+    void keepsUncheckedBoxesVisibleOnSelectedRows()
+    {
+        QFETCH_GLOBAL(QString, look);
+        QFETCH_GLOBAL(QString, accentName);
+        Test::applyTheme(look, accentName);
+
+        QTreeWidget tree;
+        tree.setHeaderHidden(true);
+        tree.setRootIsDecorated(false);
+        tree.setFocusPolicy(Qt::NoFocus);
+        auto* item = new QTreeWidgetItem(&tree);
+        item->setCheckState(0, Qt::Unchecked);
+        item->setSelected(true);
+        tree.resize(200, 80);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+
+        const QRect row = tree.visualItemRect(item).translated(tree.viewport()->pos());
+        const QImage image = tree.grab().toImage();
+        const QColor selection = image.pixelColor(row.right() - 2, row.center().y());
+        QCOMPARE(selection, VeskStyleTheme::instance().colorPalette().color(Highlighted, ViewItemBackground));
+        QCOMPARE_GE(Test::strongestContrast(image, selection, row), 3);
+    }
+
     /// The captions of square cells lie on the browser's background at half opacity, over the picture. At that
     /// opacity the dark look's veil can bring white text to 3.5:1 at best over a white picture, so only the pictures
     /// that the veil lets reach 4.5:1 are checked: dark ones in both looks, bright ones in the light look.

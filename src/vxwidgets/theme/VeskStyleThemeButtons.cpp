@@ -230,7 +230,13 @@ QColor VeskStyleTheme::checkboxColor(const QStyleOption* inOption) const
 {
     if (qobject_cast<QMenu*>(inOption->styleObject))
         return checkMarkColor(inOption->state);
-    return color(inOption->state.testAnyFlags(kOnOrMixed) ? groupOf(inOption) : Disabled, Checkbox);
+    if (inOption->state.testAnyFlags(kOnOrMixed))
+        return color(groupOf(inOption), Checkbox);
+    // A selected row is as strong as the accent, and an empty box would fade into it; the row's text is made to
+    // be read there, so the box takes its colour.
+    if (groupOf(inOption, QStyle::State_Selected) == Highlighted)
+        return color(Highlighted, ViewItemText);
+    return color(Disabled, Checkbox);
 }
 
 int VeskStyleTheme::checkboxLabelSpacing(const VeskStyleOptionCheckbox* inOption) const
