@@ -362,9 +362,9 @@ private Q_SLOTS:
         const QColor edge = colors.color(Disabled, Checkbox);
         QStringList faint;
         const std::pair<Group, Role> surfaces[] = {
-            {Normal, WindowBackground},      {Normal, PaneBackground},         {Highlighted, PaneBackground},
-            {Normal, FrameSunkenBackground}, {Normal, FrameOverlayBackground}, {Normal, GroupBoxContentsBackground},
-            {Normal, LineEditBackground},
+            {Normal, WindowBackground},           {Normal, PaneBackground},        {Highlighted, PaneBackground},
+            {Targeted, PaneBackground},           {Normal, FrameSunkenBackground}, {Normal, FrameOverlayBackground},
+            {Normal, GroupBoxContentsBackground}, {Normal, LineEditBackground},
         };
         for (const auto& [group, surface] : surfaces) {
             if (const double ratio = Test::contrast(edge, colors.color(group, surface)); ratio < 3)
@@ -406,6 +406,15 @@ private Q_SLOTS:
         QCOMPARE_GE(Test::contrast(disabledThumb, track), 1.5);
         QCOMPARE_GT(disabledThumb.lightnessF(), track.lightnessF());
         QCOMPARE_LT(Test::contrast(disabledThumb, track), Test::contrast(thumb, track));
+    }
+
+    /// The outline of a targeted pane marks it out among the panes, on its own fill and on the window around it.
+    void keepsTargetedPaneOutlinesVisible()
+    {
+        const VeskColorPalette colors = loadPair();
+        const QColor outline = colors.color(Targeted, PaneBorder);
+        QCOMPARE_GE(Test::contrast(outline, colors.color(Targeted, PaneBackground)), 3);
+        QCOMPARE_GE(Test::contrast(outline, colors.color(Normal, WindowBackground)), 3);
     }
 
     /// A selected row is filled with a tint of the accent, on which the colour of an empty box fades.
