@@ -408,13 +408,21 @@ private Q_SLOTS:
         QCOMPARE_LT(Test::contrast(disabledThumb, track), Test::contrast(thumb, track));
     }
 
-    /// The outline of a targeted pane marks it out among the panes, on its own fill and on the window around it.
-    void keepsTargetedPaneOutlinesVisible()
+    /// The outline of a selected or targeted pane marks it out among the panes, on its own fill and on the window
+    /// around it.
+    void keepsPaneOutlinesVisible()
     {
         const VeskColorPalette colors = loadPair();
-        const QColor outline = colors.color(Targeted, PaneBorder);
-        QCOMPARE_GE(Test::contrast(outline, colors.color(Targeted, PaneBackground)), 3);
-        QCOMPARE_GE(Test::contrast(outline, colors.color(Normal, WindowBackground)), 3);
+        QStringList faint;
+        for (const Group group : {Highlighted, Targeted}) {
+            const QColor outline = colors.color(group, PaneBorder);
+            for (const auto& [surfaceGroup, surface] : {std::pair{group, PaneBackground}, {Normal, WindowBackground}}) {
+                if (const double ratio = Test::contrast(outline, colors.color(surfaceGroup, surface)); ratio < 3)
+                    faint << describe(group, PaneBorder) + " on " + describe(surfaceGroup, surface)
+                                 + QString(": %1").arg(ratio);
+            }
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
     }
 
     /// A selected row is filled with a tint of the accent, on which the colour of an empty box fades.
