@@ -221,14 +221,16 @@ class ShippedThemesTest : public Test::Suite
     Q_OBJECT
 
     /// A theme of its own, so that nothing that an earlier load left behind can fill a gap.
-    static VeskColorPalette loadPair()
+    static VeskStyleTheme loadTheme()
     {
         QFETCH_GLOBAL(QString, look);
         QFETCH_GLOBAL(QString, accent);
         VeskStyleTheme theme;
         theme.loadConfig(themeFile("base"), themeFile(look), themeFile(accent));
-        return theme.colorPalette();
+        return theme;
     }
+
+    static VeskColorPalette loadPair() { return loadTheme().colorPalette(); }
 
 private Q_SLOTS:
     void cleanupTestCase() { Test::applyTheme(); }
@@ -360,9 +362,9 @@ private Q_SLOTS:
         const QColor edge = colors.color(Disabled, Checkbox);
         QStringList faint;
         const std::pair<Group, Role> surfaces[] = {
-            {Normal, WindowBackground},      {Normal, PaneBackground},         {Highlighted, PaneBackground},
-            {Normal, FrameSunkenBackground}, {Normal, FrameOverlayBackground}, {Normal, GroupBoxContentsBackground},
-            {Normal, LineEditBackground},
+            {Normal, WindowBackground},           {Normal, PaneBackground},        {Highlighted, PaneBackground},
+            {Targeted, PaneBackground},           {Normal, FrameSunkenBackground}, {Normal, FrameOverlayBackground},
+            {Normal, GroupBoxContentsBackground}, {Normal, LineEditBackground},
         };
         for (const auto& [group, surface] : surfaces) {
             if (const double ratio = Test::contrast(edge, colors.color(group, surface)); ratio < 3)
@@ -386,14 +388,66 @@ private Q_SLOTS:
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
     }
 
-    /// An off switch and a disabled one run on the same track, so only their thumbs can tell them apart; the disabled
-    /// thumb must still show on the track.
+    /// An off switch and a disabled one run on the same track, so only their thumbs can tell them apart. The disabled
+    /// thumb must still show on the track, lighter than it as the enabled thumb is, and stand out less than that one.
     void setsADisabledSwitchApartFromAnOffOne()
     {
+        const VeskStyleTheme theme = loadTheme();
+        QStyleOption enabled;
+        enabled.state = QStyle::State_Enabled | QStyle::State_Off;
+        QStyleOption disabled;
+        disabled.state = QStyle::State_Off;
+        const QColor track = theme.switchTrackColor(&enabled);
+        QCOMPARE(theme.switchTrackColor(&disabled), track);
+
+        const QColor thumb = theme.switchThumbColor(&enabled);
+        const QColor disabledThumb = theme.switchThumbColor(&disabled);
+        QCOMPARE_GE(Test::contrast(thumb, disabledThumb), 1.5);
+        QCOMPARE_GE(Test::contrast(disabledThumb, track), 1.5);
+        QCOMPARE_GT(disabledThumb.lightnessF(), track.lightnessF());
+        QCOMPARE_LT(Test::contrast(disabledThumb, track), Test::contrast(thumb, track));
+    }
+
+    /// The outline of a selected or targeted pane marks it out among the panes, on its own fill and on the window
+    /// around it.
+    void keepsPaneOutlinesVisible()
+    {
         const VeskColorPalette colors = loadPair();
-        const QColor disabledThumb = colors.color(Disabled, AccentButtonText);
-        QCOMPARE_GE(Test::contrast(colors.color(Normal, AccentButtonText), disabledThumb), 1.5);
-        QCOMPARE_GE(Test::contrast(disabledThumb, colors.color(Disabled, Checkbox)), 1.5);
+        QStringList faint;
+        for (const Group group : {Highlighted, Targeted}) {
+            const QColor outline = colors.color(group, PaneBorder);
+            for (const auto& [surfaceGroup, surface] : {std::pair{group, PaneBackground}, {Normal, WindowBackground}}) {
+                if (const double ratio = Test::contrast(outline, colors.color(surfaceGroup, surface)); ratio < 3)
+                    faint << describe(group, PaneBorder) + " on " + describe(surfaceGroup, surface)
+                                 + QString(": %1").arg(ratio);
+            }
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
+    }
+
+    /// A selected row is filled with a tint of the accent, on which the colour of an empty box fades.
+    void keepsUncheckedBoxesVisibleOnSelectedRows()
+    {
+        QFETCH_GLOBAL(QString, look);
+        QFETCH_GLOBAL(QString, accentName);
+        Test::applyTheme(look, accentName);
+
+        QTreeWidget tree;
+        tree.setHeaderHidden(true);
+        tree.setRootIsDecorated(false);
+        tree.setFocusPolicy(Qt::NoFocus);
+        auto* item = new QTreeWidgetItem(&tree);
+        item->setCheckState(0, Qt::Unchecked);
+        item->setSelected(true);
+        tree.resize(200, 80);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+
+        const QRect row = tree.visualItemRect(item).translated(tree.viewport()->pos());
+        const QImage image = tree.grab().toImage();
+        const QColor selection = image.pixelColor(row.right() - 2, row.center().y());
+        QCOMPARE(selection, VeskStyleTheme::instance().colorPalette().color(Highlighted, ViewItemBackground));
+        QCOMPARE_GE(Test::strongestContrast(image, selection, row), 3);
     }
 
     /// The captions of square cells lie on the browser's background at half opacity, over the picture. At that

@@ -40,6 +40,7 @@ QWidget* paneStack(VeskFramePane::PaneStyle inStyle)
     const std::pair<const char*, VeskFramePane::PaneStates> kStates[] = {
         {"Expanded", PaneStateExpanded},
         {"Selected", PaneStateExpanded | PaneStateSelected},
+        {"Targeted", PaneStateExpanded | PaneStateTargeted},
         {"Collapsed", PaneStateNone},
         {"Collapsed", PaneStateNone}};
 

@@ -142,8 +142,11 @@ public:
         SplitterBackground,
         SplitterHandle,
         SubPaneAccentSelection,
+
+        /// The edge of a text field, which the field's fill alone is too close to its surroundings to give.
+        FieldBorder,
     };
     Q_ENUM(PaletteRole)
 
-    static constexpr int kRoleCount = SubPaneAccentSelection + 1;
+    static constexpr int kRoleCount = FieldBorder + 1;
 };

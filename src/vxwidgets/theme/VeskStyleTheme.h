@@ -144,6 +144,8 @@ public:
     int lineEditLeftRadius(const VeskStyleOptionLineEdit* inOption) const;
     int lineEditRightRadius(const VeskStyleOptionLineEdit* inOption) const { return lineEditLeftRadius(inOption); }
     QBrush lineEditTextColor(const QStyleOption* inOption) const;
+    /// The edge of a text field's box: it takes the accent while the field has the focus.
+    QPen fieldBorderPen(const QStyleOption* inOption) const;
     QBrush spinBoxBackgroundBrush(const QStyleOption* inOption) const;
     QColor spinBoxTextColor(const QStyleOption* inOption) const;
     VeskCornerRadii spinBoxRadii(const QStyleOption* inOption) const;

@@ -230,7 +230,13 @@ QColor VeskStyleTheme::checkboxColor(const QStyleOption* inOption) const
 {
     if (qobject_cast<QMenu*>(inOption->styleObject))
         return checkMarkColor(inOption->state);
-    return color(inOption->state.testAnyFlags(kOnOrMixed) ? groupOf(inOption) : Disabled, Checkbox);
+    if (inOption->state.testAnyFlags(kOnOrMixed))
+        return color(groupOf(inOption), Checkbox);
+    // A selected row is as strong as the accent, and an empty box would fade into it; the row's text is made to
+    // be read there, so the box takes its colour.
+    if (groupOf(inOption, QStyle::State_Selected) == Highlighted)
+        return color(Highlighted, ViewItemText);
+    return color(Disabled, Checkbox);
 }
 
 int VeskStyleTheme::checkboxLabelSpacing(const VeskStyleOptionCheckbox* inOption) const
@@ -246,6 +252,11 @@ QColor VeskStyleTheme::switchMarkColor(const QStyleOption* inOption) const
 
 QColor VeskStyleTheme::switchThumbColor(const QStyleOption* inOption) const
 {
+    // A disabled thumb lies on a disabled track as a disabled check mark lies in a disabled box, and is drawn like
+    // one. The disabled text of an accent button would not do: a light look darkens it to read on a pale button,
+    // which made the thumb of a disabled switch heavier than that of an enabled one.
+    if (groupOf(inOption) == Disabled)
+        return color(Disabled, Checkmark);
     return color(groupOf(inOption, kHoveredOrPressed), AccentButtonText);
 }
 

@@ -127,12 +127,16 @@ private Q_SLOTS:
         edit.resize(150, 24);
         edit.setBorderStyle(border);
         edit.setText("Iceland");
+        // The text is what the edit shows over its empty panel, whose edge is no part of it.
         const auto textStart = [&] {
+            const QString text = edit.text();
+            edit.clear();
+            const QImage panel = edit.grab().toImage();
+            edit.setText(text);
             const QImage image = edit.grab().toImage();
-            const QRgb panel = image.pixel(image.width() - 3, image.height() / 2);
             for (int x = 0; x < image.width(); ++x) {
                 for (int y = 0; y < image.height(); ++y) {
-                    if (std::abs(qGray(image.pixel(x, y)) - qGray(panel)) > 60)
+                    if (std::abs(qGray(image.pixel(x, y)) - qGray(panel.pixel(x, y))) > 60)
                         return x;
                 }
             }

@@ -256,10 +256,20 @@ private Q_SLOTS:
     {
         auto option = enabledOption<VeskStyleOptionSpinBox>(160, 60);
         option.text = "10 28 2024";
+        // The text is what the box shows over its empty face, whose edge is no part of it.
+        auto empty = option;
+        empty.text.clear();
+        const QImage face = paint(QStyle::CC_SpinBox, empty);
         const auto textBounds = [&] {
-            const QImage image = paint(QStyle::CC_SpinBox, option);
-            return boundsWhere(image, [face = image.pixelColor(150, 30)](const QColor& inPixel) {
-                return inPixel.alpha() == 255 && inPixel.lightness() > face.lightness() + 30;
+            QImage image = paint(QStyle::CC_SpinBox, option);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) == face.pixel(x, y))
+                        image.setPixelColor(x, y, Qt::transparent);
+                }
+            }
+            return boundsWhere(image, [fill = face.pixelColor(150, 30)](const QColor& inPixel) {
+                return inPixel.alpha() == 255 && inPixel.lightness() > fill.lightness() + 30;
             });
         };
         const QRect plain = textBounds();

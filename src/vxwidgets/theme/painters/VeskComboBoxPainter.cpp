@@ -54,7 +54,8 @@ void VeskComboBoxPainter::drawPanel(const VeskStyleOptionComboBox& inOption, QPa
         return;
 
     const VeskPainterGuard guard(inPainter);
-    inPainter->setPen(Qt::NoPen);
+    // An editable combo box is a field with a list, and has the edge of every other field.
+    inPainter->setPen(inOption.editable ? mTheme->fieldBorderPen(&inOption) : QPen(Qt::NoPen));
     inPainter->setBrush(mTheme->comboBoxBrush(&inOption));
     drawRoundedRectWithRadii(inPainter, inOption.rect, mTheme->comboBoxRadii(&inOption));
 }

@@ -31,7 +31,9 @@ void VeskLineEditPainter::drawPanel(const VeskStyleOptionLineEdit& inOption, QPa
     const VeskPainterGuard guard(inPainter);
     if (left <= 0 || right <= 0)
         inPainter->setClipRect(inOption.rect, Qt::IntersectClip);
-    inPainter->setPen(Qt::NoPen);
+    // A field without a border style is bare text on its surface, and has no box to draw an edge around.
+    const bool boxed = inOption.borderStyle != VeskTextFieldKinds::BorderNone;
+    inPainter->setPen(boxed ? mTheme->fieldBorderPen(&inOption) : QPen(Qt::NoPen));
     inPainter->setBrush(mTheme->lineEditBackgroundBrush(&inOption));
     drawRoundedRectWithRadii(inPainter, inOption.rect, left, right, left, right);
 }

@@ -30,7 +30,7 @@ int arrowsWidth(const VeskStyleOptionSpinBox& inOption)
 void VeskSpinBoxPainter::drawSpinBox(const VeskStyleOptionSpinBox& inOption, QPainter* inPainter) const
 {
     const VeskPainterGuard guard(inPainter);
-    inPainter->setPen(Qt::NoPen);
+    inPainter->setPen(mTheme->fieldBorderPen(&inOption));
     inPainter->setBrush(mTheme->spinBoxBackgroundBrush(&inOption));
     drawRoundedRectWithRadii(inPainter, inOption.rect, mTheme->spinBoxRadii(&inOption));
     if (!inOption.text.isEmpty())

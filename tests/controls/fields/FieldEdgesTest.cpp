@@ -1,0 +1,145 @@
+#include <support/Input.h>
+#include <support/Pixels.h>
+#include <support/ThemedSuite.h>
+#include <vxwidgets/controls/choices/VeskComboBox.h>
+#include <vxwidgets/controls/dates/VeskDateEditor.h>
+#include <vxwidgets/controls/dates/VeskDateTimeEdit.h>
+#include <vxwidgets/controls/fields/VeskLineEdit.h>
+#include <vxwidgets/controls/fields/VeskSearchEdit.h>
+#include <vxwidgets/controls/fields/VeskSpinBox.h>
+#include <vxwidgets/controls/text/VeskPlainTextEdit.h>
+#include <vxwidgets/controls/text/VeskTokenBox.h>
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+namespace {
+
+/// A field of each kind that the library draws as a box, named, on a plain window.
+struct FieldForm
+{
+    QWidget window;
+    QList<std::pair<QString, QWidget*>> fields;
+
+    FieldForm()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        const auto add = [&](const QString& inName, QWidget* inField, QWidget* inShown = nullptr) {
+            // A combo box paints its face at the size that it asks for, not across the row.
+            layout->addWidget(inShown ? inShown : inField, 0, Qt::AlignLeft);
+            fields.append({inName, inField});
+        };
+        auto* lineEdit = new VeskLineEdit;
+        lineEdit->setBorderStyle(VeskLineEdit::BorderHighlight);
+        add("line edit", lineEdit);
+        add("search edit", new VeskSearchEdit);
+        add("spin box", new VeskSpinBox);
+        add("date and time", new VeskDateTimeEdit);
+        auto* dates = new VeskDateEditor;
+        add("date editor", dates->findChild<VeskLineEdit*>(), dates);
+        auto* text = new VeskTextEdit;
+        text->setBorderStyle(VeskTextEdit::BorderHighlight);
+        add("text edit", text);
+        auto* plain = new VeskPlainTextEdit;
+        plain->setBorderStyle(VeskPlainTextEdit::BorderHighlight);
+        add("plain text edit", plain);
+        auto* tokens = new VeskTokenBox;
+        tokens->setBorderStyle(VeskTokenBox::BorderHighlight);
+        add("token box", tokens);
+        auto* combo = new VeskComboBox;
+        combo->setEditable(true);
+        add("editable combo box", combo);
+        window.resize(320, window.sizeHint().height());
+    }
+
+    /// The middle of a field's top edge, which neither text nor icons reach.
+    QRect topEdge(const QWidget* inField) const
+    {
+        const QPoint corner = inField->mapTo(&window, QPoint(0, 0));
+        return {corner.x() + inField->width() / 2 - 4, corner.y(), 8, 2};
+    }
+};
+
+class FieldEdgesTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { Test::applyTheme(); }
+
+    void looks_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::addColumn<QString>("accent");
+        for (const char* look : {"dark", "light"}) {
+            for (const char* accent : {"blue", "green", "orange", "purple", "red"})
+                QTest::addRow("%s %s", look, accent) << look << accent;
+        }
+    }
+
+    /// A field's fill is close to the window's colour in either look, so its edge has to show where it lies.
+    void edgesStandOutFromTheWindow_data() { looks_data(); }
+    void edgesStandOutFromTheWindow()
+    {
+        QFETCH(QString, look);
+        QFETCH(QString, accent);
+        Test::applyTheme(look, accent);
+        FieldForm form;
+        QVERIFY(Test::showAndActivate(form.window));
+        const QImage image = form.window.grab().toImage();
+        const QColor window = image.pixelColor(1, 1);
+
+        QStringList faint;
+        for (const auto& [name, field] : form.fields) {
+            if (const double ratio = Test::strongestContrast(image, window, form.topEdge(field)); ratio < 3)
+                faint << name + QString(": %1").arg(ratio);
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
+    }
+
+    /// At rest, under the mouse, with the focus and disabled, a field's edge shows which of these it is.
+    void edgesTellTheStatesApart_data() { looks_data(); }
+    void edgesTellTheStatesApart()
+    {
+        QFETCH(QString, look);
+        QFETCH(QString, accent);
+        Test::applyTheme(look, accent);
+        FieldForm form;
+        QVERIFY(Test::showAndActivate(form.window));
+
+        // The window hands its focus to the first field when it comes up.
+        if (QWidget* first = QApplication::focusWidget())
+            first->clearFocus();
+        for (const auto& [name, field] : form.fields) {
+            const auto edge = [&, field = field] {
+                const QRect area = form.topEdge(field);
+                return form.window.grab(area).toImage().pixelColor(area.width() / 2, 0);
+            };
+            const QColor atRest = edge();
+            field->setAttribute(Qt::WA_UnderMouse);
+            const QColor hovered = edge();
+            field->setAttribute(Qt::WA_UnderMouse, false);
+            field->setFocus();
+            QTRY_VERIFY(field->hasFocus());
+            const QColor focused = edge();
+            field->clearFocus();
+            field->setEnabled(false);
+            const QColor disabled = edge();
+            field->setEnabled(true);
+
+            const std::pair<const char*, QColor> states[] = {
+                {"at rest", atRest}, {"hovered", hovered}, {"focused", focused}, {"disabled", disabled}};
+            for (const auto& [state, color] : states) {
+                for (const auto& [other, otherColor] : states) {
+                    if (state != other && color == otherColor)
+                        QFAIL(qPrintable(QString("%1: %2 looks as %3 does").arg(name, state, other)));
+                }
+            }
+        }
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(FieldEdgesTest)
+#include "FieldEdgesTest.moc"
