@@ -11,6 +11,7 @@
 #include <vxwidgets/controls/text/VeskTokenBox.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -136,6 +137,35 @@ private Q_SLOTS:
                 }
             }
         }
+    }
+
+    /// An item view's editor, like any line edit with its frame turned off, is bare text on its fill.
+    void aFieldWithItsFrameOffHasNoEdge_data()
+    {
+        QTest::addColumn<bool>("stock");
+        QTest::newRow("stock line edit") << true;
+        QTest::newRow("library line edit") << false;
+    }
+
+    void aFieldWithItsFrameOffHasNoEdge()
+    {
+        QFETCH(bool, stock);
+        std::unique_ptr<QLineEdit> field;
+        if (stock) {
+            field = std::make_unique<QLineEdit>();
+        } else {
+            auto lineEdit = std::make_unique<VeskLineEdit>();
+            lineEdit->setBorderStyle(VeskLineEdit::BorderHighlight);
+            field = std::move(lineEdit);
+        }
+        field->setFrame(false);
+        field->resize(120, field->sizeHint().height());
+        QVERIFY(Test::showAndActivate(*field));
+        field->clearFocus();
+        const QImage image = field->grab().toImage();
+        const QColor fill = image.pixelColor(image.width() / 2, image.height() / 2);
+        QCOMPARE(image.pixelColor(image.width() / 2, 0), fill);
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 1), fill);
     }
 };
 

@@ -17,6 +17,14 @@ bool isEmbeddedEditor(const QWidget* inWidget)
     return editor && (qobject_cast<QAbstractSpinBox*>(editor->parent()) || qobject_cast<QComboBox*>(editor->parent()));
 }
 
+/// A field gets an edge unless it is bare text on its surface, by its border style or, as an item view's editor is,
+/// by having its frame turned off.
+bool hasEdge(const VeskStyleOptionLineEdit& inOption, const QWidget* inWidget)
+{
+    const auto* editor = qobject_cast<const QLineEdit*>(inWidget);
+    return inOption.borderStyle != VeskTextFieldKinds::BorderNone && (!editor || editor->hasFrame());
+}
+
 } // namespace
 
 void VeskLineEditPainter::drawPanel(const VeskStyleOptionLineEdit& inOption, QPainter* inPainter,
@@ -31,9 +39,7 @@ void VeskLineEditPainter::drawPanel(const VeskStyleOptionLineEdit& inOption, QPa
     const VeskPainterGuard guard(inPainter);
     if (left <= 0 || right <= 0)
         inPainter->setClipRect(inOption.rect, Qt::IntersectClip);
-    // A field without a border style is bare text on its surface, and has no box to draw an edge around.
-    const bool boxed = inOption.borderStyle != VeskTextFieldKinds::BorderNone;
-    inPainter->setPen(boxed ? mTheme->fieldBorderPen(&inOption) : QPen(Qt::NoPen));
+    inPainter->setPen(hasEdge(inOption, inWidget) ? mTheme->fieldBorderPen(&inOption) : QPen(Qt::NoPen));
     inPainter->setBrush(mTheme->lineEditBackgroundBrush(&inOption));
     drawRoundedRectWithRadii(inPainter, inOption.rect, left, right, left, right);
 }
