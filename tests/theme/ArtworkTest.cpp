@@ -50,6 +50,7 @@ private Q_SLOTS:
             {"ModuleToolButtons/ModuleRestore.png", "ToolButtons/PhotoTypeRestoreQuality.png"},
             {"ToolButtons/PhotoTypeGeneral.png", "Print/PrintModeSingle.png"},
             {"ToolButtons/AdjustmentBrush.png", "ModuleToolButtons/ModuleLocalAdjustments.png"},
+            {"ToolButtons/Reset.png", "ToolButtons/TOBReset.png"},
         };
         QHash<QByteArray, QString> seen;
         QStringList alike;
