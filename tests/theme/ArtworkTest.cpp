@@ -110,10 +110,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("shownAt");
         const std::pair<const char*, int> icons[] = {
-            {"ToolButtons/TOBMinus.png", 10},  {"ToolButtons/TOBPlus.png", 10},
-            {"ToolButtons/TOBApply.png", 10},  {"ToolButtons/ModuleSaveApply.png", 10},
-            {"ToolButtons/Hamburger.png", 12}, {"Buttons/Add.png", 24},
-            {"Buttons/Delete.png", 24},        {"Browse/BrowseFilterEquals.png", 15},
+            {"ToolButtons/TOBMinus.png", 10},     {"ToolButtons/TOBPlus.png", 10},
+            {"ToolButtons/TOBApply.png", 10},     {"ToolButtons/ModuleSaveApply.png", 10},
+            {"ToolButtons/Hamburger.png", 12},    {"Buttons/Add.png", 24},
+            {"Buttons/Delete.png", 24},           {"Browse/BrowseFilterEquals.png", 15},
+            {"ToolButtons/HistoClipBox.png", 16},
         };
         for (const auto& [path, size] : icons)
             QTest::newRow(path) << QStringLiteral(":/VXWidgets/") + QLatin1String(path) << size;
