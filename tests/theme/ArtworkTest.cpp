@@ -2,6 +2,7 @@
 #include <support/Suite.h>
 
 #include <QDirIterator>
+#include <QIcon>
 #include <QImageReader>
 #include <QRegularExpression>
 
@@ -50,6 +51,7 @@ private Q_SLOTS:
             {"ModuleToolButtons/ModuleRestore.png", "ToolButtons/PhotoTypeRestoreQuality.png"},
             {"ToolButtons/PhotoTypeGeneral.png", "Print/PrintModeSingle.png"},
             {"ToolButtons/AdjustmentBrush.png", "ModuleToolButtons/ModuleLocalAdjustments.png"},
+            {"ToolButtons/Reset.png", "ToolButtons/TOBReset.png"},
         };
         QHash<QByteArray, QString> seen;
         QStringList alike;
@@ -101,6 +103,38 @@ private Q_SLOTS:
                 solids << QStringLiteral("%1 (%2%)").arg(path).arg(qRound(share * 100));
         }
         QVERIFY2(solids.isEmpty(), qPrintable(solids.join(", ")));
+    }
+
+    void straightLinesLandOnWholePixels_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("shownAt");
+        const std::pair<const char*, int> icons[] = {
+            {"ToolButtons/TOBMinus.png", 10},     {"ToolButtons/TOBPlus.png", 10},
+            {"ToolButtons/TOBApply.png", 10},     {"ToolButtons/ModuleSaveApply.png", 10},
+            {"ToolButtons/Hamburger.png", 12},    {"Buttons/Add.png", 24},
+            {"Buttons/Delete.png", 24},           {"Browse/BrowseFilterEquals.png", 15},
+            {"ToolButtons/HistoClipBox.png", 16},
+        };
+        for (const auto& [path, size] : icons)
+            QTest::newRow(path) << QStringLiteral(":/VXWidgets/") + QLatin1String(path) << size;
+    }
+
+    /// A line that falls between two rows of pixels covers each only in part, and no pixel of it reaches the ink:
+    /// at the size each of these is shown at ratio 1, some pixel of it must be wholly inked.
+    void straightLinesLandOnWholePixels()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, shownAt);
+        const QIcon icon(path);
+        const QImage shown = icon.pixmap(QSize(shownAt, shownAt), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), QSize(shownAt, shownAt));
+        int strongest = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                strongest = std::max(strongest, qAlpha(shown.pixel(x, y)));
+        }
+        QCOMPARE_GE(strongest, 254);
     }
 
     void everyAnimationMovesAndLoops()

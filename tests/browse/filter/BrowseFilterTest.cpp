@@ -473,14 +473,19 @@ private Q_SLOTS:
             // The top left corner shows the button's background.
             const double contrast = Test::strongestContrast(shot, shot.pixelColor(0, 0));
             contrasts[button] = contrast;
-            // An unchosen flag is drawn translucent on purpose, dimmer than a chosen one, but never lost.
-            QVERIFY2(contrast >= (checked || button == parts.comparison ? 3 : 2.2),
-                     qPrintable(QStringLiteral("%1: %2").arg(button->objectName()).arg(contrast)));
+            QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1: %2").arg(button->objectName()).arg(contrast)));
         }
-        // The three flags are one set: a dimmer one would pass for a disabled choice.
-        const double weakerNeighbour = std::min(contrasts[parts.like], contrasts[parts.dislike]);
-        QVERIFY2(contrasts[parts.notSet] >= 0.9 * weakerNeighbour,
-                 qPrintable(QStringLiteral("%1 beside %2").arg(contrasts[parts.notSet]).arg(weakerNeighbour)));
+        // Unchosen, the flags are drawn in the ink of the comparison beside them: a dimmer one would pass for a
+        // disabled choice.
+        if (checked)
+            return;
+        for (const VeskToolButton* flag : {parts.like, parts.notSet, parts.dislike}) {
+            QVERIFY2(contrasts[flag] >= 0.97 * contrasts[parts.comparison],
+                     qPrintable(QStringLiteral("%1: %2 beside the comparison's %3")
+                                    .arg(flag->objectName())
+                                    .arg(contrasts[flag])
+                                    .arg(contrasts[parts.comparison])));
+        }
     }
 };
 

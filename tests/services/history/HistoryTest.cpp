@@ -1,4 +1,5 @@
 #include <support/Input.h>
+#include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 #include <vxcore/edits/IUserSnapshotCtrlr.h>
 #include <vxcore/edits/VXCoreStackCmd.h>
@@ -10,6 +11,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
@@ -223,6 +225,46 @@ private Q_SLOTS:
         QCOMPARE(reverts.size(), 0);
         QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(reverts.size(), 1);
+    }
+
+    void buttonIconReadsOnEveryFill_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("hovered");
+        QTest::addColumn<bool>("pressed");
+        for (const char* look : {"dark", "light"}) {
+            QTest::addRow("%s, at rest", look) << QString::fromLatin1(look) << false << false << false;
+            QTest::addRow("%s, hovered", look) << QString::fromLatin1(look) << false << true << false;
+            QTest::addRow("%s, pressed", look) << QString::fromLatin1(look) << false << true << true;
+            QTest::addRow("%s, checked", look) << QString::fromLatin1(look) << true << false << false;
+            QTest::addRow("%s, checked and hovered", look) << QString::fromLatin1(look) << true << true << false;
+            QTest::addRow("%s, checked and pressed", look) << QString::fromLatin1(look) << true << true << true;
+        }
+    }
+
+    /// The button's fill changes with its state, and its icon keeps 3:1 on each, as the label beside it does.
+    void buttonIconReadsOnEveryFill()
+    {
+        QFETCH(QString, look);
+        QFETCH(bool, checked);
+        QFETCH(bool, hovered);
+        QFETCH(bool, pressed);
+        Test::applyTheme(look);
+        const auto restore = qScopeGuard([] { Test::applyTheme(); });
+        VeskHistoryButton button;
+        button.setCheckable(true);
+        button.setChecked(checked);
+        button.setAttribute(Qt::WA_UnderMouse, hovered);
+        button.setDown(pressed);
+        button.setFixedSize(44, 22);
+
+        const QImage image = button.grab().toImage();
+        // Off the icon, inside the button's rounded end.
+        const QColor fill = image.pixelColor(5, image.height() / 2);
+        const QRect icon(image.rect().center() - QPoint(8, 8), QSize(16, 16));
+        const double ratio = Test::strongestContrast(image, fill, icon);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1:1 on %2").arg(ratio, 0, 'f', 2).arg(fill.name())));
     }
 };
 

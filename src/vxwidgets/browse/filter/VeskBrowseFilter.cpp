@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace {
 
@@ -28,6 +29,37 @@ constexpr int kTextDelayMs = 400;
 // The flag buttons' pictures are white shapes, which the style tints to suit the theme: the accent marks a flag that
 // is chosen.
 constexpr auto kFlagTinting = VeskIconPalette::IconTintingOnAlternateOffForeground;
+
+/// The flags' pictures are the browser's badges, whose unchosen forms are see-through so that they sit back on a
+/// photo. Beside the comparison and the stars, which are drawn in full ink, that makes the flags look disabled, so
+/// the bar takes them at full strength: the strongest pixel becomes opaque and the others keep their share of it.
+QImage atFullStrength(const QImage& inImage)
+{
+    QImage image = inImage.convertToFormat(QImage::Format_ARGB32);
+    int strongest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (const QRgb pixel : std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width()))
+            strongest = std::max(strongest, qAlpha(pixel));
+    }
+    if (strongest == 0 || strongest == 255)
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width()))
+            pixel = qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), std::min(255, qAlpha(pixel) * 255 / strongest));
+    }
+    return image;
+}
+
+/// An icon of two pictures, with the modes and states that VXWidgetsLoadIcon gives one, at full strength.
+QIcon flagIcon(const QString& inOffPath, const QString& inOnPath)
+{
+    const QPixmap off = QPixmap::fromImage(atFullStrength(VXWidgetsLoadImage(inOffPath)));
+    QIcon icon(off);
+    icon.addPixmap(QPixmap::fromImage(atFullStrength(VXWidgetsLoadImage(inOnPath))), QIcon::Normal, QIcon::On);
+    icon.addPixmap(off, QIcon::Disabled, QIcon::Off);
+    icon.addPixmap(off, QIcon::Disabled, QIcon::On);
+    return icon;
+}
 
 } // namespace
 
@@ -124,7 +156,7 @@ VeskBrowseFilter::VeskBrowseFilter(QWidget* inParent)
         flag.button->setIconTinting(kFlagTinting);
         flag.button->setIconSize(kFlagIconSize);
         flag.button->setToolTip(flag.toolTip);
-        flag.button->setIcon(VXWidgetsLoadIcon(QLatin1String(flag.offPath), QLatin1String(flag.onPath)));
+        flag.button->setIcon(flagIcon(QLatin1String(flag.offPath), QLatin1String(flag.onPath)));
     }
 
     form.ratingFilterPopup->setMinimumSize(kButtonSize, kButtonSize);

@@ -56,6 +56,8 @@ VeskMaskingGradientOptionsBar::VeskMaskingGradientOptionsBar(bool inLinear, QWid
     mDeleteButton->setIcon(VXWidgetsLoadIcon(QStringLiteral(":/VXWidgets/ToolButtons/TOBMinus.png")));
     mDeleteButton->setBackgroundStyle(VeskToolButton::BackgroundStyleTobButton);
     mResetButton->setIcon(VXWidgetsLoadIcon(QStringLiteral(":/VXWidgets/ToolButtons/TOBReset.png")));
+    // The button keeps its own background style, but Reset wears the disc that it has in the other bars.
+    mResetButton->setBackgroundButtonRole(VeskPalette::TobButtonBackground);
 
     using Bar = VeskMaskingGradientOptionsBar;
     connect(mInvertCheckbox, &QAbstractButton::toggled, this, &Bar::setInverted);
