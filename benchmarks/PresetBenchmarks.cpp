@@ -164,7 +164,8 @@ void searchPresets(benchmark::State& ioState)
 }
 BENCHMARK(searchPresets)->Unit(benchmark::kMillisecond);
 
-/// The same keystroke in a list view over a proxy model that filters the same names.
+/// The same keystroke in a list view over a proxy model that filters the same names, with the settings under which that
+/// view is fastest.
 void filterPresetNames(benchmark::State& ioState)
 {
     const NestedShelf shelf;
@@ -175,6 +176,7 @@ void filterPresetNames(benchmark::State& ioState)
     proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
     proxy.sort(0);
     QListView list;
+    list.setUniformItemSizes(true);
     list.setModel(&proxy);
     window.present(list);
 

@@ -95,6 +95,8 @@ void openTreeWidget(benchmark::State& ioState)
     for (auto _ : ioState) {
         QTreeWidget tree;
         tree.resize(350, 500);
+        // As in the dialog's tree, which thereby measures one row rather than each.
+        tree.setUniformRowHeights(true);
         tree.setColumnCount(3);
         tree.setHeaderLabels({QStringLiteral("Command"), QStringLiteral("Shortcut"), QString()});
         QTreeWidgetItem* groups[kGroups];
@@ -134,9 +136,13 @@ void searchProxyModel(benchmark::State& ioState)
     QSortFilterProxyModel proxy;
     proxy.setRecursiveFilteringEnabled(true);
     proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    // The dialog finds a command by its name or by its shortcut.
+    proxy.setFilterKeyColumn(-1);
     proxy.setSourceModel(model.get());
     QTreeView view;
     view.resize(350, 500);
+    // As in the dialog's tree.
+    view.setUniformRowHeights(true);
     view.setModel(&proxy);
     view.show();
     QCoreApplication::processEvents();

@@ -10,6 +10,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <random>
 #include <ranges>
 #include <thread>
@@ -39,6 +43,24 @@ std::vector<VXExploreKey> keysOf(const QString& inLetters)
         keys.push_back(key(letter));
     return keys;
 }
+
+/// A batch that selects the keys "<prefix><first>" to "<prefix><last - 1>", the first of them as most-selected.
+VXSelectionChanges selectingRange(const QString& inPrefix, int inFirst, int inLast)
+{
+    VXSelectionChanges batch;
+    for (int index = inFirst; index < inLast; ++index)
+        batch.emplaceBack(key(inPrefix + QString::number(index)), index == inFirst ? kVXMostSelected : kVXSelected);
+    return batch;
+}
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+/// The bytes that the process has taken from the allocator and not given back.
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+#endif
 
 #ifdef Q_OS_LINUX
 /// How often each of the process's message-bus threads has gone to sleep so far, by thread id; empty while one of them
@@ -135,6 +157,77 @@ private Q_SLOTS:
         selection->clearAll(0);
         selection->rekey(key("z"), key("y"));
         QCOMPARE(describe(*selection), "||z");
+    }
+
+    void refillsAClearedSelectionWithOnlyTheNewKeys_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("as many again") << 5000 << 5000;
+        QTest::newRow("fewer") << 5000 << 40;
+        QTest::newRow("more") << 40 << 5000;
+        QTest::newRow("from one") << 1 << 3;
+    }
+    void refillsAClearedSelectionWithOnlyTheNewKeys()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        // The new batch overlaps the old keys, repeats some of its own and takes some back again.
+        VXSelectionChanges batch = selectingRange("k", before / 2, before / 2 + after);
+        for (int index = 0; index < after; index += 3)
+            batch.emplaceBack(batch[index].key, index % 2 ? kVXSelected : kVXNotSelected);
+        const auto fresh = privateSelection();
+        fresh->select(batch, 0, false);
+
+        const auto selection = privateSelection();
+        selection->select(selectingRange("k", 0, before), 0, false);
+        selection->clearAll(0);
+        selection->select(batch, 0, false);
+        QCOMPARE(describe(*selection), describe(*fresh));
+        QCOMPARE(selection->countOfSelected(), fresh->countOfSelected());
+        for (const auto& [key, state] : selectingRange("k", 0, before))
+            QCOMPARE(selection->selectedState(key), fresh->selectedState(key));
+    }
+
+    void keepsMemoryAcrossAClearWithinBounds_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("leaving");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a Select All of 100,000") << 100'000 << 0 << true;
+        QTest::newRow("a huge batch") << 200'000 << 0 << false;
+        QTest::newRow("a batch that mostly left again") << 100'000 << 90'000 << false;
+    }
+    void keepsMemoryAcrossAClearWithinBounds()
+    {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+        QSKIP("Reads the figures of the C library's allocator");
+#else
+        QFETCH(int, count);
+        QFETCH(int, leaving);
+        QFETCH(bool, kept);
+        const VXSelectionChanges batch = selectingRange("k", 0, count);
+        VXSelectionChanges removals = selectingRange("k", 0, leaving);
+        for (auto& change : removals)
+            change.state = kVXNotSelected;
+        const auto selection = privateSelection();
+        selection->select(batch, 0, false);
+        selection->select(removals, 0, false);
+
+        // Each key takes some forty bytes in the table, so an allowance of eight covers the noise of other threads.
+        const qint64 allowance = qint64(count) * 8;
+        const qint64 filled = heapInUse();
+        selection->clearAll(0);
+        const qint64 given = filled - heapInUse();
+        if (!kept) {
+            QCOMPARE_GE(given, qint64(count) * 40);
+            return;
+        }
+        QCOMPARE_LT(given, allowance);
+        selection->select(batch, 0, false);
+        QCOMPARE_LT(heapInUse() - filled, allowance);
+        QCOMPARE(selection->countOfSelected(), count);
+#endif
     }
 
     void tellsListenersAfterEachChange()

@@ -41,6 +41,19 @@ bool VXKeyStateTable::remove(const VXExploreKey& inKey)
     return true;
 }
 
+void VXKeyStateTable::clear()
+{
+    // A selection filled and emptied again and again, as by Select All, would otherwise take fresh memory from the
+    // system for every batch and fault it in page by page, which costs more than storing the keys. Memory that the keys
+    // used only a small part of, or that a huge batch took, goes back at once.
+    if (mEntries.capacity() > kMostKeptEntries || mEntries.size() < mEntries.capacity() / 4) {
+        *this = {};
+        return;
+    }
+    mEntries.clear();
+    std::ranges::fill(mSlots, Slot{});
+}
+
 void VXKeyStateTable::reserve(size_t inCount)
 {
     const size_t needed = inCount + inCount / 2 + 1;

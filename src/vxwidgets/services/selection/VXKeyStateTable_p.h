@@ -22,12 +22,15 @@ public:
     void reserve(size_t inCount);
     /// Starts fetching the slot where the key belongs, for a loop that will soon look it up.
     void prefetch(const VXExploreKey& inKey) const { __builtin_prefetch(&mSlots[home(quint32(inKey.hash()))]); }
-    void clear() { *this = {}; }
+    /// Keeps the memory for the next batch of keys when the last one filled a fair share of it, up to a bound.
+    void clear();
 
 private:
     static constexpr quint32 kNoEntry = ~0u;
     static constexpr size_t kFewestSlots = 8;
     static constexpr size_t kEntriesAhead = 16;
+    /// An emptied table keeps room for at most this many keys, a little more than a Select All of 100,000 photos takes.
+    static constexpr size_t kMostKeptEntries = size_t(1) << 17;
 
     struct Slot
     {
