@@ -53,9 +53,10 @@ void VeskToolButtonPainter::drawPanel(const VeskStyleOptionToolButton& inOption,
     drawRoundedRectWithRadii(inPainter, inOption.rect, mTheme->toolButtonRadii(&inOption));
 }
 
-void VeskToolButtonPainter::drawLabel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter) const
+void VeskToolButtonPainter::drawLabel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter,
+                                      const QWidget* inWidget) const
 {
-    const QRect rect = labelRect(inOption.rect, mTheme->toolButtonPadding(&inOption), labelEnds(inOption));
+    const QRect rect = labelRect(inOption.rect, mTheme->toolButtonPadding(&inOption), labelEnds(inOption, inWidget));
     const VeskPainterGuard guard(inPainter);
     inPainter->setFont(inOption.font);
 
@@ -84,7 +85,7 @@ QSize VeskToolButtonPainter::sizeFromContents(const VeskStyleOptionToolButton& i
 
     const QMargins padding = mTheme->toolButtonPadding(&themed);
     themed.rect = pillRectForMeasuring(themed.rect, contents.grownBy(padding).height(), inWidget);
-    const QSize size = paddedLabelSize(contents, padding, labelEnds(themed));
+    const QSize size = paddedLabelSize(contents, padding, roundedEnds(themed));
     return {std::max(size.width(), size.height()), size.height()};
 }
 
@@ -147,8 +148,30 @@ VeskLabelContent VeskToolButtonPainter::content(const VeskStyleOptionToolButton&
     };
 }
 
-/// The rounded ends that the label keeps clear of. A lone icon may sit right in them.
-VeskCornerRadii VeskToolButtonPainter::labelEnds(const VeskStyleOptionToolButton& inOption) const
+/// The rounded ends of the button's face that a label with text keeps clear of. A lone icon may sit right in them.
+VeskCornerRadii VeskToolButtonPainter::roundedEnds(const VeskStyleOptionToolButton& inOption) const
 {
     return inOption.toolButtonStyle == Qt::ToolButtonIconOnly ? VeskCornerRadii() : mTheme->toolButtonRadii(&inOption);
+}
+
+/// The ends as the label sees them. A button laid out taller than its label needs rounds its ends further out, but
+/// comes no nearer to the label for that, so the label keeps the room that it has at the height it needs.
+VeskCornerRadii VeskToolButtonPainter::labelEnds(const VeskStyleOptionToolButton& inOption,
+                                                 const QWidget* inWidget) const
+{
+    const VeskCornerRadii ends = roundedEnds(inOption);
+    if (ends == VeskCornerRadii())
+        return ends;
+    int needed = sizeFromContents(inOption, inWidget).height();
+    if (mTheme->toolButtonWordWrap(&inOption) && !inOption.text.isEmpty()) {
+        // A wrapping text needs the height of all its lines, counted as the button counts them when it is laid out
+        // for its width, with the ends at their fullest; the label then has at least the width they were counted at.
+        VeskStyleOptionToolButton themed = inOption;
+        mTheme->adjustFontAndColor(&themed, inWidget, true);
+        const int spacing = int(mTheme->toolButtonSpacing(&themed));
+        const QSize wrapped =
+            layoutWrappedToolButtonText(themed, mTheme->toolButtonPadding(&themed), ends, spacing, themed.rect.width());
+        needed = std::max(needed, wrapped.height());
+    }
+    return radiiAtMiddleLine(ends, needed);
 }
