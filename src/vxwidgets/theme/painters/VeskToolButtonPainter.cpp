@@ -67,8 +67,8 @@ void VeskToolButtonPainter::drawLabel(const VeskStyleOptionToolButton& inOption,
     if (inOption.iconPunchout)
         inPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    // A button with nothing to show must still be seen.
-    if (!drewLabel)
+    // A button with nothing to show must still be seen. One too narrow for its label has its face for that.
+    if (!drewLabel && !rect.isEmpty())
         drawIconBackground(inOption, rect, inPainter);
 }
 
@@ -155,23 +155,13 @@ VeskCornerRadii VeskToolButtonPainter::roundedEnds(const VeskStyleOptionToolButt
 }
 
 /// The ends as the label sees them. A button laid out taller than its label needs rounds its ends further out, but
-/// comes no nearer to the label for that, so the label keeps the room that it has at the height it needs.
+/// comes no nearer to the label for that, so the label keeps the room that it has at its own height. A wrapping text
+/// is given the room of one line, as the button is measured for its height at a width, so that it wraps as measured.
 VeskCornerRadii VeskToolButtonPainter::labelEnds(const VeskStyleOptionToolButton& inOption,
                                                  const QWidget* inWidget) const
 {
     const VeskCornerRadii ends = roundedEnds(inOption);
     if (ends == VeskCornerRadii())
         return ends;
-    int needed = sizeFromContents(inOption, inWidget).height();
-    if (mTheme->toolButtonWordWrap(&inOption) && !inOption.text.isEmpty()) {
-        // A wrapping text needs the height of all its lines, counted as the button counts them when it is laid out
-        // for its width, with the ends at their fullest; the label then has at least the width they were counted at.
-        VeskStyleOptionToolButton themed = inOption;
-        mTheme->adjustFontAndColor(&themed, inWidget, true);
-        const int spacing = int(mTheme->toolButtonSpacing(&themed));
-        const QSize wrapped =
-            layoutWrappedToolButtonText(themed, mTheme->toolButtonPadding(&themed), ends, spacing, themed.rect.width());
-        needed = std::max(needed, wrapped.height());
-    }
-    return radiiAtMiddleLine(ends, needed);
+    return radiiAtMiddleLine(ends, sizeFromContents(inOption, inWidget).height());
 }
