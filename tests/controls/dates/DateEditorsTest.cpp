@@ -308,21 +308,28 @@ private Q_SLOTS:
     void oneClickSelectsTheSectionPaintedThere_data()
     {
         QTest::addColumn<QString>("section");
-        for (const char* section : {"12", "28", "2024", "09", "45"})
-            QTest::newRow(section) << section;
+        QTest::addColumn<int>("height");
+        for (const char* section : {"12", "28", "2024", "09", "45"}) {
+            QTest::addRow("%s", section) << section << 0;
+            QTest::addRow("%s, laid out taller", section) << section << 60;
+        }
     }
 
     void oneClickSelectsTheSectionPaintedThere()
     {
         QFETCH(QString, section);
+        QFETCH(int, height);
         OpenDateTimeEdit edit;
         edit.setDisplayFormat("MM/dd/yyyy hh:mm");
         edit.setDateTime({{2024, 12, 28}, {9, 45}});
+        const QSize hint = edit.sizeHint();
+        if (height > 0)
+            edit.setFixedSize(hint.width() + 40, height);
         QVERIFY(Test::showAndActivate(edit));
 
-        // The text starts where the round end of the face stops.
+        // The text starts where the round end of the face stops at the edit's own height, however tall it is.
         const QFontMetrics metrics = edit.fontMetrics();
-        const int x = edit.height() / 2 + metrics.horizontalAdvance(edit.text(), int(edit.text().indexOf(section)))
+        const int x = hint.height() / 2 + metrics.horizontalAdvance(edit.text(), int(edit.text().indexOf(section)))
                       + metrics.horizontalAdvance(section) / 2;
         QTest::mouseClick(edit.windowHandle(), Qt::LeftButton, {}, {x, edit.height() / 2});
         QCOMPARE(edit.marked(), section);

@@ -48,6 +48,46 @@ private Q_SLOTS:
         QVERIFY(box.grab().toImage() != before);
         QVERIFY(box.sizeHint().width() > width);
     }
+
+    void spinBoxLaidOutTallerKeepsItsTextWhereItStands_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("100 x 100") << QSize(100, 100);
+        QTest::newRow("wide and tall") << QSize(220, 60);
+        QTest::newRow("tall") << QSize(-1, 48);
+    }
+
+    void spinBoxLaidOutTallerKeepsItsTextWhereItStands()
+    {
+        QFETCH(QSize, size);
+
+        // At its least the box shows a text of its own; a blank in its place tells the text from all else.
+        VeskSpinBox box;
+        box.setRange(0, 100000);
+        box.setSpecialValueText("12345");
+        const QSize hint = box.sizeHint();
+        const auto textInk = [&] {
+            box.setSpecialValueText("12345");
+            const QImage text = box.grab().toImage();
+            box.setSpecialValueText(" ");
+            const QImage blank = box.grab().toImage();
+            QRect ink;
+            for (int y = 0; y < text.height(); ++y) {
+                for (int x = 0; x < text.width(); ++x) {
+                    if (text.pixel(x, y) != blank.pixel(x, y))
+                        ink |= QRect(x, y, 1, 1);
+                }
+            }
+            return ink;
+        };
+        box.setFixedSize(hint);
+        const QRect atHint = textInk();
+        box.setFixedSize(size.width() > 0 ? size.width() : hint.width(), size.height());
+        const QRect ink = textInk();
+        QCOMPARE(ink.left(), atHint.left());
+        QCOMPARE(ink.size(), atHint.size());
+        QVERIFY2(std::abs(ink.center().y() - box.rect().center().y()) <= 1, qPrintable(QDebug::toString(ink)));
+    }
 };
 
 } // namespace

@@ -137,6 +137,29 @@ private Q_SLOTS:
         QVERIFY(button.heightForWidth(90) > button.heightForWidth(900));
         QVERIFY(button.minimumSizeHint().width() < button.sizeHint().width() / 2);
     }
+
+    void aWrappingPillIsMeasuredWithoutRegardToItsPresentSize()
+    {
+        VeskToolButton button(Test::filled({12, 12}, Qt::white));
+        button.setBackgroundStyle(VeskToolButton::BackgroundStyleTobButton);
+        button.setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button.setText("Export all the selected photos");
+        QSizePolicy policy = button.sizePolicy();
+        policy.setHeightForWidth(true);
+        button.setSizePolicy(policy);
+
+        // Laid out taller, a button that measured its ends as they are now would ask to be taller still.
+        const auto measures = [&] {
+            return QList<int>{button.heightForWidth(120), button.heightForWidth(200), button.minimumSizeHint().width(),
+                              button.minimumSizeHint().height()};
+        };
+        button.resize(button.sizeHint());
+        const QList<int> atHint = measures();
+        for (const QSize size : {QSize(100, 60), QSize(100, 100), QSize(300, 300)}) {
+            button.resize(size);
+            QCOMPARE(measures(), atHint);
+        }
+    }
 };
 
 } // namespace

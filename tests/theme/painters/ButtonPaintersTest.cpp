@@ -1,5 +1,7 @@
 #include "PainterSuite.h"
 
+#include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
+
 #include <QGroupBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -11,6 +13,47 @@ namespace {
 class ButtonPaintersTest : public PainterSuite
 {
     Q_OBJECT
+
+    /// A button of one of the kinds whose label may have rounded ends to keep clear of.
+    static std::unique_ptr<QAbstractButton> buttonOfKind(const QString& inKind)
+    {
+        if (inKind == "push")
+            return std::make_unique<QPushButton>();
+        if (inKind == "tool")
+            return std::make_unique<QToolButton>();
+        auto button = std::make_unique<VeskToolButton>(nullptr);
+        if (inKind == "tool with a face") {
+            button->setBackgroundStyle(VeskToolButton::BackgroundStyleButton);
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        } else {
+            // Beside an icon, its text wraps onto as many lines as its width needs. The icon takes its room and shows
+            // nothing, so that only text tells one picture of the button from another.
+            QPixmap icon(12, 12);
+            icon.fill(Qt::transparent);
+            button->setIcon(icon);
+            button->setIconSize(icon.size());
+            button->setBackgroundStyle(VeskToolButton::BackgroundStyleTobButton);
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
+        return button;
+    }
+
+    /// What the text adds to a button of the size: a blank in its place draws nothing, and keeps what else there is.
+    static QRect textInk(QAbstractButton& ioButton, const QString& inText)
+    {
+        ioButton.setText(inText);
+        const QImage text = ioButton.grab().toImage();
+        ioButton.setText(" ");
+        const QImage blank = ioButton.grab().toImage();
+        QRect ink;
+        for (int y = 0; y < text.height(); ++y) {
+            for (int x = 0; x < text.width(); ++x) {
+                if (text.pixel(x, y) != blank.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return ink;
+    }
 
 private Q_SLOTS:
     void onlySomeStylesHaveAFace()
@@ -77,6 +120,71 @@ private Q_SLOTS:
             return inkBounds(paint(QStyle::CE_PushButtonLabel, option, &button)).width();
         };
         QCOMPARE(textWidthAt(button.sizeHint()), textWidthAt(button.sizeHint() + QSize(100, 0)));
+    }
+
+    void aButtonShowsItsLabelWhateverItsHeight_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("centred");
+
+        // An empty size stands for the size hint, and a negative side for the hint's. Only the text beside an icon
+        // is not centred in the button.
+        for (const QString kind : {"push", "tool", "tool with a face", "tool that wraps"}) {
+            const bool centred = kind != "tool that wraps";
+            const auto row = [&](const char* inName, QSize inSize) {
+                QTest::addRow("%s, %s", qPrintable(kind), inName) << kind << inSize << centred;
+            };
+            row("at its size hint", {});
+            row("100 x 100", {100, 100});
+            row("60 x 100", {60, 100});
+            // Beside an icon, no word would have room.
+            if (centred)
+                row("tall and narrow", {44, 160});
+            row("tall", {-1, 64});
+            row("wide and tall", {300, 64});
+        }
+    }
+
+    void aButtonShowsItsLabelWhateverItsHeight()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(bool, centred);
+
+        const QString text = "Export all";
+        const std::unique_ptr<QAbstractButton> button = buttonOfKind(kind);
+        button->setText(text);
+        const QSize hint = button->sizeHint();
+        button->setFixedSize(size.width() > 0 ? size.width() : hint.width(),
+                             size.height() > 0 ? size.height() : hint.height());
+
+        // Some of the text shows, however short it has to be made or however many lines it wraps onto, across the
+        // middle of the face; all of it where the button is as wide as it measures, give or take the column that a
+        // centre between pixels shades.
+        const QRect ink = textInk(*button, text);
+        QVERIFY2(!ink.isEmpty(), "no text was painted");
+        const QPoint offCentre = ink.center() - button->rect().center();
+        QVERIFY2(std::abs(offCentre.y()) <= 2 && (!centred || std::abs(offCentre.x()) <= 2),
+                 qPrintable(QDebug::toString(ink)));
+        if (button->width() >= hint.width()) {
+            button->setFixedSize(hint);
+            const int atHint = textInk(*button, text).width();
+            QVERIFY2(std::abs(ink.width() - atHint) <= 1, qPrintable(QString("%1 at %2").arg(ink.width()).arg(atHint)));
+        }
+    }
+
+    void aFacedToolButtonTooNarrowForItsTextShowsJustItsFace()
+    {
+        const std::unique_ptr<QAbstractButton> button = buttonOfKind("tool with a face");
+        button->setText("Export");
+        button->setFixedSize(16, 100);
+        const QImage image = button->grab().toImage();
+        const QRgb face = image.pixel(3, 50);
+        for (int y = 20; y < 80; ++y) {
+            for (int x = 3; x < 13; ++x)
+                QVERIFY2(image.pixel(x, y) == face, qPrintable(QString("at %1, %2").arg(x).arg(y)));
+        }
     }
 
     void aPillToolButtonIsMeasuredWithoutRegardToItsPresentSize()

@@ -198,6 +198,11 @@ private Q_SLOTS:
         const VeskCornerRadii leftCap(6, 0, 4, 0);
         QCOMPARE(paddedLabelSize({50, 20}, padding, leftCap), QSize(66, 25));
         QCOMPARE(labelRect({0, 0, 66, 25}, padding, leftCap), QRect(6, 0, 50, 25));
+
+        // Where the ends overlap, the label has no room at all, at the middle of the control.
+        QCOMPARE(labelRect({0, 0, 20, 100}, padding, VeskCornerRadii(50)), QRect(10, 0, 0, 100));
+        QCOMPARE(labelRect({0, 0, 30, 40}, padding, leftCap), QRect(6, 0, 14, 40));
+        QCOMPARE(labelRect({0, 0, 12, 40}, padding, leftCap), QRect(4, 0, 0, 40));
     }
 
     void wrappedTextBreaksBetweenWords()

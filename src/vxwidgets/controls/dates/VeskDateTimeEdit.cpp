@@ -3,6 +3,7 @@
 #include <vxwidgets/controls/fields/SpinBoxLook_p.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskLabelLayout.h>
+#include <vxwidgets/theme/painters/VeskMeasuring_p.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
 #include <QCoreApplication>
@@ -98,7 +99,9 @@ void VeskDateTimeEdit::resizeEvent(QResizeEvent* inEvent)
     initStyleOption(&option);
     const VeskStyleTheme& theme = VeskStyleTheme::instance();
     QMargins margins = theme.spinBoxPadding(&option);
-    const int textLeft = labelRect(option.rect, margins, theme.spinBoxRadii(&option)).left();
+    const int naturalHeight = style()->sizeFromContents(QStyle::CT_SpinBox, &option, {}, this).height();
+    const int textLeft =
+        labelRect(option.rect, margins, radiiAtMiddleLine(theme.spinBoxRadii(&option), naturalHeight)).left();
     margins.setLeft(std::max(0, textLeft - lineEdit()->x() - kLineEditInset));
     lineEdit()->setContentsMargins(margins);
 }

@@ -7,6 +7,7 @@
 #include <vxwidgets/theme/VeskFont.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskLabelLayout.h>
+#include <vxwidgets/theme/painters/VeskMeasuring_p.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
 #include <QPainter>
@@ -322,6 +323,11 @@ QSize VeskToolButton::wrappedSize(int inWidthLimit) const
     ensurePolished();
     VeskStyleOptionToolButton option;
     initStyleOption(&option);
+    // The rounded ends are those of the height of one line, as the style gives the text room when it paints, and
+    // never those of the present size: measured taller, the button would give its text less room and ask to be
+    // taller still.
+    const int oneLine = style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(0, 0), this).height();
+    option.rect = pillRectForMeasuring(option.rect, oneLine, this);
     const VeskStyleTheme& theme = VeskStyleTheme::instance();
     theme.adjustFontAndColor(&option, this, true);
     return layoutWrappedToolButtonText(option, theme.toolButtonPadding(&option), theme.toolButtonRadii(&option),

@@ -82,7 +82,14 @@ QSize labelContentsSize(const VeskLabelContent& inContent, const QFontMetrics& i
 QRect labelRect(const QRect& inRect, const QMargins& inPadding, const VeskCornerRadii& inRadii)
 {
     const QMargins padding = paddingWithRoundedEnds(inPadding, inRadii);
-    return inRect.adjusted(padding.left(), 0, -padding.right(), 0);
+    QRect rect = inRect.adjusted(padding.left(), 0, -padding.right(), 0);
+    if (rect.width() < 0) {
+        // Ends that overlap leave no room between them, where they meet, rather than a room of negative width.
+        const int meeting = (rect.left() + rect.right() + 1) / 2;
+        rect.setLeft(meeting);
+        rect.setRight(meeting - 1);
+    }
+    return rect;
 }
 
 QSize paddedLabelSize(const QSize& inContents, const QMargins& inPadding, const VeskCornerRadii& inRadii)

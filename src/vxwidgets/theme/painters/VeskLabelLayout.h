@@ -61,7 +61,8 @@ VXWIDGETS_EXPORT VeskLabelGeometry layoutLabel(const VeskLabelContent& inContent
 /// The size that the content needs, unwrapped and without padding.
 VXWIDGETS_EXPORT QSize labelContentsSize(const VeskLabelContent& inContent, const QFontMetrics& inMetrics);
 
-/// A control's rectangle less its left and right padding. A rounded end takes the place of its side's padding.
+/// A control's rectangle less its left and right padding. A rounded end takes the place of its side's padding. The
+/// result is never of negative width: in a control too narrow for both ends it has none.
 VXWIDGETS_EXPORT QRect labelRect(const QRect& inRect, const QMargins& inPadding, const VeskCornerRadii& inRadii);
 
 /// The size of a control around its contents. A rounded end takes the place of its side's padding.

@@ -50,15 +50,14 @@ void VeskPushButtonPainter::drawBevel(const VeskStyleOptionButton& inOption, QPa
     }
 }
 
-void VeskPushButtonPainter::drawLabel(const VeskStyleOptionButton& inOption, QPainter* inPainter) const
+void VeskPushButtonPainter::drawLabel(const VeskStyleOptionButton& inOption, QPainter* inPainter,
+                                      const QWidget* inWidget) const
 {
-    const bool isSegment = visualStyle(inOption.buttonStyle) == SegmentedButtonStyle;
-    const VeskCornerRadii ends = isSegment ? VeskCornerRadii(0) : mTheme->buttonRadii(&inOption);
-
     const VeskPainterGuard guard(inPainter);
     inPainter->setFont(inOption.font);
     drawControlLabel(labelOf(inOption, mTheme->buttonSpacing(&inOption)),
-                     labelRect(inOption.rect, mTheme->buttonPadding(&inOption), ends), inOption, inPainter);
+                     labelRect(inOption.rect, mTheme->buttonPadding(&inOption), labelEnds(inOption, inWidget)),
+                     inOption, inPainter);
 }
 
 QSize VeskPushButtonPainter::sizeFromContents(const VeskStyleOptionButton& inOption, const QWidget* inWidget) const
@@ -109,4 +108,13 @@ void VeskPushButtonPainter::drawSegmentFace(const VeskStyleOptionButton& inOptio
         inPainter->setBrush(mTheme->segmentedButtonSelectionBrush(&inOption));
         inPainter->drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
     }
+}
+
+/// A segment's ends belong to the row around it, and are no concern of its label. A button laid out taller than it
+/// measures keeps the room for its label that it has at its own height, however far out its taller ends round.
+VeskCornerRadii VeskPushButtonPainter::labelEnds(const VeskStyleOptionButton& inOption, const QWidget* inWidget) const
+{
+    if (visualStyle(inOption.buttonStyle) == SegmentedButtonStyle)
+        return {};
+    return radiiAtMiddleLine(mTheme->buttonRadii(&inOption), sizeFromContents(inOption, inWidget).height());
 }

@@ -13,11 +13,13 @@ public:
 
     void drawButton(const VeskStyleOptionButton& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     void drawBevel(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
-    void drawLabel(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
+    void drawLabel(const VeskStyleOptionButton& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     QSize sizeFromContents(const VeskStyleOptionButton& inOption, const QWidget* inWidget) const;
 
 private:
     void drawFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
     void drawTabFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
     void drawSegmentFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
+    /// The rounded ends that the label keeps clear of.
+    VeskCornerRadii labelEnds(const VeskStyleOptionButton& inOption, const QWidget* inWidget) const;
 };

@@ -93,7 +93,10 @@ QSize VeskSpinBoxPainter::sizeAround(const QSize& inContents, VeskStyleOptionSpi
 void VeskSpinBoxPainter::drawText(const VeskStyleOptionSpinBox& inOption, QPainter* inPainter) const
 {
     const QColor color = mTheme->spinBoxTextColor(&inOption);
-    const QRect field = labelRect(inOption.rect, mTheme->spinBoxPadding(&inOption), mTheme->spinBoxRadii(&inOption));
+    // Laid out taller than it measures, the box keeps its text where it stands at its own height.
+    const int naturalHeight = sizeFromContents(inOption, nullptr).height();
+    const QRect field = labelRect(inOption.rect, mTheme->spinBoxPadding(&inOption),
+                                  radiiAtMiddleLine(mTheme->spinBoxRadii(&inOption), naturalHeight));
 
     // One line without a width, so that the bolder selection can never push the rest of the text onto a second.
     QTextLayout layout(inOption.text, inPainter->font(), inPainter->device());

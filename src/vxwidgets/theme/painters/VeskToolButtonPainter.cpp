@@ -53,9 +53,10 @@ void VeskToolButtonPainter::drawPanel(const VeskStyleOptionToolButton& inOption,
     drawRoundedRectWithRadii(inPainter, inOption.rect, mTheme->toolButtonRadii(&inOption));
 }
 
-void VeskToolButtonPainter::drawLabel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter) const
+void VeskToolButtonPainter::drawLabel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter,
+                                      const QWidget* inWidget) const
 {
-    const QRect rect = labelRect(inOption.rect, mTheme->toolButtonPadding(&inOption), labelEnds(inOption));
+    const QRect rect = labelRect(inOption.rect, mTheme->toolButtonPadding(&inOption), labelEnds(inOption, inWidget));
     const VeskPainterGuard guard(inPainter);
     inPainter->setFont(inOption.font);
 
@@ -66,8 +67,8 @@ void VeskToolButtonPainter::drawLabel(const VeskStyleOptionToolButton& inOption,
     if (inOption.iconPunchout)
         inPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    // A button with nothing to show must still be seen.
-    if (!drewLabel)
+    // A button with nothing to show must still be seen. One too narrow for its label has its face for that.
+    if (!drewLabel && !rect.isEmpty())
         drawIconBackground(inOption, rect, inPainter);
 }
 
@@ -84,7 +85,7 @@ QSize VeskToolButtonPainter::sizeFromContents(const VeskStyleOptionToolButton& i
 
     const QMargins padding = mTheme->toolButtonPadding(&themed);
     themed.rect = pillRectForMeasuring(themed.rect, contents.grownBy(padding).height(), inWidget);
-    const QSize size = paddedLabelSize(contents, padding, labelEnds(themed));
+    const QSize size = paddedLabelSize(contents, padding, roundedEnds(themed));
     return {std::max(size.width(), size.height()), size.height()};
 }
 
@@ -147,8 +148,20 @@ VeskLabelContent VeskToolButtonPainter::content(const VeskStyleOptionToolButton&
     };
 }
 
-/// The rounded ends that the label keeps clear of. A lone icon may sit right in them.
-VeskCornerRadii VeskToolButtonPainter::labelEnds(const VeskStyleOptionToolButton& inOption) const
+/// The rounded ends of the button's face that a label with text keeps clear of. A lone icon may sit right in them.
+VeskCornerRadii VeskToolButtonPainter::roundedEnds(const VeskStyleOptionToolButton& inOption) const
 {
     return inOption.toolButtonStyle == Qt::ToolButtonIconOnly ? VeskCornerRadii() : mTheme->toolButtonRadii(&inOption);
+}
+
+/// The ends as the label sees them. A button laid out taller than its label needs rounds its ends further out, but
+/// comes no nearer to the label for that, so the label keeps the room that it has at its own height. A wrapping text
+/// is given the room of one line, as the button is measured for its height at a width, so that it wraps as measured.
+VeskCornerRadii VeskToolButtonPainter::labelEnds(const VeskStyleOptionToolButton& inOption,
+                                                 const QWidget* inWidget) const
+{
+    const VeskCornerRadii ends = roundedEnds(inOption);
+    if (ends == VeskCornerRadii())
+        return ends;
+    return radiiAtMiddleLine(ends, sizeFromContents(inOption, inWidget).height());
 }

@@ -12,7 +12,7 @@ public:
 
     void drawButton(const VeskStyleOptionToolButton& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     void drawPanel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter) const;
-    void drawLabel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter) const;
+    void drawLabel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     QSize sizeFromContents(const VeskStyleOptionToolButton& inOption, const QWidget* inWidget) const;
 
 private:
@@ -21,5 +21,6 @@ private:
     void drawPunchedOut(const VeskStyleOptionToolButton& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     void drawIconBackground(const VeskStyleOptionToolButton& inOption, const QRect& inRect, QPainter* inPainter) const;
     VeskLabelContent content(const VeskStyleOptionToolButton& inOption, bool inHighlighted) const;
-    VeskCornerRadii labelEnds(const VeskStyleOptionToolButton& inOption) const;
+    VeskCornerRadii roundedEnds(const VeskStyleOptionToolButton& inOption) const;
+    VeskCornerRadii labelEnds(const VeskStyleOptionToolButton& inOption, const QWidget* inWidget) const;
 };

@@ -166,11 +166,11 @@ void VeskStyle::drawControl(ControlElement inElement, const QStyleOption* inOpti
         break;
     case CE_PushButtonLabel:
         if (const auto option = upgradeOption<VeskStyleOptionButton>(inOption, inWidget))
-            return mPainters->pushButton.drawLabel(*option, inPainter);
+            return mPainters->pushButton.drawLabel(*option, inPainter, inWidget);
         break;
     case CE_ToolButtonLabel:
         if (const auto option = upgradeOption<VeskStyleOptionToolButton>(inOption, inWidget))
-            return mPainters->toolButton.drawLabel(*option, inPainter);
+            return mPainters->toolButton.drawLabel(*option, inPainter, inWidget);
         break;
     case CE_ComboBoxLabel:
         if (const auto option = upgradeOption<VeskStyleOptionComboBox>(inOption, inWidget))
