@@ -12,6 +12,8 @@
 #include <vxwidgets/controls/sliders/VeskPopupSliderEditWidget.h>
 #include <vxwidgets/controls/sliders/VeskSteppedPopupSliderDoubleEditWidget.h>
 #include <vxwidgets/controls/sliders/VeskZoomSliders.h>
+#include <vxwidgets/controls/text/VeskPlainTextEdit.h>
+#include <vxwidgets/controls/text/VeskTokenBox.h>
 #include <vxwidgets/theme/VeskFont.h>
 #include <vxwidgets/tools/crop/VeskCropOptionsBar.h>
 #include <vxwidgets/tools/crop/VeskWidthHeightWidget.h>
@@ -24,12 +26,37 @@
 
 namespace {
 
-/// A field with an edge, and the line edit inside it that holds its text.
+/// A field with an edge: what goes into the window, the widget that draws the edge, and what takes the text away.
 struct Field
 {
-    QWidget* boxed = nullptr;
-    QLineEdit* editor = nullptr;
+    QWidget* shown = nullptr;
+    QWidget* box = nullptr;
+    std::function<void()> clearText;
+    QString text;
 };
+
+Field lineField(QWidget* inShown, QLineEdit* inEditor)
+{
+    // The editor of a combo or spin box is bare text on the face of its box, which has the edge.
+    QWidget* parent = inEditor->parentWidget();
+    const bool inBox = qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent);
+    return {inShown, inBox ? parent : inEditor,
+            [inEditor] {
+                inEditor->setPlaceholderText({});
+                inEditor->setText({});
+            },
+            inEditor->text()};
+}
+
+template <typename Edit>
+Field textEditField(Edit* inEdit, const QString& inText = {})
+{
+    if (!inText.isEmpty())
+        inEdit->setPlainText(inText);
+    inEdit->setBorderStyle(Edit::BorderHighlight);
+    inEdit->setFixedSize(220, 60);
+    return {inEdit, inEdit, [inEdit] { inEdit->clear(); }, inEdit->toPlainText()};
+}
 
 template <typename Number>
 Field numberField(VeskLineEditBase::BorderStyle inBorder, Qt::Alignment inAlignment, Number inValue)
@@ -44,7 +71,7 @@ Field numberField(VeskLineEditBase::BorderStyle inBorder, Qt::Alignment inAlignm
     else
         field->setMaximum(100000.0);
     field->setValue(inValue);
-    return {field, field};
+    return lineField(field, field);
 }
 
 template <typename Strip, typename Number>
@@ -55,7 +82,7 @@ Field strip(Number inValue, const std::function<void(Strip*)>& inPrepare = {})
         inPrepare(strip);
     strip->setLabelText("Size");
     strip->setValue(inValue);
-    return {strip, strip->template findChild<QLineEdit*>()};
+    return lineField(strip, strip->template findChild<QLineEdit*>());
 }
 
 Field cropField(const char* inName, double inValue)
@@ -65,7 +92,7 @@ Field cropField(const char* inName, double inValue)
     bar->setHeightAndBlockSignals(inValue);
     bar->setResolutionVisible(true);
     bar->setResolutionAndBlockSignals(int(inValue));
-    return {bar, bar->findChild<QLineEdit*>(inName)};
+    return lineField(bar, bar->findChild<QLineEdit*>(inName));
 }
 
 Field sizesField(int inValue)
@@ -73,7 +100,7 @@ Field sizesField(int inValue)
     auto* sizes = new VeskWidthHeightWidget;
     sizes->setMaximumWidth(100000);
     sizes->setWidthBlockingSignals(inValue);
-    return {sizes, sizes->findChild<QLineEdit*>("mWidthLineEdit")};
+    return lineField(sizes, sizes->findChild<QLineEdit*>("mWidthLineEdit"));
 }
 
 Field textField(const QString& inText)
@@ -82,7 +109,7 @@ Field textField(const QString& inText)
     field->setBorderStyle(VeskLineEdit::BorderHighlight);
     field->setFixedWidth(160);
     field->setText(inText);
-    return {field, field};
+    return lineField(field, field);
 }
 
 Field searchField(const QString& inText)
@@ -90,14 +117,14 @@ Field searchField(const QString& inText)
     auto* field = new VeskSearchEdit;
     field->setFixedWidth(160);
     field->setText(inText);
-    return {field, field};
+    return lineField(field, field);
 }
 
 Field dateField()
 {
     auto* dates = new VeskDateEditor;
     dates->setDate(QDate(2026, 12, 30));
-    return {dates, dates->findChild<VeskLineEdit*>()};
+    return lineField(dates, dates->findChild<VeskLineEdit*>());
 }
 
 template <typename Box>
@@ -105,7 +132,7 @@ Field boxField(const std::function<void(Box*)>& inPrepare)
 {
     auto* box = new Box;
     inPrepare(box);
-    return {box, box->template findChild<QLineEdit*>()};
+    return lineField(box, box->template findChild<QLineEdit*>());
 }
 
 Field comboField(const QString& inText)
@@ -113,7 +140,7 @@ Field comboField(const QString& inText)
     auto* combo = new VeskComboBox;
     combo->setEditable(true);
     combo->setEditText(inText);
-    return {combo, combo->lineEdit()};
+    return lineField(combo, combo->lineEdit());
 }
 
 using Maker = Field (*)();
@@ -142,6 +169,15 @@ const std::pair<const char*, Maker> kFields[] = {
     {"search edit", [] { return searchField("Harbour"); }},
     {"date editor", [] { return dateField(); }},
     {"editable combo box", [] { return comboField("Harbour"); }},
+    {"text edit", [] { return textEditField(new VeskTextEdit, "Fishing boats in the harbour"); }},
+    {"plain text edit", [] { return textEditField(new VeskPlainTextEdit, "Fishing boats in the harbour"); }},
+    {"token box",
+     [] {
+         auto* tokens = new VeskTokenBox;
+         tokens->insertPlainText("IMG_");
+         tokens->addTokenToEnd("Date", "date", {}, false);
+         return textEditField(tokens);
+     }},
     {"spin box",
      [] { return boxField<VeskSpinBox>([](auto* inBox) { inBox->setRange(0, 9999), inBox->setValue(9999); }); }},
     {"date and time",
@@ -212,31 +248,22 @@ private Q_SLOTS:
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         const Field field = kFields[index].second();
-        layout->addWidget(field.boxed, 0, Qt::AlignLeft);
-        QVERIFY(field.editor);
+        QVERIFY(field.box);
+        layout->addWidget(field.shown, 0, Qt::AlignLeft);
         QVERIFY(Test::showAndActivate(window));
         if (QWidget* focused = QApplication::focusWidget())
             focused->clearFocus();
 
-        // The editor of a combo or spin box is bare text on the face of its box, which has the edge.
-        QWidget* parent = field.editor->parentWidget();
-        const bool inBox = qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent);
-        QWidget* box = inBox ? parent : field.editor;
-        const QImage withText = box->grab().toImage();
-        const QString text = field.editor->text();
-        const QString placeholder = field.editor->placeholderText();
-        field.editor->setPlaceholderText({});
-        field.editor->setText({});
-        const QImage empty = box->grab().toImage();
-        field.editor->setText(text);
-        field.editor->setPlaceholderText(placeholder);
-        field.editor->setPlaceholderText(placeholder);
+        const QImage withText = field.box->grab().toImage();
+        field.clearText();
+        const QImage empty = field.box->grab().toImage();
 
         const auto [left, right] = clearance(withText, empty);
         const int least = 2 * int(withText.devicePixelRatio());
         QVERIFY2(
             left >= least && right >= least,
-            qPrintable(QString("%1 clear on the left and %2 on the right of \"%3\"").arg(left).arg(right).arg(text)));
+            qPrintable(
+                QString("%1 clear on the left and %2 on the right of \"%3\"").arg(left).arg(right).arg(field.text)));
         Test::applyTheme();
     }
 
