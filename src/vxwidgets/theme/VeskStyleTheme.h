@@ -146,6 +146,8 @@ public:
     QBrush lineEditTextColor(const QStyleOption* inOption) const;
     /// The edge of a text field's box: it takes the accent while the field has the focus.
     QPen fieldBorderPen(const QStyleOption* inOption) const;
+    /// How wide that edge is, in every state, so that a field can keep its text clear of it.
+    int fieldBorderWidth() const;
     QBrush spinBoxBackgroundBrush(const QStyleOption* inOption) const;
     QColor spinBoxTextColor(const QStyleOption* inOption) const;
     VeskCornerRadii spinBoxRadii(const QStyleOption* inOption) const;

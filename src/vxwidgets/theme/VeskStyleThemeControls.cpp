@@ -123,10 +123,15 @@ QBrush VeskStyleTheme::lineEditTextColor(const QStyleOption* inOption) const
 QPen VeskStyleTheme::fieldBorderPen(const QStyleOption* inOption) const
 {
     // A field's fill sits too close to the surface around it to show where the field is, so the edge does that.
-    const int width = mMetrics.button.thinBorderSize;
+    const int width = fieldBorderWidth();
     if (inOption->state.testFlag(QStyle::State_Enabled) && inOption->state.testFlag(QStyle::State_HasFocus))
         return pen(width, Normal, Accent);
     return pen(width, groupOf(inOption, QStyle::State_MouseOver), FieldBorder);
+}
+
+int VeskStyleTheme::fieldBorderWidth() const
+{
+    return mMetrics.button.thinBorderSize;
 }
 
 QBrush VeskStyleTheme::spinBoxBackgroundBrush(const QStyleOption* inOption) const

@@ -2,6 +2,7 @@
 
 #include <vxcore/platform/VXQtLocale.h>
 #include <vxwidgets/controls/fields/TextFieldLook_p.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
 #include <QKeyEvent>
@@ -19,6 +20,11 @@ bool endsEditing(const QKeyEvent& inKey)
 /// would leave it.
 constexpr int kFilledTextInset = 6;
 constexpr int kRoundEndAllowance = 4;
+
+/// QLineEdit sets its text this far in from its margins, and a number fitted closely to its field wants at least as
+/// much clear room between its digits and the field's edge.
+constexpr int kLineEditOwnMargin = 2;
+constexpr int kClearOfEdge = 2;
 
 bool isGroupSeparator(const QKeyEvent& inKey)
 {
@@ -56,6 +62,8 @@ void VeskLineEditBase::updateTextInset()
         side = kFilledTextInset;
     else if (mInsetsText && mBorderStyle == BorderStandard)
         side = std::max(height() / 2 - kRoundEndAllowance, kFilledTextInset);
+    else if (mBorderStyle != BorderNone && hasFrame())
+        side = std::max(VeskStyleTheme::instance().fieldBorderWidth() + kClearOfEdge - kLineEditOwnMargin, 0);
     mTextInset = QMargins(side, 0, side, 0);
     setTextMargins(mTextInset);
 }

@@ -41,7 +41,8 @@ protected:
     void leaveEvent(QEvent* inEvent) override;
 
     /// Keeps the text clear of a filled panel's edges and round ends, unless the host sets margins of its own. Text
-    /// fields want it; number fields, which their hosts fit closely round the digits, do not.
+    /// fields want it; number fields, which their hosts fit closely round the digits, do not, and keep only a little
+    /// room between their digits and the edge of a field that has one.
     void setInsetsTextFromPanel(bool inInsets);
 
 private Q_SLOTS:

@@ -2,17 +2,34 @@
 
 #include <vxwidgets/controls/fields/NumberSupport_p.h>
 
+#include <vxwidgets/theme/VeskFont.h>
+
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QValidator>
 
 using NumberSupport::stepDirection;
+
+namespace {
+
+/// QLineEdit's own room beside its text margins, and what it keeps after the text: a column for the cursor, and one
+/// more by which it sets right-aligned text in.
+constexpr int kLineEditOwnMargin = 2;
+constexpr int kAfterText = 2;
+/// The sizes that a long number steps down through, in points.
+constexpr double kFittingStep = 0.5;
+
+} // namespace
 
 VeskNumberLineEditBase::VeskNumberLineEditBase(QWidget* inParent)
     : VeskLineEditBase(inParent)
 {
     setSelectAllOnFocus(true);
     connect(this, &QLineEdit::returnPressed, this, &QWidget::clearFocus);
+
+    mGivenFont = font();
+    connect(this, &QLineEdit::textChanged, this, &VeskNumberLineEditBase::fitNumber);
 
     // The release of a key that is let go in another application never arrives here.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState inState) {
@@ -85,6 +102,47 @@ void VeskNumberLineEditBase::focusOutEvent(QFocusEvent* inEvent)
     VeskLineEditBase::focusOutEvent(inEvent);
     if (!hasAcceptableInput())
         repairText();
+}
+
+QSize VeskNumberLineEditBase::sizeHint() const
+{
+    // The width follows the font that the host chose, so that a number drawn smaller does not narrow the field.
+    return QFontMetrics(mGivenFont).tightBoundingRect(QStringLiteral("99999.9")).size();
+}
+
+void VeskNumberLineEditBase::changeEvent(QEvent* inEvent)
+{
+    if (inEvent->type() == QEvent::FontChange && !mIsFitting) {
+        mGivenFont = font();
+        fitNumber();
+    }
+    VeskLineEditBase::changeEvent(inEvent);
+}
+
+void VeskNumberLineEditBase::resizeEvent(QResizeEvent* inEvent)
+{
+    VeskLineEditBase::resizeEvent(inEvent);
+    fitNumber();
+}
+
+bool VeskNumberLineEditBase::fitsTheLine(const QFont& inFont) const
+{
+    const int line = contentsRect().marginsRemoved(textMargins()).width() - 2 * kLineEditOwnMargin;
+    return qRound(QFontMetricsF(inFont).horizontalAdvance(text())) + kAfterText <= line;
+}
+
+void VeskNumberLineEditBase::fitNumber()
+{
+    if (mIsFitting || mGivenFont.pointSizeF() <= 0)
+        return;
+    const double smallest = std::min(mGivenFont.pointSizeF(), double(VeskFont::smallFontSize()));
+    QFont fitted = mGivenFont;
+    while (!fitsTheLine(fitted) && fitted.pointSizeF() - kFittingStep >= smallest)
+        fitted.setPointSizeF(fitted.pointSizeF() - kFittingStep);
+    if (fitted == font())
+        return;
+    const QScopedValueRollback fitting(mIsFitting, true);
+    setFont(fitted);
 }
 
 bool VeskNumberLineEditBase::holdsForeignNotation() const

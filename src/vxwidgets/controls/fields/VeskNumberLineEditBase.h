@@ -18,6 +18,9 @@ public:
     void startKeyPressElapsedTimer();
     void stopKeyPressElapsedTimer() { mKeyHeld.invalidate(); }
 
+    /// The room of the font that the field was given, whichever size its number is drawn in.
+    QSize sizeHint() const override;
+
 protected:
     explicit VeskNumberLineEditBase(QWidget* inParent);
 
@@ -34,6 +37,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* inEvent) override;
     void focusInEvent(QFocusEvent* inEvent) override;
     void focusOutEvent(QFocusEvent* inEvent) override;
+    void changeEvent(QEvent* inEvent) override;
+    void resizeEvent(QResizeEvent* inEvent) override;
 
 private:
     virtual void step(int inDirection) = 0;
@@ -43,6 +48,15 @@ private:
     qint64 halfSecondsHeld() const;
     bool holdsForeignNotation() const;
 
+    /// A field whose width is bounded, as in the strips of option bars, can be too narrow for a long number in its
+    /// font. Rather than run the digits into the field's edge, or scroll the first of them out of sight, the field
+    /// draws such a number a little smaller, down to the small font, and goes back to its own font when it can.
+    void fitNumber();
+    bool fitsTheLine(const QFont& inFont) const;
+
     QElapsedTimer mKeyHeld;
     QString mTextBeforeEdit;
+    /// The font that the field was given, as against the one that it draws a long number in.
+    QFont mGivenFont;
+    bool mIsFitting = false;
 };

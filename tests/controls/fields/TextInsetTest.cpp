@@ -1,0 +1,302 @@
+#include <support/Input.h>
+#include <support/ThemedSuite.h>
+#include <vxwidgets/controls/choices/VeskComboBox.h>
+#include <vxwidgets/controls/dates/VeskDateEditor.h>
+#include <vxwidgets/controls/dates/VeskDateTimeEdit.h>
+#include <vxwidgets/controls/fields/VeskDoubleLineEdit.h>
+#include <vxwidgets/controls/fields/VeskIntLineEdit.h>
+#include <vxwidgets/controls/fields/VeskLineEdit.h>
+#include <vxwidgets/controls/fields/VeskSearchEdit.h>
+#include <vxwidgets/controls/fields/VeskSpinBox.h>
+#include <vxwidgets/controls/sliders/VeskBrushSizeSliders.h>
+#include <vxwidgets/controls/sliders/VeskPopupSliderEditWidget.h>
+#include <vxwidgets/controls/sliders/VeskSteppedPopupSliderDoubleEditWidget.h>
+#include <vxwidgets/controls/sliders/VeskZoomSliders.h>
+#include <vxwidgets/controls/text/VeskPlainTextEdit.h>
+#include <vxwidgets/controls/text/VeskTokenBox.h>
+#include <vxwidgets/theme/VeskFont.h>
+#include <vxwidgets/tools/crop/VeskCropOptionsBar.h>
+#include <vxwidgets/tools/crop/VeskWidthHeightWidget.h>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+/// A field with an edge: what goes into the window, the widget that draws the edge, and what takes the text away.
+struct Field
+{
+    QWidget* shown = nullptr;
+    QWidget* box = nullptr;
+    std::function<void()> clearText;
+    QString text;
+};
+
+Field lineField(QWidget* inShown, QLineEdit* inEditor)
+{
+    // The editor of a combo or spin box is bare text on the face of its box, which has the edge.
+    QWidget* parent = inEditor->parentWidget();
+    const bool inBox = qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent);
+    return {inShown, inBox ? parent : inEditor,
+            [inEditor] {
+                inEditor->setPlaceholderText({});
+                inEditor->setText({});
+            },
+            inEditor->text()};
+}
+
+template <typename Edit>
+Field textEditField(Edit* inEdit, const QString& inText = {})
+{
+    if (!inText.isEmpty())
+        inEdit->setPlainText(inText);
+    inEdit->setBorderStyle(Edit::BorderHighlight);
+    inEdit->setFixedSize(220, 60);
+    return {inEdit, inEdit, [inEdit] { inEdit->clear(); }, inEdit->toPlainText()};
+}
+
+template <typename Number>
+Field numberField(VeskLineEditBase::BorderStyle inBorder, Qt::Alignment inAlignment, Number inValue)
+{
+    using Edit = std::conditional_t<std::is_integral_v<Number>, VeskIntLineEdit, VeskDoubleLineEdit>;
+    auto* field = new Edit;
+    field->setBorderStyle(inBorder);
+    field->setAlignment(inAlignment);
+    field->setFixedWidth(70);
+    if constexpr (std::is_integral_v<Number>)
+        field->setMaximum(100000);
+    else
+        field->setMaximum(100000.0);
+    field->setValue(inValue);
+    return lineField(field, field);
+}
+
+template <typename Strip, typename Number>
+Field strip(Number inValue, const std::function<void(Strip*)>& inPrepare = {})
+{
+    auto* strip = new Strip;
+    if (inPrepare)
+        inPrepare(strip);
+    strip->setLabelText("Size");
+    strip->setValue(inValue);
+    return lineField(strip, strip->template findChild<QLineEdit*>());
+}
+
+Field cropField(const char* inName, double inValue)
+{
+    auto* bar = new VeskCropOptionsBar;
+    bar->setWidthAndBlockSignals(inValue);
+    bar->setHeightAndBlockSignals(inValue);
+    bar->setResolutionVisible(true);
+    bar->setResolutionAndBlockSignals(int(inValue));
+    return lineField(bar, bar->findChild<QLineEdit*>(inName));
+}
+
+Field sizesField(int inValue)
+{
+    auto* sizes = new VeskWidthHeightWidget;
+    sizes->setMaximumWidth(100000);
+    sizes->setWidthBlockingSignals(inValue);
+    return lineField(sizes, sizes->findChild<QLineEdit*>("mWidthLineEdit"));
+}
+
+Field textField(const QString& inText)
+{
+    auto* field = new VeskLineEdit;
+    field->setBorderStyle(VeskLineEdit::BorderHighlight);
+    field->setFixedWidth(160);
+    field->setText(inText);
+    return lineField(field, field);
+}
+
+Field searchField(const QString& inText)
+{
+    auto* field = new VeskSearchEdit;
+    field->setFixedWidth(160);
+    field->setText(inText);
+    return lineField(field, field);
+}
+
+Field dateField()
+{
+    auto* dates = new VeskDateEditor;
+    dates->setDate(QDate(2026, 12, 30));
+    return lineField(dates, dates->findChild<VeskLineEdit*>());
+}
+
+template <typename Box>
+Field boxField(const std::function<void(Box*)>& inPrepare)
+{
+    auto* box = new Box;
+    inPrepare(box);
+    return lineField(box, box->template findChild<QLineEdit*>());
+}
+
+Field comboField(const QString& inText)
+{
+    auto* combo = new VeskComboBox;
+    combo->setEditable(true);
+    combo->setEditText(inText);
+    return lineField(combo, combo->lineEdit());
+}
+
+using Maker = Field (*)();
+
+/// Each field's text is the widest that it shows in the library's own bars and pages.
+const std::pair<const char*, Maker> kFields[] = {
+    {"pop-up strip, 100", [] { return strip<VeskPopupSliderEditWidget>(100); }},
+    {"brush size strip, 5000", [] { return strip<VeskBrushSizePopupSliderEditWidget>(5000); }},
+    {"stepped strip, -22.5",
+     [] {
+         return strip<VeskSteppedPopupSliderDoubleEditWidget>(
+             -22.5, [](auto* inStrip) { inStrip->setSteppedValues(-45, 45, 0.1, 1); });
+     }},
+    {"zoom strip, 66.67", [] { return strip<VeskZoomPopupSliderEditWidget>(66.67); }},
+    {"zoom strip, 400", [] { return strip<VeskZoomPopupSliderEditWidget>(400.0); }},
+    {"round number field, 300", [] { return numberField(VeskLineEditBase::BorderStandard, Qt::AlignCenter, 300); }},
+    {"boxed number field, left, 12.75",
+     [] { return numberField(VeskLineEditBase::BorderHighlight, Qt::AlignLeft | Qt::AlignVCenter, 12.75); }},
+    {"boxed number field, right, 8.5",
+     [] { return numberField(VeskLineEditBase::BorderHighlight, Qt::AlignRight | Qt::AlignVCenter, 8.5); }},
+    {"crop width, 3,500", [] { return cropField("mWidthLineEdit", 3500); }},
+    {"crop resolution, 300", [] { return cropField("mResolutionLineEdit", 300); }},
+    {"canvas width, 1920", [] { return sizesField(1920); }},
+    {"canvas width, 12000", [] { return sizesField(12000); }},
+    {"line edit", [] { return textField("Harbour at dusk"); }},
+    {"search edit", [] { return searchField("Harbour"); }},
+    {"date editor", [] { return dateField(); }},
+    {"editable combo box", [] { return comboField("Harbour"); }},
+    {"text edit", [] { return textEditField(new VeskTextEdit, "Fishing boats in the harbour"); }},
+    {"plain text edit", [] { return textEditField(new VeskPlainTextEdit, "Fishing boats in the harbour"); }},
+    {"token box",
+     [] {
+         auto* tokens = new VeskTokenBox;
+         tokens->insertPlainText("IMG_");
+         tokens->addTokenToEnd("Date", "date", {}, false);
+         return textEditField(tokens);
+     }},
+    {"spin box",
+     [] { return boxField<VeskSpinBox>([](auto* inBox) { inBox->setRange(0, 9999), inBox->setValue(9999); }); }},
+    {"date and time",
+     [] {
+         return boxField<VeskDateTimeEdit>(
+             [](auto* inBox) { inBox->setDateTime(QDateTime(QDate(2026, 12, 30), QTime(23, 59))); });
+     }},
+};
+
+bool isInk(QRgb inPixel, QRgb inFill)
+{
+    constexpr int kVisible = 24;
+    return std::abs(qRed(inPixel) - qRed(inFill)) > kVisible || std::abs(qGreen(inPixel) - qGreen(inFill)) > kVisible
+           || std::abs(qBlue(inPixel) - qBlue(inFill)) > kVisible;
+}
+
+/// The fewest clear device pixels between the text's ink and the edge's ink, on the left and on the right, row by
+/// row. The text's ink is what changes when the text goes; the edge's is what differs from the fill around it.
+std::pair<int, int> clearance(const QImage& inWithText, const QImage& inEmpty)
+{
+    const QRgb fill = inEmpty.pixel(inEmpty.width() / 2, inEmpty.height() / 2);
+    int left = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::max();
+    for (int y = 0; y < inWithText.height(); ++y) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < inWithText.width(); ++x) {
+            if (isInk(inWithText.pixel(x, y), inEmpty.pixel(x, y))) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        if (first < 0)
+            continue;
+        int edge = first;
+        while (edge >= 0 && !isInk(inEmpty.pixel(edge, y), fill))
+            --edge;
+        left = std::min(left, first - edge - 1);
+        edge = last;
+        while (edge < inEmpty.width() && !isInk(inEmpty.pixel(edge, y), fill))
+            ++edge;
+        right = std::min(right, edge - last - 1);
+    }
+    return {left, right};
+}
+
+class TextInsetTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    /// The edge of a field shows where it lies; text that runs into it reads as cut off.
+    void textKeepsClearOfTheEdge_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("look");
+        for (const char* look : {"dark", "light"}) {
+            for (int index = 0; index < int(std::size(kFields)); ++index)
+                QTest::addRow("%s, %s", kFields[index].first, look) << index << QString(look);
+        }
+    }
+
+    void textKeepsClearOfTheEdge()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, look);
+        Test::applyTheme(look);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        const Field field = kFields[index].second();
+        QVERIFY(field.box);
+        layout->addWidget(field.shown, 0, Qt::AlignLeft);
+        QVERIFY(Test::showAndActivate(window));
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+
+        const QImage withText = field.box->grab().toImage();
+        field.clearText();
+        const QImage empty = field.box->grab().toImage();
+
+        const auto [left, right] = clearance(withText, empty);
+        const int least = 2 * int(withText.devicePixelRatio());
+        QVERIFY2(
+            left >= least && right >= least,
+            qPrintable(
+                QString("%1 clear on the left and %2 on the right of \"%3\"").arg(left).arg(right).arg(field.text)));
+        Test::applyTheme();
+    }
+
+    /// The strips' fields are as narrow as a short number: a long one is drawn smaller until a short one returns, and
+    /// the field keeps its width all the while.
+    void aLongNumberIsDrawnSmallerWhileItDoesNotFit()
+    {
+        VeskBrushSizePopupSliderEditWidget strip;
+        strip.setValue(100);
+        QVERIFY(Test::showAndActivate(strip));
+        auto* field = strip.findChild<QLineEdit*>();
+        const int width = field->width();
+        QCOMPARE(field->font().pointSizeF(), VeskFont::mainFont().pointSizeF());
+
+        strip.setValue(5000);
+        QCOMPARE_LT(field->font().pointSizeF(), VeskFont::mainFont().pointSizeF());
+        QCOMPARE_GE(field->font().pointSizeF(), VeskFont::smallFont().pointSizeF());
+        QCOMPARE(field->width(), width);
+
+        strip.setValue(250);
+        QCOMPARE(field->font().pointSizeF(), VeskFont::mainFont().pointSizeF());
+        QCOMPARE(field->width(), width);
+
+        // A font that the host gives while a long number is shown is the one that a short number comes back to.
+        strip.setValue(5000);
+        field->setFont(VeskFont::fontPlus());
+        QCOMPARE_LT(field->font().pointSizeF(), VeskFont::fontPlus().pointSizeF());
+        strip.setValue(5);
+        QCOMPARE(field->font().pointSizeF(), VeskFont::fontPlus().pointSizeF());
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(TextInsetTest)
+#include "TextInsetTest.moc"
