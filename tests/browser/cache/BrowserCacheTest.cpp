@@ -174,6 +174,46 @@ private Q_SLOTS:
         QCOMPARE(largest(cache, 'd').size(), QSize(40, 20));
     }
 
+    void picturesUnderWayWhenTheirKeyIsMarkedAreStoredStale()
+    {
+        Cache cache;
+        int before = 0, after = 0;
+        const auto queue = [&](char inName, void* inClient) {
+            cache.queuePreviewForResize(key(inName), Test::filled({80, 80}, Qt::gray), kSize, 0, inClient, 0);
+        };
+        // Waits for the client's picture of the key, and tells whether it is flagged stale.
+        const auto stored = [&](char inName, void* inClient) {
+            int level = 0, extra = 0;
+            bool isStale = false;
+            if (!QTest::qWaitFor(
+                    [&] { return !cache.get(key(inName), kSize, inClient, level, isStale, extra).isNull(); }))
+                return QStringLiteral("nothing");
+            return isStale ? QStringLiteral("stale") : QStringLiteral("fresh");
+        };
+
+        // Each picture is made from the source that its request brought, so only those under way when the mark came
+        // are out of date.
+        {
+            const Jam jam(cache);
+            queue('a', &before);
+            queue('b', &before);
+            cache.setStale(key('a'));
+            queue('a', &after);
+        }
+        QCOMPARE(stored('a', &before), "stale");
+        QCOMPARE(stored('a', &after), "fresh");
+        QCOMPARE(stored('b', &before), "fresh");
+
+        {
+            const Jam jam(cache);
+            queue('c', &before);
+            cache.setStale();
+            queue('d', &before);
+        }
+        QCOMPARE(stored('c', &before), "stale");
+        QCOMPARE(stored('d', &before), "fresh");
+    }
+
     void drainingLetsGoOfEveryJobAndOfTheCallback()
     {
         Cache cache;

@@ -2,6 +2,7 @@
 #include <support/PresetStore.h>
 #include <support/Suite.h>
 
+#include <vxcore/base/VXCoreUtils.h>
 #include <vxcore/catalogue/VXExploreService.h>
 #include <vxcore/imaging/VXDocument.h>
 #include <vxcore/imaging/VXQtImageUtils.h>
@@ -103,6 +104,49 @@ VXPreviewResult renderOf(const VXExploreKey& inKey, std::int32_t inGeneration, c
     return result;
 }
 
+/// Occupies every thread on which an adapter scales its renders, so that the scalings it queues next wait until this
+/// goes out of scope.
+class ScalingJam
+{
+public:
+    ScalingJam(Adapter& ioAdapter, std::int32_t inGeneration)
+    {
+        mHolding = QObject::connect(
+            &ioAdapter, &VXNDModelAdapter::resizeDone, &ioAdapter,
+            [gates = mGates](const VXExploreKey& inKey) {
+                if (inKey.value().starts_with("jam")) {
+                    gates->entered.release();
+                    gates->open.acquire();
+                }
+            },
+            Qt::DirectConnection);
+        for (int thread = 0; thread < mThreads; ++thread) {
+            const VXExploreKey key("jam" + std::to_string(thread));
+            ioAdapter.onPreviewResult(renderOf(key, inGeneration, Qt::gray));
+            ioAdapter.imageForItem(key, nullptr, {60, 60}, false);
+        }
+        mHolds = mGates->entered.tryAcquire(mThreads, 10000);
+    }
+    ~ScalingJam()
+    {
+        mGates->open.release(mThreads);
+        QObject::disconnect(mHolding);
+    }
+
+    bool holds() const { return mHolds; }
+
+private:
+    struct Gates
+    {
+        QSemaphore entered;
+        QSemaphore open;
+    };
+    const std::shared_ptr<Gates> mGates = std::make_shared<Gates>();
+    const int mThreads = VXProcessGetNumProcessors();
+    QMetaObject::Connection mHolding;
+    bool mHolds = false;
+};
+
 /// The category "Looks" of the store, with the presets "Film" and "Grain", open in an adapter.
 struct Looks
 {
@@ -165,27 +209,42 @@ private Q_SLOTS:
         QTRY_COMPARE(centreOf(adapter.imageForItem(film, nullptr, {30, 30}, false)), QColor(Qt::blue));
     }
 
+    void aNewerRenderIsScaledWhileTheOlderOneStillIs_data()
+    {
+        QTest::addColumn<bool>("askedMeanwhile");
+        QTest::newRow("asked while the older copy is made") << true;
+        QTest::newRow("asked once the older copy is stored") << false;
+    }
+
     void aNewerRenderIsScaledWhileTheOlderOneStillIs()
     {
+        QFETCH(bool, askedMeanwhile);
         Looks looks;
         Adapter& adapter = looks.adapter;
         const VXExploreKey& film = looks.film;
         adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
-        // A large render keeps its scaling busy while the next render of the preset arrives.
-        VXPreviewResult large = renderOf(film, 1, Qt::red);
-        QImage pixels(3000, 2000, QImage::Format_RGB32);
-        pixels.fill(Qt::red);
-        large.image = pixels;
-        large.outputs.clear();
-        large.outputs.push_back({makeRef<__VXImage>(pixels), {"preview", "preset"}});
-        adapter.onPreviewResult(large);
-        QVERIFY(adapter.imageForItem(film, nullptr, {60, 60}, false).isNull());
-        adapter.onPreviewResult(renderOf(film, 1, Qt::blue));
-
+        adapter.onPreviewResult(renderOf(film, 1, Qt::red));
+        QTRY_VERIFY(adapter.ready.contains(film));
+        adapter.ready.remove(film);
         const auto shown = [&] {
             const QImage image = adapter.imageForItem(film, nullptr, {60, 60}, false);
             return image.isNull() ? QColor() : centreOf(image);
         };
+
+        // The next render of the preset arrives while the scaling of the one before waits for a thread.
+        {
+            const ScalingJam jam(adapter, 1);
+            QVERIFY(jam.holds());
+            QCOMPARE(shown(), QColor());
+            adapter.onPreviewResult(renderOf(film, 1, Qt::blue));
+            QTRY_VERIFY(adapter.ready.contains(film));
+            adapter.ready.remove(film);
+            if (askedMeanwhile)
+                QCOMPARE(shown(), QColor());
+        }
+        // The copy of the older render, landing after the newer one came, must not pass for the newer one's.
+        if (!askedMeanwhile)
+            QTRY_VERIFY(adapter.ready.contains(film));
         QTRY_COMPARE(shown(), QColor(Qt::blue));
     }
 

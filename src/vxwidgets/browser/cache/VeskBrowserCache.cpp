@@ -253,7 +253,8 @@ void VeskBrowserCache::storeJobResult(const VeskBrowserCacheJobRecord& inRecord,
                             .client = inRecord.client,
                             .level = inRecord.level,
                             .extra = inRecord.extra,
-                            .jobSequence = inSequence});
+                            .jobSequence = inSequence,
+                            .isStale = inRecord.stale});
 }
 
 void VeskBrowserCache::store(WriteLock inLock, Entry inEntry)
@@ -351,6 +352,8 @@ void VeskBrowserCache::setStale(const VXExploreKey& inKey)
     const WriteLock lock(mLock);
     for (const auto entry : mEntriesByKey.value(inKey))
         entry->isStale = true;
+    for (const Record& record : mJobsByKey.value(inKey))
+        record->stale = true;
 }
 
 void VeskBrowserCache::setStale()
@@ -358,6 +361,10 @@ void VeskBrowserCache::setStale()
     const WriteLock lock(mLock);
     for (Entry& entry : mEntries)
         entry.isStale = true;
+    for (const QList<Record>& records : std::as_const(mJobsByKey)) {
+        for (const Record& record : records)
+            record->stale = true;
+    }
 }
 
 void VeskBrowserCache::setPurgeable(const std::vector<VXExploreKey>& inKeys, bool inPurgeable)

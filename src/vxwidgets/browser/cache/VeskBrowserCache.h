@@ -76,7 +76,8 @@ public:
     void remove(const std::vector<VXExploreKey>& inKeys);
     /// Moves the jobs to the new key and gives it the old key's pictures, which are still found under both.
     VXErrorStatus rekey(const VXExploreKey& inOldKey, const VXExploreKey& inNewKey);
-    /// Stale pictures are still served, with a flag that tells the model to order fresh ones.
+    /// Stale pictures are still served, with a flag that tells the model to order fresh ones. A picture still being
+    /// made for the key when it is marked is stored stale as well, for it is made from what the mark replaces.
     void setStale(const VXExploreKey& inKey);
     void setStale();
 

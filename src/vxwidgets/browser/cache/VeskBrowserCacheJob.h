@@ -27,6 +27,9 @@ struct VeskBrowserCacheJobRecord
     int level = 0;
     int extra = 0;
     std::atomic<bool> cancelled = false;
+    /// Set when the key is marked stale while the request is under way: its picture is then made from a source that
+    /// has been replaced, and must not pass for fresh. Read and written only under the cache's lock.
+    bool stale = false;
 };
 
 /// Scales the picture of one request on a pool thread, and hands it to the cache.

@@ -26,8 +26,14 @@ QImage VXNDModelAdapter::imageForItem(const VXExploreKey& inKey, VeskBrowserRend
         // marks the copy stale, so it is the one scaled. The other way round, the stale mark could be spent on
         // rescaling the render before it, and that copy would then pass for fresh.
         QImage scaled = mBrowserCache->get(inKey, size, nullptr, level, stale, extra, VeskBrowserCache::kSizeTolerance);
-        source = checkCache(inKey);
+        // A newer render is stored, and the key marked stale, under the exclusive lock. Held from reading the render
+        // until its scaling is queued, the lock puts that mark either before the read, and the newer render is the
+        // one scaled, or after the queueing, and the mark reaches the scaling under way.
+        std::shared_lock imagesLock(mResizedImageCacheLock);
+        if (const auto stored = mResizedImageCache.find(inKey); stored != mResizedImageCache.end())
+            source = stored->second;
         if (source.isNull()) {
+            imagesLock.unlock();
             bool hasParams = false;
             {
                 std::shared_lock lock(mPhotoLock);
@@ -88,7 +94,7 @@ QImage VXNDModelAdapter::categoryPreview(const VXExploreKey& inKey)
 void VXNDModelAdapter::queueScaling(const VXExploreKey& inKey, const QImage& inSource, const QSize& inSize, int inExtra)
 {
     // Every paint of a cell asks again until the copy is there; one job for each size is enough. A job still under way
-    // for an older render of the key would store that render as fresh, though: a newer one is queued behind it.
+    // for an older render of the key only makes a copy of that render, though: a newer one is queued behind it.
     if (inSource.isNull())
         return;
     qint64& lastSource = mScalingSources[inKey];
