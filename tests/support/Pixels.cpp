@@ -55,6 +55,18 @@ double strongestContrast(const QImage& inImage, const QColor& inBackground, cons
     return strongest;
 }
 
+QRect differingArea(const QImage& inFirst, const QImage& inSecond)
+{
+    QRect area;
+    for (int y = 0; y < std::min(inFirst.height(), inSecond.height()); ++y) {
+        for (int x = 0; x < std::min(inFirst.width(), inSecond.width()); ++x) {
+            if (inFirst.pixel(x, y) != inSecond.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
 bool showsMissingColor(const QImage& inImage)
 {
     return countPixels(inImage, Qt::red) > 0;

@@ -1,14 +1,13 @@
 #include <support/Pixels.h>
 #include <support/Suite.h>
+#include <support/ThreadJam.h>
 
-#include <vxcore/base/VXCoreUtils.h>
 #include <vxwidgets/browser/cache/VeskColorTransformThread.h>
 #include <vxwidgets/browser/cache/VeskWidgetDisplayInfo.h>
 
 #include <QColorSpace>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QWidget>
@@ -48,32 +47,16 @@ QString storedKeys(const Cache& inCache)
 }
 
 /// Occupies every thread of a cache, so that new jobs stay queued until it goes out of scope.
-class Jam
+class Jam : public Test::ThreadJam
 {
 public:
     explicit Jam(Cache& ioCache)
     {
-        ioCache.setCallback([gates = mGates](const VXExploreKey& inKey, int, const QString&, void*) {
-            if (inKey.value().starts_with("jam")) {
-                gates->entered.release();
-                gates->open.acquire();
-            }
-        });
-        for (int thread = 0; thread < mThreads; ++thread)
-            ioCache.queuePreviewForResize(VXExploreKey("jam" + std::to_string(thread)), Test::filled(kSize, Qt::gray),
-                                          kSize, 0, {}, 0);
-        mGates->entered.acquire(mThreads);
+        ioCache.setCallback([hold = hold()](const VXExploreKey& inKey, int, const QString&, void*) { hold(inKey); });
+        for (int thread = 0; thread < threads(); ++thread)
+            ioCache.queuePreviewForResize(key(thread), Test::filled(kSize, Qt::gray), kSize, 0, {}, 0);
+        holdsAll(-1);
     }
-    ~Jam() { mGates->open.release(mThreads); }
-
-private:
-    struct Gates
-    {
-        QSemaphore entered;
-        QSemaphore open;
-    };
-    const std::shared_ptr<Gates> mGates = std::make_shared<Gates>();
-    const int mThreads = VXProcessGetNumProcessors();
 };
 
 class BrowserCacheTest : public Test::Suite

@@ -1,4 +1,5 @@
 #include <support/Input.h>
+#include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 #include <vxwidgets/controls/fields/VeskSearchEdit.h>
 #include <vxwidgets/controls/fields/VeskSpinBox.h>
@@ -70,15 +71,7 @@ private Q_SLOTS:
             box.setSpecialValueText("12345");
             const QImage text = box.grab().toImage();
             box.setSpecialValueText(" ");
-            const QImage blank = box.grab().toImage();
-            QRect ink;
-            for (int y = 0; y < text.height(); ++y) {
-                for (int x = 0; x < text.width(); ++x) {
-                    if (text.pixel(x, y) != blank.pixel(x, y))
-                        ink |= QRect(x, y, 1, 1);
-                }
-            }
-            return ink;
+            return Test::differingArea(text, box.grab().toImage());
         };
         box.setFixedSize(hint);
         const QRect atHint = textInk();

@@ -1,6 +1,7 @@
 #include <support/PhotoFolder.h>
 #include <support/PresetStore.h>
 #include <support/Suite.h>
+#include <support/ThreadJam.h>
 
 #include <vxcore/base/VXCoreUtils.h>
 #include <vxcore/catalogue/VXExploreService.h>
@@ -106,43 +107,24 @@ VXPreviewResult renderOf(const VXExploreKey& inKey, std::int32_t inGeneration, c
 
 /// Occupies every thread on which an adapter scales its renders, so that the scalings it queues next wait until this
 /// goes out of scope.
-class ScalingJam
+class ScalingJam : public Test::ThreadJam
 {
 public:
     ScalingJam(Adapter& ioAdapter, std::int32_t inGeneration)
     {
-        mHolding = QObject::connect(
-            &ioAdapter, &VXNDModelAdapter::resizeDone, &ioAdapter,
-            [gates = mGates](const VXExploreKey& inKey) {
-                if (inKey.value().starts_with("jam")) {
-                    gates->entered.release();
-                    gates->open.acquire();
-                }
-            },
-            Qt::DirectConnection);
-        for (int thread = 0; thread < mThreads; ++thread) {
-            const VXExploreKey key("jam" + std::to_string(thread));
-            ioAdapter.onPreviewResult(renderOf(key, inGeneration, Qt::gray));
-            ioAdapter.imageForItem(key, nullptr, {60, 60}, false);
+        mHolding =
+            QObject::connect(&ioAdapter, &VXNDModelAdapter::resizeDone, &ioAdapter, hold(), Qt::DirectConnection);
+        for (int thread = 0; thread < threads(); ++thread) {
+            ioAdapter.onPreviewResult(renderOf(key(thread), inGeneration, Qt::gray));
+            ioAdapter.imageForItem(key(thread), nullptr, {60, 60}, false);
         }
-        mHolds = mGates->entered.tryAcquire(mThreads, 10000);
+        mHolds = holdsAll();
     }
-    ~ScalingJam()
-    {
-        mGates->open.release(mThreads);
-        QObject::disconnect(mHolding);
-    }
+    ~ScalingJam() { QObject::disconnect(mHolding); }
 
     bool holds() const { return mHolds; }
 
 private:
-    struct Gates
-    {
-        QSemaphore entered;
-        QSemaphore open;
-    };
-    const std::shared_ptr<Gates> mGates = std::make_shared<Gates>();
-    const int mThreads = VXProcessGetNumProcessors();
     QMetaObject::Connection mHolding;
     bool mHolds = false;
 };

@@ -1,5 +1,7 @@
 #include "PainterSuite.h"
 
+#include <support/Pixels.h>
+
 #include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
 
 #include <QGroupBox>
@@ -44,15 +46,7 @@ class ButtonPaintersTest : public PainterSuite
         ioButton.setText(inText);
         const QImage text = ioButton.grab().toImage();
         ioButton.setText(" ");
-        const QImage blank = ioButton.grab().toImage();
-        QRect ink;
-        for (int y = 0; y < text.height(); ++y) {
-            for (int x = 0; x < text.width(); ++x) {
-                if (text.pixel(x, y) != blank.pixel(x, y))
-                    ink |= QRect(x, y, 1, 1);
-            }
-        }
-        return ink;
+        return Test::differingArea(text, ioButton.grab().toImage());
     }
 
 private Q_SLOTS:
