@@ -15,8 +15,8 @@ using Test::photo;
 /// A grid that is dragged over, and what it asks of its host.
 struct DropRig : Test::InputRig
 {
-    explicit DropRig(int inPhotoCount)
-        : InputRig(inPhotoCount)
+    explicit DropRig(int inPhotoCount, VKGVMode inMode = VKGVMode::Photos)
+        : InputRig(inPhotoCount, inMode)
     {
         QObject::connect(&controller, &VeskBrowserController::browserDropSignal,
                          [this](const VeskFileOpMsg& inMessage) {
@@ -117,6 +117,31 @@ private Q_SLOTS:
 
         rig.carry({photo(0), photo(1)});
         QCOMPARE(rig.dropAt(onFolder), "copy /root/photo0.jpg,/root/photo1.jpg to /root/folder0");
+    }
+
+    void aDropBesideACellTakesTheCellLeftOfIt_data()
+    {
+        QTest::addColumn<VKGVMode>("mode");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("plain") << VKGVMode::Plain << "/root/folder0";
+        QTest::newRow("presets") << VKGVMode::Presets << "/root/folder0";
+        QTest::newRow("photos") << VKGVMode::Photos << "/root";
+    }
+
+    void aDropBesideACellTakesTheCellLeftOfIt()
+    {
+        QFETCH(VKGVMode, mode);
+        QFETCH(QString, target);
+        DropRig rig(0, mode);
+        rig.model.addPhotoFolder(1);
+        // A plain grid takes drops where its host lets it.
+        rig.view.setAcceptDrops(true);
+        rig.show();
+        const QPoint beside = rig.emptySpot();
+        QVERIFY(!rig.controller.getItemAtPosition(beside));
+
+        rig.carry({}, {"/card/a.jpg"});
+        QCOMPARE(rig.dropAt(beside), "copy /card/a.jpg to " + target);
     }
 
     void theMarkerFollowsTheDragAndSenselessDropsAreRefused()

@@ -613,7 +613,8 @@ protected:
     // ---- Mouse -----------------------------------------------------------------------------------------------------
 public:
     BrowserItem* getItemAtPosition(QPoint inViewPosn) const;
-    /// In mode Plain, a cell of the point's row that lies to its left; in the others, the cell under it.
+    /// In the plain and preset modes, a cell of the point's row that lies to its left; in the others, the cell under
+    /// it. A drop where no cell lies goes to the cell this finds.
     BrowserItem* getItemLeftOfPosition(QPoint inViewPosn) const;
 
     /// For subclasses: a cell's stack badge, or its reject badge, was clicked.
@@ -922,6 +923,7 @@ private:
     bool bringsNewItems(const QMimeData& inData) const;
     QList<VXQtPath> droppedFiles(QDropEvent* inEvent) const;
     VXQtPath dropTargetAt(QPoint inViewPosn) const;
+    bool dropsTakeTheCellLeftOfThem() const;
 
     // Collaborators.
     const QPointer<VeskGraphicsView> mView;

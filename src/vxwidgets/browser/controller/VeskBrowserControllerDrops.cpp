@@ -251,7 +251,7 @@ VXQtPath VeskBrowserController::dropTargetAt(QPoint inViewPosn) const
         return {};
 
     const BrowserItem* cell = getItemAtPosition(inViewPosn);
-    if (!cell && mMode == VKGVMode::Plain)
+    if (!cell && dropsTakeTheCellLeftOfThem())
         cell = getItemLeftOfPosition(inViewPosn);
     const VXExploreKey key = cell ? cell->getCacheKey() : VXExploreKey();
     if (!key.isSet())

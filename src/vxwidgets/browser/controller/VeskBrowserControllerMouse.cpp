@@ -42,9 +42,16 @@ BrowserItem* VeskBrowserController::getItemAtPosition(QPoint inViewPosn) const
     return mView->scene() == scene() ? firstOfType<BrowserItem>(items) : owningCell(firstOfType<BItemPixmap>(items));
 }
 
+bool VeskBrowserController::dropsTakeTheCellLeftOfThem() const
+{
+    // A photo grid gives the gaps between its cells and the space after its last one to the folder it shows; the
+    // plain and preset grids give them to the cell before.
+    return mMode == VKGVMode::Plain || mMode == VKGVMode::Presets;
+}
+
 BrowserItem* VeskBrowserController::getItemLeftOfPosition(QPoint inViewPosn) const
 {
-    if (mMode != VKGVMode::Plain)
+    if (!dropsTakeTheCellLeftOfThem())
         return getItemAtPosition(inViewPosn);
     if (mView->scene() != scene())
         return nullptr;
