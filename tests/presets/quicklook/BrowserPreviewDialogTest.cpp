@@ -228,6 +228,33 @@ private Q_SLOTS:
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
     }
 
+    void aCrumbGoesBackToItsPlaceUnlessItsKeyIsAGuid_data()
+    {
+        QTest::addColumn<bool>("isGuid");
+        QTest::addColumn<int>("shown");
+        // Landscapes holds three presets and a category; a crumb whose key is a guid names no place of its own, and
+        // takes the grid back to the top, which holds Landscapes alone.
+        QTest::newRow("place") << false << 4;
+        QTest::newRow("guid") << true << 1;
+    }
+
+    void aCrumbGoesBackToItsPlaceUnlessItsKeyIsAGuid()
+    {
+        QFETCH(bool, isGuid);
+        QFETCH(int, shown);
+        Look look;
+        const VXExploreKey alpine = look.catalogue.addCategory("Alpine", look.landscapes);
+        look.catalogue.addPreset("Glacier", alpine);
+        QVERIFY(look.dialog->reinitialize(&look.catalogue, alpine));
+        QVERIFY(Test::showAndActivate(*look.dialog));
+
+        VXExploreKey crumb;
+        crumb.set(look.landscapes.value(), false, isGuid, look.landscapes.origin());
+        Q_EMIT look.optionsBar()->breadcrumbClicked(crumb);
+        QCOMPARE(look.controller().itemCount(), shown);
+        QVERIFY(look.dialog->isVisible());
+    }
+
     void plusAndMinusChangeTheColumnsWithinTheRange_data()
     {
         QTest::addColumn<int>("start");
@@ -313,8 +340,9 @@ private Q_SLOTS:
         // Without Control the arrow moves in the grid and leaves the place alone.
         QTest::keyClick(look.dialog.get(), Qt::Key_Left);
         QCOMPARE(look.controller().firstKey(), glacier);
+        // The crumb before is Landscapes, a category: like every crumb of a category it leads back to the top.
         QTest::keyClick(look.dialog.get(), Qt::Key_Left, Qt::ControlModifier);
-        QCOMPARE(look.controller().itemCount(), 4);
+        QCOMPARE(look.controller().itemCount(), 1);
         QVERIFY(look.dialog->isVisible());
         // The keyboard's state follows the last key event.
         QTest::keyClick(look.dialog.get(), Qt::Key_Shift);

@@ -259,7 +259,8 @@ void VeskBrowserPreviewDialog::jumpToDirSlot(VXExploreKey inKey)
         requestClose(false);
         return;
     }
-    mController->backSlot(inKey);
+    // The crumbs of preset categories carry guid keys, and lead back to the top rather than into a category.
+    mController->backSlot(inKey.isGuid() ? VXExploreKey() : inKey);
 }
 
 void VeskBrowserPreviewDialog::addJumpItemSlot(bool inReset, VXExploreKey inKey, QString inText)
