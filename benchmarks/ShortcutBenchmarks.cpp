@@ -9,6 +9,8 @@
 #include <vxcore/shortcuts/VXShortcutManager.h>
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -139,19 +141,28 @@ void searchProxyModel(benchmark::State& ioState)
     // The dialog finds a command by its name or by its shortcut.
     proxy.setFilterKeyColumn(-1);
     proxy.setSourceModel(model.get());
-    QTreeView view;
-    view.resize(350, 500);
+    QWidget window;
+    auto* search = new QLineEdit(&window);
+    auto* view = new QTreeView(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(search);
+    layout->addWidget(view);
+    window.resize(350, 530);
     // As in the dialog's tree.
-    view.setUniformRowHeights(true);
-    view.setModel(&proxy);
-    view.show();
+    view->setUniformRowHeights(true);
+    view->setModel(&proxy);
+    QObject::connect(search, &QLineEdit::textChanged, &proxy, [&](const QString& inText) {
+        proxy.setFilterRegularExpression(QRegularExpression(inText, QRegularExpression::CaseInsensitiveOption));
+        view->expandAll();
+    });
+    window.show();
     QCoreApplication::processEvents();
     int keystroke = 0;
+    // The same keystroke as the dialog's: the field takes the text, and the field and the tree are repainted.
     for (auto _ : ioState) {
-        proxy.setFilterRegularExpression(
-            QRegularExpression(kSearches[keystroke++ % 2], QRegularExpression::CaseInsensitiveOption));
-        view.expandAll();
-        view.repaint();
+        search->setText(kSearches[keystroke++ % 2]);
+        search->repaint();
+        view->repaint();
     }
 }
 
