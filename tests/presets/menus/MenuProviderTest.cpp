@@ -12,6 +12,7 @@
 #include <vxcore/presets/VXNDUtilities.h>
 #include <vxwidgets/controls/choices/VeskModelMenu.h>
 #include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
+#include <vxwidgets/controls/windows/VeskMessageBox.h>
 #include <vxwidgets/presets/dialogs/VeskNDCategorySelectDialog.h>
 #include <vxwidgets/presets/dialogs/VeskNDRenameDialog.h>
 #include <vxwidgets/presets/menus/VeskPresetBrowserMenuProvider.h>
@@ -146,11 +147,14 @@ IVXPresetBrowserMenuContext::ContextFunction hostImport()
     return [](IVXPresetBrowserMenuContext* inContext) {
         const QString path =
             QFileDialog::getOpenFileName(inContext->parentWidget(), "Import Preset", {}, "Presets (*.json)");
+        if (path.isEmpty())
+            return;
         QFile file(path);
         const auto read = makeRef<VXNDPresetWrapper>();
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly)
-            || !read->fromJson(QJsonDocument::fromJson(file.readAll()).object()))
+        if (!file.open(QIODevice::ReadOnly) || !read->fromJson(QJsonDocument::fromJson(file.readAll()).object())) {
+            VeskMessageBox::warning(inContext->parentWidget(), "Import Preset", "The file holds no preset.");
             return;
+        }
         VeskNDCategorySelectDialog dialog(new StoreCategoryModel, inContext->parentWidget());
         if (dialog.exec() != QDialog::Accepted)
             return;
@@ -480,6 +484,17 @@ private Q_SLOTS:
         QVERIFY(imported.front()->data());
         QCOMPARE(imported.front()->data()->value, QByteArray("Soft"));
         QCOMPARE(mStore->service().presetsIn(mCategory).size(), size_t(1));
+
+        // A record without a uuid is no preset: the import says so and saves nothing.
+        QFile broken(folder.filePath("Broken.json"));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write(R"({"name": "Soft", "usage": 2})") > 0);
+        broken.close();
+        ModalScript refusal;
+        refusal.on<QFileDialog>(pick(broken.fileName())).answer(QMessageBox::Ok);
+        entry(*menu, "Import Preset...")->trigger();
+        QVERIFY(refusal.isDone());
+        QCOMPARE(refusal.boxTexts(), QStringList{"The file holds no preset."});
+        QCOMPARE(mStore->service().presetsIn(travel).size(), size_t(1));
     }
 
     void showContextMenuRunsTheMenuOfTheKind()
