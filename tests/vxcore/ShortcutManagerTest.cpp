@@ -2,11 +2,15 @@
 
 #include <vxcore/shortcuts/VXShortcutManager.h>
 
+#include <QAction>
 #include <QMenu>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWidget>
 
 using VX9::ShortcutKey;
@@ -21,6 +25,68 @@ QStringList styleNames(QMenu& inMenu)
             names.append(action->text() + (action->isChecked() ? "*" : ""));
     }
     return names;
+}
+
+/// A host's actions, kept in step with the shortcuts that the user assigns as the hosting guide shows.
+class ActionShortcuts : public IVXShortcutManagerListener
+{
+public:
+    ActionShortcuts() { VXShortcutManager::instance()->addListener(this); }
+    ~ActionShortcuts() override { VXShortcutManager::instance()->removeListener(this); }
+
+    void bind(QAction* inAction, VX9::ShortcutKey inCommand)
+    {
+        inAction->setShortcut(VXShortcutManager::instance()->keySequence(inCommand));
+        mActions.append({inAction, inCommand});
+    }
+
+    void keySequenceChanged(const QKeySequence&, const QKeySequence&) override
+    {
+        for (const auto& [action, command] : std::as_const(mActions)) {
+            if (action)
+                action->setShortcut(VXShortcutManager::instance()->keySequence(command));
+        }
+    }
+
+private:
+    QList<std::pair<QPointer<QAction>, VX9::ShortcutKey>> mActions;
+};
+
+/// What a host keeps of the shortcuts between runs, as the hosting guide shows.
+void saveShortcuts(QSettings& ioSettings)
+{
+    const VXShortcutPreset& style = VXShortcutManager::instance()->currentPreset();
+    ioSettings.remove("shortcuts");
+    ioSettings.beginGroup("shortcuts");
+    if (style.isFactory()) {
+        ioSettings.setValue("style", style.styleID());
+    } else {
+        for (const auto& [command, sequence] : style.sequences().asKeyValueRange())
+            ioSettings.setValue(QString::number(int(command)), sequence.toString(QKeySequence::PortableText));
+    }
+    ioSettings.endGroup();
+}
+
+void restoreShortcuts(QSettings& ioSettings)
+{
+    VXShortcutManager* manager = VXShortcutManager::instance();
+    ioSettings.beginGroup("shortcuts");
+    manager->setCurrentStyle(ioSettings.value("style").toString());
+    for (const QString& command : ioSettings.childKeys()) {
+        if (command != "style")
+            manager->setKeySequence(VX9::ShortcutKey(command.toInt()),
+                                    QKeySequence(ioSettings.value(command).toString(), QKeySequence::PortableText));
+    }
+    ioSettings.endGroup();
+}
+
+/// Every command's present sequence.
+QMap<ShortcutKey, QKeySequence> allSequences()
+{
+    QMap<ShortcutKey, QKeySequence> sequences;
+    for (const VXShortcutManager::Command& command : VXShortcutManager::builtInCommands())
+        sequences.insert(command.key, VXShortcutManager::instance()->keySequence(command.key));
+    return sequences;
 }
 
 class ShortcutManagerTest : public Test::Suite
@@ -100,6 +166,73 @@ private Q_SLOTS:
         QVERIFY(saved.startsWith("Classic Copy"));
         Q_EMIT menu.aboutToShow();
         QVERIFY(styleNames(menu).contains(saved + "*"));
+    }
+
+    void actionsFollowTheirCommands()
+    {
+        ActionShortcuts shortcuts;
+        QAction open;
+        QAction browse;
+        shortcuts.bind(&open, ShortcutKey::FileOpen);
+        shortcuts.bind(&browse, ShortcutKey::ModuleBrowse);
+        QCOMPARE(open.shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+
+        mManager->setKeySequence(ShortcutKey::FileOpen, QKeySequence(Qt::CTRL | Qt::Key_F9));
+        QCOMPARE(open.shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F9));
+        mManager->setCurrentStyle("vx9.shortcuts.classic");
+        QCOMPARE(open.shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(browse.shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
+        mManager->setCommands(
+            {{VXShortcutManager::Group::FileMenu, ShortcutKey::FileOpen, "Open...", QKeySequence(Qt::Key_F3)}});
+        QCOMPARE(open.shortcut(), QKeySequence(Qt::Key_F3));
+        QCOMPARE(browse.shortcut(), QKeySequence());
+    }
+
+    void shortcutsOutliveTheProcess_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("restoredStyle");
+        QTest::addColumn<bool>("factory");
+
+        QTest::newRow("a factory style") << "Classic"
+                                         << "Classic" << true;
+        // Earlier tests of this process leave styles of that name, to which a number is added.
+        QTest::newRow("a style of the user's") << "edited"
+                                               << "Standard (Modified)" << false;
+        QTest::newRow("a command of another version") << "stale"
+                                                      << "Standard" << true;
+    }
+
+    void shortcutsOutliveTheProcess()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, restoredStyle);
+        QFETCH(bool, factory);
+        QTemporaryDir folder;
+        QSettings settings(folder.filePath("host.ini"), QSettings::IniFormat);
+
+        if (chosen == "Classic") {
+            mManager->setCurrentStyle("vx9.shortcuts.classic");
+        } else if (chosen == "edited") {
+            mManager->setCurrentStyle("vx9.shortcuts.classic");
+            mManager->doSaveStyle();
+            mManager->setKeySequence(ShortcutKey::ToolCrop, QKeySequence(Qt::SHIFT | Qt::Key_C));
+            mManager->setKeySequence(ShortcutKey::FileOpen, {});
+        }
+        const QMap<ShortcutKey, QKeySequence> before = allSequences();
+        saveShortcuts(settings);
+        if (chosen == "stale") {
+            settings.setValue("shortcuts/9999", "Ctrl+K");
+            settings.setValue("shortcuts/not a number", "F4");
+        }
+
+        // What the next run starts with.
+        mManager->setCommands(VXShortcutManager::builtInCommands());
+        restoreShortcuts(settings);
+        QVERIFY(mManager->currentPreset().name().startsWith(restoredStyle));
+        QCOMPARE(mManager->currentPreset().isFactory(), factory);
+        QCOMPARE(allSequences(), before);
+        QVERIFY(mManager->shortcutKey(QKeySequence(Qt::CTRL | Qt::Key_K)) == ShortcutKey::None);
     }
 
     void reservesSystemSequences()

@@ -454,8 +454,10 @@ void VXShortcutManager::doSaveStyle()
 
 void VXShortcutManager::setKeySequence(ShortcutKey inKey, const QKeySequence& inSequence)
 {
+    // A command that is not listed, such as one kept in a host's settings by an older version, gets nothing: its
+    // sequence would block the one of a command that exists, and a factory style would be copied for it.
     const QKeySequence previous = keySequence(inKey);
-    if (inKey == ShortcutKey::None || inSequence == previous)
+    if (!command(inKey) || inSequence == previous)
         return;
 
     bool styleChanged = false;

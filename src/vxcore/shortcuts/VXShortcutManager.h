@@ -80,7 +80,7 @@ public:
 
     QKeySequence keySequence(VX9::ShortcutKey inKey) const;
     QKeySequence keySequenceFromDefault(VX9::ShortcutKey inKey) const;
-    /// An empty sequence takes the command's shortcut away.
+    /// An empty sequence takes the command's shortcut away. A key that is not one of the commands changes nothing.
     void setKeySequence(VX9::ShortcutKey inKey, const QKeySequence& inSequence);
 
     /// The command that has the sequence, or None.

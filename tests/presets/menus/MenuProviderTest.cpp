@@ -3,19 +3,29 @@
 #include <support/PresetStore.h>
 #include <support/ThemedSuite.h>
 
+#include "StoreCategoryModel.h"
+
 #include <vxcore/catalogue/VXQtPath.h>
 #include <vxcore/catalogue/VXQtPathUtils.h>
 #include <vxcore/platform/IVXPreferences.h>
 #include <vxcore/presets/VXNDUndoCmd.h>
 #include <vxcore/presets/VXNDUtilities.h>
+#include <vxwidgets/controls/choices/VeskModelMenu.h>
+#include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
+#include <vxwidgets/controls/windows/VeskMessageBox.h>
+#include <vxwidgets/presets/dialogs/VeskNDCategorySelectDialog.h>
 #include <vxwidgets/presets/dialogs/VeskNDRenameDialog.h>
 #include <vxwidgets/presets/menus/VeskPresetBrowserMenuProvider.h>
 #include <vxwidgets/presets/model/VXNDModelAdapter.h>
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -128,6 +138,44 @@ ModalScript& typeName(ModalScript& ioScript, const QString& inName)
         inDialog->setName(inName);
         inDialog->accept();
     });
+}
+
+/// A host's import, as the hosting guide shows it: the file back into a preset, filed in a category of the user's
+/// choice under a fresh uuid.
+IVXPresetBrowserMenuContext::ContextFunction hostImport()
+{
+    return [](IVXPresetBrowserMenuContext* inContext) {
+        const QString path =
+            QFileDialog::getOpenFileName(inContext->parentWidget(), "Import Preset", {}, "Presets (*.json)");
+        if (path.isEmpty())
+            return;
+        QFile file(path);
+        const auto read = makeRef<VXNDPresetWrapper>();
+        if (!file.open(QIODevice::ReadOnly) || !read->fromJson(QJsonDocument::fromJson(file.readAll()).object())) {
+            VeskMessageBox::warning(inContext->parentWidget(), "Import Preset", "The file holds no preset.");
+            return;
+        }
+        VeskNDCategorySelectDialog dialog(new StoreCategoryModel, inContext->parentWidget());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        auto preset = makeRef<VXNDPresetWrapper>();
+        preset->setName(read->name());
+        preset->setUsage(read->usage());
+        preset->setPluginID(read->pluginID());
+        preset->setData(read->data());
+        preset->addCategoryMembership(dialog.categoryUUID());
+        const auto store = VXRef<VXNDService>::adopt(VXNDService::sharedInstanceAddRef());
+        store->savePreset(preset.get(), true, QStringLiteral("host"));
+    };
+}
+
+/// Picks a file in the file dialog, as the user types its name.
+std::function<void(QFileDialog*)> pick(const QString& inFile)
+{
+    return [inFile](QFileDialog* inDialog) {
+        inDialog->findChild<QLineEdit*>("fileNameEdit")->setText(inFile);
+        QMetaObject::invokeMethod(inDialog, &QDialog::accept);
+    };
 }
 
 } // namespace
@@ -403,6 +451,50 @@ private Q_SLOTS:
         QCOMPARE(preferences.synchronized, 1);
         QCOMPARE(mContext->undo.count(), 0);
         mContext->prefs = nullptr;
+    }
+
+    void anExportedPresetComesBackThroughTheHostsImport()
+    {
+        const std::string travel = mStore->addCategory("Travel");
+        QTemporaryDir folder;
+        const QString file = folder.filePath("Soft.json");
+        mContext->importPreset = hostImport();
+        ModalScript script;
+        script.on<QFileDialog>(pick(file)).on<QFileDialog>(pick(file));
+        script.on<VeskNDCategorySelectDialog>([](VeskNDCategorySelectDialog* inDialog) {
+            auto* menu =
+                qobject_cast<VeskModelMenu*>(inDialog->findChild<VeskToolButton*>("mCategoryToolButton")->menu());
+            Q_EMIT menu->aboutToShow();
+            for (QAction* action : menu->actions())
+                if (action->text() == "Travel")
+                    action->trigger();
+            inDialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        const auto menu = mProvider->createPresetMenu(mContext.get(), presetKey());
+        entry(*menu, "Export Preset...")->trigger();
+        entry(*menu, "Import Preset...")->trigger();
+        QVERIFY(script.isDone());
+        QCOMPARE(script.unexpected(), QStringList());
+
+        const auto imported = mStore->service().presetsIn(travel);
+        QCOMPARE(imported.size(), size_t(1));
+        QCOMPARE(imported.front()->name(), "Soft");
+        QVERIFY(imported.front()->uuid() != mPreset);
+        QCOMPARE(imported.front()->categoryMemberships(), std::vector<std::string>{travel});
+        QVERIFY(imported.front()->data());
+        QCOMPARE(imported.front()->data()->value, QByteArray("Soft"));
+        QCOMPARE(mStore->service().presetsIn(mCategory).size(), size_t(1));
+
+        // A record without a uuid is no preset: the import says so and saves nothing.
+        QFile broken(folder.filePath("Broken.json"));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write(R"({"name": "Soft", "usage": 2})") > 0);
+        broken.close();
+        ModalScript refusal;
+        refusal.on<QFileDialog>(pick(broken.fileName())).answer(QMessageBox::Ok);
+        entry(*menu, "Import Preset...")->trigger();
+        QVERIFY(refusal.isDone());
+        QCOMPARE(refusal.boxTexts(), QStringList{"The file holds no preset."});
+        QCOMPARE(mStore->service().presetsIn(travel).size(), size_t(1));
     }
 
     void showContextMenuRunsTheMenuOfTheKind()

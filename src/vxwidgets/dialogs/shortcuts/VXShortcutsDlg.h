@@ -21,7 +21,9 @@ class VXShortcutTreeView;
 /// The keyboard-shortcut editor. It lists the commands of the current shortcut style in a tree that can be searched,
 /// lets the user choose another style, and hands every accepted shortcut to VXShortcutManager at once: there is no OK
 /// or Cancel, and closing keeps what was assigned. Reserved sequences are refused, and a sequence that another command
-/// has is taken from it only when the user agrees. "Summarize" writes every shortcut into an HTML file.
+/// has is taken from it only when the user agrees. "Summarize" writes every shortcut into an HTML file. A factory
+/// style is not edited: while one is current, a double click asks whether to make a new style from it, which becomes
+/// current and can be edited.
 ///
 /// The host makes it with the object that keeps its settings, and shows it as it likes.
 class VXWIDGETS_EXPORT VXShortcutsDlg : public QDialog
