@@ -238,7 +238,7 @@ template <typename Look>
 QToolBar* crowdedToolBar(Look inLook)
 {
     auto* bar = sized(new QToolBar, 150);
-    for (const QString name : {"Crop", "Heal", "Clone", "Mask", "Text"})
+    for (const QString name : {"Crop", "Straighten", "Heal", "Clone", "Mask", "Gradient", "Radial", "Text"})
         bar->addAction(name);
     if (auto* extension = bar->findChild<QToolButton*>("qt_toolbar_ext_button"))
         inLook(extension);

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -129,9 +130,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("part");
-        const QStringList parts{"information",    "warning",         "critical",       "question",
-                                "clear button",   "backButton",      "toParentButton", "newFolderButton",
-                                "listModeButton", "detailModeButton"};
+        const QStringList parts{"information",     "warning",          "critical",        "question",
+                                "clear button",    "tab close button", "backButton",      "toParentButton",
+                                "newFolderButton", "listModeButton",   "detailModeButton"};
         for (const char* theme : {"dark", "light"}) {
             for (const QString& part : parts)
                 QTest::addRow("%s %s", theme, qPrintable(part)) << theme << part;
@@ -175,6 +176,13 @@ private:
             (new QVBoxLayout(window.get()))->addWidget(edit);
             return window;
         }
+        if (inPart == "tab close button") {
+            auto bar = std::make_unique<QTabBar>();
+            bar->setTabsClosable(true);
+            bar->addTab("Tone");
+            bar->addTab("Colour");
+            return bar;
+        }
         static const QTemporaryDir sFolder;
         QDir(sFolder.path()).mkdir("Trips");
         auto dialog = std::make_unique<QFileDialog>(nullptr, "Open", sFolder.path());
@@ -193,6 +201,8 @@ private:
             }
             return nullptr;
         }
+        if (const auto* bar = qobject_cast<const QTabBar*>(&inWindow))
+            return bar->tabButton(0, QTabBar::RightSide);
         return inWindow.findChild<QToolButton*>(inPart);
     }
 };
