@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDockWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -18,6 +20,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -215,6 +218,43 @@ void addTabs(Sheet& ioSheet)
     ioSheet.addRow("Too many to fit", {tabWidget(QTabWidget::West, many, 160), triangular});
 }
 
+/// A window with a closable, floatable dock widget; the look wraps one of its title's buttons.
+template <typename Look>
+QMainWindow* dockWindow(bool inCloseButton, Look inLook)
+{
+    auto* window = sized(new QMainWindow, 220, 110);
+    auto* dock = new QDockWidget("Histogram");
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
+    dock->setWidget(with(new QLabel("Levels"), [](QLabel* inLabel) { inLabel->setAlignment(Qt::AlignCenter); }));
+    window->addDockWidget(Qt::LeftDockWidgetArea, dock);
+    const char* name = inCloseButton ? "qt_dockwidget_closebutton" : "qt_dockwidget_floatbutton";
+    if (auto* button = dock->findChild<QAbstractButton*>(name))
+        inLook(button);
+    return window;
+}
+
+/// A tool bar too narrow for its actions, which puts the rest behind its extension button.
+template <typename Look>
+QToolBar* crowdedToolBar(Look inLook)
+{
+    auto* bar = sized(new QToolBar, 150);
+    for (const QString name : {"Crop", "Straighten", "Heal", "Clone", "Mask", "Gradient", "Radial", "Text"})
+        bar->addAction(name);
+    if (auto* extension = bar->findChild<QToolButton*>("qt_toolbar_ext_button"))
+        inLook(extension);
+    return bar;
+}
+
+void addChrome(Sheet& ioSheet)
+{
+    ioSheet.addSection("Window parts");
+    const auto asIs = [](QAbstractButton*) {};
+    const auto hover = [](QAbstractButton* inButton) { hovered(inButton); };
+    const auto press = [](QAbstractButton* inButton) { pressed(inButton); };
+    ioSheet.addRow("Dock widget", {dockWindow(false, asIs), dockWindow(false, hover), dockWindow(true, press)});
+    ioSheet.addRow("Tool bar", {crowdedToolBar(asIs), crowdedToolBar(hover), crowdedToolBar(press)});
+}
+
 QWidget* createPage()
 {
     auto* sheet = new Sheet;
@@ -222,6 +262,7 @@ QWidget* createPage()
     addFields(*sheet);
     addRanges(*sheet);
     addTabs(*sheet);
+    addChrome(*sheet);
     return sheet;
 }
 

@@ -22,14 +22,33 @@ QSize highlightedSize(const QSize& inSize)
     return {scale(inSize.width()), scale(inSize.height())};
 }
 
+/// Qt sizes its own tool buttons, those of a dock widget's title and of a tool bar's extension among them, to their
+/// icon, without the room that the library's buttons keep round it for their plate. On those the padding comes only out
+/// of what a lone icon leaves spare, so that the icon shows whole.
+QRect roomForLoneIcon(const QRect& inPadded, const QRect& inWhole, const VeskLabelContent& inContent,
+                      const QWidget* inWidget)
+{
+    const bool qtsOwn = inWidget && !inWidget->inherits("VeskToolButton");
+    if (!qtsOwn || !inContent.showsIcon() || inContent.showsText() || inContent.arrow != Qt::NoArrow)
+        return inPadded;
+    const QSize icon = inContent.iconSize.boundedTo(inWhole.size());
+    QRect room = inPadded;
+    if (room.width() < icon.width()) {
+        room.setLeft(inWhole.left() + (inWhole.width() - icon.width()) / 2);
+        room.setWidth(icon.width());
+    }
+    if (room.height() < icon.height()) {
+        room.setTop(inWhole.top() + (inWhole.height() - icon.height()) / 2);
+        room.setHeight(icon.height());
+    }
+    return room;
+}
+
 } // namespace
 
 void VeskToolButtonPainter::drawButton(const VeskStyleOptionToolButton& inOption, QPainter* inPainter,
                                        const QWidget* inWidget) const
 {
-    if (!inOption.subControls.testFlag(QStyle::SC_ToolButton))
-        return;
-
     VeskStyleOptionToolButton themed = inOption;
     mTheme->adjustFontAndColor(&themed, inWidget, false);
     if (themed.iconPunchout)
@@ -44,6 +63,8 @@ void VeskToolButtonPainter::drawPanel(const VeskStyleOptionToolButton& inOption,
         const bool isIconButton = !inOption.icon.isNull() && inOption.buttonStyle == VeskToolButtonKinds::IconStyle;
         if (isIconButton && inOption.state.testFlag(QStyle::State_On))
             drawIconBackground(inOption, inOption.rect, inPainter);
+        else if (raises(inOption))
+            drawRaisedFace(inOption, inPainter);
         return;
     }
 
@@ -62,8 +83,9 @@ void VeskToolButtonPainter::drawLabel(const VeskStyleOptionToolButton& inOption,
 
     if (inOption.iconPunchout)
         inPainter->setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    const bool hovered = inOption.state.testFlag(QStyle::State_MouseOver);
-    const bool drewLabel = drawControlLabel(content(inOption, hovered), rect, inOption, inPainter);
+    const VeskLabelContent label = content(inOption, inOption.state.testFlag(QStyle::State_MouseOver));
+    const bool drewLabel =
+        drawControlLabel(label, roomForLoneIcon(rect, inOption.rect, label, inWidget), inOption, inPainter);
     if (inOption.iconPunchout)
         inPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 
@@ -89,10 +111,12 @@ QSize VeskToolButtonPainter::sizeFromContents(const VeskStyleOptionToolButton& i
     return {std::max(size.width(), size.height()), size.height()};
 }
 
+/// Qt's own buttons that draw their face themselves, such as those of a dock widget's title, ask for the label alone.
 void VeskToolButtonPainter::drawPanelAndLabel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter,
                                               const QWidget* inWidget) const
 {
-    style()->drawPrimitive(QStyle::PE_PanelButtonTool, &inOption, inPainter, inWidget);
+    if (inOption.subControls.testFlag(QStyle::SC_ToolButton))
+        style()->drawPrimitive(QStyle::PE_PanelButtonTool, &inOption, inPainter, inWidget);
     style()->drawControl(QStyle::CE_ToolButtonLabel, &inOption, inPainter, inWidget);
 }
 
@@ -128,6 +152,29 @@ void VeskToolButtonPainter::drawIconBackground(const VeskStyleOptionToolButton& 
     inPainter->setPen(checked ? QPen(Qt::NoPen) : QPen(brush.color()));
     inPainter->setBrush(checked ? brush : QBrush());
     inPainter->drawRoundedRect(insetByHalfPen(inRect, inPainter->pen()), radius, radius);
+}
+
+/// A flat button that rises under the mouse, as those of tool bars and title bars, and sinks further while pressed.
+bool VeskToolButtonPainter::raises(const VeskStyleOptionToolButton& inOption)
+{
+    const QStyle::State state = inOption.state;
+    return state.testFlag(QStyle::State_AutoRaise) && state.testFlag(QStyle::State_Enabled)
+           && state.testAnyFlags(QStyle::State_MouseOver | QStyle::State_Sunken);
+}
+
+void VeskToolButtonPainter::drawRaisedFace(const VeskStyleOptionToolButton& inOption, QPainter* inPainter) const
+{
+    using enum VeskPalette::PaletteGroup;
+    const bool pressed = inOption.state.testFlag(QStyle::State_Sunken);
+    const QColor face =
+        mTheme->colorPalette().color(pressed ? Highlighted : Normal, VeskPalette::ToolButtonIconBackground);
+    const int radius = mTheme->toolButtonIconBackgroundRadius(&inOption);
+
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setRenderHint(QPainter::Antialiasing);
+    inPainter->setPen(Qt::NoPen);
+    inPainter->setBrush(face);
+    inPainter->drawRoundedRect(inOption.rect, radius, radius);
 }
 
 VeskLabelContent VeskToolButtonPainter::content(const VeskStyleOptionToolButton& inOption, bool inHighlighted) const

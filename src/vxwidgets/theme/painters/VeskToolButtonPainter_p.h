@@ -19,6 +19,8 @@ private:
     void drawPanelAndLabel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter,
                            const QWidget* inWidget) const;
     void drawPunchedOut(const VeskStyleOptionToolButton& inOption, QPainter* inPainter, const QWidget* inWidget) const;
+    static bool raises(const VeskStyleOptionToolButton& inOption);
+    void drawRaisedFace(const VeskStyleOptionToolButton& inOption, QPainter* inPainter) const;
     void drawIconBackground(const VeskStyleOptionToolButton& inOption, const QRect& inRect, QPainter* inPainter) const;
     VeskLabelContent content(const VeskStyleOptionToolButton& inOption, bool inHighlighted) const;
     VeskCornerRadii roundedEnds(const VeskStyleOptionToolButton& inOption) const;

@@ -4,6 +4,7 @@
 #include <vxwidgets/theme/VXWidgetsWindows.h>
 #include <vxwidgets/theme/VeskPopupShadow.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
+#include <vxwidgets/theme/style/VeskGlyphIconEngine_p.h>
 #include <vxwidgets/theme/style/VeskStyle_p.h>
 #include <vxwidgets/theme/style/VeskUpgradedOption_p.h>
 
@@ -29,6 +30,35 @@ constexpr int kTabSpace = 10;
 constexpr int kProgressChunkWidth = 9;
 constexpr int kMenuVerticalMargin = 4;
 constexpr int kToolTipPadding = 3;
+
+/// The base style's icons that are a bare black shape, drawn for a light surface. Stock widgets put them on title
+/// bars, tool bars and fields; the others carry colours and outlines of their own and read on any surface.
+bool isBlackGlyph(QStyle::StandardPixmap inPixmap)
+{
+    switch (inPixmap) {
+    case QStyle::SP_TitleBarMinButton:
+    case QStyle::SP_TitleBarMaxButton:
+    case QStyle::SP_TitleBarCloseButton:
+    case QStyle::SP_TitleBarNormalButton:
+    case QStyle::SP_TitleBarShadeButton:
+    case QStyle::SP_TitleBarUnshadeButton:
+    case QStyle::SP_TitleBarContextHelpButton:
+    case QStyle::SP_DockWidgetCloseButton:
+    case QStyle::SP_ToolBarHorizontalExtensionButton:
+    case QStyle::SP_ToolBarVerticalExtensionButton:
+    case QStyle::SP_LineEditClearButton:
+    case QStyle::SP_MediaPlay:
+    case QStyle::SP_MediaStop:
+    case QStyle::SP_MediaPause:
+    case QStyle::SP_MediaSkipForward:
+    case QStyle::SP_MediaSkipBackward:
+    case QStyle::SP_MediaSeekForward:
+    case QStyle::SP_MediaSeekBackward:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -163,6 +193,14 @@ QPixmap VeskStyle::generatedIconPixmap(QIcon::Mode inMode, const QPixmap& inPixm
     if (inMode == QIcon::Selected)
         return inPixmap;
     return QProxyStyle::generatedIconPixmap(inMode, inPixmap, inOption);
+}
+
+QIcon VeskStyle::standardIcon(StandardPixmap inPixmap, const QStyleOption* inOption, const QWidget* inWidget) const
+{
+    QIcon icon = QProxyStyle::standardIcon(inPixmap, inOption, inWidget);
+    if (!isBlackGlyph(inPixmap) || icon.isNull())
+        return icon;
+    return QIcon(new VeskGlyphIconEngine(icon));
 }
 
 QRegion VeskStyle::menuPanelShape(const QRect& inRect, const QWidget* inMenu) const

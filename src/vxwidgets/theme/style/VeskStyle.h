@@ -62,6 +62,9 @@ public:
                     const QWidget* inWidget = nullptr) const override;
     int styleHint(StyleHint inHint, const QStyleOption* inOption = nullptr, const QWidget* inWidget = nullptr,
                   QStyleHintReturn* outData = nullptr) const override;
+    /// The base style's icons, but that its black glyphs take the theme's text colour.
+    QIcon standardIcon(StandardPixmap inPixmap, const QStyleOption* inOption = nullptr,
+                       const QWidget* inWidget = nullptr) const override;
     QPixmap generatedIconPixmap(QIcon::Mode inMode, const QPixmap& inPixmap,
                                 const QStyleOption* inOption) const override;
 
