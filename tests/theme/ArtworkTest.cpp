@@ -151,6 +151,9 @@ private Q_SLOTS:
         group("commands", 24, 20,
               {"Buttons/Add.png", "Buttons/Delete.png", "ToolButtons/Settings.png", "ToolButtons/Reset.png",
                "ToolButtons/ModuleSaveApply.png"});
+        // The toggles that the brush bars put beside their gear; the dotted eye of the retouch bar has no line.
+        group("bar toggles", 24, 20,
+              {"ToolButtons/Settings.png", "ToolButtons/TOBShowGrid.png", "ToolButtons/QMTBox.png"});
         // The small round buttons of the tool bars and module headers, which fill their whole square.
         group("discs", 10, 10,
               {"ToolButtons/TOBPlus.png", "ToolButtons/TOBMinus.png", "ToolButtons/TOBApply.png",
