@@ -1,8 +1,13 @@
 #include <support/Pixels.h>
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <ranges>
 #include <span>
+#include <vector>
 
 namespace Test {
 
@@ -70,6 +75,80 @@ QRect differingArea(const QImage& inFirst, const QImage& inSecond)
 bool showsMissingColor(const QImage& inImage)
 {
     return countPixels(inImage, Qt::red) > 0;
+}
+
+namespace {
+
+/// The coverage-weighted length of the run of ink through a pixel, along one direction.
+double runThrough(const QImage& inImage, QPoint inPixel, QPoint inStep)
+{
+    const auto coverage = [&](QPoint inAt) { return inImage.valid(inAt) ? qAlpha(inImage.pixel(inAt)) / 255.0 : 0.0; };
+    double run = coverage(inPixel);
+    for (const QPoint step : {inStep, -inStep}) {
+        for (QPoint at = inPixel + step; coverage(at) > 0; at += step)
+            run += coverage(at);
+    }
+    return run * std::hypot(inStep.x(), inStep.y());
+}
+
+} // namespace
+
+InkMeasure measureInk(const QImage& inImage)
+{
+    constexpr int kHalfInked = 128;
+    // A pixel whose ink the eye hardly sees does not widen the icon: antialiasing leaves such a fringe.
+    constexpr int kVisible = 64;
+    const QImage image = inImage.convertToFormat(QImage::Format_ARGB32);
+    InkMeasure measure;
+    std::vector<double> weights;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(image.pixel(x, y));
+            if (alpha >= kVisible)
+                measure.bounds |= QRect(x, y, 1, 1);
+            if (alpha < kHalfInked)
+                continue;
+            double narrowest = std::numeric_limits<double>::max();
+            for (const QPoint step : {QPoint(1, 0), QPoint(0, 1), QPoint(1, 1), QPoint(1, -1)})
+                narrowest = std::min(narrowest, runThrough(image, {x, y}, step));
+            weights.push_back(narrowest);
+        }
+    }
+    if (!weights.empty()) {
+        const auto middle = weights.begin() + std::ptrdiff_t(weights.size() / 2);
+        std::ranges::nth_element(weights, middle);
+        measure.strokeWeight = *middle;
+    }
+    return measure;
+}
+
+QString unevenInk(const QList<std::pair<QString, QImage>>& inShown, qreal inRatio, int inLive)
+{
+    constexpr double kHeaviestShare = 1.5;
+    constexpr double kSmallestShare = 0.75;
+    if (inShown.isEmpty())
+        return QStringLiteral("no icons to compare");
+    QList<InkMeasure> measures;
+    for (const auto& shown : inShown)
+        measures.append(measureInk(shown.second));
+    const auto sideOf = [](const InkMeasure& inMeasure) {
+        return std::max(inMeasure.bounds.width(), inMeasure.bounds.height());
+    };
+    const auto [lightest, heaviest] = std::ranges::minmax(measures | std::views::transform(&InkMeasure::strokeWeight));
+    const auto [smallest, largest] = std::ranges::minmax(measures | std::views::transform(sideOf));
+    if (heaviest <= kHeaviestShare * lightest && smallest >= kSmallestShare * largest && largest <= inLive * inRatio)
+        return {};
+
+    QStringList figures;
+    for (qsizetype index = 0; index < inShown.size(); ++index) {
+        const QRect bounds = measures[index].bounds;
+        figures << QStringLiteral("%1 %2 x %3 px, lines %4 px")
+                       .arg(inShown[index].first)
+                       .arg(bounds.width())
+                       .arg(bounds.height())
+                       .arg(measures[index].strokeWeight, 0, 'f', 2);
+    }
+    return figures.join(u"; ");
 }
 
 } // namespace Test

@@ -2,7 +2,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QRect>
+#include <QString>
+
+#include <utility>
 
 namespace Test {
 
@@ -24,5 +28,23 @@ QRect differingArea(const QImage& inFirst, const QImage& inSecond);
 
 /// Whether the image shows the pure red with which the theme paints a colour that it lacks.
 bool showsMissingColor(const QImage& inImage);
+
+/// What the eye reads of an icon: where its ink lies and how heavy its lines are, both in the image's own pixels.
+struct InkMeasure
+{
+    QRect bounds;
+    double strokeWeight = 0;
+};
+
+/// Measures the ink of a picture from its alpha alone. The weight of a line is read across it, in the one of the
+/// four directions (rows, columns and both diagonals) where it is narrowest, with the coverage of its edge pixels
+/// counted in part; it is the median over the pixels that are at least half inked, so that joins, caps and a dot
+/// here and there do not sway it.
+InkMeasure measureInk(const QImage& inImage);
+
+/// Empty when the icons, each named and shown at one ratio, read as one family: the heaviest lines at most half as
+/// heavy again as the lightest, and each one's ink at least three quarters of the largest and within a square of
+/// inLive pixels at ratio 1. Otherwise the figures of every icon, for the message of a failed test.
+QString unevenInk(const QList<std::pair<QString, QImage>>& inShown, qreal inRatio, int inLive);
 
 } // namespace Test

@@ -51,7 +51,6 @@ private Q_SLOTS:
             {"ModuleToolButtons/ModuleRestore.png", "ToolButtons/PhotoTypeRestoreQuality.png"},
             {"ToolButtons/PhotoTypeGeneral.png", "Print/PrintModeSingle.png"},
             {"ToolButtons/AdjustmentBrush.png", "ModuleToolButtons/ModuleLocalAdjustments.png"},
-            {"ToolButtons/Reset.png", "ToolButtons/TOBReset.png"},
         };
         QHash<QByteArray, QString> seen;
         QStringList alike;
@@ -111,7 +110,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("shownAt");
         const std::pair<const char*, int> icons[] = {
             {"ToolButtons/TOBMinus.png", 10},     {"ToolButtons/TOBPlus.png", 10},
-            {"ToolButtons/TOBApply.png", 10},     {"ToolButtons/ModuleSaveApply.png", 10},
+            {"ToolButtons/TOBApply.png", 10},     {"ToolButtons/TOBSaveApply.png", 10},
             {"ToolButtons/Hamburger.png", 12},    {"Buttons/Add.png", 24},
             {"Buttons/Delete.png", 24},           {"Browse/BrowseFilterEquals.png", 15},
             {"ToolButtons/HistoClipBox.png", 16},
@@ -135,6 +134,48 @@ private Q_SLOTS:
                 strongest = std::max(strongest, qAlpha(shown.pixel(x, y)));
         }
         QCOMPARE_GE(strongest, 254);
+    }
+
+    void iconsThatStandTogetherShareOneWeightAndSize_data()
+    {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<int>("shownAt");
+        QTest::addColumn<int>("live");
+        QTest::addColumn<qreal>("ratio");
+        const auto group = [](const char* inName, int inShownAt, int inLive, const QStringList& inPaths) {
+            for (const qreal ratio : {1.0, 2.0})
+                QTest::addRow("%s@%gx", inName, ratio) << inPaths << inShownAt << inLive << ratio;
+        };
+        // The images that setButtonImage() offers for commands, as a host lines them up beside the gear. The overflow
+        // dots are left out: a dot has no line to weigh.
+        group("commands", 24, 20,
+              {"Buttons/Add.png", "Buttons/Delete.png", "ToolButtons/Settings.png", "ToolButtons/Reset.png",
+               "ToolButtons/ModuleSaveApply.png"});
+        // The toggles that the brush bars put beside their gear; the dotted eye of the retouch bar has no line.
+        group("bar toggles", 24, 20,
+              {"ToolButtons/Settings.png", "ToolButtons/TOBShowGrid.png", "ToolButtons/QMTBox.png"});
+        // The small round buttons of the tool bars and module headers, which fill their whole square.
+        group("discs", 10, 10,
+              {"ToolButtons/TOBPlus.png", "ToolButtons/TOBMinus.png", "ToolButtons/TOBApply.png",
+               "ToolButtons/TOBReset.png", "ToolButtons/TOBSaveApply.png", "ToolButtons/ModuleCloseCancel.png",
+               "ToolButtons/ModuleResetAll.png", "ToolButtons/CropAuto.png", "ToolButtons/ModuleSyncAll.png"});
+    }
+
+    void iconsThatStandTogetherShareOneWeightAndSize()
+    {
+        QFETCH(QStringList, paths);
+        QFETCH(int, shownAt);
+        QFETCH(int, live);
+        QFETCH(qreal, ratio);
+        QList<std::pair<QString, QImage>> shown;
+        for (const QString& path : paths) {
+            // As the library loads a picture: the twin on a dense screen, each standing for the same logical size.
+            QIcon icon(QPixmap(":/VXWidgets/" + path));
+            icon.addPixmap(QPixmap(":/VXWidgets/" + path.chopped(4) + "@2x.png"));
+            shown.append({path, icon.pixmap(QSize(shownAt, shownAt), ratio).toImage()});
+        }
+        const QString uneven = Test::unevenInk(shown, ratio, live);
+        QVERIFY2(uneven.isEmpty(), qPrintable(uneven));
     }
 
     void everyAnimationMovesAndLoops()

@@ -444,6 +444,20 @@ private Q_SLOTS:
         }
     }
 
+    void resetStandsWithTheFlagsAtTheirSize()
+    {
+        VeskBrowseFilter bar;
+        const Parts parts(bar);
+        const qreal ratio = bar.devicePixelRatioF();
+        QList<std::pair<QString, QImage>> shown;
+        // The cross of dislike is drawn smaller, as a cross is, and would say nothing of the others' size.
+        const VeskToolButton* const row[] = {parts.like, parts.notSet, parts.reset};
+        for (const VeskToolButton* button : row)
+            shown.append({button->objectName(), button->icon().pixmap(button->iconSize(), ratio).toImage()});
+        const QString uneven = Test::unevenInk(shown, ratio, parts.like->iconSize().width());
+        QVERIFY2(uneven.isEmpty(), qPrintable(uneven));
+    }
+
     void flagPicturesStandOutInEveryTheme_data()
     {
         QTest::addColumn<QString>("theme");

@@ -1,4 +1,5 @@
 #include <support/Input.h>
+#include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 
 #include <vxcore/platform/VXPluginIDs.h>
@@ -71,6 +72,23 @@ private Q_SLOTS:
             const QString keys = tool->shortcut().toString(QKeySequence::NativeText);
             QCOMPARE(tool->toolTip(), keys.isEmpty() ? QString() : tool->toolName() + " (" + keys + ")");
         }
+    }
+
+    /// The buttons under a list of layers stand in one row, each showing its icon at the size that it asks for. The
+    /// suite runs this once more on a dense screen.
+    void layerButtonsShareOneWeightAndSize()
+    {
+        QWidget parent;
+        const qreal ratio = parent.devicePixelRatioF();
+        QList<std::pair<QString, QImage>> shown;
+        for (const VeskToolButton* button :
+             create<VeskAddToolButton, VeskCopyToolButton, VeskDeleteToolButton, VeskFillLayerToolButton,
+                    VeskMergeLayersToolButton, VeskResetToolButton, VeskSmartLayerToolButton>(&parent)) {
+            const QPixmap face = button->icon().pixmap(button->iconSize(), ratio);
+            shown.append({button->metaObject()->className(), face.toImage()});
+        }
+        const QString uneven = Test::unevenInk(shown, ratio, 20);
+        QVERIFY2(uneven.isEmpty(), qPrintable(uneven));
     }
 
     void maskButtonIgnoresRightClicksAndReportsHovering()

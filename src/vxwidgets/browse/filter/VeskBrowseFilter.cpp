@@ -158,6 +158,8 @@ VeskBrowseFilter::VeskBrowseFilter(QWidget* inParent)
         flag.button->setToolTip(flag.toolTip);
         flag.button->setIcon(flagIcon(QLatin1String(flag.offPath), QLatin1String(flag.onPath)));
     }
+    // The reset button comes at the size of the layer buttons; here it stands among the small flags.
+    form.resetButton->setIconSize(kFlagIconSize);
 
     form.ratingFilterPopup->setMinimumSize(kButtonSize, kButtonSize);
     form.ratingFilterPopup->setMaximumSize(kButtonSize, kButtonSize);

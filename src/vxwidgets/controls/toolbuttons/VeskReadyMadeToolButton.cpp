@@ -307,7 +307,6 @@ const Recipe& recipeFor(const QMetaObject& inClass)
         {.type = &VeskResetToolButton::staticMetaObject,
          .image = ":/VXWidgets/ToolButtons/Reset.png",
          .toolTip = QT_TRANSLATE_NOOP("VeskResetToolButton", "Reset"),
-         .iconSize = {12, 12},
          .checkable = false},
         {.type = &VeskSmartLayerToolButton::staticMetaObject, .image = ":/VXWidgets/ToolButtons/LayersSmartLayer.png"},
 

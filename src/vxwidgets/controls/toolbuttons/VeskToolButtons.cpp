@@ -63,8 +63,7 @@ VeskPresetToolButton::VeskPresetToolButton(QWidget* inParent)
 VeskSaveButton::VeskSaveButton(QWidget* inParent)
     : VeskToolButton(inParent)
 {
-    makeRoundIconButton(*this, QStringLiteral(":/VXWidgets/ToolButtons/ModuleSaveApply.png"),
-                        BackgroundStyleAccentButton);
+    makeRoundIconButton(*this, QStringLiteral(":/VXWidgets/ToolButtons/TOBSaveApply.png"), BackgroundStyleAccentButton);
     setIconPunchout(true);
 }
 

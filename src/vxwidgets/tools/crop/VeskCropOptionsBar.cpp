@@ -186,9 +186,9 @@ void VeskCropOptionsBar::setUpButtons()
 
     ToolBarRows::setUpRoundButton(mCancelButton, QStringLiteral(":/VXWidgets/ToolButtons/ModuleCloseCancel.png"),
                                   VeskToolButton::BackgroundStyleTobButton);
-    ToolBarRows::setUpRoundButton(mResetButton, QStringLiteral(":/VXWidgets/ToolButtons/Reset.png"),
+    ToolBarRows::setUpRoundButton(mResetButton, QStringLiteral(":/VXWidgets/ToolButtons/TOBReset.png"),
                                   VeskToolButton::BackgroundStyleTobButton);
-    ToolBarRows::setUpRoundButton(mApplyButton, QStringLiteral(":/VXWidgets/ToolButtons/ModuleSaveApply.png"),
+    ToolBarRows::setUpRoundButton(mApplyButton, QStringLiteral(":/VXWidgets/ToolButtons/TOBSaveApply.png"),
                                   VeskToolButton::BackgroundStyleAccentButton);
     // Windows puts the confirming button first.
     if (VXQtSysInfo::isWinPlatform())

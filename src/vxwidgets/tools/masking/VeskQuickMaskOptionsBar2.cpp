@@ -15,11 +15,11 @@ VeskQuickMaskOptionsBar2::VeskQuickMaskOptionsBar2(QWidget* inParent)
     buildForm();
     setupBrushSizes();
     setTabFocusChildrenOnly(true);
-    ToolBarRows::setUpRoundButton(mResetButton, QStringLiteral(":/VXWidgets/ToolButtons/Reset.png"),
+    ToolBarRows::setUpRoundButton(mResetButton, QStringLiteral(":/VXWidgets/ToolButtons/TOBReset.png"),
                                   VeskToolButton::BackgroundStyleTobButton);
     ToolBarRows::setUpRoundButton(mApplyButton, QStringLiteral(":/VXWidgets/ToolButtons/TOBApply.png"),
                                   VeskToolButton::BackgroundStyleTobButton);
-    ToolBarRows::setUpRoundButton(mDoneButton, QStringLiteral(":/VXWidgets/ToolButtons/ModuleSaveApply.png"),
+    ToolBarRows::setUpRoundButton(mDoneButton, QStringLiteral(":/VXWidgets/ToolButtons/TOBSaveApply.png"),
                                   VeskToolButton::BackgroundStyleAccentButton);
     mBrushModeWidget->setBrushModeText(VXBrushModePaint, tr("Keep"), tr("Paint with green to keep."));
     mBrushModeWidget->setBrushModeText(VXBrushModeErase, tr("Erase"), tr("Paint with red to erase."));
