@@ -494,7 +494,9 @@ QRect VeskStyle::subElementRect(SubElement inElement, const QStyleOption* inOpti
 void VeskStyle::drawArrowIndicator(Qt::ArrowType inDirection, const QStyleOption& inOption, QPainter* inPainter) const
 {
     const bool hot = inOption.state.testAnyFlags(State_Selected | State_MouseOver);
-    const QColor color = VeskStylePainter::paletteColor(inOption, QPalette::Text);
+    // The library's spin boxes write their text in a colour of their own, and their arrows go with it.
+    const auto* box = qstyleoption_cast<const VeskStyleOptionSpinBox*>(&inOption);
+    const QColor color = box ? theme().spinBoxTextColor(box) : VeskStylePainter::paletteColor(inOption, QPalette::Text);
     drawArrow(inDirection, color, theme().arrowSize(hot), theme().arrowLineSize(hot), inOption.rect, inPainter);
 }
 
