@@ -171,6 +171,24 @@ private Q_SLOTS:
         QVERIFY(edge() != field);
     }
 
+    /// A plain text edit with a border style of its own draws that box alone, even with its frame left on.
+    void aTextEditWithABoxOfItsOwnGetsNoSecond()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* edit = new VeskPlainTextEdit;
+        edit->setBorderStyle(VeskPlainTextEdit::BorderStandard);
+        edit->setFixedSize(200, 40);
+        layout->addWidget(edit);
+        QVERIFY(Test::showAndActivate(window));
+        window.setFocus();
+        const QImage image = edit->grab().toImage();
+        // On the top edge that a box would have, beside the round end of the pill.
+        const QColor besideEnd = image.pixelColor(8 * int(image.devicePixelRatio()), 0);
+        const QColor behind = window.palette().color(QPalette::Window);
+        QVERIFY2(Test::contrast(besideEnd, behind) < 1.5, qPrintable(besideEnd.name() + " on " + behind.name()));
+    }
+
     /// An item view's editor, like any line edit with its frame turned off, is bare text on its fill.
     void aFieldWithItsFrameOffHasNoEdge_data()
     {

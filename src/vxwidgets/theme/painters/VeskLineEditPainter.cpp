@@ -76,7 +76,11 @@ bool VeskLineEditPainter::isTextEditFrame(const QStyleOptionFrame& inOption, con
     const auto* edit = qobject_cast<const QTextEdit*>(inWidget);
     const auto* plainEdit = qobject_cast<const QPlainTextEdit*>(inWidget);
     const bool editable = (edit && !edit->isReadOnly()) || (plainEdit && !plainEdit->isReadOnly());
-    return editable && inOption.frameShape == QFrame::StyledPanel;
+    if (!editable || inOption.frameShape != QFrame::StyledPanel)
+        return false;
+    // The library's text edits draw a box of their own for a border style, which one under it would double.
+    const QVariant ownBorder = inWidget->property("borderStyle");
+    return !ownBorder.isValid() || ownBorder.toInt() == VeskTextFieldKinds::BorderNone;
 }
 
 void VeskLineEditPainter::drawTextEditFrame(const QStyleOptionFrame& inOption, QPainter* inPainter,
