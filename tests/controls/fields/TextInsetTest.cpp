@@ -22,9 +22,11 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -209,6 +211,20 @@ const std::pair<const char*, Maker> kFields[] = {
      }},
     {"spin box",
      [] { return boxField<VeskSpinBox>([](auto* inBox) { inBox->setRange(0, 9999), inBox->setValue(9999); }); }},
+    {"stock spin box",
+     [] { return boxField<QSpinBox>([](auto* inBox) { inBox->setRange(0, 9999), inBox->setValue(9999); }); }},
+    {"stock date and time",
+     [] {
+         return boxField<QDateTimeEdit>(
+             [](auto* inBox) { inBox->setDateTime(QDateTime(QDate(2026, 12, 30), QTime(23, 59))); });
+     }},
+    {"stock editable combo box",
+     [] {
+         return boxField<QComboBox>([](auto* inBox) {
+             inBox->setEditable(true);
+             inBox->setEditText("Harbour");
+         });
+     }},
     {"date and time",
      [] {
          return boxField<VeskDateTimeEdit>(
