@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,6 +21,12 @@ namespace {
 /// A field of each kind that the library draws as a box, named, on a plain window.
 struct FieldForm
 {
+    static QWidget* sized(QWidget* inTextEdit)
+    {
+        inTextEdit->setFixedHeight(48);
+        return inTextEdit;
+    }
+
     QWidget window;
     QList<std::pair<QString, QWidget*>> fields;
 
@@ -50,6 +58,11 @@ struct FieldForm
         auto* combo = new VeskComboBox;
         combo->setEditable(true);
         add("editable combo box", combo);
+        // Their frames are what hosts and the library's own plain text edit show by default.
+        add("stock line edit", new QLineEdit);
+        add("stock text edit", sized(new QTextEdit));
+        add("stock plain text edit", sized(new QPlainTextEdit));
+        add("plain text edit, default frame", sized(new VeskPlainTextEdit));
         window.resize(320, window.sizeHint().height());
     }
 
@@ -137,6 +150,43 @@ private Q_SLOTS:
                 }
             }
         }
+    }
+
+    /// Read-only, a text edit is a document to read, as a text browser is, and not a field to type in.
+    void aTextEditThatCannotBeTypedInHasNoFieldEdge()
+    {
+        FieldForm form;
+        QVERIFY(Test::showAndActivate(form.window));
+        form.window.setFocus();
+        const auto named =
+            std::ranges::find(form.fields, QString("stock text edit"), &std::pair<QString, QWidget*>::first);
+        auto* edit = qobject_cast<QTextEdit*>(named->second);
+        QVERIFY(edit);
+        const auto edge = [&] {
+            const QRect area = form.topEdge(edit);
+            return form.window.grab(area).toImage().pixelColor(area.width() / 2, 0);
+        };
+        const QColor field = edge();
+        edit->setReadOnly(true);
+        QVERIFY(edge() != field);
+    }
+
+    /// A plain text edit with a border style of its own draws that box alone, even with its frame left on.
+    void aTextEditWithABoxOfItsOwnGetsNoSecond()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* edit = new VeskPlainTextEdit;
+        edit->setBorderStyle(VeskPlainTextEdit::BorderStandard);
+        edit->setFixedSize(200, 40);
+        layout->addWidget(edit);
+        QVERIFY(Test::showAndActivate(window));
+        window.setFocus();
+        const QImage image = edit->grab().toImage();
+        // On the top edge that a box would have, beside the round end of the pill.
+        const QColor besideEnd = image.pixelColor(8 * int(image.devicePixelRatio()), 0);
+        const QColor behind = window.palette().color(QPalette::Window);
+        QVERIFY2(Test::contrast(besideEnd, behind) < 1.5, qPrintable(besideEnd.name() + " on " + behind.name()));
     }
 
     /// An item view's editor, like any line edit with its frame turned off, is bare text on its fill.

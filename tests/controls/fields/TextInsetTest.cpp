@@ -1,4 +1,5 @@
 #include <support/Input.h>
+#include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 #include <vxwidgets/controls/choices/VeskComboBox.h>
 #include <vxwidgets/controls/dates/VeskDateEditor.h>
@@ -21,7 +22,12 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -103,10 +109,30 @@ Field sizesField(int inValue)
     return lineField(sizes, sizes->findChild<QLineEdit*>("mWidthLineEdit"));
 }
 
-Field textField(const QString& inText)
+Field stockField(const QString& inText, Qt::Alignment inAlignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* field = new QLineEdit;
+    field->setFont(VeskFont::mainFont());
+    field->setAlignment(inAlignment);
+    field->setFixedWidth(160);
+    field->setText(inText);
+    return lineField(field, field);
+}
+
+template <typename Edit>
+Field defaultTextEditField(const QString& inText)
+{
+    auto* edit = new Edit;
+    edit->setPlainText(inText);
+    edit->setFixedSize(220, 60);
+    return {edit, edit, [edit] { edit->clear(); }, inText};
+}
+
+Field textField(const QString& inText, Qt::Alignment inAlignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* field = new VeskLineEdit;
     field->setBorderStyle(VeskLineEdit::BorderHighlight);
+    field->setAlignment(inAlignment);
     field->setFixedWidth(160);
     field->setText(inText);
     return lineField(field, field);
@@ -166,6 +192,11 @@ const std::pair<const char*, Maker> kFields[] = {
     {"canvas width, 1920", [] { return sizesField(1920); }},
     {"canvas width, 12000", [] { return sizesField(12000); }},
     {"line edit", [] { return textField("Harbour at dusk"); }},
+    {"stock line edit", [] { return stockField("Harbour at dusk"); }},
+    {"stock text edit", [] { return defaultTextEditField<QTextEdit>("Fishing boats in the harbour"); }},
+    {"stock plain text edit", [] { return defaultTextEditField<QPlainTextEdit>("Fishing boats in the harbour"); }},
+    {"plain text edit, default frame",
+     [] { return defaultTextEditField<VeskPlainTextEdit>("Fishing boats in the harbour"); }},
     {"search edit", [] { return searchField("Harbour"); }},
     {"date editor", [] { return dateField(); }},
     {"editable combo box", [] { return comboField("Harbour"); }},
@@ -180,6 +211,20 @@ const std::pair<const char*, Maker> kFields[] = {
      }},
     {"spin box",
      [] { return boxField<VeskSpinBox>([](auto* inBox) { inBox->setRange(0, 9999), inBox->setValue(9999); }); }},
+    {"stock spin box",
+     [] { return boxField<QSpinBox>([](auto* inBox) { inBox->setRange(0, 9999), inBox->setValue(9999); }); }},
+    {"stock date and time",
+     [] {
+         return boxField<QDateTimeEdit>(
+             [](auto* inBox) { inBox->setDateTime(QDateTime(QDate(2026, 12, 30), QTime(23, 59))); });
+     }},
+    {"stock editable combo box",
+     [] {
+         return boxField<QComboBox>([](auto* inBox) {
+             inBox->setEditable(true);
+             inBox->setEditText("Harbour");
+         });
+     }},
     {"date and time",
      [] {
          return boxField<VeskDateTimeEdit>(
@@ -267,32 +312,124 @@ private Q_SLOTS:
         Test::applyTheme();
     }
 
-    /// The strips' fields are as narrow as a short number: a long one is drawn smaller until a short one returns, and
-    /// the field keeps its width all the while.
-    void aLongNumberIsDrawnSmallerWhileItDoesNotFit()
+    /// A stock field knows nothing of the library's text margins, and still sets its text in as far from its edge.
+    void aStockLineEditSetsItsTextInAsTheLibrarysOwnDoes_data()
     {
-        VeskBrushSizePopupSliderEditWidget strip;
-        strip.setValue(100);
-        QVERIFY(Test::showAndActivate(strip));
-        auto* field = strip.findChild<QLineEdit*>();
-        const int width = field->width();
-        QCOMPARE(field->font().pointSizeF(), VeskFont::mainFont().pointSizeF());
+        QTest::addColumn<Qt::Alignment>("alignment");
+        QTest::newRow("left") << Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("right") << Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
 
-        strip.setValue(5000);
-        QCOMPARE_LT(field->font().pointSizeF(), VeskFont::mainFont().pointSizeF());
-        QCOMPARE_GE(field->font().pointSizeF(), VeskFont::smallFont().pointSizeF());
-        QCOMPARE(field->width(), width);
+    void aStockLineEditSetsItsTextInAsTheLibrarysOwnDoes()
+    {
+        QFETCH(Qt::Alignment, alignment);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        const Field ours = textField("Harbour", alignment);
+        const Field stock = stockField("Harbour", alignment);
+        layout->addWidget(ours.shown);
+        layout->addWidget(stock.shown);
+        QVERIFY(Test::showAndActivate(window));
+        window.setFocus();
 
-        strip.setValue(250);
-        QCOMPARE(field->font().pointSizeF(), VeskFont::mainFont().pointSizeF());
-        QCOMPARE(field->width(), width);
+        const auto clearanceOf = [](const Field& inField) {
+            const QImage withText = inField.box->grab().toImage();
+            inField.clearText();
+            return clearance(withText, inField.box->grab().toImage());
+        };
+        const auto [oursLeft, oursRight] = clearanceOf(ours);
+        const auto [stockLeft, stockRight] = clearanceOf(stock);
+        if (alignment.testFlag(Qt::AlignLeft))
+            QCOMPARE(stockLeft, oursLeft);
+        else
+            QCOMPARE(stockRight, oursRight);
+        // The field asks for the room by which it sets its text in; one without a box sets nothing in.
+        QLineEdit bare;
+        bare.setFont(stock.box->font());
+        bare.setFrame(false);
+        QCOMPARE(stock.box->sizeHint().width(), bare.sizeHint().width() + 12);
+    }
 
-        // A font that the host gives while a long number is shown is the one that a short number comes back to.
-        strip.setValue(5000);
-        field->setFont(VeskFont::fontPlus());
-        QCOMPARE_LT(field->font().pointSizeF(), VeskFont::fontPlus().pointSizeF());
-        strip.setValue(5);
-        QCOMPARE(field->font().pointSizeF(), VeskFont::fontPlus().pointSizeF());
+    /// The fields of strips side by side, as in an option bar, are as narrow as a short number. Their digits are of one
+    /// size, the largest in which the longest number that any of them can show fits, whatever each shows, and the
+    /// fields keep their widths all the while.
+    void stripsSideBySideShowTheirDigitsInOneSize()
+    {
+        QWidget bar;
+        auto* layout = new QHBoxLayout(&bar);
+        auto* size = new VeskBrushSizePopupSliderEditWidget;
+        auto* opacity = new VeskPopupSliderEditWidget;
+        auto* angle = new VeskSteppedPopupSliderDoubleEditWidget;
+        angle->setSteppedValues(-45, 45, 0.1, 1);
+        for (auto* strip : std::initializer_list<QWidget*>{size, opacity, angle})
+            layout->addWidget(strip);
+        size->setValue(5000);
+        opacity->setValue(100);
+        angle->setValue(-22.5);
+        QVERIFY(Test::showAndActivate(bar));
+        bar.setFocus();
+
+        const QList<QLineEdit*> fields = {size->findChild<QLineEdit*>(), opacity->findChild<QLineEdit*>(),
+                                          angle->findChild<QLineEdit*>()};
+        const auto pointSizes = [&] {
+            QList<double> sizes;
+            for (const QLineEdit* field : fields)
+                sizes << field->font().pointSizeF();
+            return sizes;
+        };
+        const auto widths = [&] {
+            QList<int> widths;
+            for (const QLineEdit* field : fields)
+                widths << field->width();
+            return widths;
+        };
+        const QList<double> shown = pointSizes();
+        const QList<int> laidOut = widths();
+        QCOMPARE(shown, QList<double>(3, shown.first()));
+        QCOMPARE_GE(shown.first(), VeskFont::smallFont().pointSizeF());
+
+        // The ink of the digits: what goes when the text goes.
+        const auto digitsHeight = [](QLineEdit* inField) {
+            const QImage withText = inField->grab().toImage();
+            const QString text = inField->text();
+            inField->setText({});
+            const QImage empty = inField->grab().toImage();
+            inField->setText(text);
+            return Test::differingArea(withText, empty).height();
+        };
+        QCOMPARE(digitsHeight(fields[0]), digitsHeight(fields[1]));
+
+        for (const int value : {1, 250, 5000, 12}) {
+            size->setValue(value);
+            opacity->setValue(value % 101);
+            QCOMPARE(pointSizes(), shown);
+            QCOMPARE(widths(), laidOut);
+        }
+    }
+
+    /// Alone, a strip whose numbers all fit keeps its own font; one that can show a long number shows every number in
+    /// the size of that one, starting from the font that the host gives.
+    void aStripAloneSizesItsDigitsByItsOwnRange()
+    {
+        VeskPopupSliderEditWidget opacity;
+        opacity.setValue(100);
+        QVERIFY(Test::showAndActivate(opacity));
+        QCOMPARE(opacity.findChild<QLineEdit*>()->font().pointSizeF(), VeskFont::mainFont().pointSizeF());
+
+        VeskBrushSizePopupSliderEditWidget size;
+        size.setValue(100);
+        QVERIFY(Test::showAndActivate(size));
+        auto* field = size.findChild<QLineEdit*>();
+        const double shown = field->font().pointSizeF();
+        QCOMPARE_LT(shown, VeskFont::mainFont().pointSizeF());
+        QCOMPARE_GE(shown, VeskFont::smallFont().pointSizeF());
+        size.setValue(5000);
+        QCOMPARE(field->font().pointSizeF(), shown);
+
+        field->setFont(VeskFont::smallFont());
+        QCOMPARE(field->font().pointSizeF(), std::min(shown, VeskFont::smallFont().pointSizeF()));
+        field->setFont(VeskFont::mainFont());
+        QCOMPARE(field->font().pointSizeF(), shown);
     }
 };
 

@@ -179,6 +179,10 @@ private Q_SLOTS:
             for (int x = 3; x < 13; ++x)
                 QVERIFY2(image.pixel(x, y) == face, qPrintable(QString("at %1, %2").arg(x).arg(y)));
         }
+
+        // A band of one colour is also what a button that draws nothing at all shows: the window behind it.
+        const QRgb window = button->palette().color(QPalette::Window).rgb();
+        QVERIFY2(face != window, qPrintable(QString("the face is the window's %1").arg(window, 8, 16)));
     }
 
     void aPillToolButtonIsMeasuredWithoutRegardToItsPresentSize()

@@ -116,11 +116,21 @@ std::optional<double> VeskDoubleLineEditBase::parse(const QString& inText) const
     return isNumber && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
+QString VeskDoubleLineEditBase::written(double inValue) const
+{
+    const double shown = NumberSupport::cutToDecimals(inValue, decimals());
+    return mValidator->locale().toString(shown, 'f', QLocale::FloatingPointShortest);
+}
+
+QStringList VeskDoubleLineEditBase::boundTexts() const
+{
+    return {written(minimum()), written(maximum())};
+}
+
 void VeskDoubleLineEditBase::commit(double inValue)
 {
     const double accepted = NumberSupport::bounded(inValue, minimum(), maximum());
-    const double shown = NumberSupport::cutToDecimals(accepted, decimals());
-    QString digits = mValidator->locale().toString(shown, 'f', QLocale::FloatingPointShortest);
+    QString digits = written(accepted);
 
     // Cutting can carry a value past a bound that has more decimals than the field.
     if (int cursor = 0; mValidator->validate(digits, cursor) != QValidator::Acceptable)

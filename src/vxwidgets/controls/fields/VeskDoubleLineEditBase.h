@@ -56,6 +56,9 @@ protected:
 private:
     void step(int inDirection) override;
     void repairText() override;
+    QStringList boundTexts() const override;
+    /// A number as the field shows it: cut to its decimals, without trailing zeros.
+    QString written(double inValue) const;
 
     void onEditingText(const QString& inNewText);
     std::optional<double> parse(const QString& inText) const;

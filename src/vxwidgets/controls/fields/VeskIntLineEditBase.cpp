@@ -81,6 +81,11 @@ void VeskIntLineEditBase::repairText()
     Q_EMIT valueOutOfRange(rejected, minimum(), maximum());
 }
 
+QStringList VeskIntLineEditBase::boundTexts() const
+{
+    return {QString::number(minimum()), QString::number(maximum())};
+}
+
 std::optional<int> VeskIntLineEditBase::parse(const QString& inText) const
 {
     bool isNumber = false;

@@ -51,6 +51,7 @@ protected:
 private:
     void step(int inDirection) override;
     void repairText() override;
+    QStringList boundTexts() const override;
 
     std::optional<int> parse(const QString& inText) const;
     void commit(int inValue);

@@ -3,6 +3,7 @@
 #include <vxcore/platform/VXQtLocale.h>
 #include <vxwidgets/controls/fields/TextFieldLook_p.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
+#include <vxwidgets/theme/painters/VeskLineEditPainter_p.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
 #include <QKeyEvent>
@@ -17,8 +18,8 @@ bool endsEditing(const QKeyEvent& inKey)
 }
 
 /// Beyond the line edit's own two pixels: the text of a filled field starts where a round end of the same height
-/// would leave it.
-constexpr int kFilledTextInset = 6;
+/// would leave it, as the style sets in the text of a stock field in a box.
+constexpr int kFilledTextInset = VeskLineEditPainter::kBoxedTextInset;
 constexpr int kRoundEndAllowance = 4;
 
 /// QLineEdit sets its text this far in from its margins, and a number fitted closely to its field wants at least as

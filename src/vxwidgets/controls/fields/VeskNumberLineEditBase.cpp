@@ -9,6 +9,8 @@
 #include <QScopedValueRollback>
 #include <QValidator>
 
+#include <algorithm>
+
 using NumberSupport::stepDirection;
 
 namespace {
@@ -125,10 +127,35 @@ void VeskNumberLineEditBase::resizeEvent(QResizeEvent* inEvent)
     fitNumber();
 }
 
-bool VeskNumberLineEditBase::fitsTheLine(const QFont& inFont) const
+double VeskNumberLineEditBase::fittingPointSize() const
+{
+    return fittedPointSize(boundTexts() << text());
+}
+
+void VeskNumberLineEditBase::setLargestPointSize(double inPointSize)
+{
+    if (inPointSize == mLargestPointSize)
+        return;
+    mLargestPointSize = inPointSize;
+    fitNumber();
+}
+
+bool VeskNumberLineEditBase::fitsTheLine(const QFont& inFont, const QString& inText) const
 {
     const int line = contentsRect().marginsRemoved(textMargins()).width() - 2 * kLineEditOwnMargin;
-    return qRound(QFontMetricsF(inFont).horizontalAdvance(text())) + kAfterText <= line;
+    return qRound(QFontMetricsF(inFont).horizontalAdvance(inText)) + kAfterText <= line;
+}
+
+double VeskNumberLineEditBase::fittedPointSize(const QStringList& inTexts) const
+{
+    const double smallest = std::min(mGivenFont.pointSizeF(), double(VeskFont::smallFontSize()));
+    QFont fitted = mGivenFont;
+    const auto fitsAll = [&] {
+        return std::ranges::all_of(inTexts, [&](const QString& inText) { return fitsTheLine(fitted, inText); });
+    };
+    while (!fitsAll() && fitted.pointSizeF() - kFittingStep >= smallest)
+        fitted.setPointSizeF(fitted.pointSizeF() - kFittingStep);
+    return fitted.pointSizeF();
 }
 
 void VeskNumberLineEditBase::fitNumber()
@@ -137,8 +164,7 @@ void VeskNumberLineEditBase::fitNumber()
         return;
     const double smallest = std::min(mGivenFont.pointSizeF(), double(VeskFont::smallFontSize()));
     QFont fitted = mGivenFont;
-    while (!fitsTheLine(fitted) && fitted.pointSizeF() - kFittingStep >= smallest)
-        fitted.setPointSizeF(fitted.pointSizeF() - kFittingStep);
+    fitted.setPointSizeF(std::max(std::min(fittedPointSize({text()}), mLargestPointSize), smallest));
     if (fitted == font())
         return;
     const QScopedValueRollback fitting(mIsFitting, true);

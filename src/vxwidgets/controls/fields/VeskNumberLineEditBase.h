@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 
+#include <limits>
+
 /// What the integer and the decimal field share: Up and Down step the number, faster the longer they are held, and
 /// Return commits it by giving up the focus. Forms use VeskIntLineEdit or VeskDoubleLineEdit.
 class VXWIDGETS_EXPORT VeskNumberLineEditBase : public VeskLineEditBase
@@ -20,6 +22,13 @@ public:
 
     /// The room of the font that the field was given, whichever size its number is drawn in.
     QSize sizeHint() const override;
+
+    /// The largest size, from the field's own font down to the small font, in which both ends of its range and the
+    /// number that it shows fit its present width.
+    double fittingPointSize() const;
+    /// Keeps the number at this size or smaller, so that fields side by side can show their digits in one size. The
+    /// field never goes below the small font for it.
+    void setLargestPointSize(double inPointSize);
 
 protected:
     explicit VeskNumberLineEditBase(QWidget* inParent);
@@ -44,6 +53,8 @@ private:
     virtual void step(int inDirection) = 0;
     /// Replaces a text that the validator does not accept with a number that it does.
     virtual void repairText() = 0;
+    /// The two ends of the range, written as the field writes a number.
+    virtual QStringList boundTexts() const = 0;
 
     qint64 halfSecondsHeld() const;
     bool holdsForeignNotation() const;
@@ -52,11 +63,13 @@ private:
     /// font. Rather than run the digits into the field's edge, or scroll the first of them out of sight, the field
     /// draws such a number a little smaller, down to the small font, and goes back to its own font when it can.
     void fitNumber();
-    bool fitsTheLine(const QFont& inFont) const;
+    double fittedPointSize(const QStringList& inTexts) const;
+    bool fitsTheLine(const QFont& inFont, const QString& inText) const;
 
     QElapsedTimer mKeyHeld;
     QString mTextBeforeEdit;
     /// The font that the field was given, as against the one that it draws a long number in.
     QFont mGivenFont;
+    double mLargestPointSize = std::numeric_limits<double>::infinity();
     bool mIsFitting = false;
 };

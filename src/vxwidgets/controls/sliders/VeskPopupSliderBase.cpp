@@ -9,9 +9,16 @@
 #include <vxwidgets/theme/Forms_p.h>
 #include <vxwidgets/theme/VeskFont.h>
 
+#include <QScopedValueRollback>
+
+#include <limits>
+
 namespace {
 
 constexpr int kHeight = 24;
+
+/// Matching a row changes the fonts of its fields, which would ask for the row to be matched again.
+bool sMatchingRow = false;
 
 } // namespace
 
@@ -63,6 +70,35 @@ void VeskPopupSliderBase::buildForm()
     mField->setFocusPolicy(Qt::ClickFocus);
     mField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     mField->setBorderStyle(VeskLineEditBase::BorderHighlight);
+
+    // After the field's own fitting, which follows the text too.
+    connect(mField, &QLineEdit::textChanged, this, &VeskPopupSliderBase::matchDigitsOfRow);
+    mField->installEventFilter(this);
+}
+
+bool VeskPopupSliderBase::eventFilter(QObject* inWatched, QEvent* inEvent)
+{
+    if (inWatched == mField) {
+        const QEvent::Type type = inEvent->type();
+        if (type == QEvent::Show || type == QEvent::Resize || type == QEvent::FontChange)
+            matchDigitsOfRow();
+    }
+    return VeskFrame::eventFilter(inWatched, inEvent);
+}
+
+void VeskPopupSliderBase::matchDigitsOfRow()
+{
+    if (sMatchingRow)
+        return;
+    const QScopedValueRollback matching(sMatchingRow, true);
+    const QList<VeskPopupSliderBase*> row =
+        parentWidget() ? parentWidget()->findChildren<VeskPopupSliderBase*>(Qt::FindDirectChildrenOnly)
+                       : QList<VeskPopupSliderBase*>{this};
+    double size = std::numeric_limits<double>::infinity();
+    for (const VeskPopupSliderBase* strip : row)
+        size = std::min(size, strip->mField->fittingPointSize());
+    for (const VeskPopupSliderBase* strip : row)
+        strip->mField->setLargestPointSize(size);
 }
 
 void VeskPopupSliderBase::createPopup()

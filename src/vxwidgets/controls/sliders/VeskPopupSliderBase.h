@@ -46,8 +46,13 @@ protected:
     /// What SliderLink needs to move both sliders.
     std::function<void(int)> sliderPlacer() const;
 
+    bool eventFilter(QObject* inWatched, QEvent* inEvent) override;
+
 private:
     void buildForm();
+    /// Strips side by side in one widget, as an option bar holds them, show their digits in one size: the largest in
+    /// which every number that any of them can show fits its field.
+    void matchDigitsOfRow();
 
     VeskNumberLineEditBase* mField;
     VeskLabelSlider* mHSlider = nullptr;

@@ -7,6 +7,8 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace {
 
@@ -23,6 +25,14 @@ bool hasEdge(const VeskStyleOptionLineEdit& inOption, const QWidget* inWidget)
 {
     const auto* editor = qobject_cast<const QLineEdit*>(inWidget);
     return inOption.borderStyle != VeskTextFieldKinds::BorderNone && (!editor || editor->hasFrame());
+}
+
+/// Whether a stock line edit stands in a box with an edge: a sunken frame is what gets one, and QLineEdit asks for that
+/// whenever its frame is on.
+bool isStockBoxedField(const QStyleOptionFrame& inOption, const QWidget* inWidget)
+{
+    const auto* editor = qobject_cast<const QLineEdit*>(inWidget);
+    return editor && editor->hasFrame() && !isEmbeddedEditor(inWidget) && inOption.state.testFlag(QStyle::State_Sunken);
 }
 
 } // namespace
@@ -42,4 +52,41 @@ void VeskLineEditPainter::drawPanel(const VeskStyleOptionLineEdit& inOption, QPa
     inPainter->setPen(hasEdge(inOption, inWidget) ? mTheme->fieldBorderPen(&inOption) : QPen(Qt::NoPen));
     inPainter->setBrush(mTheme->lineEditBackgroundBrush(&inOption));
     drawRoundedRectWithRadii(inPainter, inOption.rect, left, right, left, right);
+}
+
+QRect VeskLineEditPainter::stockContentsRect(const QStyleOptionFrame& inOption, const QRect& inContents,
+                                             const QWidget* inWidget) const
+{
+    if (!isStockBoxedField(inOption, inWidget))
+        return inContents;
+    return inContents.adjusted(kBoxedTextInset, 0, -kBoxedTextInset, 0);
+}
+
+QSize VeskLineEditPainter::stockSizeFromContents(const QStyleOptionFrame& inOption, const QSize& inSize,
+                                                 const QWidget* inWidget) const
+{
+    if (!isStockBoxedField(inOption, inWidget))
+        return inSize;
+    return inSize + QSize(2 * kBoxedTextInset, 0);
+}
+
+bool VeskLineEditPainter::isTextEditFrame(const QStyleOptionFrame& inOption, const QWidget* inWidget)
+{
+    // Read-only, as a text browser is, the text is a document to read rather than a field.
+    const auto* edit = qobject_cast<const QTextEdit*>(inWidget);
+    const auto* plainEdit = qobject_cast<const QPlainTextEdit*>(inWidget);
+    const bool editable = (edit && !edit->isReadOnly()) || (plainEdit && !plainEdit->isReadOnly());
+    if (!editable || inOption.frameShape != QFrame::StyledPanel)
+        return false;
+    // The library's text edits draw a box of their own for a border style, which one under it would double.
+    const QVariant ownBorder = inWidget->property("borderStyle");
+    return !ownBorder.isValid() || ownBorder.toInt() == VeskTextFieldKinds::BorderNone;
+}
+
+void VeskLineEditPainter::drawTextEditFrame(const QStyleOptionFrame& inOption, QPainter* inPainter,
+                                            const QWidget* inWidget) const
+{
+    VeskStyleOptionLineEdit field(inOption);
+    field.borderStyle = VeskTextFieldKinds::BorderHighlight;
+    drawPanel(field, inPainter, inWidget);
 }

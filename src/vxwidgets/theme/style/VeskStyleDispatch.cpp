@@ -283,6 +283,9 @@ void VeskStyle::drawControl(ControlElement inElement, const QStyleOption* inOpti
                 return mPainters->frame.drawShapedFrame(whole, inPainter);
             }
         }
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(inOption);
+            frame && VeskLineEditPainter::isTextEditFrame(*frame, inWidget))
+            return mPainters->lineEdit.drawTextEditFrame(*frame, inPainter, inWidget);
         if (const auto option = upgradeOption<VeskStyleOptionFramePane>(inOption, inWidget))
             return mPainters->frame.drawPane(*option, inPainter);
         if (const auto option = upgradeOption<VeskStyleOptionFrame>(inOption, inWidget))
@@ -376,6 +379,11 @@ QSize VeskStyle::sizeFromContents(ContentsType inType, const QStyleOption* inOpt
         if (const auto option = upgradeOption<VeskStyleOptionViewItem>(inOption, inWidget))
             return mPainters->itemView.sizeFromContents(*option, inWidget);
         break;
+    case CT_LineEdit:
+        if (const auto* option = qstyleoption_cast<const QStyleOptionFrame*>(inOption))
+            return mPainters->lineEdit.stockSizeFromContents(
+                *option, QProxyStyle::sizeFromContents(inType, inOption, inContents, inWidget), inWidget);
+        break;
     default:
         break;
     }
@@ -468,6 +476,11 @@ QRect VeskStyle::subElementRect(SubElement inElement, const QStyleOption* inOpti
         if (const auto option = upgradeOption<VeskStyleOptionViewItem>(inOption, inWidget))
             return mPainters->itemView.subElementRect(inElement, *option, inWidget);
         break;
+    case SE_LineEditContents:
+        if (const auto* option = qstyleoption_cast<const QStyleOptionFrame*>(inOption))
+            return mPainters->lineEdit.stockContentsRect(
+                *option, QProxyStyle::subElementRect(inElement, inOption, inWidget), inWidget);
+        break;
     case SE_GroupBoxLayoutItem:
         if (const auto* option = qstyleoption_cast<const QStyleOptionGroupBox*>(inOption))
             return option->rect;
@@ -481,7 +494,9 @@ QRect VeskStyle::subElementRect(SubElement inElement, const QStyleOption* inOpti
 void VeskStyle::drawArrowIndicator(Qt::ArrowType inDirection, const QStyleOption& inOption, QPainter* inPainter) const
 {
     const bool hot = inOption.state.testAnyFlags(State_Selected | State_MouseOver);
-    const QColor color = VeskStylePainter::paletteColor(inOption, QPalette::Text);
+    // The library's spin boxes write their text in a colour of their own, and their arrows go with it.
+    const auto* box = qstyleoption_cast<const VeskStyleOptionSpinBox*>(&inOption);
+    const QColor color = box ? theme().spinBoxTextColor(box) : VeskStylePainter::paletteColor(inOption, QPalette::Text);
     drawArrow(inDirection, color, theme().arrowSize(hot), theme().arrowLineSize(hot), inOption.rect, inPainter);
 }
 

@@ -15,8 +15,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSplitterHandle>
+#include <QTextEdit>
 #include <QToolTip>
 #include <QWindow>
 
@@ -97,7 +99,7 @@ bool isAnyOf(const QWidget* inWidget)
 bool showsHover(const QWidget* inWidget)
 {
     return isAnyOf<QMenuBar, QAbstractButton, QProgressBar, QSplitterHandle, QAbstractSlider, QAbstractSpinBox,
-                   QLineEdit, QComboBox>(inWidget)
+                   QLineEdit, QComboBox, QTextEdit, QPlainTextEdit>(inWidget)
            || inWidget->inherits("QDockSeparator") || inWidget->inherits("QDockWidgetSeparator");
 }
 
