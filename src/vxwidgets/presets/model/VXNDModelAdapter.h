@@ -219,8 +219,9 @@ protected:
     /// Runs on a preview thread.
     void onPreviewResult(const VXPreviewResult& inResult);
 
-    /// The render of the key, or a null image.
-    QImage checkCache(const VXExploreKey& inKey);
+    /// The render of the key, or a null image. Renders land from the preview threads at any time, so two look-ups
+    /// may answer differently.
+    virtual QImage checkCache(const VXExploreKey& inKey);
     QImage getPlaceholderImageSized(const QSize& inSize);
 
     /// Expects mPhotoLock to be held exclusively.
