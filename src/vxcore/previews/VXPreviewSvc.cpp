@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <tuple>
+
 namespace {
 
 struct RunningService
@@ -74,6 +76,8 @@ void VXPreviewSvc::stop()
         const std::scoped_lock lock(mLock);
         mStopped = true;
         mJobs.clear();
+        mWaiting.clear();
+        mWaitingByEntry.clear();
     }
     mPool.waitForDone();
 }
@@ -137,7 +141,8 @@ VXErrorStatus VXPreviewSvc::queueJob(VXPreviewSvcParams* ioParams)
     if (!mClients.contains(ioParams->clientID))
         return kVXErrorBadArgument;
     ioParams->jobID = ++mLastID;
-    mJobs.emplace(ioParams->jobID, Job{*ioParams, std::move(entry)});
+    const auto [job, isNew] = mJobs.emplace(ioParams->jobID, Job{*ioParams, std::move(entry)});
+    listWaiting(job->first, job->second);
     startWorkers();
     return kVXSuccess;
 }
@@ -151,13 +156,18 @@ bool VXPreviewSvc::jobActive(VXPreviewJobID inJob) const
 VXErrorStatus VXPreviewSvc::cancelJob(VXPreviewJobID inJob)
 {
     const std::scoped_lock lock(mLock);
-    return mJobs.erase(inJob) > 0 ? kVXSuccess : kVXErrorCancelled;
+    return eraseJob(inJob) ? kVXSuccess : kVXErrorCancelled;
 }
 
 void VXPreviewSvc::clearProcessingByClient(VXPreviewClientID inClient)
 {
     const std::scoped_lock lock(mLock);
     std::erase_if(mJobs, [&](const auto& inEntry) { return inEntry.second.request.clientID == inClient; });
+    mWaiting.erase(inClient);
+    for (auto entry = mWaitingByEntry.begin(); entry != mWaitingByEntry.end();) {
+        std::erase_if(entry->second, [&](VXPreviewJobID inID) { return !mJobs.contains(inID); });
+        entry = entry->second.empty() ? mWaitingByEntry.erase(entry) : std::next(entry);
+    }
 }
 
 void VXPreviewSvc::pause()
@@ -243,24 +253,70 @@ bool VXPreviewSvc::clientIsBusy(VXPreviewClientID inClient) const
 
 std::optional<VXPreviewSvcParams> VXPreviewSvc::takeJobOrRetire()
 {
-    // Visibility changes while jobs wait, so the queue is searched each time. That is little beside a decode.
-    const auto urgency = [](const Job& inJob) {
-        return std::pair(inJob.entry->cachePriority(), inJob.request.priority);
+    // The most urgent job shows a photo in view, then has the highest priority of its own, then waited longest.
+    // Visibility changes while jobs wait, so it is read now: the job is the head of some client's line, unless its
+    // photo is in view, and the photos in view are few.
+    const auto urgency = [](const std::pair<const VXPreviewJobID, Job>& inJob) {
+        return std::tuple(inJob.second.entry->cachePriority(), inJob.second.request.priority, -qint64(inJob.first));
     };
     const std::scoped_lock lock(mLock);
-    Job* next = nullptr;
-    for (auto& [id, job] : mJobs) {
-        if (!job.isRunning && (!next || urgency(job) > urgency(*next)) && !clientIsBusy(job.request.clientID))
+    std::pair<const VXPreviewJobID, Job>* next = nullptr;
+    const auto consider = [&](VXPreviewJobID inID) {
+        auto& job = *mJobs.find(inID);
+        if (!job.second.isRunning && !clientIsBusy(job.second.request.clientID)
+            && (!next || urgency(job) > urgency(*next)))
             next = &job;
+    };
+    for (const auto& [client, waiting] : mWaiting) {
+        if (!waiting.empty())
+            consider(waiting.begin()->second);
     }
+    VXPreviewSvcEntry::forEachRaised([&](const VXPreviewSvcEntry* inEntry) {
+        if (const auto waiting = mWaitingByEntry.find(inEntry); waiting != mWaitingByEntry.end())
+            for (const VXPreviewJobID id : waiting->second)
+                consider(id);
+    });
     if (!next || mPauseCount > 0 || mWorkerCount > mPool.maxThreadCount()) {
         --mWorkerCount;
         return std::nullopt;
     }
-    next->isRunning = true;
-    if (const auto client = mClients.find(next->request.clientID); client != mClients.end())
+    Job& job = next->second;
+    unlistWaiting(next->first, job);
+    job.isRunning = true;
+    if (const auto client = mClients.find(job.request.clientID); client != mClients.end())
         ++client->second->runningCount;
-    return next->request;
+    return job.request;
+}
+
+void VXPreviewSvc::listWaiting(VXPreviewJobID inID, const Job& inJob)
+{
+    mWaiting[inJob.request.clientID].emplace(-inJob.request.priority, inID);
+    mWaitingByEntry[inJob.entry.get()].insert(inID);
+}
+
+void VXPreviewSvc::unlistWaiting(VXPreviewJobID inID, const Job& inJob)
+{
+    if (const auto waiting = mWaiting.find(inJob.request.clientID); waiting != mWaiting.end()) {
+        waiting->second.erase({-inJob.request.priority, inID});
+        if (waiting->second.empty())
+            mWaiting.erase(waiting);
+    }
+    if (const auto waiting = mWaitingByEntry.find(inJob.entry.get()); waiting != mWaitingByEntry.end()) {
+        waiting->second.erase(inID);
+        if (waiting->second.empty())
+            mWaitingByEntry.erase(waiting);
+    }
+}
+
+bool VXPreviewSvc::eraseJob(VXPreviewJobID inID)
+{
+    const auto job = mJobs.find(inID);
+    if (job == mJobs.end())
+        return false;
+    if (!job->second.isRunning)
+        unlistWaiting(inID, job->second);
+    mJobs.erase(job);
+    return true;
 }
 
 void VXPreviewSvc::deliver(const VXPreviewResult& inResult)
@@ -268,7 +324,7 @@ void VXPreviewSvc::deliver(const VXPreviewResult& inResult)
     std::unique_lock lock(mLock);
     const auto found = mClients.find(inResult.request.clientID);
     if (found == mClients.end()) {
-        mJobs.erase(inResult.request.jobID);
+        eraseJob(inResult.request.jobID);
         return;
     }
     const std::shared_ptr<Client> client = found->second;
@@ -280,7 +336,7 @@ void VXPreviewSvc::deliver(const VXPreviewResult& inResult)
     // The job stays cancellable until it is this call's turn.
     const std::scoped_lock call(client->callLock);
     lock.lock();
-    const bool isWanted = mJobs.erase(inResult.request.jobID) > 0;
+    const bool isWanted = eraseJob(inResult.request.jobID);
     lock.unlock();
     if (!isWanted)
         return;

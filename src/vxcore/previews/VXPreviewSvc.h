@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 class VXPreviewCache;
@@ -96,10 +98,19 @@ private:
     void deliver(const VXPreviewResult& inResult);
     /// Expects mLock to be held.
     bool clientIsBusy(VXPreviewClientID inClient) const;
+    /// Lists a job as waiting, or takes it off that list; expects mLock to be held.
+    void listWaiting(VXPreviewJobID inID, const Job& inJob);
+    void unlistWaiting(VXPreviewJobID inID, const Job& inJob);
+    /// Forgets a job, waiting or running; expects mLock to be held. Answers whether there was one.
+    bool eraseJob(VXPreviewJobID inID);
 
     const std::unique_ptr<VXPreviewCache> mCache;
     mutable std::mutex mLock;
     std::map<VXPreviewJobID, Job> mJobs;
+    /// The jobs that wait, for each client by their own priority (highest first) and then in order of queueing, and
+    /// for each photo entry: a worker looks only at the head of each client's line and at the photos in view.
+    std::map<VXPreviewClientID, std::set<std::pair<int, VXPreviewJobID>>> mWaiting;
+    std::unordered_map<const VXPreviewSvcEntry*, std::set<VXPreviewJobID>> mWaitingByEntry;
     Clients mClients;
     quint64 mLastID = 0;
     int mPauseCount = 0;

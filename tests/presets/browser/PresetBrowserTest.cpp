@@ -3,11 +3,13 @@
 #include "PresetBrowserScene.h"
 #include <support/Input.h>
 #include <support/ModalScript.h>
+#include <support/PhotoFolder.h>
 
 #include <support/PresetStore.h>
 #include <support/TestBrowser.h>
 #include <support/ThemedSuite.h>
 
+#include <vxcore/catalogue/VXExploreService.h>
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 #include <vxwidgets/browser/model/VeskBrowserPreviewParams.h>
 #include <vxwidgets/cells/BrowserItem.h>
@@ -23,9 +25,11 @@
 #include <vxwidgets/presets/quicklook/VeskPresetBrowserControllerQVB.h>
 #include <vxwidgets/presets/views/VeskPresetBrowserViewController.h>
 #include <vxwidgets/services/selection/VXSelectionFactory.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -96,11 +100,70 @@ public:
     QList<VXExploreKey> forgotten;
 };
 
+/// The picture of the preset's tile in the grid, above its name band and inside the frames of hover and selection;
+/// null when no tile on screen shows the preset.
+QImage tilePicture(VeskGraphicsView& inView, const VXExploreKey& inKey)
+{
+    for (QGraphicsItem* item : inView.scene()->items()) {
+        const auto* cell = dynamic_cast<BrowserItem*>(item);
+        if (!cell || !cell->isVisible() || cell->getCacheKey() != inKey)
+            continue;
+        const VeskStyleTheme& style = VeskStyleTheme::instance();
+        const int edge = int(style.presetBrowserRadius()) + 6;
+        QRect picture = inView.mapFromScene(cell->sceneBoundingRect()).boundingRect();
+        picture.setBottom(picture.bottom() - int(style.presetBrowserBandHeight()));
+        return inView.viewport()->grab(picture.adjusted(edge, edge, -edge, 0)).toImage();
+    }
+    return {};
+}
+
 class PresetBrowserTest : public Test::ThemedSuite
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void aPhotoFileOfTheCatalogueShowsThroughEveryPreset()
+    {
+        const Test::PhotoServices services;
+        const Test::PhotoFolder folder;
+        // Two halves far apart, so that a tile tells the photo from a face of one colour.
+        QImage pixels(160, 100, QImage::Format_RGB32);
+        pixels.fill(QColor(20, 40, 160));
+        QPainter(&pixels).fillRect(80, 0, 80, 100, QColor(240, 220, 80));
+        const QString photoFile = folder.addImage("photo.png", pixels).text();
+        Test::PresetStore store;
+        const std::string looks = store.addCategory("Looks");
+        std::vector<VXExploreKey> presets;
+        for (const char* name : {"Film", "Fade", "Warm"})
+            presets.push_back(VXNDModelAdapter::uuidToKey(store.addPreset(name, looks)));
+
+        // As the hosting guide puts it together.
+        VXExploreKey photoKey;
+        VXExploreService::sharedInstance()->scan(VXQtPath(photoFile, false), {}, 0, nullptr, photoKey);
+        auto adapter = std::make_unique<VXNDModelAdapter>(nullptr);
+        adapter->setPhotoThumbnail(VXQtPath(photoFile, false), nullptr, {}, true);
+        VeskPresetBrowser browser;
+        auto* controller = new VeskPresetBrowserController(2, browser.view(), adapter.get(), true, &browser);
+        browser.setController(controller);
+        browser.activate();
+        browser.addModel(adapter.get(), Group::Presets, false, false, {}, {});
+
+        browser.resize(320, 560);
+        QVERIFY(Test::showAndActivate(browser));
+        browser.presetBrowserViewController()->openCategory(VXNDModelAdapter::uuidToKey(looks));
+        for (const VXExploreKey& preset : presets) {
+            const bool showsPhoto = QTest::qWaitFor([&] {
+                const QImage tile = tilePicture(*browser.view(), preset);
+                if (tile.isNull())
+                    return false;
+                const QColor left = tile.pixelColor(tile.width() / 4, tile.height() / 2);
+                const QColor right = tile.pixelColor(tile.width() * 3 / 4, tile.height() / 2);
+                return right.lightness() - left.lightness() > 40;
+            });
+            QVERIFY2(showsPhoto, qPrintable(adapter->labelForItem(preset, VeskBrowserLabelType::Name)));
+        }
+    }
+
     void firstAddModelOnlyShowsTheControllersModel()
     {
         VeskPresetBrowser browser;

@@ -15,7 +15,9 @@
 #include <QSet>
 
 #include <atomic>
+#include <functional>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -33,7 +35,6 @@ public:
             this, &VXNDModelAdapter::photoThumbnailLoaded, this, [this] { ++photosLoaded; }, Qt::QueuedConnection);
     }
 
-    using VXNDModelAdapter::checkCache;
     using VXNDModelAdapter::loadOriginalImageForPresetBrowser;
     using VXNDModelAdapter::onPreviewResult;
 
@@ -65,8 +66,18 @@ public:
         return shown ? image : QImage();
     }
 
+    QImage checkCache(const VXExploreKey& inKey) override
+    {
+        QImage image = VXNDModelAdapter::checkCache(inKey);
+        if (const std::function<void()> landing = std::exchange(afterNextLookUp, nullptr))
+            landing();
+        return image;
+    }
+
     QSet<VXExploreKey> ready;
     int photosLoaded = 0;
+    /// Runs once, just after the next look-up of a render has read it.
+    std::function<void()> afterNextLookUp;
 };
 
 VXRef<VeskBrowserPreviewParams> photoParams(const QColor& inColor, VXMetaDataOrientation inOrientation = {})
@@ -227,6 +238,32 @@ private Q_SLOTS:
         // The copy of the older render, landing after the newer one came, must not pass for the newer one's.
         if (!askedMeanwhile)
             QTRY_VERIFY(adapter.ready.contains(film));
+        QTRY_COMPARE(shown(), QColor(Qt::blue));
+    }
+
+    void aRenderLandingJustAfterTheOlderOneWasReadIsScaledToo()
+    {
+        // Counted from the scaling threads, which the adapter outlasts.
+        std::atomic<int> scaled = 0;
+        Looks looks;
+        Adapter& adapter = looks.adapter;
+        const VXExploreKey& film = looks.film;
+        adapter.setPhotoThumbnail(photoParams(Qt::gray).get(), {}, false);
+        adapter.onPreviewResult(renderOf(film, 1, Qt::red));
+        connect(
+            &adapter, &VXNDModelAdapter::resizeDone, &adapter, [&] { ++scaled; }, Qt::DirectConnection);
+        const auto shown = [&] {
+            const QImage image = adapter.imageForItem(film, nullptr, {60, 60}, false);
+            return image.isNull() ? QColor() : centreOf(image);
+        };
+
+        // The cell has read the red render and is about to queue its scaling when the service stores a blue one.
+        adapter.afterNextLookUp = [&] {
+            std::thread([&] { adapter.onPreviewResult(renderOf(film, 1, Qt::blue)); }).join();
+        };
+        QCOMPARE(shown(), QColor());
+        QTRY_COMPARE(scaled.load(), 1);
+        // The copy of the red render, stored only after the blue one came, must not pass for the blue one's.
         QTRY_COMPARE(shown(), QColor(Qt::blue));
     }
 

@@ -30,9 +30,10 @@ class VeskHSliderEditWidget;
 /// view's photo browser takes VeskPresetBrowserControllerQVB.
 ///
 ///     auto* controller = new VeskPresetBrowserController(3, view, adapter, true, parentWidget);
-///     controller->setPhotoThumbnail(VXQtPath(file, false), nullptr, false);
+///     controller->setPhotoThumbnail(VXQtPath(file, false), nullptr, false);   // a file of the catalogue
 ///     controller->setPreviewController(editView);   // the Fade slider edits this view's stack
 ///
+/// A photo that the catalogue does not hold is given by its parameters, with its pixels, instead of by its file.
 /// Another model than the adapter is allowed: whatever needs the adapter then does nothing. GUI thread only, but for
 /// the store's messages, which the controller carries over to the GUI thread itself.
 class VXWIDGETS_EXPORT VeskPresetBrowserController : public VeskBrowserController, public IVeskMasterOpacityHost

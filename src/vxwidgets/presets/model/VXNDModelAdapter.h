@@ -42,6 +42,10 @@ struct __VXDoc;
 /// connect to it queued. Every change of the photo or its settings starts a new generation, and renders made for an
 /// older one are dropped when they arrive.
 ///
+/// A photo named by its file or its guid must be in the catalogue, which gives what its own render needs; a photo
+/// that is not is handed over as parameters with its pixels.
+///
+///     VXExploreService::sharedInstance()->scan(VXQtPath(file, false), {}, 0, nullptr, photoKey);
 ///     VXNDModelAdapter adapter(hostConfig);
 ///     adapter.setPhotoThumbnail(VXQtPath(file, false), nullptr, {}, true);
 ///     adapter.requiresOriginalImage();   // the photo's own render arrives, then photoThumbnailLoaded()
@@ -150,7 +154,8 @@ public:
     /// The photo comes from a function that makes its parameters when they are first needed.
     void setPhotoThumbnail(const PhotoPreviewParamsFn& inFn, VXNDPresetWrapper* inSettings,
                            const std::vector<VXExploreKey>& inKeysToKeep, bool inStartLoading);
-    /// A file; requiresOriginalImage() then has the photo's own render made.
+    /// A file of the catalogue; requiresOriginalImage() then has the photo's own render made. Nothing is rendered
+    /// on a file that the catalogue does not hold.
     void setPhotoThumbnail(const VXQtPath& inPath, VXNDPresetWrapper* inSettings,
                            const std::vector<VXExploreKey>& inKeysToKeep, bool inStartLoading);
     /// A photo of the catalogue, by its guid.
@@ -214,8 +219,9 @@ protected:
     /// Runs on a preview thread.
     void onPreviewResult(const VXPreviewResult& inResult);
 
-    /// The render of the key, or a null image.
-    QImage checkCache(const VXExploreKey& inKey);
+    /// The render of the key, or a null image. Renders land from the preview threads at any time, so two look-ups
+    /// may answer differently.
+    virtual QImage checkCache(const VXExploreKey& inKey);
     QImage getPlaceholderImageSized(const QSize& inSize);
 
     /// Expects mPhotoLock to be held exclusively.

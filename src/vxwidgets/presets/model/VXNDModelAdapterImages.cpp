@@ -26,14 +26,8 @@ QImage VXNDModelAdapter::imageForItem(const VXExploreKey& inKey, VeskBrowserRend
         // marks the copy stale, so it is the one scaled. The other way round, the stale mark could be spent on
         // rescaling the render before it, and that copy would then pass for fresh.
         QImage scaled = mBrowserCache->get(inKey, size, nullptr, level, stale, extra, VeskBrowserCache::kSizeTolerance);
-        // A newer render is stored, and the key marked stale, under the exclusive lock. Held from reading the render
-        // until its scaling is queued, the lock puts that mark either before the read, and the newer render is the
-        // one scaled, or after the queueing, and the mark reaches the scaling under way.
-        std::shared_lock imagesLock(mResizedImageCacheLock);
-        if (const auto stored = mResizedImageCache.find(inKey); stored != mResizedImageCache.end())
-            source = stored->second;
+        source = checkCache(inKey);
         if (source.isNull()) {
-            imagesLock.unlock();
             bool hasParams = false;
             {
                 std::shared_lock lock(mPhotoLock);
@@ -46,6 +40,10 @@ QImage VXNDModelAdapter::imageForItem(const VXExploreKey& inKey, VeskBrowserRend
         if (!scaled.isNull() && !stale)
             return scaled;
         queueScaling(inKey, source, size, extra);
+        // A newer render that landed after the look-up marked the key stale before this scaling was listed, so the
+        // mark missed it, and its copy of the older render would pass for fresh. Marked now, it is stored stale.
+        if (checkCache(inKey).cacheKey() != source.cacheKey())
+            mBrowserCache->setStale(inKey);
         return scaled;
     }
 
