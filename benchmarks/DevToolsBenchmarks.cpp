@@ -9,56 +9,83 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include <memory>
+#include <chrono>
+
+#ifdef Q_OS_UNIX
+#include <time.h>
+#endif
 
 namespace {
 
-constexpr int kMovesPerIteration = 100;
+constexpr int kMovesPerTurn = 100;
 
-/// Moves the pointer to and fro across a shown button, through the application as the platform would deliver it.
-void moveAcross(benchmark::State& ioState, bool inFiltered)
+/// The processor time of this thread, which other programs hardly disturb.
+double threadSeconds()
+{
+#ifdef Q_OS_UNIX
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+#else
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+#endif
+}
+
+/// Moves the pointer to and fro across a shown button, through the application as the platform would deliver it, and
+/// returns the time that took.
+double moveAcross(VeskButton& ioButton)
+{
+    const double start = threadSeconds();
+    for (int step = 0; step < kMovesPerTurn; ++step) {
+        const QPointF position(10 + step % 100, 14);
+        QMouseEvent move(QEvent::MouseMove, position, ioButton.mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&ioButton, &move);
+    }
+    return threadSeconds() - start;
+}
+
+/// Two like buttons, one of them beside an installed filter that watches moves, but of another control. They take
+/// short turns, in alternating order, so that whatever else the machine does slows both alike; each counter is the
+/// time of one turn.
+void moveBesideFilter(benchmark::State& ioState)
 {
     Test::applyTheme();
     const VXQtSysInfo::BuildOverride release(VXQtSysInfo::Build::Release);
-    VeskButton button(QStringLiteral("Apply"));
-    button.setObjectName(QStringLiteral("mApplyButton"));
-    button.resize(120, 28);
-    button.show();
+    VeskButton bare(QStringLiteral("Apply"));
+    VeskButton filtered(QStringLiteral("Apply"));
+    for (VeskButton* button : {&bare, &filtered}) {
+        button->setObjectName(QStringLiteral("mApplyButton"));
+        button->resize(120, 28);
+        button->show();
+    }
     QCoreApplication::processEvents();
 
-    // The filter watches moves, but of another control.
-    std::unique_ptr<VXDebugEventFilter> filter;
-    if (inFiltered) {
-        filter = std::make_unique<VXDebugEventFilter>(true, nullptr);
-        filter->addEvent(QEvent::MouseMove);
-        filter->addObjectName(QStringLiteral("mCancelButton"));
-        button.installEventFilter(filter.get());
-    }
+    VXDebugEventFilter filter(true, nullptr);
+    filter.addEvent(QEvent::MouseMove);
+    filter.addObjectName(QStringLiteral("mCancelButton"));
+    filtered.installEventFilter(&filter);
 
+    double bareTime = 0;
+    double filteredTime = 0;
+    bool bareFirst = true;
     for (auto _ : ioState) {
-        for (int step = 0; step < kMovesPerIteration; ++step) {
-            const QPointF position(10 + step % 100, 14);
-            QMouseEvent move(QEvent::MouseMove, position, button.mapToGlobal(position), Qt::NoButton, Qt::NoButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(&button, &move);
+        if (bareFirst) {
+            bareTime += moveAcross(bare);
+            filteredTime += moveAcross(filtered);
+        } else {
+            filteredTime += moveAcross(filtered);
+            bareTime += moveAcross(bare);
         }
+        bareFirst = !bareFirst;
     }
+    const auto turns = double(ioState.iterations());
+    ioState.counters["bare"] = bareTime / turns;
+    ioState.counters["filtered"] = filteredTime / turns;
 }
-
-void moveWithoutFilter(benchmark::State& ioState)
-{
-    moveAcross(ioState, false);
-}
-
-void moveWithUnwatchingFilter(benchmark::State& ioState)
-{
-    moveAcross(ioState, true);
-}
-
-BENCHMARK(moveWithoutFilter);
-BENCHMARK(moveWithUnwatchingFilter);
+BENCHMARK(moveBesideFilter);
 
 const Bench::Target kUnwatchedMove{"Mouse move to an unwatched button with the debug filter (release), against none",
-                                   "moveWithUnwatchingFilter", "moveWithoutFilter", 1.1};
+                                   "moveBesideFilter:filtered", "moveBesideFilter:bare", 1.1};
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <vxwidgets/services/selection/VxBasicSelectionIteratorForControllers.h>
 
 #include <QEventLoop>
+#include <QHash>
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
@@ -28,10 +29,14 @@ VXSelectionChanges selectingAll(qint64 inCount)
     return changes;
 }
 
+/// Fills a selection with a batch and empties it again, as Select All and a click elsewhere do. One round before the
+/// measurement lets memory kept across a clear count as it does in use.
 void selectKeys(benchmark::State& ioState)
 {
     const VXSelectionChanges changes = selectingAll(ioState.range(0));
     const auto selection = newSelection();
+    selection->select(changes, 0, true);
+    selection->clearAll(0);
     for (auto _ : ioState) {
         selection->select(changes, 0, true);
 
@@ -40,7 +45,41 @@ void selectKeys(benchmark::State& ioState)
         ioState.ResumeTiming();
     }
 }
-BENCHMARK(selectKeys)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+/// The same keys and states, filled and emptied in the same way, in a plain QHash.
+void selectKeysInQHash(benchmark::State& ioState)
+{
+    const VXSelectionChanges changes = selectingAll(ioState.range(0));
+    QHash<VXExploreKey, EVXSelectionState> states;
+    const auto fill = [&] {
+        states.reserve(changes.size());
+        for (const auto& [key, state] : changes) {
+            if (state == kVXNotSelected)
+                states.remove(key);
+            else
+                states.insert(key, state);
+        }
+    };
+    fill();
+    states.clear();
+    for (auto _ : ioState) {
+        fill();
+        benchmark::DoNotOptimize(states);
+
+        ioState.PauseTiming();
+        states.clear();
+        ioState.ResumeTiming();
+    }
+}
+BENCHMARK(selectKeys)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(selectKeysInQHash)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+const Bench::Target kSelectingSmall{"Selecting 10,000 keys against a QHash of the same keys", "selectKeys/10000",
+                                    "selectKeysInQHash/10000", 0.5};
+const Bench::Target kSelectingLarge{"Selecting 100,000 keys against a QHash of the same keys", "selectKeys/100000",
+                                    "selectKeysInQHash/100000", 0.5};
+const Bench::Target kSelectingHuge{"Selecting 1,000,000 keys against a QHash of the same keys", "selectKeys/1000000",
+                                   "selectKeysInQHash/1000000", 0.5};
 
 /// An arrow key while everything is selected.
 void stepInSelection(benchmark::State& ioState)
@@ -58,8 +97,6 @@ void stepInSelection(benchmark::State& ioState)
         selection->select(iterator.findNextFromSelection(selection.get()), 0, true);
 }
 BENCHMARK(stepInSelection)->Arg(1'000)->Arg(100'000);
-
-const Bench::Target kSelecting{"Selecting 100,000 keys against 10,000", "selectKeys/100000", "selectKeys/10000", 15};
 
 #ifdef Q_OS_UNIX
 /// How often the threads of the process have gone to sleep, which they do once after every wake-up.

@@ -8,7 +8,8 @@
 /// The speed that the library promises. A target compares two measurements of the same run, so that it means the same
 /// on every machine. Each TopicBenchmarks.cpp registers its Google benchmarks and, beside them, its targets:
 ///
-///     const Bench::Target kScaling{"Selecting 100,000 keys against 10,000", "select/100000", "select/10000", 15};
+///     const Bench::Target kSelecting{"Selecting 10,000 keys against a QHash of the same keys", "selectKeys/10000",
+///                                    "selectKeysInQHash/10000", 0.5};
 namespace Bench {
 
 /// Measurements by name: "benchmark/argument" is the time of an iteration, "benchmark/argument:counter" a counter. The

@@ -2,6 +2,7 @@
 
 #include <support/Suite.h>
 
+#include <vxwidgets/services/selection/VXKeyStateTable_p.h>
 #include <vxwidgets/services/selection/VXSelectionUtils.h>
 #include <vxwidgets/services/selection/VxBasicSelectionIteratorForControllers.h>
 
@@ -16,6 +17,7 @@
 
 #include <random>
 #include <ranges>
+#include <span>
 #include <thread>
 
 namespace {
@@ -147,6 +149,29 @@ private Q_SLOTS:
         QVERIFY(std::ranges::equal(keys, std::views::keys(expected)));
     }
 
+    void takesABatchAsItsChangesOneByOne()
+    {
+        // Batches of every length up to a few runs, that repeat keys, take some back, hold states that change nothing
+        // and meet keys selected before.
+        const auto batched = privateSelection();
+        const auto stepped = privateSelection();
+        std::minstd_rand random(2);
+        for (int round = 0; round < 300; ++round) {
+            VXSelectionChanges batch;
+            const int keys = 4 + round;
+            for (int index = 0, length = round % 70; index < length; ++index)
+                batch.emplaceBack(key(QString::number(random() % keys)), EVXSelectionState(random() % 7 % 4));
+            batched->select(batch, 0, false);
+            for (const auto& [key, state] : batch)
+                stepped->select(key, state, 0, false);
+            QCOMPARE(describe(*batched), describe(*stepped));
+            if (round % 50 == 49) {
+                batched->clearAll(0);
+                stepped->clearAll(0);
+            }
+        }
+    }
+
     void rekeysAndClears()
     {
         const auto selection = privateSelection("a1 b2");
@@ -195,7 +220,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("leaving");
         QTest::addColumn<bool>("kept");
         QTest::newRow("a Select All of 100,000") << 100'000 << 0 << true;
-        QTest::newRow("a huge batch") << 200'000 << 0 << false;
+        QTest::newRow("a Select All of 1,000,000") << 1'000'000 << 0 << true;
         QTest::newRow("a batch that mostly left again") << 100'000 << 90'000 << false;
     }
     void keepsMemoryAcrossAClearWithinBounds()
@@ -220,7 +245,7 @@ private Q_SLOTS:
         selection->clearAll(0);
         const qint64 given = filled - heapInUse();
         if (!kept) {
-            QCOMPARE_GE(given, qint64(count) * 40);
+            QCOMPARE_GE(given, qint64(count - leaving) * 40);
             return;
         }
         QCOMPARE_LT(given, allowance);
@@ -228,6 +253,38 @@ private Q_SLOTS:
         QCOMPARE_LT(heapInUse() - filled, allowance);
         QCOMPARE(selection->countOfSelected(), count);
 #endif
+    }
+
+    void keepsRoomAcrossAClearForWhatItHeld()
+    {
+        // Large and small batches in turn, some of which mostly leave again before the clear.
+        struct Batch
+        {
+            int count;
+            int leaving;
+        };
+        const Batch batches[] = {{100'000, 0}, {1'000'000, 0}, {1'000'000, 0},    {10, 0},     {1'000'000, 0},
+                                 {500, 0},     {100'000, 0},   {100'000, 90'000}, {10'000, 0}, {0, 0}};
+        const VXSelectionChanges keys = selectingRange("k", 0, 1'000'000);
+        const auto first = [&](qsizetype inCount) { return std::span(keys.constData(), size_t(inCount)); };
+        VXKeyStateTable table;
+        for (const auto& [count, leaving] : batches) {
+            for (const auto& [key, state] : first(count))
+                table.set(key, state);
+            for (const auto& [key, state] : first(leaving))
+                table.remove(key);
+            const qsizetype held = count - leaving;
+
+            table.clear();
+            QVERIFY(table.entries().empty());
+            const size_t room = table.capacity();
+            QCOMPARE_LE(room, size_t(std::max<qsizetype>(4 * held, 8)));
+            // As many keys again take no further memory, whatever came before.
+            for (const auto& [key, state] : first(held))
+                table.set(key, state);
+            QCOMPARE(table.capacity(), room);
+            table.clear();
+        }
     }
 
     void tellsListenersAfterEachChange()

@@ -3,6 +3,7 @@
 #include <vxwidgets/services/selection/VXKeyStateTable_p.h>
 
 #include <algorithm>
+#include <span>
 
 VXBasicSelection::VXBasicSelection(VXSelectionTypeID inTypeID, int inInstanceID)
     : mTypeID(inTypeID)
@@ -15,20 +16,33 @@ VXBasicSelection::~VXBasicSelection() = default;
 
 void VXBasicSelection::select(const VXSelectionChanges& inPairs, size_t, bool)
 {
-    if (mTypeID != kVXSelectionTypeSingle)
-        mStates->reserve(inPairs.size());
+    if (mTypeID == kVXSelectionTypeSingle) {
+        for (const auto& [key, state] : inPairs)
+            apply(key, state);
+        return;
+    }
 
-    // A large batch would spend most of its time waiting for memory, one key after the other: each key's value is
-    // fetched well ahead, and the slot where it belongs once its hash has arrived.
-    constexpr qsizetype kValuesAhead = 32;
-    constexpr qsizetype kSlotsAhead = 16;
+    // Runs of keys that join or stay go to the table at once, which is much faster for a large batch.
     const qsizetype count = inPairs.size();
-    for (qsizetype index = 0; index < count; ++index) {
-        if (index + kValuesAhead < count)
-            inPairs[index + kValuesAhead].key.prefetch();
-        if (index + kSlotsAhead < count)
-            mStates->prefetch(inPairs[index + kSlotsAhead].key);
-        apply(inPairs[index].key, inPairs[index].state);
+    for (qsizetype first = 0; first < count;) {
+        qsizetype end = first;
+        qsizetype primary = -1;
+        for (; end < count; ++end) {
+            const EVXSelectionState state = inPairs[end].state;
+            if (state == kVXMostSelected)
+                primary = end;
+            else if (state != kVXSelected)
+                break;
+        }
+        if (end == first) {
+            apply(inPairs[first].key, inPairs[first].state);
+            ++first;
+            continue;
+        }
+        mKeysDirty |= mStates->setAll(std::span(inPairs).subspan(first, end - first));
+        if (primary >= 0)
+            mMostSelectedKey = mLastSelectedKey = inPairs[primary].key;
+        first = end;
     }
 }
 

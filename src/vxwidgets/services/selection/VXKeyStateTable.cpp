@@ -1,6 +1,7 @@
 #include <vxwidgets/services/selection/VXKeyStateTable_p.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 EVXSelectionState VXKeyStateTable::stateOf(const VXExploreKey& inKey) const
@@ -18,12 +19,69 @@ bool VXKeyStateTable::set(const VXExploreKey& inKey, EVXSelectionState inState)
         return false;
     }
     slot = {quint32(inKey.hash()), quint32(mEntries.size())};
-    // Copying a key is an atomic operation, which waits for every store before it: the lines that the next entries
-    // go to are claimed ahead, so that it doesn't wait for them.
-    if (mEntries.size() + kEntriesAhead < mEntries.capacity())
-        __builtin_prefetch(mEntries.data() + mEntries.size() + kEntriesAhead, 1);
     mEntries.emplace_back(inKey, inState);
     return true;
+}
+
+bool VXKeyStateTable::setAll(std::span<const VXSelectionKeyStatePair> inPairs)
+{
+    reserve(mEntries.size() + inPairs.size());
+    mEntries.reserve(mEntries.size() + inPairs.size());
+    const size_t before = mEntries.size();
+
+    // Copying a key is an atomic operation, which holds up every load after it until the stores before it are done.
+    // Copied as soon as it is found new, each key would wait for the look-up of the one before: instead a run of keys
+    // is looked up first, the look-ups overlapping, and only then are its new keys copied in, one after the other.
+    // Within a run, a new key's slot names a place in the run's list until it is copied.
+    struct Pending
+    {
+        const VXExploreKey* key;
+        EVXSelectionState state;
+    };
+    constexpr size_t kRun = 16;
+    std::array<Pending, kRun> pending;
+    const auto keyOf = [&](quint32 inEntry) -> const VXExploreKey& {
+        return inEntry < mEntries.size() ? mEntries[inEntry].key : *pending[inEntry - mEntries.size()].key;
+    };
+
+    // The look-ups of a run wait for memory only once: the slots of its keys, and the places of its entries, are
+    // fetched together before, and the values of the keys two runs on, where their hashes lie, meanwhile.
+    const size_t count = inPairs.size();
+    std::array<quint32, kRun> hashes;
+    for (size_t first = 0; first < count; first += kRun) {
+        const size_t end = std::min(first + kRun, count);
+        for (size_t index = first; index < end; ++index) {
+            if (index + 2 * kRun < count)
+                inPairs[index + 2 * kRun].key.prefetch();
+            const auto hash = quint32(inPairs[index].key.hash());
+            hashes[index - first] = hash;
+            __builtin_prefetch(&mSlots[home(hash)]);
+            __builtin_prefetch(mEntries.data() + mEntries.size() + (index - first), 1);
+        }
+
+        size_t added = 0;
+        for (size_t index = first; index < end; ++index) {
+            const auto& [key, state] = inPairs[index];
+            const quint32 hash = hashes[index - first];
+            Slot& slot = mSlots[find(key, hash, keyOf)];
+            if (slot.isFree()) {
+                slot = {hash, quint32(mEntries.size() + added)};
+                pending[added++] = {&key, state};
+            } else if (slot.entry < mEntries.size()) {
+                mEntries[slot.entry].state = state;
+            } else {
+                pending[slot.entry - mEntries.size()].state = state;
+            }
+        }
+        // Mostly every key of the run is new, and the run goes in as it stands.
+        if (added == end - first) {
+            mEntries.insert(mEntries.end(), inPairs.begin() + first, inPairs.begin() + end);
+            continue;
+        }
+        for (const auto& [key, state] : std::span(pending).first(added))
+            mEntries.emplace_back(*key, state);
+    }
+    return mEntries.size() != before;
 }
 
 bool VXKeyStateTable::remove(const VXExploreKey& inKey)
@@ -44,23 +102,21 @@ bool VXKeyStateTable::remove(const VXExploreKey& inKey)
 void VXKeyStateTable::clear()
 {
     // A selection filled and emptied again and again, as by Select All, would otherwise take fresh memory from the
-    // system for every batch and fault it in page by page, which costs more than storing the keys. Memory that the keys
-    // used only a small part of, or that a huge batch took, goes back at once.
-    if (mEntries.capacity() > kMostKeptEntries || mEntries.size() < mEntries.capacity() / 4) {
+    // system for every batch and fault it in page by page, which costs more than storing the keys. What is kept
+    // follows what the table held: the room that a larger batch earlier, or keys that left again, made goes back.
+    const size_t held = mEntries.size();
+    if (held < capacity() / 4 && mSlots.size() > kFewestSlots) {
         *this = {};
+        reserve(held);
         return;
     }
     mEntries.clear();
     std::ranges::fill(mSlots, Slot{});
 }
 
-void VXKeyStateTable::reserve(size_t inCount)
+void VXKeyStateTable::grow(size_t inCount)
 {
-    const size_t needed = inCount + inCount / 2 + 1;
-    if (needed <= mSlots.size())
-        return;
-
-    const size_t size = std::max(needed, 2 * mSlots.size());
+    const size_t size = std::max(slotsFor(inCount), 2 * mSlots.size());
     for (const Slot& slot : std::exchange(mSlots, std::vector<Slot>(size))) {
         if (slot.isFree())
             continue;
@@ -69,17 +125,23 @@ void VXKeyStateTable::reserve(size_t inCount)
             position = after(position);
         mSlots[position] = slot;
     }
-    mEntries.reserve(size * 2 / 3 + 1);
+    mEntries.reserve(roomIn(size));
+}
+
+template <typename KeyOf>
+size_t VXKeyStateTable::find(const VXExploreKey& inKey, quint32 inHash, KeyOf inKeyOf) const
+{
+    for (size_t position = home(inHash);; position = after(position)) {
+        const Slot& slot = mSlots[position];
+        if (slot.isFree() || (slot.hash == inHash && inKeyOf(slot.entry) == inKey))
+            return position;
+    }
 }
 
 size_t VXKeyStateTable::find(const VXExploreKey& inKey) const
 {
-    const auto hash = quint32(inKey.hash());
-    for (size_t position = home(hash);; position = after(position)) {
-        const Slot& slot = mSlots[position];
-        if (slot.isFree() || (slot.hash == hash && mEntries[slot.entry].key == inKey))
-            return position;
-    }
+    return find(inKey, quint32(inKey.hash()),
+                [this](quint32 inEntry) -> const VXExploreKey& { return mEntries[inEntry].key; });
 }
 
 void VXKeyStateTable::vacate(size_t inPosition)

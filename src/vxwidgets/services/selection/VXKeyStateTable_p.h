@@ -1,36 +1,44 @@
 #pragma once
 
+#include <vxwidgets/VXWidgetsExport.h>
 #include <vxwidgets/services/selection/IVXSelection.h>
 
+#include <span>
 #include <vector>
 
 /// The states of a selection's keys, with constant-time look-up, insertion and removal.
 ///
 /// A general hash map scatters its keys, and spends most of a large Select All waiting for memory. Here the keys lie
 /// side by side, and only an index of a few bytes a key is visited at random.
-class VXKeyStateTable
+///
+/// Exported for the tests alone.
+class VXWIDGETS_EXPORT VXKeyStateTable
 {
 public:
     /// In no particular order.
     const std::vector<VXSelectionKeyStatePair>& entries() const { return mEntries; }
     EVXSelectionState stateOf(const VXExploreKey& inKey) const;
 
-    /// Both return whether the number of keys has changed.
+    /// Each returns whether the number of keys has changed.
     bool set(const VXExploreKey& inKey, EVXSelectionState inState);
+    /// As set() of each pair in turn, for a batch whose states are all kVXMostSelected or kVXSelected.
+    bool setAll(std::span<const VXSelectionKeyStatePair> inPairs);
     bool remove(const VXExploreKey& inKey);
 
-    void reserve(size_t inCount);
-    /// Starts fetching the slot where the key belongs, for a loop that will soon look it up.
-    void prefetch(const VXExploreKey& inKey) const { __builtin_prefetch(&mSlots[home(quint32(inKey.hash()))]); }
-    /// Keeps the memory for the next batch of keys when the last one filled a fair share of it, up to a bound.
+    void reserve(size_t inCount)
+    {
+        if (slotsFor(inCount) > mSlots.size())
+            grow(inCount);
+    }
+    /// How many keys the table holds before it takes more memory.
+    size_t capacity() const { return mEntries.capacity(); }
+    /// Keeps the memory for the next batch of keys when the keys held filled a fair share of it; otherwise keeps only
+    /// room for as many as were held. Either way the room left is at most four times what was held, however large.
     void clear();
 
 private:
     static constexpr quint32 kNoEntry = ~0u;
     static constexpr size_t kFewestSlots = 8;
-    static constexpr size_t kEntriesAhead = 16;
-    /// An emptied table keeps room for at most this many keys, a little more than a Select All of 100,000 photos takes.
-    static constexpr size_t kMostKeptEntries = size_t(1) << 17;
 
     struct Slot
     {
@@ -40,7 +48,13 @@ private:
         quint32 entry = kNoEntry;
     };
 
-    /// The slot that holds the key, or else the free one where it belongs.
+    static size_t slotsFor(size_t inCount) { return 2 * inCount + 1; }
+    static size_t roomIn(size_t inSlots) { return (inSlots - 1) / 2; }
+    void grow(size_t inCount);
+
+    /// The slot that holds the key, or else the free one where it belongs. inKeyOf gives the key of an entry.
+    template <typename KeyOf>
+    size_t find(const VXExploreKey& inKey, quint32 inHash, KeyOf inKeyOf) const;
     size_t find(const VXExploreKey& inKey) const;
     /// Where the search for a hash starts: its range is scaled to that of the slots.
     size_t home(quint32 inHash) const { return size_t(quint64(inHash) * mSlots.size() >> 32); }
@@ -48,6 +62,6 @@ private:
     void vacate(size_t inPosition);
 
     std::vector<VXSelectionKeyStatePair> mEntries;
-    /// Probed linearly. At least a third of them are free.
+    /// Probed linearly. At least half of them are free.
     std::vector<Slot> mSlots = std::vector<Slot>(kFewestSlots);
 };
