@@ -10,12 +10,15 @@
 #include <vxwidgets/presets/model/VXNDModelAdapter.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QListView>
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStringListModel>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -64,52 +67,88 @@ const Bench::Target kListing{"Listing and laying out 5,000 presets in 50 categor
 
 namespace {
 
-/// Renders every preset of a category on a photo, then scales each render for its cell, as a grid that shows them all
-/// would ask for them.
-void renderPresetThumbnails(benchmark::State& ioState)
+/// A category of presets over a photo, whose every preset is rendered and then scaled for its cell, as a grid that
+/// shows them all would ask for them.
+class RenderedShelf
 {
-    const int count = int(ioState.range(0));
-    const Test::PhotoServices services;
-    Test::PresetStore store(Test::PresetStore::Storage::Memory);
-    const std::string category = store.addCategory(QStringLiteral("Looks"));
-    std::vector<VXExploreKey> keys;
-    for (int preset = 0; preset < count; ++preset)
-        keys.push_back(VXNDModelAdapter::uuidToKey(store.addPreset(QStringLiteral("Preset %1").arg(preset), category)));
+public:
+    explicit RenderedShelf(int inCount)
+        : mStore(Test::PresetStore::Storage::Memory)
+        , mAdapter(nullptr)
+    {
+        const std::string category = mStore.addCategory(QStringLiteral("Looks"));
+        for (int preset = 0; preset < inCount; ++preset)
+            mKeys.push_back(
+                VXNDModelAdapter::uuidToKey(mStore.addPreset(QStringLiteral("Preset %1").arg(preset), category)));
+        QObject::connect(
+            &mAdapter, &VXNDModelAdapter::itemImageReadySignal, &mAdapter,
+            [this](const VXExploreKey& inKey) { mReady.insert(inKey); }, Qt::QueuedConnection);
+        VXRef<VeskBrowserControllerScene> scene;
+        QString message;
+        mAdapter.createScene(nullptr, VXNDModelAdapter::uuidToKey(category), *scene.out(), message, false);
+        auto photo = makeRef<VeskBrowserPreviewParams>();
+        QImage pixels(Bench::kThumbnailBounds * 2, QImage::Format_RGB32);
+        pixels.fill(Qt::gray);
+        photo->setBaseImage(makeRef<__VXImage>(pixels).get());
+        mAdapter.setPhotoThumbnail(photo.get(), {}, false);
+    }
 
-    VXNDModelAdapter adapter(nullptr);
-    QSet<VXExploreKey> ready;
-    QObject::connect(
-        &adapter, &VXNDModelAdapter::itemImageReadySignal, &adapter,
-        [&](const VXExploreKey& inKey) { ready.insert(inKey); }, Qt::QueuedConnection);
-    VXRef<VeskBrowserControllerScene> scene;
-    QString message;
-    adapter.createScene(nullptr, VXNDModelAdapter::uuidToKey(category), *scene.out(), message, false);
-    auto photo = makeRef<VeskBrowserPreviewParams>();
-    QImage pixels(Bench::kThumbnailBounds * 2, QImage::Format_RGB32);
-    pixels.fill(Qt::gray);
-    photo->setBaseImage(makeRef<__VXImage>(pixels).get());
-    adapter.setPhotoThumbnail(photo.get(), {}, false);
-
-    const auto askAllAndWait = [&] {
-        ready.clear();
-        for (const VXExploreKey& key : keys)
-            adapter.imageForItem(key, nullptr, Bench::kThumbnailBounds, false);
-        while (ready.size() < count)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    };
-    for (auto _ : ioState) {
+    /// Renders and scales every preset from empty caches, and returns the seconds that took.
+    double pass()
+    {
+        mAdapter.clearCache();
+        mAdapter.clearLocalResizedImageCache();
+        QElapsedTimer clock;
+        clock.start();
         askAllAndWait(); // the renders
         askAllAndWait(); // their scaled copies
-        ioState.PauseTiming();
-        adapter.clearCache();
-        adapter.clearLocalResizedImageCache();
-        ioState.ResumeTiming();
+        return double(clock.nsecsElapsed()) / 1e9;
+    }
+
+private:
+    void askAllAndWait()
+    {
+        mReady.clear();
+        for (const VXExploreKey& key : mKeys)
+            mAdapter.imageForItem(key, nullptr, Bench::kThumbnailBounds, false);
+        while (mReady.size() < qsizetype(mKeys.size()))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    Test::PresetStore mStore;
+    VXNDModelAdapter mAdapter;
+    std::vector<VXExploreKey> mKeys;
+    QSet<VXExploreKey> mReady;
+};
+
+/// The passes of a thousand presets and of a hundred go in turns, so that each pair meets the machine, and the memory
+/// that the C library keeps, in the same state: the work is spread over every core and timed by the clock, which a
+/// busy machine sways more than the library's cost. The ratio in the middle of the rounds counts.
+void renderPresetThumbnails(benchmark::State& ioState)
+{
+    constexpr int kRounds = 15;
+    const Test::PhotoServices services;
+    RenderedShelf many(1'000);
+    RenderedShelf few(100);
+    many.pass();
+    few.pass();
+    for (auto _ : ioState) {
+        std::vector<double> ratios;
+        double fastest = std::numeric_limits<double>::infinity();
+        for (int round = 0; round < kRounds; ++round) {
+            const double seconds = many.pass();
+            fastest = std::min(fastest, seconds);
+            ratios.push_back(seconds / few.pass());
+        }
+        std::ranges::nth_element(ratios, ratios.begin() + kRounds / 2);
+        ioState.counters["against100"] = ratios[kRounds / 2];
+        ioState.SetIterationTime(fastest);
     }
 }
-BENCHMARK(renderPresetThumbnails)->Arg(100)->Arg(1'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(renderPresetThumbnails)->Iterations(1)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 const Bench::Target kRendering{"Rendering and scaling thumbnails for 1,000 presets, against 100",
-                               "renderPresetThumbnails/1000", "renderPresetThumbnails/100", 12};
+                               "renderPresetThumbnails:against100", "", 12};
 
 } // namespace
 
