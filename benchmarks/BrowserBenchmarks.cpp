@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QListView>
 
+#include <algorithm>
+#include <ctime>
 #include <optional>
 
 namespace {
@@ -103,30 +105,99 @@ void measureWalks(benchmark::State& ioState, int inLast, const std::function<voi
         walk();
 }
 
+int firstRowInUse(qint64 inPhotos)
+{
+    return int(inPhotos) / kColumns - kRowsInUse;
+}
+
 int firstRowInUse(const benchmark::State& inState)
 {
-    return int(inState.range(0)) / kColumns - kRowsInUse;
+    return firstRowInUse(inState.range(0));
 }
 
-void measureScrolling(benchmark::State& ioState, QScrollBar* ioBar, int inRowHeight)
+/// A walk of a scroll bar from the first of the last rows to the end and back, and the processor time of its frames.
+class ScrollWalk
 {
-    const int start = firstRowInUse(ioState) * inRowHeight;
-    const int length = kRowsInUse * inRowHeight - kViewSize.height() - inRowHeight;
-    measureWalks(ioState, length / kScrollStep, [&](int, int inTo) { ioBar->setValue(start + inTo * kScrollStep); });
+public:
+    ScrollWalk(QScrollBar* ioBar, qint64 inPhotos, int inRowHeight)
+        : mBar(ioBar)
+        , mStart(firstRowInUse(inPhotos) * inRowHeight)
+        , mSteps(2 * ((kRowsInUse * inRowHeight - kViewSize.height() - inRowHeight) / kScrollStep))
+    {
+    }
+
+    int steps() const { return mSteps; }
+    double seconds() const { return mSeconds; }
+    double secondsPerFrame() const { return mSeconds / double(mFrames); }
+
+    /// Scrolls to where the walk is at inTime and waits for the frame, and times both if inTimed.
+    void step(int inTime, bool inTimed)
+    {
+        // Qt hands some painting to other threads, so the clock is the whole process's.
+        const std::clock_t before = std::clock();
+        mBar->setValue(mStart + std::min(inTime, mSteps - inTime) * kScrollStep);
+        QCoreApplication::processEvents();
+        if (inTimed) {
+            mSeconds += double(std::clock() - before) / CLOCKS_PER_SEC;
+            ++mFrames;
+        }
+    }
+
+private:
+    QScrollBar* mBar;
+    int mStart;
+    int mSteps;
+    double mSeconds = 0;
+    qint64 mFrames = 0;
+};
+
+/// Times the walks of two views, a step of each in turn, and gives the first one's frames as the time and its frame
+/// against the other's as the counter inRatio. Views measured seconds apart meet a busy machine in different moods,
+/// which sways their ratio more than any cost of the library; frames taken in turn share whatever else the machine is
+/// doing. The first walk doesn't count: it brings the thumbnails on the way into the caches.
+void measureInTurn(benchmark::State& ioState, ScrollWalk& ioMeasured, ScrollWalk& ioBaseline, const char* inRatio)
+{
+    ScrollWalk* const walks[] = {&ioMeasured, &ioBaseline};
+    const int steps = std::max(ioMeasured.steps(), ioBaseline.steps());
+    const auto walk = [&](bool inTimed) {
+        for (int time = 0; time < steps; ++time)
+            for (ScrollWalk* each : walks)
+                if (time < each->steps())
+                    each->step(time, inTimed);
+    };
+    walk(false);
+    while (ioState.KeepRunningBatch(ioMeasured.steps())) {
+        const double before = ioMeasured.seconds();
+        walk(true);
+        ioState.SetIterationTime(ioMeasured.seconds() - before);
+    }
+    ioState.counters[inRatio] = ioMeasured.secondsPerFrame() / ioBaseline.secondsPerFrame();
 }
 
+/// Against the same browser with fewer photos.
 void scroll(benchmark::State& ioState, VeskBrowserCellStyle inStyle)
 {
+    constexpr qint64 kFewerPhotos = 1'000;
     BrowserWindow browser(ioState.range(0), inStyle);
+    BrowserWindow fewer(kFewerPhotos, inStyle);
     browser.open();
-    measureScrolling(ioState, browser.bar(), browser.controller.gridInfo().cellHeight);
+    fewer.open();
+    const int rowHeight = browser.controller.gridInfo().cellHeight;
+    ScrollWalk measured(browser.bar(), ioState.range(0), rowHeight);
+    ScrollWalk baseline(fewer.bar(), kFewerPhotos, rowHeight);
+    measureInTurn(ioState, measured, baseline, "against1000");
 }
 
-void scrollList(benchmark::State& ioState)
+/// Against a QListView of as many photos.
+void scrollAgainstList(benchmark::State& ioState, VeskBrowserCellStyle inStyle)
 {
+    BrowserWindow browser(ioState.range(0), inStyle);
     ListWindow list(ioState.range(0));
+    browser.open();
     list.open();
-    measureScrolling(ioState, list.view.verticalScrollBar(), kCellSide);
+    ScrollWalk measured(browser.bar(), ioState.range(0), browser.controller.gridInfo().cellHeight);
+    ScrollWalk baseline(list.view.verticalScrollBar(), ioState.range(0), kCellSide);
+    measureInTurn(ioState, measured, baseline, "againstList");
 }
 
 /// Right and Left through the last rows, which scrolls now and then.
@@ -200,9 +271,16 @@ void selectAll(benchmark::State& ioState)
     }
 }
 
-BENCHMARK_CAPTURE(scroll, rectangles, VeskBrowserCellStyle::Rectangle)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
-BENCHMARK_CAPTURE(scroll, squares, VeskBrowserCellStyle::Square)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
-BENCHMARK(scrollList)->Arg(100'000)->Apply(onAllThreads);
+/// Frames that time themselves, on the processor clock of the whole process.
+void inTurn(benchmark::internal::Benchmark* ioBenchmark)
+{
+    ioBenchmark->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(scroll, rectangles, VeskBrowserCellStyle::Rectangle)->Apply(inTurn);
+BENCHMARK_CAPTURE(scroll, squares, VeskBrowserCellStyle::Square)->Apply(inTurn);
+BENCHMARK_CAPTURE(scrollAgainstList, rectangles, VeskBrowserCellStyle::Rectangle)->Apply(inTurn);
+BENCHMARK_CAPTURE(scrollAgainstList, squares, VeskBrowserCellStyle::Square)->Apply(inTurn);
 BENCHMARK(arrowKey)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
 BENCHMARK(hover)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
 BENCHMARK(openBrowser)->Arg(10'000)->Arg(100'000)->Iterations(3)->Apply(onAllThreads);
@@ -210,12 +288,12 @@ BENCHMARK(openList)->Arg(100'000)->Iterations(3)->Apply(onAllThreads);
 BENCHMARK(selectAll)->Arg(10'000)->Arg(100'000)->Apply(onAllThreads);
 
 const Bench::Target kTargets[] = {
-    {"A scroll frame of rectangle cells at the end of 100,000 photos against 1,000", "scroll/rectangles/100000",
-     "scroll/rectangles/1000", 1.1},
-    {"A scroll frame of square cells at the end of 100,000 photos against 1,000", "scroll/squares/100000",
-     "scroll/squares/1000", 1.1},
-    {"A scroll frame of rectangle cells against QListView", "scroll/rectangles/100000", "scrollList/100000", 1},
-    {"A scroll frame of square cells against QListView", "scroll/squares/100000", "scrollList/100000", 1},
+    {"A scroll frame of rectangle cells at the end of 100,000 photos against 1,000",
+     "scroll/rectangles/100000:against1000", "", 1.1},
+    {"A scroll frame of square cells at the end of 100,000 photos against 1,000", "scroll/squares/100000:against1000",
+     "", 1.1},
+    {"A scroll frame of rectangle cells against QListView", "scrollAgainstList/rectangles/100000:againstList", "", 1},
+    {"A scroll frame of square cells against QListView", "scrollAgainstList/squares/100000:againstList", "", 1},
     {"An arrow key among 100,000 photos against 1,000", "arrowKey/100000", "arrowKey/1000", 1.2},
     {"A hover move among 100,000 photos against 1,000", "hover/100000", "hover/1000", 1.2},
     {"Opening 100,000 photos against 10,000", "openBrowser/100000", "openBrowser/10000", 12},
