@@ -11,17 +11,18 @@
 #include <QKeyEvent>
 #include <QListView>
 
-#include <algorithm>
-#include <ctime>
 #include <optional>
 
 namespace {
 
 using Bench::BrowserWindow;
+using Bench::inTurn;
 using Bench::kColumns;
 using Bench::kThumbnailBounds;
 using Bench::kViewSize;
+using Bench::measureInTurn;
 using Bench::onAllThreads;
+using Bench::ScrollWalk;
 using Photos = Test::SyntheticBrowserModel;
 
 constexpr int kCellSide = kViewSize.width() / kColumns;
@@ -115,63 +116,11 @@ int firstRowInUse(const benchmark::State& inState)
     return firstRowInUse(inState.range(0));
 }
 
-/// A walk of a scroll bar from the first of the last rows to the end and back, and the processor time of its frames.
-class ScrollWalk
+/// The walk over the last rows of a grid.
+ScrollWalk walkOfRows(QScrollBar* ioBar, qint64 inPhotos, int inRowHeight)
 {
-public:
-    ScrollWalk(QScrollBar* ioBar, qint64 inPhotos, int inRowHeight)
-        : mBar(ioBar)
-        , mStart(firstRowInUse(inPhotos) * inRowHeight)
-        , mSteps(2 * ((kRowsInUse * inRowHeight - kViewSize.height() - inRowHeight) / kScrollStep))
-    {
-    }
-
-    int steps() const { return mSteps; }
-    double seconds() const { return mSeconds; }
-    double secondsPerFrame() const { return mSeconds / double(mFrames); }
-
-    /// Scrolls to where the walk is at inTime and waits for the frame, and times both if inTimed.
-    void step(int inTime, bool inTimed)
-    {
-        // Qt hands some painting to other threads, so the clock is the whole process's.
-        const std::clock_t before = std::clock();
-        mBar->setValue(mStart + std::min(inTime, mSteps - inTime) * kScrollStep);
-        QCoreApplication::processEvents();
-        if (inTimed) {
-            mSeconds += double(std::clock() - before) / CLOCKS_PER_SEC;
-            ++mFrames;
-        }
-    }
-
-private:
-    QScrollBar* mBar;
-    int mStart;
-    int mSteps;
-    double mSeconds = 0;
-    qint64 mFrames = 0;
-};
-
-/// Times the walks of two views, a step of each in turn, and gives the first one's frames as the time and its frame
-/// against the other's as the counter inRatio. Views measured seconds apart meet a busy machine in different moods,
-/// which sways their ratio more than any cost of the library; frames taken in turn share whatever else the machine is
-/// doing. The first walk doesn't count: it brings the thumbnails on the way into the caches.
-void measureInTurn(benchmark::State& ioState, ScrollWalk& ioMeasured, ScrollWalk& ioBaseline, const char* inRatio)
-{
-    ScrollWalk* const walks[] = {&ioMeasured, &ioBaseline};
-    const int steps = std::max(ioMeasured.steps(), ioBaseline.steps());
-    const auto walk = [&](bool inTimed) {
-        for (int time = 0; time < steps; ++time)
-            for (ScrollWalk* each : walks)
-                if (time < each->steps())
-                    each->step(time, inTimed);
-    };
-    walk(false);
-    while (ioState.KeepRunningBatch(ioMeasured.steps())) {
-        const double before = ioMeasured.seconds();
-        walk(true);
-        ioState.SetIterationTime(ioMeasured.seconds() - before);
-    }
-    ioState.counters[inRatio] = ioMeasured.secondsPerFrame() / ioBaseline.secondsPerFrame();
+    return {ioBar, firstRowInUse(inPhotos) * inRowHeight, kRowsInUse * inRowHeight - kViewSize.height() - inRowHeight,
+            kScrollStep};
 }
 
 /// Against the same browser with fewer photos.
@@ -183,8 +132,8 @@ void scroll(benchmark::State& ioState, VeskBrowserCellStyle inStyle)
     browser.open();
     fewer.open();
     const int rowHeight = browser.controller.gridInfo().cellHeight;
-    ScrollWalk measured(browser.bar(), ioState.range(0), rowHeight);
-    ScrollWalk baseline(fewer.bar(), kFewerPhotos, rowHeight);
+    ScrollWalk measured = walkOfRows(browser.bar(), ioState.range(0), rowHeight);
+    ScrollWalk baseline = walkOfRows(fewer.bar(), kFewerPhotos, rowHeight);
     measureInTurn(ioState, measured, baseline, "against1000");
 }
 
@@ -195,8 +144,8 @@ void scrollAgainstList(benchmark::State& ioState, VeskBrowserCellStyle inStyle)
     ListWindow list(ioState.range(0));
     browser.open();
     list.open();
-    ScrollWalk measured(browser.bar(), ioState.range(0), browser.controller.gridInfo().cellHeight);
-    ScrollWalk baseline(list.view.verticalScrollBar(), ioState.range(0), kCellSide);
+    ScrollWalk measured = walkOfRows(browser.bar(), ioState.range(0), browser.controller.gridInfo().cellHeight);
+    ScrollWalk baseline = walkOfRows(list.view.verticalScrollBar(), ioState.range(0), kCellSide);
     measureInTurn(ioState, measured, baseline, "againstList");
 }
 
@@ -269,12 +218,6 @@ void selectAll(benchmark::State& ioState)
         QCoreApplication::processEvents();
         ioState.ResumeTiming();
     }
-}
-
-/// Frames that time themselves, on the processor clock of the whole process.
-void inTurn(benchmark::internal::Benchmark* ioBenchmark)
-{
-    ioBenchmark->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_CAPTURE(scroll, rectangles, VeskBrowserCellStyle::Rectangle)->Apply(inTurn);
