@@ -134,7 +134,7 @@ void scroll(benchmark::State& ioState, VeskBrowserCellStyle inStyle)
     const int rowHeight = browser.controller.gridInfo().cellHeight;
     ScrollWalk measured = walkOfRows(browser.bar(), ioState.range(0), rowHeight);
     ScrollWalk baseline = walkOfRows(fewer.bar(), kFewerPhotos, rowHeight);
-    measureInTurn(ioState, measured, baseline, "against1000");
+    measureInTurn(ioState, measured, baseline);
 }
 
 /// Against a QListView of as many photos.
@@ -146,7 +146,7 @@ void scrollAgainstList(benchmark::State& ioState, VeskBrowserCellStyle inStyle)
     list.open();
     ScrollWalk measured = walkOfRows(browser.bar(), ioState.range(0), browser.controller.gridInfo().cellHeight);
     ScrollWalk baseline = walkOfRows(list.view.verticalScrollBar(), ioState.range(0), kCellSide);
-    measureInTurn(ioState, measured, baseline, "againstList");
+    measureInTurn(ioState, measured, baseline);
 }
 
 /// Right and Left through the last rows, which scrolls now and then.
@@ -232,11 +232,13 @@ BENCHMARK(selectAll)->Arg(10'000)->Arg(100'000)->Apply(onAllThreads);
 
 const Bench::Target kTargets[] = {
     {"A scroll frame of rectangle cells at the end of 100,000 photos against 1,000",
-     "scroll/rectangles/100000:against1000", "", 1.1},
-    {"A scroll frame of square cells at the end of 100,000 photos against 1,000", "scroll/squares/100000:against1000",
-     "", 1.1},
-    {"A scroll frame of rectangle cells against QListView", "scrollAgainstList/rectangles/100000:againstList", "", 1},
-    {"A scroll frame of square cells against QListView", "scrollAgainstList/squares/100000:againstList", "", 1},
+     "scroll/rectangles/100000:measured", "scroll/rectangles/100000:baseline", 1.1},
+    {"A scroll frame of square cells at the end of 100,000 photos against 1,000", "scroll/squares/100000:measured",
+     "scroll/squares/100000:baseline", 1.1},
+    {"A scroll frame of rectangle cells against QListView", "scrollAgainstList/rectangles/100000:measured",
+     "scrollAgainstList/rectangles/100000:baseline", 1},
+    {"A scroll frame of square cells against QListView", "scrollAgainstList/squares/100000:measured",
+     "scrollAgainstList/squares/100000:baseline", 1},
     {"An arrow key among 100,000 photos against 1,000", "arrowKey/100000", "arrowKey/1000", 1.2},
     {"A hover move among 100,000 photos against 1,000", "hover/100000", "hover/1000", 1.2},
     {"Opening 100,000 photos against 10,000", "openBrowser/100000", "openBrowser/10000", 12},

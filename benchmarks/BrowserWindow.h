@@ -106,12 +106,11 @@ private:
     qint64 mFrames = 0;
 };
 
-/// Times the walks of two views, a step of each in turn, and gives the first one's frames as the time and its frame
-/// against the other's as the counter inRatio. Views measured seconds apart meet a busy machine in different moods,
-/// which sways their ratio more than any cost of the library; frames taken in turn share whatever else the machine is
-/// doing. The first two walks don't count: they bring the thumbnails on the way into the caches.
-inline void measureInTurn(benchmark::State& ioState, ScrollWalk& ioMeasured, ScrollWalk& ioBaseline,
-                          const char* inRatio)
+/// Times the walks of two views, a step of each in turn. Views measured seconds apart meet a busy machine in different
+/// moods, which sways their ratio more than any cost of the library; frames taken in turn share whatever else the
+/// machine is doing. The first view's frames give the time, and the counters "measured" and "baseline" are the two
+/// views' frames. The first two walks don't count: they bring the thumbnails on the way into the caches.
+inline void measureInTurn(benchmark::State& ioState, ScrollWalk& ioMeasured, ScrollWalk& ioBaseline)
 {
     ScrollWalk* const walks[] = {&ioMeasured, &ioBaseline};
     const int steps = std::max(ioMeasured.steps(), ioBaseline.steps());
@@ -128,7 +127,8 @@ inline void measureInTurn(benchmark::State& ioState, ScrollWalk& ioMeasured, Scr
         walk(true);
         ioState.SetIterationTime(ioMeasured.seconds() - before);
     }
-    ioState.counters[inRatio] = ioMeasured.secondsPerFrame() / ioBaseline.secondsPerFrame();
+    ioState.counters["measured"] = ioMeasured.secondsPerFrame();
+    ioState.counters["baseline"] = ioBaseline.secondsPerFrame();
 }
 
 /// Frames that time themselves with measureInTurn(), for the largest of the sizes.

@@ -215,7 +215,7 @@ void scrollStrip(benchmark::State& ioState)
     const int cellWidth = strip.strip.controller()->gridInfo().cellWidth;
     ScrollWalk measured = walkOfCells(strip.bar(), ioState.range(0), cellWidth);
     ScrollWalk baseline = walkOfCells(fewer.bar(), kFewerPhotos, cellWidth);
-    measureInTurn(ioState, measured, baseline, "against1000");
+    measureInTurn(ioState, measured, baseline);
 }
 
 /// Against a one-row QListView of as many photos.
@@ -225,7 +225,7 @@ void scrollStripAgainstList(benchmark::State& ioState)
     ListWindow list(ioState.range(0));
     ScrollWalk measured = walkOfCells(strip.bar(), ioState.range(0), strip.strip.controller()->gridInfo().cellWidth);
     ScrollWalk baseline = walkOfCells(list.view.horizontalScrollBar(), ioState.range(0), kCellSide);
-    measureInTurn(ioState, measured, baseline, "againstList");
+    measureInTurn(ioState, measured, baseline);
 }
 
 /// The leader's browser selects photo after photo among the last ones, and the strip follows with a frame.
@@ -250,8 +250,10 @@ BENCHMARK(scrollStripAgainstList)->Apply(inTurn);
 BENCHMARK(followSelection)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
 
 const Bench::Target kTargets[] = {
-    {"A filmstrip scroll frame at the end of 100,000 photos against 1,000", "scrollStrip/100000:against1000", "", 1.1},
-    {"A filmstrip scroll frame against a horizontal QListView", "scrollStripAgainstList/100000:againstList", "", 1.5},
+    {"A filmstrip scroll frame at the end of 100,000 photos against 1,000", "scrollStrip/100000:measured",
+     "scrollStrip/100000:baseline", 1.1},
+    {"A filmstrip scroll frame against a horizontal QListView", "scrollStripAgainstList/100000:measured",
+     "scrollStripAgainstList/100000:baseline", 1.5},
     {"A leader's selection reaching the filmstrip, at 100,000 photos against 1,000", "followSelection/100000",
      "followSelection/1000", 1.2},
 };
