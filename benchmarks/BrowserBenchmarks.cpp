@@ -16,10 +16,13 @@
 namespace {
 
 using Bench::BrowserWindow;
+using Bench::inTurn;
 using Bench::kColumns;
 using Bench::kThumbnailBounds;
 using Bench::kViewSize;
+using Bench::measureInTurn;
 using Bench::onAllThreads;
+using Bench::ScrollWalk;
 using Photos = Test::SyntheticBrowserModel;
 
 constexpr int kCellSide = kViewSize.width() / kColumns;
@@ -103,30 +106,47 @@ void measureWalks(benchmark::State& ioState, int inLast, const std::function<voi
         walk();
 }
 
+int firstRowInUse(qint64 inPhotos)
+{
+    return int(inPhotos) / kColumns - kRowsInUse;
+}
+
 int firstRowInUse(const benchmark::State& inState)
 {
-    return int(inState.range(0)) / kColumns - kRowsInUse;
+    return firstRowInUse(inState.range(0));
 }
 
-void measureScrolling(benchmark::State& ioState, QScrollBar* ioBar, int inRowHeight)
+/// The walk over the last rows of a grid.
+ScrollWalk walkOfRows(QScrollBar* ioBar, qint64 inPhotos, int inRowHeight)
 {
-    const int start = firstRowInUse(ioState) * inRowHeight;
-    const int length = kRowsInUse * inRowHeight - kViewSize.height() - inRowHeight;
-    measureWalks(ioState, length / kScrollStep, [&](int, int inTo) { ioBar->setValue(start + inTo * kScrollStep); });
+    return {ioBar, firstRowInUse(inPhotos) * inRowHeight, kRowsInUse * inRowHeight - kViewSize.height() - inRowHeight,
+            kScrollStep};
 }
 
+/// Against the same browser with fewer photos.
 void scroll(benchmark::State& ioState, VeskBrowserCellStyle inStyle)
 {
+    constexpr qint64 kFewerPhotos = 1'000;
     BrowserWindow browser(ioState.range(0), inStyle);
+    BrowserWindow fewer(kFewerPhotos, inStyle);
     browser.open();
-    measureScrolling(ioState, browser.bar(), browser.controller.gridInfo().cellHeight);
+    fewer.open();
+    const int rowHeight = browser.controller.gridInfo().cellHeight;
+    ScrollWalk measured = walkOfRows(browser.bar(), ioState.range(0), rowHeight);
+    ScrollWalk baseline = walkOfRows(fewer.bar(), kFewerPhotos, rowHeight);
+    measureInTurn(ioState, measured, baseline);
 }
 
-void scrollList(benchmark::State& ioState)
+/// Against a QListView of as many photos.
+void scrollAgainstList(benchmark::State& ioState, VeskBrowserCellStyle inStyle)
 {
+    BrowserWindow browser(ioState.range(0), inStyle);
     ListWindow list(ioState.range(0));
+    browser.open();
     list.open();
-    measureScrolling(ioState, list.view.verticalScrollBar(), kCellSide);
+    ScrollWalk measured = walkOfRows(browser.bar(), ioState.range(0), browser.controller.gridInfo().cellHeight);
+    ScrollWalk baseline = walkOfRows(list.view.verticalScrollBar(), ioState.range(0), kCellSide);
+    measureInTurn(ioState, measured, baseline);
 }
 
 /// Right and Left through the last rows, which scrolls now and then.
@@ -200,9 +220,10 @@ void selectAll(benchmark::State& ioState)
     }
 }
 
-BENCHMARK_CAPTURE(scroll, rectangles, VeskBrowserCellStyle::Rectangle)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
-BENCHMARK_CAPTURE(scroll, squares, VeskBrowserCellStyle::Square)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
-BENCHMARK(scrollList)->Arg(100'000)->Apply(onAllThreads);
+BENCHMARK_CAPTURE(scroll, rectangles, VeskBrowserCellStyle::Rectangle)->Apply(inTurn);
+BENCHMARK_CAPTURE(scroll, squares, VeskBrowserCellStyle::Square)->Apply(inTurn);
+BENCHMARK_CAPTURE(scrollAgainstList, rectangles, VeskBrowserCellStyle::Rectangle)->Apply(inTurn);
+BENCHMARK_CAPTURE(scrollAgainstList, squares, VeskBrowserCellStyle::Square)->Apply(inTurn);
 BENCHMARK(arrowKey)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
 BENCHMARK(hover)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
 BENCHMARK(openBrowser)->Arg(10'000)->Arg(100'000)->Iterations(3)->Apply(onAllThreads);
@@ -210,12 +231,14 @@ BENCHMARK(openList)->Arg(100'000)->Iterations(3)->Apply(onAllThreads);
 BENCHMARK(selectAll)->Arg(10'000)->Arg(100'000)->Apply(onAllThreads);
 
 const Bench::Target kTargets[] = {
-    {"A scroll frame of rectangle cells at the end of 100,000 photos against 1,000", "scroll/rectangles/100000",
-     "scroll/rectangles/1000", 1.1},
-    {"A scroll frame of square cells at the end of 100,000 photos against 1,000", "scroll/squares/100000",
-     "scroll/squares/1000", 1.1},
-    {"A scroll frame of rectangle cells against QListView", "scroll/rectangles/100000", "scrollList/100000", 1},
-    {"A scroll frame of square cells against QListView", "scroll/squares/100000", "scrollList/100000", 1},
+    {"A scroll frame of rectangle cells at the end of 100,000 photos against 1,000",
+     "scroll/rectangles/100000:measured", "scroll/rectangles/100000:baseline", 1.1},
+    {"A scroll frame of square cells at the end of 100,000 photos against 1,000", "scroll/squares/100000:measured",
+     "scroll/squares/100000:baseline", 1.1},
+    {"A scroll frame of rectangle cells against QListView", "scrollAgainstList/rectangles/100000:measured",
+     "scrollAgainstList/rectangles/100000:baseline", 1},
+    {"A scroll frame of square cells against QListView", "scrollAgainstList/squares/100000:measured",
+     "scrollAgainstList/squares/100000:baseline", 1},
     {"An arrow key among 100,000 photos against 1,000", "arrowKey/100000", "arrowKey/1000", 1.2},
     {"A hover move among 100,000 photos against 1,000", "hover/100000", "hover/1000", 1.2},
     {"Opening 100,000 photos against 10,000", "openBrowser/100000", "openBrowser/10000", 12},

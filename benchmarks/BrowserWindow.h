@@ -6,8 +6,12 @@
 #include <vxwidgets/cells/theme/VeskBrowserTheme.h>
 
 #include <QCoreApplication>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
 
 namespace Bench {
 
@@ -63,5 +67,74 @@ struct BrowserWindow : Window, Test::Browser<Test::BrowserController, Model>
         QCoreApplication::processEvents();
     }
 };
+
+/// A walk of a scroll bar from a start over a length and back, in even steps, and the processor time of its frames.
+class ScrollWalk
+{
+public:
+    ScrollWalk(QScrollBar* ioBar, int inStart, int inLength, int inStep)
+        : mBar(ioBar)
+        , mStart(inStart)
+        , mStep(inStep)
+        , mSteps(2 * (inLength / inStep))
+    {
+    }
+
+    int steps() const { return mSteps; }
+    double seconds() const { return mSeconds; }
+    double secondsPerFrame() const { return mSeconds / double(mFrames); }
+
+    /// Scrolls to where the walk is at inTime and waits for the frame, and times both if inTimed.
+    void step(int inTime, bool inTimed)
+    {
+        // Qt hands some painting to other threads, so the clock is the whole process's.
+        const std::clock_t before = std::clock();
+        mBar->setValue(mStart + std::min(inTime, mSteps - inTime) * mStep);
+        QCoreApplication::processEvents();
+        if (inTimed) {
+            mSeconds += double(std::clock() - before) / CLOCKS_PER_SEC;
+            ++mFrames;
+        }
+    }
+
+private:
+    QScrollBar* mBar;
+    int mStart;
+    int mStep;
+    int mSteps;
+    double mSeconds = 0;
+    qint64 mFrames = 0;
+};
+
+/// Times the walks of two views, a step of each in turn. Views measured seconds apart meet a busy machine in different
+/// moods, which sways their ratio more than any cost of the library; frames taken in turn share whatever else the
+/// machine is doing. The first view's frames give the time, and the counters "measured" and "baseline" are the two
+/// views' frames. The first two walks don't count: they bring the thumbnails on the way into the caches.
+inline void measureInTurn(benchmark::State& ioState, ScrollWalk& ioMeasured, ScrollWalk& ioBaseline)
+{
+    ScrollWalk* const walks[] = {&ioMeasured, &ioBaseline};
+    const int steps = std::max(ioMeasured.steps(), ioBaseline.steps());
+    const auto walk = [&](bool inTimed) {
+        for (int time = 0; time < steps; ++time)
+            for (ScrollWalk* each : walks)
+                if (time < each->steps())
+                    each->step(time, inTimed);
+    };
+    walk(false);
+    walk(false);
+    while (ioState.KeepRunningBatch(ioMeasured.steps())) {
+        const double before = ioMeasured.seconds();
+        walk(true);
+        ioState.SetIterationTime(ioMeasured.seconds() - before);
+    }
+    ioState.counters["measured"] = ioMeasured.secondsPerFrame();
+    ioState.counters["baseline"] = ioBaseline.secondsPerFrame();
+}
+
+/// Frames that time themselves with measureInTurn(), for the largest of the sizes.
+inline void inTurn(benchmark::internal::Benchmark* ioBenchmark)
+{
+    ioBenchmark->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
 
 } // namespace Bench

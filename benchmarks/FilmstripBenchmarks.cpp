@@ -19,7 +19,10 @@
 
 namespace {
 
+using Bench::inTurn;
+using Bench::measureInTurn;
 using Bench::onAllThreads;
+using Bench::ScrollWalk;
 using Photos = Test::SyntheticBrowserModel;
 
 constexpr QSize kStripSize(1620, 160);
@@ -178,8 +181,8 @@ struct ListWindow : Bench::Window
     QListView view;
 };
 
-/// Times the steps, each with its frame, of walks from 0 to the last position and back. The first walk doesn't count:
-/// it brings the thumbnails on the way into the caches.
+/// Times the steps, each with its frame, of walks from 0 to the last position and back. The first two walks don't
+/// count: they bring the thumbnails on the way into the caches.
 void measureWalks(benchmark::State& ioState, int inLast, const std::function<void(int inTo)>& inStep)
 {
     const int steps = 2 * inLast;
@@ -196,23 +199,33 @@ void measureWalks(benchmark::State& ioState, int inLast, const std::function<voi
         walk();
 }
 
-void measureScrolling(benchmark::State& ioState, QScrollBar* ioBar, int inCellWidth)
+/// The walk over the last cells of a strip.
+ScrollWalk walkOfCells(QScrollBar* ioBar, qint64 inPhotos, int inCellWidth)
 {
-    const int start = int(ioState.range(0) - kCellsInUse) * inCellWidth;
-    const int length = kCellsInUse * inCellWidth - kStripSize.width();
-    measureWalks(ioState, length / kScrollStep, [&](int inTo) { ioBar->setValue(start + inTo * kScrollStep); });
+    return {ioBar, int(inPhotos - kCellsInUse) * inCellWidth, kCellsInUse * inCellWidth - kStripSize.width(),
+            kScrollStep};
 }
 
+/// Against the same strip with fewer photos.
 void scrollStrip(benchmark::State& ioState)
 {
+    constexpr qint64 kFewerPhotos = 1'000;
     StripWindow strip(ioState.range(0));
-    measureScrolling(ioState, strip.bar(), strip.strip.controller()->gridInfo().cellWidth);
+    StripWindow fewer(kFewerPhotos);
+    const int cellWidth = strip.strip.controller()->gridInfo().cellWidth;
+    ScrollWalk measured = walkOfCells(strip.bar(), ioState.range(0), cellWidth);
+    ScrollWalk baseline = walkOfCells(fewer.bar(), kFewerPhotos, cellWidth);
+    measureInTurn(ioState, measured, baseline);
 }
 
-void scrollStripList(benchmark::State& ioState)
+/// Against a one-row QListView of as many photos.
+void scrollStripAgainstList(benchmark::State& ioState)
 {
+    StripWindow strip(ioState.range(0));
     ListWindow list(ioState.range(0));
-    measureScrolling(ioState, list.view.horizontalScrollBar(), kCellSide);
+    ScrollWalk measured = walkOfCells(strip.bar(), ioState.range(0), strip.strip.controller()->gridInfo().cellWidth);
+    ScrollWalk baseline = walkOfCells(list.view.horizontalScrollBar(), ioState.range(0), kCellSide);
+    measureInTurn(ioState, measured, baseline);
 }
 
 /// The leader's browser selects photo after photo among the last ones, and the strip follows with a frame.
@@ -232,14 +245,15 @@ void followSelection(benchmark::State& ioState)
     selection->clearAll(kLeaderSender);
 }
 
-BENCHMARK(scrollStrip)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
-BENCHMARK(scrollStripList)->Arg(100'000)->Apply(onAllThreads);
+BENCHMARK(scrollStrip)->Apply(inTurn);
+BENCHMARK(scrollStripAgainstList)->Apply(inTurn);
 BENCHMARK(followSelection)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
 
 const Bench::Target kTargets[] = {
-    {"A filmstrip scroll frame at the end of 100,000 photos against 1,000", "scrollStrip/100000", "scrollStrip/1000",
-     1.1},
-    {"A filmstrip scroll frame against a horizontal QListView", "scrollStrip/100000", "scrollStripList/100000", 1.5},
+    {"A filmstrip scroll frame at the end of 100,000 photos against 1,000", "scrollStrip/100000:measured",
+     "scrollStrip/100000:baseline", 1.1},
+    {"A filmstrip scroll frame against a horizontal QListView", "scrollStripAgainstList/100000:measured",
+     "scrollStripAgainstList/100000:baseline", 1.5},
     {"A leader's selection reaching the filmstrip, at 100,000 photos against 1,000", "followSelection/100000",
      "followSelection/1000", 1.2},
 };

@@ -38,7 +38,6 @@ public:
 };
 
 /// 50 runs that differ in size, weight, colour and spacing, over 1022 characters, as the tool stores them: each
-/// with its family. as the tool stores them: each
 /// with its family.
 QString formattedHtml()
 {
@@ -109,18 +108,25 @@ void keystrokeInTextBox(benchmark::State& ioState)
 
 void keystrokeInPlainTextEdit(benchmark::State& ioState)
 {
-    // The same document, scaled as the box shows it; the box itself takes no keys here.
+    // The same document, scaled and styled as the box shows it, on a canvas of its own: the box's translucent
+    // background is blended over the canvas at every repaint, and a plain edit that skipped that would be doing less.
+    // The box itself takes no keys here.
     Box box;
     qApp->removeEventFilter(box.edit);
-    QTextEdit plain;
-    plain.setDocument(box.edit->document()->clone(&plain));
-    plain.resize(620, 460);
-    if (!Test::showAndActivate(plain)) {
+    QWidget canvas;
+    canvas.resize(box.canvas.size());
+    auto* plain = new QTextEdit(&canvas);
+    plain->setStyleSheet(box.edit->styleSheet().replace(box.edit->metaObject()->className(), "QTextEdit"));
+    plain->setDocument(box.edit->document()->clone(plain));
+    plain->setGeometry(box.edit->geometry());
+    plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!Test::showAndActivate(canvas)) {
         ioState.SkipWithError("The edit did not show");
         return;
     }
-    plain.setFocus();
-    typeInto(plain, ioState);
+    plain->setFocus();
+    typeInto(*plain, ioState);
 }
 
 void textOpacityDragStep(benchmark::State& ioState)
@@ -149,8 +155,8 @@ void mergeColorOverDocument(benchmark::State& ioState)
     cursor.endEditBlock();
 }
 
-BENCHMARK(keystrokeInTextBox)->Unit(benchmark::kMicrosecond);
-BENCHMARK(keystrokeInPlainTextEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(keystrokeInTextBox)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(keystrokeInPlainTextEdit)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(textOpacityDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(mergeColorOverDocument)->Unit(benchmark::kMicrosecond);
 

@@ -8,10 +8,12 @@ namespace {
 
 using Run = benchmark::BenchmarkReporter::Run;
 
-/// Processor time, which other programs hardly disturb, unless the benchmark waits for something and says so.
+/// Processor time, which other programs hardly disturb, unless the benchmark waits for something and says so, or times
+/// itself.
 double secondsPerIteration(const Run& inRun)
 {
-    const bool usesClock = inRun.run_name.time_type.ends_with("real_time");
+    const std::string& timeType = inRun.run_name.time_type;
+    const bool usesClock = timeType.ends_with("real_time") || timeType.ends_with("manual_time");
     return (usesClock ? inRun.real_accumulated_time : inRun.cpu_accumulated_time) / double(inRun.iterations);
 }
 
