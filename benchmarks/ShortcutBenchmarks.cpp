@@ -10,9 +10,14 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -90,25 +95,44 @@ void openShortcutsDialog(benchmark::State& ioState)
     }
 }
 
+/// The dialog's window in stock widgets: a menu button and a push button above a search field with its icon, and the
+/// tree of the same rows.
 void openTreeWidget(benchmark::State& ioState)
 {
     Test::applyTheme();
     const QList<VXShortcutManager::Command> commands = thousandCommands();
+    const QIcon searchIcon = QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView);
     for (auto _ : ioState) {
-        QTreeWidget tree;
-        tree.resize(350, 500);
+        QDialog dialog;
+        dialog.resize(350, 500);
+        auto* styles = new QToolButton;
+        styles->setText(QStringLiteral("Standard"));
+        styles->setPopupMode(QToolButton::InstantPopup);
+        styles->setMenu(new QMenu(styles));
+        auto* search = new QLineEdit;
+        search->addAction(searchIcon, QLineEdit::LeadingPosition);
+        search->setClearButtonEnabled(true);
+        auto* tree = new QTreeWidget;
         // As in the dialog's tree, which thereby measures one row rather than each.
-        tree.setUniformRowHeights(true);
-        tree.setColumnCount(3);
-        tree.setHeaderLabels({QStringLiteral("Command"), QStringLiteral("Shortcut"), QString()});
+        tree->setUniformRowHeights(true);
+        tree->setColumnCount(3);
+        tree->setHeaderLabels({QStringLiteral("Command"), QStringLiteral("Shortcut"), QString()});
         QTreeWidgetItem* groups[kGroups];
         for (auto& group : groups)
-            group = new QTreeWidgetItem(&tree, {QStringLiteral("Section")});
+            group = new QTreeWidgetItem(tree, {QStringLiteral("Section")});
         for (const auto& command : commands)
             new QTreeWidgetItem(groups[int(command.group)], {command.text, command.defaultSequence.toString()});
-        tree.expandAll();
-        tree.show();
-        tree.repaint();
+        tree->expandAll();
+
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(styles, 100);
+        buttons->addWidget(new QPushButton(QStringLiteral("Summarize")));
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addLayout(buttons);
+        layout->addWidget(search);
+        layout->addWidget(tree, 100);
+        dialog.show();
+        dialog.repaint();
         QCoreApplication::processEvents();
     }
 }
@@ -172,8 +196,8 @@ BENCHMARK(searchShortcutsDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(searchProxyModel)->Unit(benchmark::kMillisecond);
 
 const Bench::Target kTargets[] = {
-    {"Opening the shortcuts dialog over 1,000 commands, against a QTreeWidget of the same rows", "openShortcutsDialog",
-     "openTreeWidget", 2},
+    {"Opening the shortcuts dialog over 1,000 commands, against a stock dialog with a QTreeWidget of the same rows",
+     "openShortcutsDialog", "openTreeWidget", 2},
     {"A keystroke of the shortcuts dialog's search over 1,000 commands, against QSortFilterProxyModel",
      "searchShortcutsDialog", "searchProxyModel", 2},
 };
