@@ -95,8 +95,9 @@ private Q_SLOTS:
         }
     }
 
-    /// Held down with the pointer on it or off it, a stock control looks pressed, and unlike itself at rest or under
-    /// the mouse: a push button by a stronger edge and a lower label, a toggle by a filled indicator.
+    /// Under the mouse a stock control looks unlike itself at rest. Held down with the pointer on it or off it, it
+    /// looks pressed, and unlike both: a push button by a stronger edge and a lower label, a toggle by a filled
+    /// indicator.
     void stockButtonsShowRestHoverAndPressApart()
     {
         QFETCH(QString, theme);
@@ -116,6 +117,8 @@ private Q_SLOTS:
 
         const qreal ratio = rest.devicePixelRatio();
         const int least = qRound(20 * ratio * ratio);
+        const int hoverFromRest = differingPixels(hovered, rest);
+        QVERIFY2(hoverFromRest >= least, qPrintable(QString("hovered: %1 from rest").arg(hoverFromRest)));
         for (const auto& [name, picture] : {std::pair{"pressed", pressed}, std::pair{"pressed away", pressedAway}}) {
             const int fromRest = differingPixels(picture, rest);
             const int fromHover = differingPixels(picture, hovered);

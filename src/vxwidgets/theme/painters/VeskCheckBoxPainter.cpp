@@ -77,24 +77,32 @@ void VeskCheckBoxPainter::drawIndicator(const VeskStyleOptionCheckbox& inOption,
     }
 }
 
-/// The colour of the indicator's edge and of what fills it. Held down, a stock indicator fills in the colour that the
-/// theme highlights check boxes in, under its mark; disabled and empty, its edge fades.
+/// The colours of the indicator. A stock one shows more states than the library's: under the mouse an empty one fills
+/// with a button's face and a checked box with the accent itself, held down it fills in the colour that the theme
+/// highlights check boxes in, under its mark, and disabled and empty its edge fades.
 VeskCheckBoxPainter::Look VeskCheckBoxPainter::look(const VeskStyleOptionCheckbox& inOption,
                                                     const QWidget* inWidget) const
 {
+    using enum VeskPalette::PaletteGroup;
     const QColor color = mTheme->checkboxColor(&inOption);
     const QStyle::State state = inOption.state;
     const bool marked = state.testAnyFlags(QStyle::State_On | QStyle::State_NoChange);
-    Look look{.edge = color, .fill = marked ? color : QColor()};
+    Look look{.edge = color, .fill = marked ? color : QColor(), .ringFill = {}};
     if (!isStockToggle(inWidget))
         return look;
 
-    if (state.testFlag(QStyle::State_Enabled) && state.testFlag(QStyle::State_Sunken)) {
-        const QColor pressed = mTheme->colorPalette().color(VeskPalette::Highlighted, VeskPalette::Checkbox);
-        look.edge = look.fill = pressed;
-        look.pressed = true;
-    } else if (!state.testFlag(QStyle::State_Enabled) && !marked) {
-        look.edge.setAlphaF(look.edge.alphaF() * kDisabledEdgeOpacity);
+    const VeskColorPalette& palette = mTheme->colorPalette();
+    if (!state.testFlag(QStyle::State_Enabled)) {
+        if (!marked)
+            look.edge.setAlphaF(look.edge.alphaF() * kDisabledEdgeOpacity);
+    } else if (state.testFlag(QStyle::State_Sunken)) {
+        look.edge = look.fill = look.ringFill = palette.color(Highlighted, VeskPalette::Checkbox);
+    } else if (state.testFlag(QStyle::State_MouseOver)) {
+        look.ringFill = palette.color(Normal, VeskPalette::ButtonBackground);
+        if (marked)
+            look.edge = look.fill = palette.color(Highlighted, VeskPalette::Accent);
+        else
+            look.fill = look.ringFill;
     }
     return look;
 }
@@ -159,9 +167,8 @@ void VeskCheckBoxPainter::drawRadio(const VeskStyleOptionCheckbox& inOption, con
     const QColor color = mTheme->checkboxColor(&inOption);
     const double border = mTheme->checkboxOuterBorderSize(&inOption);
     const QPointF centre = QRectF(inOption.rect).center();
-    // The dot is the mark, and the ring is filled only while pressed.
     inPainter->setPen(QPen(inLook.edge, border));
-    inPainter->setBrush(inLook.pressed ? QBrush(inLook.fill) : QBrush());
+    inPainter->setBrush(inLook.ringFill.isValid() ? QBrush(inLook.ringFill) : QBrush());
     inPainter->drawEllipse(squareAround(centre, mTheme->checkboxOuterSize(&inOption) - 2 * border));
 
     const QRectF dot = squareAround(centre, mTheme->checkboxInnerSize(&inOption));

@@ -5,8 +5,8 @@
 class VeskStyleOptionCheckbox;
 
 /// Paints and measures check boxes, radio buttons and switches. The widget decides the indicator's form: a radio
-/// button is always round, and a menu shows a bare check mark. Qt's own check boxes and radio buttons also show a
-/// press and a disabled, empty state on the indicator.
+/// button is always round, and a menu shows a bare check mark. Qt's own check boxes and radio buttons also show the
+/// mouse, a press and a disabled, empty state on the indicator.
 class VeskCheckBoxPainter : public VeskStylePainter
 {
 public:
@@ -24,8 +24,8 @@ private:
     struct Look
     {
         QColor edge;
-        QColor fill; ///< Invalid where nothing fills the box.
-        bool pressed = false;
+        QColor fill;     ///< Of a box. Invalid where nothing fills it.
+        QColor ringFill; ///< Inside a radio button's ring, under its dot. Invalid where nothing fills it.
     };
 
     Look look(const VeskStyleOptionCheckbox& inOption, const QWidget* inWidget) const;

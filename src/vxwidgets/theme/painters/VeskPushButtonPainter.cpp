@@ -109,18 +109,24 @@ void VeskPushButtonPainter::drawFace(const VeskStyleOptionButton& inOption, QPai
 }
 
 /// Qt's buttons tell more states by their face than the library's do. A flat one has a face only while the mouse, a
-/// press or a check raises it, and a pressed one has an edge twice as strong as under the mouse alone.
+/// press or a check raises it. A checked one keeps its highlighted edge for the mouse, and a pressed one has an edge
+/// twice as strong as under the mouse alone.
 void VeskPushButtonPainter::drawStockFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const
 {
     const QStyle::State state = inOption.state;
     const bool raised = state.testAnyFlags(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On);
     if (inOption.features.testFlag(QStyleOptionButton::Flat) && !raised)
         return;
-    if (!state.testFlag(QStyle::State_Sunken))
-        return drawFace(inOption, inPainter);
 
     QPen edge = mTheme->buttonBackgroundPen(&inOption);
-    edge.setWidthF(edge.widthF() * kPressedEdgeScale);
+    if (state.testFlag(QStyle::State_Sunken)) {
+        edge.setWidthF(edge.widthF() * kPressedEdgeScale);
+    } else if (state.testFlag(QStyle::State_On) && !state.testFlag(QStyle::State_MouseOver)) {
+        const auto role = visualStyle(inOption.buttonStyle) == AccentStyle ? VeskPalette::AccentButtonBorder
+                                                                           : VeskPalette::ButtonBorder;
+        if (edge.style() != Qt::NoPen && state.testFlag(QStyle::State_Enabled))
+            edge.setColor(mTheme->colorPalette().color(VeskPalette::Normal, role));
+    }
     inPainter->setBrush(mTheme->buttonBackgroundBrush(&inOption));
     inPainter->setPen(edge);
     drawRoundedRectWithRadii(inPainter, inOption.rect, mTheme->buttonRadii(&inOption));
