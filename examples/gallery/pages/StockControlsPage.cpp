@@ -3,6 +3,7 @@
 #include <vxwidgets/theme/VeskPopupShadow.h>
 
 #include <QAbstractItemView>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -52,6 +54,51 @@ QRadioButton* radio(const QString& inText)
 {
     return with(new QRadioButton(inText), [](auto* inButton) { inButton->setAutoExclusive(false); });
 }
+
+QPushButton* withMenu(QPushButton* inButton)
+{
+    auto* menu = new QMenu(inButton);
+    menu->addAction("JPEG");
+    menu->addAction("TIFF");
+    inButton->setMenu(menu);
+    return inButton;
+}
+
+/// Shows in place what a stock menu with checkable items looks like: the chosen one of an exclusive group beside a
+/// ticked option.
+class MenuPreview : public QWidget
+{
+public:
+    MenuPreview()
+        : mMenu(new QMenu(this))
+    {
+        auto* group = new QActionGroup(mMenu);
+        for (const QString name : {"Grid", "Loupe", "Compare"}) {
+            QAction* action = group->addAction(mMenu->addAction(name));
+            action->setCheckable(true);
+            action->setChecked(name == "Grid");
+        }
+        mMenu->addSeparator();
+        for (const QString name : {"Show filenames", "Show ratings"}) {
+            QAction* action = mMenu->addAction(name);
+            action->setCheckable(true);
+            action->setChecked(name == "Show filenames");
+        }
+    }
+
+    QSize sizeHint() const override { return mMenu->sizeHint(); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        mMenu->resize(mMenu->sizeHint());
+        QPainter(this).drawPixmap(0, 0, mMenu->grab());
+    }
+
+private:
+    QMenu* mMenu;
+};
 
 QToolButton* toolButton(const QString& inText)
 {
@@ -150,13 +197,25 @@ void addButtons(Sheet& ioSheet)
     ioSheet.addRow("Toggle",
                    {with(new QPushButton("Off"), checkable), hovered(with(new QPushButton("Hovered"), checkable)),
                     checked(new QPushButton("On")), disabled(checked(new QPushButton("Disabled")))});
+    const auto flat = [](QPushButton* inButton) { inButton->setFlat(true); };
+    ioSheet.addRow("Flat", {with(new QPushButton("Normal"), flat), hovered(with(new QPushButton("Hovered"), flat)),
+                            pressed(with(new QPushButton("Pressed"), flat)), checked(with(new QPushButton("On"), flat)),
+                            disabled(with(new QPushButton("Disabled"), flat))});
+    ioSheet.addRow("With a menu",
+                   {withMenu(new QPushButton("Export")), hovered(withMenu(new QPushButton("Hovered"))),
+                    pressed(withMenu(new QPushButton("Pressed"))), disabled(withMenu(new QPushButton("Disabled")))});
     ioSheet.addRow("Tool", {toolButton("Normal"), hovered(toolButton("Hovered")), checked(toolButton("On")),
                             disabled(toolButton("Disabled"))});
-    ioSheet.addRow("Check box", {checkBox("Off", Qt::Unchecked), hovered(checkBox("Hovered", Qt::Unchecked)),
-                                 checkBox("On", Qt::Checked), checkBox("Mixed", Qt::PartiallyChecked),
-                                 disabled(checkBox("Disabled", Qt::Checked))});
-    ioSheet.addRow(
-        "Radio", {radio("Off"), hovered(radio("Hovered")), checked(radio("On")), disabled(checked(radio("Disabled")))});
+    ioSheet.addRow("Check box",
+                   {checkBox("Off", Qt::Unchecked), hovered(checkBox("Hovered", Qt::Unchecked)),
+                    pressed(checkBox("Pressed", Qt::Unchecked)), checkBox("On", Qt::Checked),
+                    checkBox("Mixed", Qt::PartiallyChecked), disabled(checkBox("Disabled", Qt::Unchecked))});
+    ioSheet.addRow("Checked box", {hovered(checkBox("Hovered", Qt::Checked)), pressed(checkBox("Pressed", Qt::Checked)),
+                                   disabled(checkBox("Disabled", Qt::Checked))});
+    ioSheet.addRow("Radio", {radio("Off"), hovered(radio("Hovered")), pressed(radio("Pressed")), checked(radio("On")),
+                             disabled(radio("Disabled")), disabled(checked(radio("Disabled on")))});
+    ioSheet.addRow("Checked radio", {hovered(checked(radio("Hovered"))), pressed(checked(radio("Pressed")))});
+    ioSheet.addRow("Menu", {new MenuPreview});
 }
 
 void addFields(Sheet& ioSheet)

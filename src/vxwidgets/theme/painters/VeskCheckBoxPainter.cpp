@@ -5,6 +5,7 @@
 #include <vxwidgets/theme/style/VeskStyle.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -15,6 +16,8 @@ constexpr double kBarThickness = 2;
 // The bar of the partial state, as a share of the width of the box or the thumb.
 constexpr double kBoxBarLength = 0.5;
 constexpr double kThumbBarLength = 0.4;
+/// How much of its ink the edge of a disabled, empty indicator keeps on a stock control.
+constexpr double kDisabledEdgeOpacity = 0.5;
 
 bool hasLabel(const QStyleOptionButton& inOption)
 {
@@ -24,6 +27,14 @@ bool hasLabel(const QStyleOptionButton& inOption)
 QRectF squareAround(const QPointF& inCentre, double inSide)
 {
     return {inCentre.x() - inSide / 2, inCentre.y() - inSide / 2, inSide, inSide};
+}
+
+/// A check box or radio button of Qt's own, or one that a host makes. The library's toggles leave a press, and whether
+/// an empty one is enabled, to their label; Qt's show both on the indicator too.
+bool isStockToggle(const QWidget* inWidget)
+{
+    const bool isToggle = qobject_cast<const QCheckBox*>(inWidget) || qobject_cast<const QRadioButton*>(inWidget);
+    return isToggle && !inWidget->inherits("VeskCheckBoxBase") && !inWidget->inherits("VeskRadioButton");
 }
 
 void drawBar(QPainter* inPainter, const QPointF& inCentre, double inLength, const QColor& inColor)
@@ -58,12 +69,42 @@ void VeskCheckBoxPainter::drawIndicator(const VeskStyleOptionCheckbox& inOption,
         if (inOption.state.testFlag(QStyle::State_On))
             drawCheckMark(inPainter, inOption.rect, mTheme->checkboxColor(&inOption));
     } else if (qobject_cast<const QRadioButton*>(inWidget)) {
-        drawRadio(inOption, inPainter);
+        drawRadio(inOption, look(inOption, inWidget), inPainter);
     } else if (inOption.presentationMode == VeskCheckBoxKinds::SwitchMode) {
         drawSwitch(inOption, inPainter);
     } else {
-        drawBox(inOption, inPainter);
+        drawBox(inOption, look(inOption, inWidget), inPainter);
     }
+}
+
+/// The colours of the indicator. A stock one shows more states than the library's: under the mouse an empty one fills
+/// with a button's face and a checked box with the accent itself, held down it fills in the colour that the theme
+/// highlights check boxes in, under its mark, and disabled and empty its edge fades.
+VeskCheckBoxPainter::Look VeskCheckBoxPainter::look(const VeskStyleOptionCheckbox& inOption,
+                                                    const QWidget* inWidget) const
+{
+    using enum VeskPalette::PaletteGroup;
+    const QColor color = mTheme->checkboxColor(&inOption);
+    const QStyle::State state = inOption.state;
+    const bool marked = state.testAnyFlags(QStyle::State_On | QStyle::State_NoChange);
+    Look look{.edge = color, .fill = marked ? color : QColor(), .ringFill = {}};
+    if (!isStockToggle(inWidget))
+        return look;
+
+    const VeskColorPalette& palette = mTheme->colorPalette();
+    if (!state.testFlag(QStyle::State_Enabled)) {
+        if (!marked)
+            look.edge.setAlphaF(look.edge.alphaF() * kDisabledEdgeOpacity);
+    } else if (state.testFlag(QStyle::State_Sunken)) {
+        look.edge = look.fill = look.ringFill = palette.color(Highlighted, VeskPalette::Checkbox);
+    } else if (state.testFlag(QStyle::State_MouseOver)) {
+        look.ringFill = palette.color(Normal, VeskPalette::ButtonBackground);
+        if (marked)
+            look.edge = look.fill = palette.color(Highlighted, VeskPalette::Accent);
+        else
+            look.fill = look.ringFill;
+    }
+    return look;
 }
 
 QSize VeskCheckBoxPainter::indicatorSize(const VeskStyleOptionCheckbox& inOption) const
@@ -106,12 +147,11 @@ QRect VeskCheckBoxPainter::subElementRect(QStyle::SubElement inElement, const Ve
     }
 }
 
-void VeskCheckBoxPainter::drawBox(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter) const
+void VeskCheckBoxPainter::drawBox(const VeskStyleOptionCheckbox& inOption, const Look& inLook,
+                                  QPainter* inPainter) const
 {
-    const QColor color = mTheme->checkboxColor(&inOption);
-    const bool filled = inOption.state.testAnyFlags(QStyle::State_On | QStyle::State_NoChange);
-    inPainter->setPen(QPen(color, mTheme->checkboxOuterBorderSize(&inOption)));
-    inPainter->setBrush(filled ? QBrush(color) : QBrush());
+    inPainter->setPen(QPen(inLook.edge, mTheme->checkboxOuterBorderSize(&inOption)));
+    inPainter->setBrush(inLook.fill.isValid() ? QBrush(inLook.fill) : QBrush());
     const QRectF box = insetByHalfPen(inOption.rect, inPainter->pen());
     inPainter->drawRoundedRect(box, box.width() * kBoxRounding, box.height() * kBoxRounding);
 
@@ -121,13 +161,14 @@ void VeskCheckBoxPainter::drawBox(const VeskStyleOptionCheckbox& inOption, QPain
         drawBar(inPainter, box.center(), box.width() * kBoxBarLength, mTheme->checkMarkColor(inOption.state));
 }
 
-void VeskCheckBoxPainter::drawRadio(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter) const
+void VeskCheckBoxPainter::drawRadio(const VeskStyleOptionCheckbox& inOption, const Look& inLook,
+                                    QPainter* inPainter) const
 {
     const QColor color = mTheme->checkboxColor(&inOption);
     const double border = mTheme->checkboxOuterBorderSize(&inOption);
     const QPointF centre = QRectF(inOption.rect).center();
-    inPainter->setPen(QPen(color, border));
-    inPainter->setBrush(Qt::NoBrush);
+    inPainter->setPen(QPen(inLook.edge, border));
+    inPainter->setBrush(inLook.ringFill.isValid() ? QBrush(inLook.ringFill) : QBrush());
     inPainter->drawEllipse(squareAround(centre, mTheme->checkboxOuterSize(&inOption) - 2 * border));
 
     const QRectF dot = squareAround(centre, mTheme->checkboxInnerSize(&inOption));

@@ -5,7 +5,8 @@
 class VeskStyleOptionCheckbox;
 
 /// Paints and measures check boxes, radio buttons and switches. The widget decides the indicator's form: a radio
-/// button is always round, and a menu shows a bare check mark.
+/// button is always round, and a menu shows a bare check mark. Qt's own check boxes and radio buttons also show the
+/// mouse, a press and a disabled, empty state on the indicator.
 class VeskCheckBoxPainter : public VeskStylePainter
 {
 public:
@@ -20,8 +21,16 @@ public:
     QRect subElementRect(QStyle::SubElement inElement, const VeskStyleOptionCheckbox& inOption) const;
 
 private:
-    void drawBox(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter) const;
-    void drawRadio(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter) const;
+    struct Look
+    {
+        QColor edge;
+        QColor fill;     ///< Of a box. Invalid where nothing fills it.
+        QColor ringFill; ///< Inside a radio button's ring, under its dot. Invalid where nothing fills it.
+    };
+
+    Look look(const VeskStyleOptionCheckbox& inOption, const QWidget* inWidget) const;
+    void drawBox(const VeskStyleOptionCheckbox& inOption, const Look& inLook, QPainter* inPainter) const;
+    void drawRadio(const VeskStyleOptionCheckbox& inOption, const Look& inLook, QPainter* inPainter) const;
     void drawSwitch(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter) const;
     QRectF thumbRect(const VeskStyleOptionCheckbox& inOption) const;
 };

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr QSize kSeparatorSize(2, 2);
+/// The dot of a chosen item among exclusive ones, as a share of the check column's side.
+constexpr double kRadioMarkShare = 0.375;
 
 bool isCommand(const QStyleOptionMenuItem& inOption)
 {
@@ -26,6 +28,13 @@ bool isCommand(const QStyleOptionMenuItem& inOption)
 bool isCheckable(const QStyleOptionMenuItem& inOption)
 {
     return inOption.checkType != QStyleOptionMenuItem::NotCheckable;
+}
+
+/// A choice among exclusive ones in a menu of Qt's own, or one that a host makes. The library's menus tick every
+/// checked item alike; Qt's mark the one chosen of a group with a dot, as their radio buttons do.
+bool showsRadioMark(const QStyleOptionMenuItem& inOption, const QWidget* inWidget)
+{
+    return inOption.checkType == QStyleOptionMenuItem::Exclusive && inWidget && !inWidget->inherits("VeskMenu");
 }
 
 QRect takeFromLeft(QRect& ioRow, int inWidth, int inSpacing)
@@ -130,10 +139,22 @@ void VeskMenuPainter::drawToolTipPanel(const QStyleOption& inOption, QPainter* i
     inPainter->drawRect(insetByHalfPen(inOption.rect, inPainter->pen()));
 }
 
-void VeskMenuPainter::drawCheckMark(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter) const
+void VeskMenuPainter::drawCheckMark(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter,
+                                    const QWidget* inWidget) const
 {
-    if (inOption.state & QStyle::State_On)
-        ::drawCheckMark(inPainter, inOption.rect, mTheme->menuItemCheckColor(&inOption));
+    if (!(inOption.state & QStyle::State_On))
+        return;
+    const QColor color = mTheme->menuItemCheckColor(&inOption);
+    if (!showsRadioMark(inOption, inWidget))
+        return ::drawCheckMark(inPainter, inOption.rect, color);
+
+    const QRectF column = inOption.rect;
+    const double side = std::min(column.width(), column.height()) * kRadioMarkShare;
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setRenderHint(QPainter::Antialiasing);
+    inPainter->setPen(Qt::NoPen);
+    inPainter->setBrush(color);
+    inPainter->drawEllipse(column.center(), side / 2, side / 2);
 }
 
 void VeskMenuPainter::drawItem(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter,

@@ -15,7 +15,8 @@ public:
     void drawPanel(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter, const QMargins& inShadow = {}) const;
     /// A tool tip has a menu's colours, but an opaque window and so square corners.
     void drawToolTipPanel(const QStyleOption& inOption, QPainter* inPainter) const;
-    void drawCheckMark(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter) const;
+    /// A tick, or in a menu of Qt's own a dot for the chosen one of exclusive items.
+    void drawCheckMark(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     void drawItem(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     QSize sizeFromContents(const VeskStyleOptionMenuItem& inOption, const QWidget* inWidget) const;
 

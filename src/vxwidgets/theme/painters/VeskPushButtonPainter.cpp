@@ -10,12 +10,29 @@ using namespace VeskButtonKinds;
 
 namespace {
 
-VeskLabelContent labelOf(const VeskStyleOptionButton& inOption, int inSpacing)
+constexpr double kPressedEdgeScale = 2;
+constexpr int kPressedLabelShift = 1;
+
+/// A push button of Qt's own, or one that a host makes, rather than one of the library's. The library's buttons have
+/// looks of their own for what Qt's tell with a flat face, a press or a menu, and draw none of those.
+bool isStock(const QWidget* inWidget)
 {
+    return inWidget && !inWidget->inherits("VeskButtonBase");
+}
+
+bool isPressedStock(const VeskStyleOptionButton& inOption, const QWidget* inWidget)
+{
+    return isStock(inWidget) && inOption.state.testFlag(QStyle::State_Sunken);
+}
+
+VeskLabelContent labelOf(const VeskStyleOptionButton& inOption, int inSpacing, const QWidget* inWidget)
+{
+    const bool showsMenu = isStock(inWidget) && inOption.features.testFlag(QStyleOptionButton::HasMenu);
     return {.icon = inOption.icon,
             .iconSize = inOption.iconSize,
             .text = inOption.text,
             .alignment = inOption.alignment,
+            .arrow = showsMenu ? Qt::DownArrow : Qt::NoArrow,
             .spacing = inSpacing};
 }
 
@@ -25,13 +42,17 @@ void VeskPushButtonPainter::drawButton(const VeskStyleOptionButton& inOption, QP
                                        const QWidget* inWidget) const
 {
     VeskStyleOptionButton option = inOption;
+    // A button held down is under the mouse as far as its look goes, whether or not the pointer has strayed off it.
+    if (isPressedStock(option, inWidget))
+        option.state |= QStyle::State_MouseOver;
     mTheme->adjustFontAndColor(&option, inWidget, false);
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, inPainter, inWidget);
     option.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, inWidget);
     style()->drawControl(QStyle::CE_PushButtonLabel, &option, inPainter, inWidget);
 }
 
-void VeskPushButtonPainter::drawBevel(const VeskStyleOptionButton& inOption, QPainter* inPainter) const
+void VeskPushButtonPainter::drawBevel(const VeskStyleOptionButton& inOption, QPainter* inPainter,
+                                      const QWidget* inWidget) const
 {
     const VeskPainterGuard guard(inPainter);
     switch (visualStyle(inOption.buttonStyle)) {
@@ -46,7 +67,10 @@ void VeskPushButtonPainter::drawBevel(const VeskStyleOptionButton& inOption, QPa
         drawSegmentFace(inOption, inPainter);
         break;
     default:
-        drawFace(inOption, inPainter);
+        if (isStock(inWidget))
+            drawStockFace(inOption, inPainter);
+        else
+            drawFace(inOption, inPainter);
     }
 }
 
@@ -55,16 +79,19 @@ void VeskPushButtonPainter::drawLabel(const VeskStyleOptionButton& inOption, QPa
 {
     const VeskPainterGuard guard(inPainter);
     inPainter->setFont(inOption.font);
-    drawControlLabel(labelOf(inOption, mTheme->buttonSpacing(&inOption)),
-                     labelRect(inOption.rect, mTheme->buttonPadding(&inOption), labelEnds(inOption, inWidget)),
-                     inOption, inPainter);
+    QRect rect = labelRect(inOption.rect, mTheme->buttonPadding(&inOption), labelEnds(inOption, inWidget));
+    // Pressed in, the label goes down with the face.
+    if (isPressedStock(inOption, inWidget))
+        rect.translate(0, kPressedLabelShift);
+    drawControlLabel(labelOf(inOption, mTheme->buttonSpacing(&inOption), inWidget), rect, inOption, inPainter);
 }
 
 QSize VeskPushButtonPainter::sizeFromContents(const VeskStyleOptionButton& inOption, const QWidget* inWidget) const
 {
     VeskStyleOptionButton option = inOption;
     mTheme->adjustFontAndColor(&option, inWidget, true);
-    const QSize contents = labelContentsSize(labelOf(option, mTheme->buttonSpacing(&option)), option.fontMetrics);
+    const QSize contents =
+        labelContentsSize(labelOf(option, mTheme->buttonSpacing(&option), inWidget), option.fontMetrics);
     const QMargins padding = mTheme->buttonPadding(&option);
     option.rect = pillRectForMeasuring(option.rect, contents.grownBy(padding).height(), inWidget);
 
@@ -78,6 +105,30 @@ void VeskPushButtonPainter::drawFace(const VeskStyleOptionButton& inOption, QPai
 {
     inPainter->setBrush(mTheme->buttonBackgroundBrush(&inOption));
     inPainter->setPen(mTheme->buttonBackgroundPen(&inOption));
+    drawRoundedRectWithRadii(inPainter, inOption.rect, mTheme->buttonRadii(&inOption));
+}
+
+/// Qt's buttons tell more states by their face than the library's do. A flat one has a face only while the mouse, a
+/// press or a check raises it. A checked one keeps its highlighted edge for the mouse, and a pressed one has an edge
+/// twice as strong as under the mouse alone.
+void VeskPushButtonPainter::drawStockFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const
+{
+    const QStyle::State state = inOption.state;
+    const bool raised = state.testAnyFlags(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On);
+    if (inOption.features.testFlag(QStyleOptionButton::Flat) && !raised)
+        return;
+
+    QPen edge = mTheme->buttonBackgroundPen(&inOption);
+    if (state.testFlag(QStyle::State_Sunken)) {
+        edge.setWidthF(edge.widthF() * kPressedEdgeScale);
+    } else if (state.testFlag(QStyle::State_On) && !state.testFlag(QStyle::State_MouseOver)) {
+        const auto role = visualStyle(inOption.buttonStyle) == AccentStyle ? VeskPalette::AccentButtonBorder
+                                                                           : VeskPalette::ButtonBorder;
+        if (edge.style() != Qt::NoPen && state.testFlag(QStyle::State_Enabled))
+            edge.setColor(mTheme->colorPalette().color(VeskPalette::Normal, role));
+    }
+    inPainter->setBrush(mTheme->buttonBackgroundBrush(&inOption));
+    inPainter->setPen(edge);
     drawRoundedRectWithRadii(inPainter, inOption.rect, mTheme->buttonRadii(&inOption));
 }
 

@@ -112,7 +112,7 @@ void VeskStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* in
         break;
     case PE_IndicatorMenuCheckMark:
         if (const auto option = upgradeOption<VeskStyleOptionMenuItem>(inOption, inWidget))
-            return mPainters->menu.drawCheckMark(*option, inPainter);
+            return mPainters->menu.drawCheckMark(*option, inPainter, inWidget);
         break;
 
     case PE_IndicatorArrowUp:
@@ -162,7 +162,7 @@ void VeskStyle::drawControl(ControlElement inElement, const QStyleOption* inOpti
         break;
     case CE_PushButtonBevel:
         if (const auto option = upgradeOption<VeskStyleOptionButton>(inOption, inWidget))
-            return mPainters->pushButton.drawBevel(*option, inPainter);
+            return mPainters->pushButton.drawBevel(*option, inPainter, inWidget);
         break;
     case CE_PushButtonLabel:
         if (const auto option = upgradeOption<VeskStyleOptionButton>(inOption, inWidget))

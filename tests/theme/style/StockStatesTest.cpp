@@ -1,0 +1,352 @@
+#include <support/Input.h>
+#include <support/Pixels.h>
+#include <support/ThemedSuite.h>
+
+#include <vxwidgets/controls/buttons/VeskButton.h>
+#include <vxwidgets/controls/buttons/VeskCheckBox.h>
+#include <vxwidgets/controls/menus/VeskMenu.h>
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWindow>
+
+namespace {
+
+/// How many pixels of two pictures of one size differ.
+int differingPixels(const QImage& inFirst, const QImage& inSecond)
+{
+    int count = 0;
+    for (int y = 0; y < inFirst.height(); ++y) {
+        for (int x = 0; x < inFirst.width(); ++x)
+            count += inFirst.pixel(x, y) != inSecond.pixel(x, y);
+    }
+    return count;
+}
+
+/// A control on a window of its own, with room round it for the pointer to leave it.
+struct Stage
+{
+    explicit Stage(QAbstractButton* inButton)
+        : button(inButton)
+    {
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(30, 30, 30, 30);
+        layout->addWidget(inButton);
+    }
+
+    bool show()
+    {
+        if (!Test::showAndActivate(window))
+            return false;
+        hover(false);
+        return true;
+    }
+
+    /// Puts the pointer on the control or beside it, and tells whether the control has seen it.
+    bool hover(bool inOn)
+    {
+        const QPoint point = inOn ? button->mapTo(&window, button->rect().center()) : QPoint(5, 5);
+        QTest::mouseMove(window.windowHandle(), point);
+        return QTest::qWaitFor([&] { return button->underMouse() == inOn; });
+    }
+
+    QImage look() const { return button->grab().toImage(); }
+
+    QWidget window;
+    QAbstractButton* button;
+};
+
+/// The width of a toggle's indicator, round or square.
+int indicatorWidth(const QWidget* inToggle)
+{
+    const QStyle* style = inToggle->style();
+    return std::max(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, inToggle),
+                    style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, inToggle));
+}
+
+/// The left end of a toggle, where its indicator lies, away from the label whose colour tells enabled from disabled.
+QImage indicatorOf(const QImage& inLook, const QWidget* inToggle)
+{
+    const int width = qRound(indicatorWidth(inToggle) * inLook.devicePixelRatio());
+    return inLook.copy(0, 0, width, inLook.height());
+}
+
+class StockStatesTest : public Test::ThemedSuite
+{
+    Q_OBJECT
+
+protected:
+    void tearDown() override { Test::applyTheme(); }
+
+private Q_SLOTS:
+    void stockButtonsShowRestHoverAndPressApart_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("kind");
+        for (const char* theme : {"dark", "light"}) {
+            for (const char* kind :
+                 {"push", "default push", "checked push", "check box", "checked check box", "radio", "checked radio"})
+                QTest::addRow("%s %s", theme, kind) << theme << kind;
+        }
+    }
+
+    /// Under the mouse a stock control looks unlike itself at rest. Held down with the pointer on it or off it, it
+    /// looks pressed, and unlike both: a push button by a stronger edge and a lower label, a toggle by a filled
+    /// indicator.
+    void stockButtonsShowRestHoverAndPressApart()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, kind);
+        Test::applyTheme(theme);
+        Stage stage(makeButton(kind));
+        QVERIFY(stage.show());
+        const QImage rest = stage.look();
+        QVERIFY(!Test::showsMissingColor(rest));
+        QVERIFY(stage.hover(true));
+        const QImage hovered = stage.look();
+        stage.button->setDown(true);
+        const QImage pressed = stage.look();
+        QVERIFY(stage.hover(false));
+        const QImage pressedAway = stage.look();
+        stage.button->setDown(false);
+
+        const qreal ratio = rest.devicePixelRatio();
+        const int least = qRound(20 * ratio * ratio);
+        const int hoverFromRest = differingPixels(hovered, rest);
+        QVERIFY2(hoverFromRest >= least, qPrintable(QString("hovered: %1 from rest").arg(hoverFromRest)));
+        for (const auto& [name, picture] : {std::pair{"pressed", pressed}, std::pair{"pressed away", pressedAway}}) {
+            const int fromRest = differingPixels(picture, rest);
+            const int fromHover = differingPixels(picture, hovered);
+            QVERIFY2(fromRest >= least && fromHover >= least,
+                     qPrintable(QString("%1: %2 from rest, %3 from hover").arg(name).arg(fromRest).arg(fromHover)));
+        }
+
+        if (qobject_cast<QPushButton*>(stage.button)) {
+            // The edge strengthens all round, not just where the label moved.
+            const QRect changed = Test::differingArea(pressed, hovered);
+            QCOMPARE_GE(changed.width(), pressed.width() - qRound(2 * ratio));
+            QCOMPARE_GE(changed.height(), pressed.height() - qRound(2 * ratio));
+        } else {
+            // The indicator fills in; the label stays as it is.
+            const int indicator = indicatorWidth(stage.button);
+            const QRect changed = Test::differingArea(pressed, hovered);
+            QCOMPARE_LE(changed.right(), qRound(indicator * ratio));
+            const QPoint middle(qRound(indicator * ratio / 2), pressed.height() / 2);
+            QVERIFY(pressed.pixel(middle) != rest.pixel(middle) || kind.startsWith("checked"));
+        }
+    }
+
+    void aStockToggleThatIsDisabledAndEmptyFades_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("kind");
+        for (const char* theme : {"dark", "light"}) {
+            for (const char* kind : {"check box", "radio"})
+                QTest::addRow("%s %s", theme, kind) << theme << kind;
+        }
+    }
+
+    /// Its edge keeps its shape and loses half its ink.
+    void aStockToggleThatIsDisabledAndEmptyFades()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, kind);
+        Test::applyTheme(theme);
+        Stage stage(makeButton(kind));
+        QVERIFY(stage.show());
+        const QImage enabled = indicatorOf(stage.look(), stage.button);
+        stage.button->setEnabled(false);
+        const QImage disabled = indicatorOf(stage.look(), stage.button);
+
+        const QColor surface = enabled.pixelColor(0, 0);
+        QCOMPARE(disabled.pixelColor(0, 0), surface);
+        const double enabledEdge = Test::strongestContrast(enabled, surface);
+        const double disabledEdge = Test::strongestContrast(disabled, surface);
+        QVERIFY2(disabledEdge > 1.2 && disabledEdge < enabledEdge * 0.8,
+                 qPrintable(QString("%1 against %2").arg(disabledEdge).arg(enabledEdge)));
+        QCOMPARE(Test::differingArea(disabled, Test::filled(disabled.size(), surface, disabled.format())),
+                 Test::differingArea(enabled, Test::filled(enabled.size(), surface, enabled.format())));
+    }
+
+    /// Only under the mouse, pressed or checked does a flat button show a face.
+    void aFlatStockButtonIsBareUntilRaised()
+    {
+        Stage stage(new QPushButton("Reset"));
+        auto* normal = new QPushButton("Reset");
+        stage.window.layout()->addWidget(normal);
+        auto* flat = qobject_cast<QPushButton*>(stage.button);
+        flat->setFlat(true);
+        QVERIFY(stage.show());
+
+        const QImage rest = stage.look();
+        const QImage surface = Test::filled(rest.size(), rest.pixelColor(0, 0), rest.format());
+        const QRect ink = Test::differingArea(rest, surface);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.width() < rest.width() / 2, "a flat button at rest shows only its label");
+        QVERIFY(differingPixels(rest, normal->grab().toImage()) > 0);
+
+        QVERIFY(stage.hover(true));
+        const QImage hovered = stage.look();
+        QCOMPARE_GE(Test::differingArea(hovered, surface).width(), rest.width() - 2);
+        flat->setDown(true);
+        QVERIFY(differingPixels(stage.look(), hovered) > 0);
+        flat->setDown(false);
+        QVERIFY(stage.hover(false));
+        flat->setCheckable(true);
+        flat->setChecked(true);
+        QCOMPARE_GE(Test::differingArea(stage.look(), surface).width(), rest.width() - 2);
+    }
+
+    /// The library's own controls keep their looks: a press and a disabled, empty box change nothing on the face.
+    void theLibrarysOwnTogglesKeepTheirLooks()
+    {
+        auto* box = new VeskCheckBox("Vignette");
+        Stage stage(box);
+        QVERIFY(stage.show());
+        const QImage rest = indicatorOf(stage.look(), box);
+        box->setDown(true);
+        QCOMPARE(indicatorOf(stage.look(), box), rest);
+        box->setDown(false);
+        box->setEnabled(false);
+        QCOMPARE(indicatorOf(stage.look(), box), rest);
+
+        auto* button = new VeskButton("Export");
+        Stage buttonStage(button);
+        QVERIFY(buttonStage.show());
+        const QImage buttonRest = buttonStage.look();
+        button->setDown(true);
+        QCOMPARE(buttonStage.look(), buttonRest);
+    }
+
+    /// A stock button with a menu shows a down arrow at its right end, and makes room for it beside its label.
+    void aStockButtonShowsItsMenu()
+    {
+        QMenu menu;
+        menu.addAction("JPEG");
+        Stage stage(new QPushButton("Export"));
+        auto* button = qobject_cast<QPushButton*>(stage.button);
+        QVERIFY(stage.show());
+        const int plainWidth = button->sizeHint().width();
+        button->setMenu(&menu);
+        QCOMPARE_GE(button->sizeHint().width(), plainWidth + 16);
+        button->setFixedSize(button->sizeHint());
+        const QImage withMenu = stage.look();
+
+        button->setText(" ");
+        const QImage blankWithMenu = stage.look();
+        button->setMenu(nullptr);
+        const QImage blank = stage.look();
+
+        const qreal ratio = withMenu.devicePixelRatio();
+        const QRect arrow = Test::differingArea(blankWithMenu, blank);
+        const QRect text = Test::differingArea(withMenu, blankWithMenu);
+        QVERIFY(!arrow.isEmpty() && !text.isEmpty());
+        // A chevron pointing down: wider than tall, in the right half, and clear of the label.
+        QVERIFY2(arrow.width() > arrow.height() && arrow.height() >= qRound(2 * ratio),
+                 qPrintable(QString("%1x%2").arg(arrow.width()).arg(arrow.height())));
+        QCOMPARE_GT(arrow.left(), withMenu.width() / 2);
+        QCOMPARE_LT(text.right(), arrow.left());
+        QVERIFY(std::abs(arrow.center().y() - text.center().y()) <= qRound(2 * ratio));
+    }
+
+    /// The library's buttons keep to their label alone.
+    void theLibrarysButtonsDrawNoMenuArrow()
+    {
+        QMenu menu;
+        auto* button = new VeskButton("Export");
+        Stage stage(button);
+        QVERIFY(stage.show());
+        const QSize plain = button->sizeHint();
+        button->setFixedSize(plain);
+        const QImage before = stage.look();
+        button->setMenu(&menu);
+        QCOMPARE(button->sizeHint(), plain);
+        QCOMPARE(stage.look(), before);
+    }
+
+    void aStockMenuMarksAnExclusiveChoiceWithADot_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addRow("dark") << "dark";
+        QTest::addRow("light") << "light";
+    }
+
+    /// Qt's menus tell the one chosen of exclusive items from a ticked option: a round dot against a tick wider than
+    /// tall. The library's menus tick both.
+    void aStockMenuMarksAnExclusiveChoiceWithADot()
+    {
+        QFETCH(QString, theme);
+        Test::applyTheme(theme);
+        const auto marks = [](QMenu& ioMenu) {
+            auto* group = new QActionGroup(&ioMenu);
+            const auto addCheckable = [&](const QString& inText, QActionGroup* inGroup) {
+                QAction* action = ioMenu.addAction(inText);
+                action->setCheckable(true);
+                if (inGroup)
+                    inGroup->addAction(action);
+                return action;
+            };
+            QAction* choice = addCheckable("Grid", group);
+            QAction* other = addCheckable("Loupe", group);
+            QAction* option = addCheckable("Show filenames", nullptr);
+            choice->setChecked(true);
+            option->setChecked(true);
+            ioMenu.adjustSize();
+            const QImage marked = ioMenu.grab().toImage();
+            other->setChecked(true);
+            option->setChecked(false);
+            const QImage unmarked = ioMenu.grab().toImage();
+
+            // What the check takes away from each row is its mark.
+            const auto markOf = [&](QAction* inAction) {
+                const QRect row(ioMenu.actionGeometry(inAction).topLeft() * marked.devicePixelRatio(),
+                                ioMenu.actionGeometry(inAction).size() * marked.devicePixelRatio());
+                return Test::differingArea(marked.copy(row), unmarked.copy(row));
+            };
+            return std::pair{markOf(choice), markOf(option)};
+        };
+
+        QMenu stock;
+        const auto [dot, tick] = marks(stock);
+        QVERIFY(!dot.isEmpty() && !tick.isEmpty());
+        QVERIFY2(std::abs(dot.width() - dot.height()) <= 1,
+                 qPrintable(QString("dot %1x%2").arg(dot.width()).arg(dot.height())));
+        QVERIFY2(tick.width() * 4 >= tick.height() * 5,
+                 qPrintable(QString("tick %1x%2").arg(tick.width()).arg(tick.height())));
+        QCOMPARE_LT(dot.width(), tick.width());
+
+        VeskMenu own;
+        const auto [ownChoice, ownOption] = marks(own);
+        QCOMPARE(ownChoice.size(), ownOption.size());
+    }
+
+private:
+    static QAbstractButton* makeButton(const QString& inKind)
+    {
+        if (inKind.endsWith("push")) {
+            auto* button = new QPushButton("Export");
+            button->setDefault(inKind == "default push");
+            if (inKind == "checked push") {
+                button->setCheckable(true);
+                button->setChecked(true);
+            }
+            return button;
+        }
+        QAbstractButton* toggle = inKind.endsWith("radio") ? static_cast<QAbstractButton*>(new QRadioButton("Sepia"))
+                                                           : new QCheckBox("Vignette");
+        if (auto* radio = qobject_cast<QRadioButton*>(toggle))
+            radio->setAutoExclusive(false);
+        toggle->setChecked(inKind.startsWith("checked"));
+        return toggle;
+    }
+};
+
+} // namespace
+
+VX_TEST_SUITE(StockStatesTest)
+#include "StockStatesTest.moc"
