@@ -459,6 +459,12 @@ QRect VeskStyle::subElementRect(SubElement inElement, const QStyleOption* inOpti
                 inOption ? mPainters->tabBar.scrollButtonRect(inElement, *inOption, inWidget) : std::nullopt)
             return *rect;
         break;
+    case SE_TabBarTabText:
+    case SE_TabBarTabLeftButton:
+    case SE_TabBarTabRightButton:
+        if (const auto option = upgradeOption<VeskStyleOptionTab>(inOption, inWidget))
+            return mPainters->tabBar.subElementRect(inElement, *option);
+        break;
     case SE_SliderFocusRect:
     case SE_SliderLayoutItem:
         if (const auto* option = qstyleoption_cast<const QStyleOptionSlider*>(inOption))
