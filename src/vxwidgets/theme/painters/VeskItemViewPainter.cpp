@@ -47,10 +47,12 @@ QRect takeFromLeft(QRect& ioRow, const QSize& inSize, int inGap)
 } // namespace
 
 void VeskItemViewPainter::drawItem(const VeskStyleOptionViewItem& inOption, QPainter* inPainter,
-                                   const QWidget* inWidget) const
+                                   const QWidget* inWidget, Background inBackground) const
 {
     VeskStyleOptionViewItem option = inOption;
     mTheme->adjustFontAndColor(&option, inWidget, false);
+    if (inBackground == Background::UnderSelection && option.state.testFlag(QStyle::State_Selected))
+        option.backgroundBrush = Qt::NoBrush;
 
     const VeskPainterGuard guard(inPainter);
     inPainter->setFont(option.font);

@@ -261,8 +261,14 @@ void VeskStyle::drawControl(ControlElement inElement, const QStyleOption* inOpti
             return mPainters->splitter.drawHandle(*inOption, inPainter);
         break;
     case CE_ItemViewItem:
-        if (const auto option = upgradeOption<VeskStyleOptionViewItem>(inOption, inWidget))
-            return mPainters->itemView.drawItem(*option, inPainter, inWidget);
+        if (const auto option = upgradeOption<VeskStyleOptionViewItem>(inOption, inWidget)) {
+            // In Qt's own views, such as the calendar, whose every day has a background, the selection shows over an
+            // item's background as it does in the base style. The library's rows keep theirs.
+            using enum VeskItemViewPainter::Background;
+            return mPainters->itemView.drawItem(*option, inPainter, inWidget,
+                                                isStock<VeskStyleOptionViewItem>(inOption) ? UnderSelection
+                                                                                           : OverSelection);
+        }
         break;
     case CE_HeaderSection:
     case CE_HeaderEmptyArea:
