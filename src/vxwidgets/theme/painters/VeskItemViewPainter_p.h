@@ -29,5 +29,7 @@ private:
     void drawCheck(const VeskStyleOptionViewItem& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     void drawIcon(const VeskStyleOptionViewItem& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     void drawText(const VeskStyleOptionViewItem& inOption, QPainter* inPainter, const QWidget* inWidget) const;
+    /// The icon of an item that shows it above or below its text; the item becomes its line of text.
+    QRect stackedIcon(QRect& ioItem, const VeskStyleOptionViewItem& inOption) const;
     QSize checkSize(const VeskStyleOptionViewItem& inOption, const QWidget* inWidget) const;
 };
