@@ -385,6 +385,7 @@ private Q_SLOTS:
         edit.setDisplayFormat("MM/dd/yyyy");
         edit.setDate({2024, 10, 15});
         edit.setCalendarPopup(true);
+        edit.resize(edit.sizeHint() + QSize(80, 0));
         QVERIFY(Test::showAndActivate(edit));
 
         // Qt opens the calendar from a combo box's arrow strip; the arrow's room is its first pixels.

@@ -82,6 +82,8 @@ protected:
         Test::applyTheme(theme);
         mEdit = std::make_unique<QDateEdit>(kShownDate);
         mEdit->setCalendarPopup(true);
+        // Laid out wider than it asks, as in a form.
+        mEdit->resize(mEdit->sizeHint() + QSize(80, 0));
     }
 
     void tearDown() override

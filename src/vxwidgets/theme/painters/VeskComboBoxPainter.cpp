@@ -86,8 +86,9 @@ void VeskComboBoxPainter::drawArrowOnly(const VeskStyleOptionComboBox& inOption,
                                         const QWidget* inWidget) const
 {
     QStyleOption arrow = inOption;
-    // The strip reaches over the right rounding, where the label of a combo box leaves its arrow's room.
-    arrow.rect = style()->subControlRect(QStyle::CC_ComboBox, &inOption, QStyle::SC_ComboBoxArrow, inWidget);
+    // Such a widget fills its rectangle, as Qt's combo boxes do. The strip reaches over the right rounding, where the
+    // label of a combo box leaves its arrow's room.
+    arrow.rect = subControlRect(inOption, QStyle::SC_ComboBoxArrow, Extent::Whole, inWidget);
     arrow.rect.setWidth(std::min(arrow.rect.width(), VeskLabelContent::kArrowWidth));
     if (!inOption.activeSubControls.testFlag(QStyle::SC_ComboBoxArrow))
         arrow.state &= ~QStyle::State_MouseOver;
