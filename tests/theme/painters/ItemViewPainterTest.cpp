@@ -141,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(height() > line);
     }
 
-    void theModelsBackgroundWinsOverTheSelection()
+    void theModelsBackgroundWinsOverTheSelectionInTheLibrarysRows()
     {
         auto option = row();
         QCOMPARE(inkBounds(paint(QStyle::CE_ItemViewItem, option)), QRect());
@@ -149,6 +149,12 @@ private Q_SLOTS:
         QCOMPARE(inkBounds(paint(QStyle::CE_ItemViewItem, option)), option.rect);
         option.backgroundBrush = Qt::green;
         QCOMPARE(boundsOf(paint(QStyle::CE_ItemViewItem, option), Qt::green), option.rect);
+
+        // Qt's own views, which know nothing of the library's option, show the selection over the background.
+        QStyleOptionViewItem stock = option;
+        const QImage selected = paint(QStyle::CE_ItemViewItem, stock);
+        QVERIFY(boundsOf(selected, Qt::green).isEmpty());
+        QCOMPARE(selected.pixelColor(1, 1), theme().viewItemBrush(&option).color());
     }
 
     /// A list in icon mode asks for the icon above the text, and each text shows whole under its icon.
