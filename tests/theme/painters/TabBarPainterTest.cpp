@@ -272,15 +272,19 @@ private Q_SLOTS:
         QTest::addColumn<bool>("withIcon");
         QTest::addColumn<QTabBar::ButtonPosition>("side");
         QTest::addColumn<bool>("squeezed");
-        QTest::newRow("north") << QTabBar::RoundedNorth << false << QTabBar::RightSide << false;
-        QTest::newRow("north, icons") << QTabBar::RoundedNorth << true << QTabBar::RightSide << false;
-        QTest::newRow("north, leading button") << QTabBar::RoundedNorth << true << QTabBar::LeftSide << false;
-        QTest::newRow("south") << QTabBar::RoundedSouth << false << QTabBar::RightSide << false;
-        QTest::newRow("west, icons") << QTabBar::RoundedWest << true << QTabBar::RightSide << false;
-        QTest::newRow("east") << QTabBar::TriangularEast << false << QTabBar::RightSide << false;
-        QTest::newRow("east, leading button") << QTabBar::RoundedEast << true << QTabBar::LeftSide << false;
-        QTest::newRow("north, elided") << QTabBar::RoundedNorth << true << QTabBar::RightSide << true;
-        QTest::newRow("west, elided") << QTabBar::RoundedWest << false << QTabBar::RightSide << true;
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("north") << QTabBar::RoundedNorth << false << QTabBar::RightSide << false << false;
+        QTest::newRow("north, icons") << QTabBar::RoundedNorth << true << QTabBar::RightSide << false << false;
+        QTest::newRow("north, leading button") << QTabBar::RoundedNorth << true << QTabBar::LeftSide << false << false;
+        QTest::newRow("south") << QTabBar::RoundedSouth << false << QTabBar::RightSide << false << false;
+        QTest::newRow("west, icons") << QTabBar::RoundedWest << true << QTabBar::RightSide << false << false;
+        QTest::newRow("east") << QTabBar::TriangularEast << false << QTabBar::RightSide << false << false;
+        QTest::newRow("east, leading button") << QTabBar::RoundedEast << true << QTabBar::LeftSide << false << false;
+        QTest::newRow("north, elided") << QTabBar::RoundedNorth << true << QTabBar::RightSide << true << false;
+        QTest::newRow("west, elided") << QTabBar::RoundedWest << false << QTabBar::RightSide << true << false;
+        QTest::newRow("north, right to left") << QTabBar::RoundedNorth << true << QTabBar::RightSide << false << true;
+        QTest::newRow("north, leading button, right to left")
+            << QTabBar::RoundedNorth << false << QTabBar::LeftSide << false << true;
     }
 
     /// A tab with a close button, or any other button, makes room for it: the label shows beside it, whole unless
@@ -291,9 +295,11 @@ private Q_SLOTS:
         QFETCH(bool, withIcon);
         QFETCH(QTabBar::ButtonPosition, side);
         QFETCH(bool, squeezed);
+        QFETCH(bool, rightToLeft);
         const QStringList texts{"Tone", "Colour", "Detail"};
         const auto barOf = [&](bool inWithButtons) {
             auto bar = std::make_unique<QTabBar>();
+            bar->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
             bar->setShape(shape);
             bar->setIconSize(kSwatchSize);
             addTabs(*bar, texts, withIcon ? swatch() : QIcon());
