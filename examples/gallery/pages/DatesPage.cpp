@@ -65,6 +65,9 @@ QWidget* createPage()
                   {dateTimeEdit(),
                    with(dateTimeEdit(), [](auto* inEdit) { inEdit->setSelectedSection(QDateTimeEdit::YearSection); }),
                    disabled(dateTimeEdit())});
+    const auto withCalendar = [](VeskDateTimeEdit* inEdit) { inEdit->setCalendarPopup(true); };
+    sheet->addRow("With a calendar pop-up",
+                  {with(dateTimeEdit(), withCalendar), disabled(with(dateTimeEdit(), withCalendar))});
     sheet->addRow("Calendar", {embeddedCalendar()});
     return sheet;
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QActionGroup>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -175,6 +176,11 @@ QSpinBox* spinBox(int inValue)
     return box;
 }
 
+QDateEdit* dateWithCalendar()
+{
+    return with(new QDateEdit(QDate(2024, 10, 15)), [](auto* inEdit) { inEdit->setCalendarPopup(true); });
+}
+
 template <typename Ranged>
 Ranged* ranged(Ranged* inWidget, int inMinimum, int inMaximum, int inValue)
 {
@@ -232,6 +238,12 @@ void addFields(Sheet& ioSheet)
     const auto textEdit = [] {
         return sized(new QPlainTextEdit("Fishing boats leave the harbour at dawn."), kFieldWidth, 60);
     };
+    ioSheet.addRow("Calendar pop-up", {dateWithCalendar(), hovered(dateWithCalendar()), disabled(dateWithCalendar())});
+    // The calendar that the pop-up opens, shown in place at its own size.
+    ioSheet.addRow("Calendar", {with(new QCalendarWidget, [](auto* inCalendar) {
+                       inCalendar->setSelectedDate(QDate(2024, 10, 15));
+                       inCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+                   })});
     ioSheet.addRow("Text edit", {textEdit(), disabled(textEdit())});
     ioSheet.addRow("Label",
                    {new QLabel("Plain"),
@@ -275,6 +287,15 @@ void addTabs(Sheet& ioSheet)
     auto* triangular = tabWidget(QTabWidget::East, many, 160);
     triangular->setTabShape(QTabWidget::Triangular);
     ioSheet.addRow("Too many to fit", {tabWidget(QTabWidget::West, many, 160), triangular});
+    const auto closable = [](QTabWidget* inTabs, bool inWithIcons) {
+        inTabs->setTabsClosable(true);
+        for (int index = 0; inWithIcons && index < inTabs->count(); ++index)
+            inTabs->setTabIcon(index, inTabs->style()->standardIcon(QStyle::SP_DirIcon));
+        return inTabs;
+    };
+    ioSheet.addRow("Closable", {closable(tabWidget(QTabWidget::North, few), false),
+                                closable(tabWidget(QTabWidget::North, few), true),
+                                closable(tabWidget(QTabWidget::West, few, 240), true)});
 }
 
 /// A window with a closable, floatable dock widget; the look wraps one of its title's buttons.

@@ -130,6 +130,19 @@ QWidget* list()
     return view;
 }
 
+/// A list in icon mode, which shows each text under its icon.
+QWidget* iconList()
+{
+    auto* view = sized(new QListWidget, 2 * kColumnWidth, kViewHeight);
+    view->setViewMode(QListView::IconMode);
+    for (int item = 1; item <= 8; ++item) {
+        const auto icon = item % 3 == 0 ? QStyle::SP_FileIcon : QStyle::SP_DirIcon;
+        view->addItem(new QListWidgetItem(view->style()->standardIcon(icon), QString("Item %1").arg(item)));
+    }
+    view->setCurrentRow(1);
+    return view;
+}
+
 QWidget* tree()
 {
     auto* view = new QTreeWidget;
@@ -190,6 +203,7 @@ QWidget* createPage()
         splitter->addWidget(view);
     splitter->setFixedHeight(kViewHeight);
     sheet->addWide(splitter);
+    sheet->addRow("Icon mode", {iconList()});
 
     sheet->addSection("Containers");
     sheet->addRow("Tabs", {tabs(), disabled(tabs())});

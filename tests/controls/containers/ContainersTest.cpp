@@ -1,10 +1,14 @@
 #include <support/Input.h>
+#include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 #include <vxwidgets/controls/containers/VeskStackedWidget.h>
 #include <vxwidgets/controls/containers/VeskTabWidget.h>
 
+#include <QHash>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +19,38 @@ QWidget* pageOfSize(int inWidth, int inHeight)
     layout->setContentsMargins({});
     layout->addItem(new QSpacerItem(inWidth, inHeight));
     return page;
+}
+
+/// The bar as it paints itself, without the buttons on its tabs.
+QImage barAlone(QTabBar& inBar)
+{
+    QImage image(inBar.size(), QImage::Format_ARGB32);
+    image.fill(inBar.palette().color(QPalette::Window));
+    inBar.render(&image, {}, {}, QWidget::DrawWindowBackground);
+    return image;
+}
+
+/// Where the ink of a tab's label lies: what stands out from the colour of most of the tab.
+QRect labelInk(const QImage& inImage, const QRect& inTab)
+{
+    const QRect inside = (inTab - QMargins(2, 2, 2, 2)) & inImage.rect();
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[inImage.pixel(x, y)];
+    }
+    const QColor face =
+        QColor::fromRgb(std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto inA, auto inB) {
+                            return inA.second < inB.second;
+                        })->first);
+    QRect ink;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (Test::contrast(inImage.pixelColor(x, y), face) > 1.6)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
 }
 
 class ContainersTest : public Test::ThemedSuite
@@ -53,6 +89,26 @@ private Q_SLOTS:
         QVERIFY(bar->grab().toImage() != resting);
         Test::sendLeave(bar);
         QCOMPARE(bar->grab().toImage(), resting);
+    }
+
+    void closableTabsShowTheirLabelBesideTheButton()
+    {
+        VeskTabWidget tabs;
+        tabs.setTabsClosable(true);
+        const QStringList names{"Tone", "Colour", "Detail"};
+        for (const QString& name : names)
+            tabs.addTab(new QWidget, name);
+        QVERIFY(Test::showAndActivate(tabs));
+        QTabBar* bar = tabs.tabBar();
+
+        for (int index = 0; index < bar->count(); ++index) {
+            const QWidget* button = bar->tabButton(index, QTabBar::RightSide);
+            QVERIFY(button && button->isVisible());
+            QVERIFY(bar->tabRect(index).contains(button->geometry()));
+            const QRect text = labelInk(barAlone(*bar), bar->tabRect(index));
+            QVERIFY(!text.isEmpty());
+            QVERIFY2(!text.intersects(button->geometry()), qPrintable(names[index]));
+        }
     }
 
     void stackTakesTheSizeOfTheCurrentPage()

@@ -1,4 +1,5 @@
 #include <support/Input.h>
+#include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 
 #include <vxcore/platform/VXQtSysInfo.h>
@@ -11,12 +12,14 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QFrame>
+#include <QHash>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -35,6 +38,31 @@ void paste(QLineEdit* ioField, const QString& inText)
 void whenCalendarOpens(const std::function<void(VeskCalendarDialog&)>& inAct)
 {
     QTimer::singleShot(0, [inAct] { inAct(*qobject_cast<VeskCalendarDialog*>(QApplication::activePopupWidget())); });
+}
+
+/// Where the image stands out by a contrast of 3 from its commonest colour, row by row.
+QList<QRect> inkRows(const QImage& inImage)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < inImage.height(); ++y) {
+        for (int x = 0; x < inImage.width(); ++x)
+            ++counts[inImage.pixel(x, y)];
+    }
+    const QColor ground =
+        QColor::fromRgb(std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto inA, auto inB) {
+                            return inA.second < inB.second;
+                        })->first);
+    QList<QRect> rows;
+    for (int y = 0; y < inImage.height(); ++y) {
+        QRect row;
+        for (int x = 0; x < inImage.width(); ++x) {
+            if (Test::contrast(inImage.pixelColor(x, y), ground) >= 3.0)
+                row |= QRect(x, y, 1, 1);
+        }
+        if (!row.isEmpty())
+            rows.append(row);
+    }
+    return rows;
 }
 
 class OpenDateTimeEdit : public VeskDateTimeEdit
@@ -349,6 +377,36 @@ private Q_SLOTS:
         QCOMPARE(edit.marked(), "31");
         fieldOf(edit)->setSelection(0, 5);
         QCOMPARE(edit.marked(), "2024");
+    }
+
+    void dateTimeEditWithACalendarShowsTheArrowThatOpensIt()
+    {
+        VeskDateTimeEdit edit;
+        edit.setDisplayFormat("MM/dd/yyyy");
+        edit.setDate({2024, 10, 15});
+        edit.setCalendarPopup(true);
+        edit.resize(edit.sizeHint() + QSize(80, 0));
+        QVERIFY(Test::showAndActivate(edit));
+
+        // Qt opens the calendar from a combo box's arrow strip; the arrow's room is its first pixels.
+        QStyleOptionComboBox combo;
+        combo.initFrom(&edit);
+        combo.editable = true;
+        const QRect strip = edit.style()->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxArrow, &edit);
+        const QImage arrow = edit.grab(QRect(strip.left(), strip.top() + 2, 16, strip.height() - 4)).toImage();
+        // One chevron that points down: rows of ink that narrow to a tip, and no second chevron above or below it.
+        const QList<QRect> rows = inkRows(arrow);
+        QVERIFY(rows.size() >= 3);
+        for (int row = 1; row < rows.size(); ++row) {
+            QCOMPARE(rows[row].top(), rows[row - 1].top() + 1);
+            QVERIFY(rows[row].width() <= rows[row - 1].width());
+        }
+        QVERIFY(rows.first().width() > 2 * rows.last().width());
+        QVERIFY(rows.first().width() > rows.size());
+
+        QTest::mouseClick(&edit, Qt::LeftButton, {}, strip.center());
+        QTRY_VERIFY(edit.calendarWidget()->isVisible());
+        QCOMPARE(edit.calendarWidget()->selectedDate(), QDate(2024, 10, 15));
     }
 
     void dateTimeEditKeepsItsValueThroughGarbage_data() { keepsItsDateThroughGarbage_data(); }

@@ -1,6 +1,7 @@
 #include "PainterSuite.h"
 
 #include <support/Input.h>
+#include <support/Pixels.h>
 
 #include <vxwidgets/theme/VeskFont.h>
 #include <vxwidgets/theme/painters/VeskComboBoxStyleItemDelegate.h>
@@ -140,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(height() > line);
     }
 
-    void theModelsBackgroundWinsOverTheSelection()
+    void theModelsBackgroundWinsOverTheSelectionInTheLibrarysRows()
     {
         auto option = row();
         QCOMPARE(inkBounds(paint(QStyle::CE_ItemViewItem, option)), QRect());
@@ -148,6 +149,61 @@ private Q_SLOTS:
         QCOMPARE(inkBounds(paint(QStyle::CE_ItemViewItem, option)), option.rect);
         option.backgroundBrush = Qt::green;
         QCOMPARE(boundsOf(paint(QStyle::CE_ItemViewItem, option), Qt::green), option.rect);
+
+        // Qt's own views, which know nothing of the library's option, show the selection over the background.
+        QStyleOptionViewItem stock = option;
+        const QImage selected = paint(QStyle::CE_ItemViewItem, stock);
+        QVERIFY(boundsOf(selected, Qt::green).isEmpty());
+        QCOMPARE(selected.pixelColor(1, 1), theme().viewItemBrush(&option).color());
+    }
+
+    /// A list in icon mode asks for the icon above the text, and each text shows whole under its icon.
+    void anIconViewShowsEachTextWholeUnderItsIcon()
+    {
+        constexpr QColor kSwatch(20, 220, 60);
+        QPixmap swatch(32, 32);
+        swatch.fill(kSwatch);
+        QStandardItemModel model;
+        for (int item = 1; item <= 4; ++item)
+            model.appendRow(new QStandardItem(QIcon(swatch), QString("Item %1").arg(item)));
+        QListView view;
+        view.setViewMode(QListView::IconMode);
+        view.setModel(&model);
+        view.resize(400, 200);
+        QVERIFY(Test::showAndActivate(view));
+
+        const QImage shot = view.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QColor ground = shot.pixelColor(shot.width() - 1, shot.height() - 1);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row, 0);
+            const QRect cell = view.visualRect(index) & shot.rect();
+            QRect icon;
+            QRect text;
+            for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    const QColor pixel = shot.pixelColor(x, y);
+                    if (pixel == kSwatch)
+                        icon |= QRect(x, y, 1, 1);
+                    else if (pixel.green() - pixel.red() < 60 && Test::contrast(pixel, ground) > 2.0)
+                        text |= QRect(x, y, 1, 1);
+                }
+            }
+            QVERIFY(icon.width() >= 31 && icon.height() >= 31);
+            QVERIFY2(icon.bottom() < text.top(), qPrintable(QString("row %1").arg(row)));
+            QVERIFY(qAbs(icon.center().x() - text.center().x()) <= 2);
+
+            // The same text with room to spare.
+            QImage free(cell.size() * 2, QImage::Format_ARGB32);
+            free.fill(Qt::black);
+            QPainter painter(&free);
+            painter.setFont(view.font());
+            painter.setPen(Qt::white);
+            painter.drawText(free.rect(), Qt::AlignCenter, index.data().toString());
+            painter.end();
+            const QRect whole = Test::differingArea(free, Test::filled(free.size(), Qt::black, free.format()));
+            QVERIFY2(text.width() >= whole.width() - 1,
+                     qPrintable(QString("row %1: %2 of %3").arg(row).arg(text.width()).arg(whole.width())));
+        }
     }
 
     void aListIsTickedWithoutBoxes()

@@ -9,8 +9,10 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 
 Q_DECLARE_METATYPE(QTabBar::Shape)
+Q_DECLARE_METATYPE(QTabBar::ButtonPosition)
 
 namespace {
 
@@ -50,11 +52,11 @@ struct LabelInk
     QRect text;
 };
 
-LabelInk labelInkOf(QTabBar& inBar, int inIndex)
+LabelInk labelInkOf(const QImage& inImage, const QRect& inTab)
 {
-    const QImage image = inBar.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = inImage.convertToFormat(QImage::Format_ARGB32);
     // Inside the tab's edges, where the line that the tabs stand on does not reach.
-    const QRect tab = (inBar.tabRect(inIndex) - QMargins(1, 1, 1, 1)) & image.rect();
+    const QRect tab = (inTab - QMargins(1, 1, 1, 1)) & image.rect();
     const QColor face = commonestColor(image, tab);
     LabelInk ink;
     for (int y = tab.top(); y <= tab.bottom(); ++y) {
@@ -67,6 +69,22 @@ LabelInk labelInkOf(QTabBar& inBar, int inIndex)
         }
     }
     return ink;
+}
+
+LabelInk labelInkOf(QTabBar& inBar, int inIndex)
+{
+    // Grabbing lays the tabs out, so it comes before the tab's place is asked for.
+    const QImage image = inBar.grab().toImage();
+    return labelInkOf(image, inBar.tabRect(inIndex));
+}
+
+/// The bar as it paints itself, without the buttons that lie on its tabs.
+QImage barWithoutChildren(QTabBar& inBar)
+{
+    QImage image(inBar.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    inBar.render(&image, {}, {}, QWidget::DrawWindowBackground);
+    return image;
 }
 
 /// Opens the measure of a tab, which QTabBar keeps to itself.
@@ -246,6 +264,88 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(other), line);
         QVERIFY(image.pixelColor(current) != line);
         QVERIFY(image.pixelColor(currentFar) != line);
+    }
+
+    void aLabelNeverLiesUnderItsTabsButtons_data()
+    {
+        QTest::addColumn<QTabBar::Shape>("shape");
+        QTest::addColumn<bool>("withIcon");
+        QTest::addColumn<QTabBar::ButtonPosition>("side");
+        QTest::addColumn<bool>("squeezed");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("north") << QTabBar::RoundedNorth << false << QTabBar::RightSide << false << false;
+        QTest::newRow("north, icons") << QTabBar::RoundedNorth << true << QTabBar::RightSide << false << false;
+        QTest::newRow("north, leading button") << QTabBar::RoundedNorth << true << QTabBar::LeftSide << false << false;
+        QTest::newRow("south") << QTabBar::RoundedSouth << false << QTabBar::RightSide << false << false;
+        QTest::newRow("west, icons") << QTabBar::RoundedWest << true << QTabBar::RightSide << false << false;
+        QTest::newRow("east") << QTabBar::TriangularEast << false << QTabBar::RightSide << false << false;
+        QTest::newRow("east, leading button") << QTabBar::RoundedEast << true << QTabBar::LeftSide << false << false;
+        QTest::newRow("north, elided") << QTabBar::RoundedNorth << true << QTabBar::RightSide << true << false;
+        QTest::newRow("west, elided") << QTabBar::RoundedWest << false << QTabBar::RightSide << true << false;
+        QTest::newRow("north, right to left") << QTabBar::RoundedNorth << true << QTabBar::RightSide << false << true;
+        QTest::newRow("north, leading button, right to left")
+            << QTabBar::RoundedNorth << false << QTabBar::LeftSide << false << true;
+    }
+
+    /// A tab with a close button, or any other button, makes room for it: the label shows beside it, whole unless
+    /// the bar squeezes its tabs, and never under it.
+    void aLabelNeverLiesUnderItsTabsButtons()
+    {
+        QFETCH(QTabBar::Shape, shape);
+        QFETCH(bool, withIcon);
+        QFETCH(QTabBar::ButtonPosition, side);
+        QFETCH(bool, squeezed);
+        QFETCH(bool, rightToLeft);
+        const QStringList texts{"Tone", "Colour", "Detail"};
+        const auto barOf = [&](bool inWithButtons) {
+            auto bar = std::make_unique<QTabBar>();
+            bar->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            bar->setShape(shape);
+            bar->setIconSize(kSwatchSize);
+            addTabs(*bar, texts, withIcon ? swatch() : QIcon());
+            if (inWithButtons) {
+                for (int index = 0; index < texts.size(); ++index) {
+                    auto* button = new QToolButton;
+                    button->setFixedSize(20, 20);
+                    bar->setTabButton(index, side, button);
+                }
+            }
+            if (squeezed) {
+                bar->setElideMode(Qt::ElideRight);
+                bar->setUsesScrollButtons(false);
+            }
+            QSize size = bar->sizeHint();
+            int& length = isSideways(shape) ? size.rheight() : size.rwidth();
+            if (squeezed)
+                length = length * 3 / 4;
+            bar->resize(size);
+            return bar;
+        };
+        const auto plain = barOf(false);
+        const auto bar = barOf(true);
+        QVERIFY(Test::showAndActivate(*bar));
+
+        for (int index = 0; index < texts.size(); ++index) {
+            const QWidget* button = bar->tabButton(index, side);
+            QVERIFY(button && button->isVisible());
+            const QRect tab = bar->tabRect(index);
+            QVERIFY2(tab.contains(button->geometry()), qPrintable(QString("tab %1").arg(index)));
+            const LabelInk ink = labelInkOf(barWithoutChildren(*bar), tab);
+            QVERIFY(!ink.text.isEmpty());
+            QVERIFY2(!ink.text.intersects(button->geometry()) && !ink.icon.intersects(button->geometry()),
+                     qPrintable(QString("tab %1: text at %2,%3 %4x%5 under the button at %6,%7")
+                                    .arg(index)
+                                    .arg(ink.text.x())
+                                    .arg(ink.text.y())
+                                    .arg(ink.text.width())
+                                    .arg(ink.text.height())
+                                    .arg(button->x())
+                                    .arg(button->y())));
+            if (!squeezed) {
+                const LabelInk whole = labelInkOf(*plain, index);
+                QCOMPARE(ink.text.size(), whole.text.size());
+            }
+        }
     }
 
     void aShortSideBarScrollsItsTabs_data()

@@ -1,5 +1,6 @@
 #include <vxwidgets/controls/dates/VeskDateTimeEdit.h>
 
+#include <vxcore/platform/VXDpiUtils.h>
 #include <vxwidgets/controls/fields/SpinBoxLook_p.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskLabelLayout.h>
@@ -9,6 +10,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyleOption>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <utility>
@@ -34,6 +37,27 @@ protected:
 
     void paintEvent(QPaintEvent*) override {}
 };
+
+/// With a calendar pop-up the box opens its calendar where a spin box would step, so it shows a combo box's arrow
+/// there: in the strip that Qt tests a press against.
+void paintWithCalendarArrow(QDateTimeEdit& ioEdit, const VeskStyleOptionSpinBox& inOption)
+{
+    QStylePainter painter(&ioEdit);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    VXDpiUtils::configureQPainterForDpi(&painter);
+    painter.setPen(ioEdit.palette().color(QPalette::Text));
+    painter.drawComplexControl(QStyle::CC_SpinBox, inOption);
+
+    QStyleOptionComboBox combo;
+    combo.initFrom(&ioEdit);
+    combo.editable = true;
+    VeskStyleOptionSpinBox arrow = inOption;
+    arrow.rect = ioEdit.style()->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxArrow, &ioEdit);
+    arrow.rect.setWidth(std::min(arrow.rect.width(), VeskLabelContent::kArrowWidth));
+    if (!(inOption.activeSubControls & QStyle::SC_ComboBoxArrow))
+        arrow.state &= ~QStyle::State_MouseOver;
+    painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);
+}
 
 bool isSeparator(QChar inCharacter)
 {
@@ -114,7 +138,10 @@ void VeskDateTimeEdit::paintEvent(QPaintEvent*)
 
     VeskStyleOptionSpinBox option;
     initStyleOption(&option);
-    SpinBoxLook::paint(*this, option);
+    if (calendarPopup())
+        paintWithCalendarArrow(*this, option);
+    else
+        SpinBoxLook::paint(*this, option);
 }
 
 QSize VeskDateTimeEdit::sizeFromContents(const QSize& inContents) const

@@ -46,6 +46,12 @@ void VeskComboBoxPainter::drawComboBox(const VeskStyleOptionComboBox& inOption, 
     VeskStyleOptionComboBox option = inOption;
     mTheme->adjustFontAndColor(&option, inWidget, false);
     style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, inPainter, inWidget);
+
+    // A combo box asks for its label, arrow included, on its own. A date editor with a calendar pop-up borrows the
+    // combo box's look but asks for nothing more, so the arrow that opens its calendar comes with the face.
+    if (inWidget && !qobject_cast<const QComboBox*>(inWidget)
+        && inOption.subControls.testFlag(QStyle::SC_ComboBoxArrow))
+        drawArrowOnly(option, inPainter, inWidget);
 }
 
 void VeskComboBoxPainter::drawPanel(const VeskStyleOptionComboBox& inOption, QPainter* inPainter) const
@@ -74,6 +80,19 @@ void VeskComboBoxPainter::drawLabel(const VeskStyleOptionComboBox& inOption, QPa
     inPainter->setFont(option.font);
     drawControlLabel(label, labelRect(option.rect, mTheme->comboBoxPadding(&option), labelRadii(option, inWidget)),
                      option, inPainter);
+}
+
+void VeskComboBoxPainter::drawArrowOnly(const VeskStyleOptionComboBox& inOption, QPainter* inPainter,
+                                        const QWidget* inWidget) const
+{
+    QStyleOption arrow = inOption;
+    // Such a widget fills its rectangle, as Qt's combo boxes do. The strip reaches over the right rounding, where the
+    // label of a combo box leaves its arrow's room.
+    arrow.rect = subControlRect(inOption, QStyle::SC_ComboBoxArrow, Extent::Whole, inWidget);
+    arrow.rect.setWidth(std::min(arrow.rect.width(), VeskLabelContent::kArrowWidth));
+    if (!inOption.activeSubControls.testFlag(QStyle::SC_ComboBoxArrow))
+        arrow.state &= ~QStyle::State_MouseOver;
+    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, inPainter, inWidget);
 }
 
 QSize VeskComboBoxPainter::sizeFromContents(const VeskStyleOptionComboBox& inOption, const QWidget* inWidget) const

@@ -21,6 +21,8 @@ public:
                          const QWidget* inWidget) const;
 
 private:
+    /// The down arrow in its strip, for a widget that draws the rest of its label itself.
+    void drawArrowOnly(const VeskStyleOptionComboBox& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     /// The radii that the label and the edit field keep clear of.
     VeskCornerRadii labelRadii(const VeskStyleOptionComboBox& inOption, const QWidget* inWidget) const;
 };

@@ -36,6 +36,13 @@ QStyle::StateFlag stateFor(Qt::CheckState inCheckState)
     return inCheckState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
 }
 
+/// Whether the view asks for the icon above the text, as a list in icon mode does, or below it.
+bool isStacked(const QStyleOptionViewItem& inOption)
+{
+    return inOption.decorationPosition == QStyleOptionViewItem::Top
+           || inOption.decorationPosition == QStyleOptionViewItem::Bottom;
+}
+
 /// Places a box at the left of what remains of the row, centred vertically, and takes it off.
 QRect takeFromLeft(QRect& ioRow, const QSize& inSize, int inGap)
 {
@@ -47,10 +54,12 @@ QRect takeFromLeft(QRect& ioRow, const QSize& inSize, int inGap)
 } // namespace
 
 void VeskItemViewPainter::drawItem(const VeskStyleOptionViewItem& inOption, QPainter* inPainter,
-                                   const QWidget* inWidget) const
+                                   const QWidget* inWidget, Background inBackground) const
 {
     VeskStyleOptionViewItem option = inOption;
     mTheme->adjustFontAndColor(&option, inWidget, false);
+    if (inBackground == Background::UnderSelection && option.state.testFlag(QStyle::State_Selected))
+        option.backgroundBrush = Qt::NoBrush;
 
     const VeskPainterGuard guard(inPainter);
     inPainter->setFont(option.font);
@@ -105,12 +114,14 @@ QSize VeskItemViewPainter::sizeFromContents(const VeskStyleOptionViewItem& inOpt
     VeskStyleOptionViewItem option = inOption;
     mTheme->adjustFontAndColor(&option, inWidget, true);
     const QSize decoration = option.decorationSize + kDecorationMargin;
+    const int spacing = mTheme->viewItemSpacing(&option);
 
     QSize size(0, 0);
-    const auto append = [&size, spacing = mTheme->viewItemSpacing(&option)](const QSize& inPiece) {
+    const auto append = [&size, spacing](const QSize& inPiece) {
         size = {addWithSpacing(size.width(), inPiece.width(), spacing), std::max(size.height(), inPiece.height())};
     };
-    if (hasIcon(option))
+    const bool stacked = isStacked(option);
+    if (hasIcon(option) && !stacked)
         append(decoration);
     if (hasCheck(option))
         append(checkSize(option, inWidget));
@@ -121,6 +132,10 @@ QSize VeskItemViewPainter::sizeFromContents(const VeskStyleOptionViewItem& inOpt
         append(option.fontMetrics.size(flags, option.text) + QSize(VeskLabelContent::kTextSlack, 0));
     else
         append({0, option.fontMetrics.size(flags, QStringLiteral(" ")).height()});
+    // Above or below its line of text, the icon takes a line of its own.
+    if (hasIcon(option) && stacked)
+        size = {std::max(size.width(), decoration.width()),
+                addWithSpacing(size.height(), decoration.height(), spacing)};
 
     size = size.grownBy(mTheme->viewItemPadding(&option));
     return {size.width() > 0 ? size.width() : decoration.width(),
@@ -136,15 +151,28 @@ QRect VeskItemViewPainter::subElementRect(QStyle::SubElement inElement, const Ve
     const bool withCheck = hasCheck(inOption);
 
     QRect row = inOption.rect.adjusted(padding.left(), 0, -padding.right(), 0);
-    const QRect icon = withIcon ? takeFromLeft(row, inOption.decorationSize + kDecorationMargin, 0) : QRect();
-    const QRect check = withCheck ? takeFromLeft(row, checkSize(inOption, inWidget), withIcon ? spacing : 0) : QRect();
+    const bool besideIcon = withIcon && !isStacked(inOption);
+    QRect icon;
+    if (besideIcon)
+        icon = takeFromLeft(row, inOption.decorationSize + kDecorationMargin, 0);
+    else if (withIcon)
+        icon = stackedIcon(row, inOption);
+    const QRect check =
+        withCheck ? takeFromLeft(row, checkSize(inOption, inWidget), besideIcon ? spacing : 0) : QRect();
+    // A line of text above or under an icon has the item's whole width, so that a centred text stands in line with
+    // the icon.
+    int textInset = mTheme->viewItemIndent(&inOption);
+    if (besideIcon || withCheck)
+        textInset = spacing;
+    else if (withIcon)
+        textInset = 0;
     switch (inElement) {
     case QStyle::SE_ItemViewItemDecoration:
         return icon;
     case QStyle::SE_ItemViewItemCheckIndicator:
         return check;
     case QStyle::SE_ItemViewItemText:
-        return row.adjusted(withIcon || withCheck ? spacing : mTheme->viewItemIndent(&inOption), 0, 0, 0);
+        return row.adjusted(textInset, 0, 0, 0);
     default:
         return inOption.rect;
     }
@@ -204,6 +232,29 @@ void VeskItemViewPainter::drawText(const VeskStyleOptionViewItem& inOption, QPai
                                         rect.width() + VeskLabelContent::kTextSlack, flags | Qt::TextShowMnemonic);
     style()->drawItemText(inPainter, rect, flags, inOption.palette, inOption.state.testFlag(QStyle::State_Enabled),
                           text, QPalette::Text);
+}
+
+QRect VeskItemViewPainter::stackedIcon(QRect& ioItem, const VeskStyleOptionViewItem& inOption) const
+{
+    // The icon and the line of text stand together in the middle of the item, and the item keeps only the line.
+    const QMargins padding = mTheme->viewItemPadding(&inOption);
+    const int spacing = mTheme->viewItemSpacing(&inOption);
+    const QSize size = inOption.decorationSize + kDecorationMargin;
+    const int flags = inOption.displayAlignment.toInt();
+    const int line = inOption.text.isEmpty() ? inOption.fontMetrics.height()
+                                             : inOption.fontMetrics.size(flags, inOption.text).height();
+    const QRect inner = ioItem.adjusted(0, padding.top(), 0, -padding.bottom());
+    const int top = inner.top() + std::max(0, (inner.height() - size.height() - spacing - line) / 2);
+    const int left = inner.left() + (inner.width() - size.width()) / 2;
+    if (inOption.decorationPosition == QStyleOptionViewItem::Bottom) {
+        ioItem.setTop(top);
+        ioItem.setBottom(top + line - 1);
+        return {QPoint(left, ioItem.bottom() + 1 + spacing), size};
+    }
+    const QRect icon(QPoint(left, top), size);
+    ioItem.setTop(icon.bottom() + 1 + spacing);
+    ioItem.setBottom(ioItem.top() + line - 1);
+    return icon;
 }
 
 QSize VeskItemViewPainter::checkSize(const VeskStyleOptionViewItem& inOption, const QWidget* inWidget) const

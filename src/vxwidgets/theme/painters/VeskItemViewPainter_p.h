@@ -10,7 +10,11 @@ class VeskItemViewPainter : public VeskStylePainter
 public:
     using VeskStylePainter::VeskStylePainter;
 
-    void drawItem(const VeskStyleOptionViewItem& inOption, QPainter* inPainter, const QWidget* inWidget) const;
+    /// Whose word counts when a selected item has a background of its own.
+    enum class Background { OverSelection, UnderSelection };
+
+    void drawItem(const VeskStyleOptionViewItem& inOption, QPainter* inPainter, const QWidget* inWidget,
+                  Background inBackground = Background::OverSelection) const;
     /// The background of an item or of a whole row.
     void drawPanel(const VeskStyleOptionViewItem& inOption, QPainter* inPainter) const;
     void drawBranch(const VeskStyleOptionViewItem& inOption, QPainter* inPainter, const QWidget* inWidget) const;
@@ -25,5 +29,7 @@ private:
     void drawCheck(const VeskStyleOptionViewItem& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     void drawIcon(const VeskStyleOptionViewItem& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     void drawText(const VeskStyleOptionViewItem& inOption, QPainter* inPainter, const QWidget* inWidget) const;
+    /// The icon of an item that shows it above or below its text; the item becomes its line of text.
+    QRect stackedIcon(QRect& ioItem, const VeskStyleOptionViewItem& inOption) const;
     QSize checkSize(const VeskStyleOptionViewItem& inOption, const QWidget* inWidget) const;
 };

@@ -55,6 +55,12 @@ QTransform turnOnto(const QRect& inFace, QTabBar::Shape inShape)
     return QTransform::fromTranslate(inFace.left() + inFace.width(), inFace.top()).rotate(90);
 }
 
+/// How far a button reaches along its tab, which on a side tab is the button's height.
+QSize lyingSize(const QSize& inSize, QTabBar::Shape inShape)
+{
+    return isSideways(inShape) ? inSize.transposed() : inSize;
+}
+
 } // namespace
 
 void VeskTabBarPainter::drawBase(const QStyleOptionTabBarBase& inOption, QPainter* inPainter) const
@@ -88,18 +94,15 @@ void VeskTabBarPainter::drawShape(const VeskStyleOptionTab& inOption, QPainter* 
 void VeskTabBarPainter::drawLabel(const VeskStyleOptionTab& inOption, QPainter* inPainter) const
 {
     const VeskLabelContent content = labelOf(inOption, mTheme->tabBarSpacing(&inOption));
-    const QMargins padding = mTheme->tabBarPadding(&inOption);
-    const VeskCornerRadii radii = mTheme->tabBarRadii(&inOption);
-    const QRect face = inOption.rect.marginsRemoved(endInsets(inOption));
+    const TabLayout layout = lyingLayout(inOption);
     if (!isSideways(inOption.shape)) {
-        drawControlLabel(content, labelRect(face, padding, radii), inOption, inPainter);
+        drawControlLabel(content, layout.label, inOption, inPainter);
         return;
     }
 
     const VeskPainterGuard guard(inPainter);
-    inPainter->setTransform(turnOnto(face, inOption.shape), true);
-    drawControlLabel(content, labelRect(QRect(QPoint(), face.size().transposed()), padding, radii), inOption,
-                     inPainter);
+    inPainter->setTransform(turnOnto(layout.face, inOption.shape), true);
+    drawControlLabel(content, layout.label, inOption, inPainter);
 }
 
 QSize VeskTabBarPainter::sizeFromContents(const VeskStyleOptionTab& inOption, const QWidget* inWidget) const
@@ -107,8 +110,32 @@ QSize VeskTabBarPainter::sizeFromContents(const VeskStyleOptionTab& inOption, co
     VeskStyleOptionTab option = inOption;
     mTheme->adjustFontAndColor(&option, nullptr, inWidget, true);
     const QSize contents = labelContentsSize(labelOf(option, mTheme->tabBarSpacing(&option)), option.fontMetrics);
-    const QSize lying = paddedLabelSize(contents, mTheme->tabBarPadding(&option), mTheme->tabBarRadii(&option));
+    QSize lying = paddedLabelSize(contents, mTheme->tabBarPadding(&option), mTheme->tabBarRadii(&option));
+    // A close button, or whatever else a host puts on the tab, has a room of its own beside the label.
+    const QMargins padding = mTheme->tabBarPadding(&option);
+    for (const QSize& button : {option.leftButtonSize, option.rightButtonSize}) {
+        if (button.isEmpty())
+            continue;
+        const QSize along = lyingSize(button, option.shape);
+        lying.rwidth() += along.width() + mTheme->tabBarSpacing(&option);
+        lying.setHeight(std::max(lying.height(), along.height() + padding.top() + padding.bottom()));
+    }
     return (isSideways(option.shape) ? lying.transposed() : lying).grownBy(endInsets(option));
+}
+
+QRect VeskTabBarPainter::subElementRect(QStyle::SubElement inElement, const VeskStyleOptionTab& inOption) const
+{
+    const TabLayout layout = lyingLayout(inOption);
+    if (inElement == QStyle::SE_TabBarTabText) {
+        // Qt elides the text to this width, which runs along the bar also on a side tab.
+        const VeskLabelContent content = labelOf(inOption, mTheme->tabBarSpacing(&inOption));
+        const QRect text = layoutLabel(content, inOption.fontMetrics, layout.label).text;
+        return text.isValid() ? text : layout.label;
+    }
+    const QRect button = inElement == QStyle::SE_TabBarTabLeftButton ? layout.leftButton : layout.rightButton;
+    if (!isSideways(inOption.shape) || !button.isValid())
+        return button;
+    return turnOnto(layout.face, inOption.shape).mapRect(button);
 }
 
 std::optional<QRect> VeskTabBarPainter::scrollButtonRect(QStyle::SubElement inElement, const QStyleOption& inOption,
@@ -136,4 +163,34 @@ QMargins VeskTabBarPainter::endInsets(const VeskStyleOptionTab& inOption) const
     if (isSideways(inOption.shape))
         return {0, isFirst ? radii.maxTop() : 0, 0, isLast ? radii.maxBottom() : 0};
     return {isFirst ? radii.maxLeft() : 0, 0, isLast ? radii.maxRight() : 0, 0};
+}
+
+VeskTabBarPainter::TabLayout VeskTabBarPainter::lyingLayout(const VeskStyleOptionTab& inOption) const
+{
+    TabLayout layout;
+    layout.face = inOption.rect.marginsRemoved(endInsets(inOption));
+    const bool sideways = isSideways(inOption.shape);
+    const QRect lying = sideways ? QRect(QPoint(), layout.face.size().transposed()) : layout.face;
+    layout.label = labelRect(lying, mTheme->tabBarPadding(&inOption), mTheme->tabBarRadii(&inOption));
+
+    // The buttons stand at the ends of the label's room and take it from the label, which therefore never lies
+    // under them. A tab read from right to left has its leading button at the right.
+    const int spacing = mTheme->tabBarSpacing(&inOption);
+    const auto take = [&](const QSize& inButton, bool inAtRight) {
+        if (inButton.isEmpty())
+            return QRect();
+        const QSize size = lyingSize(inButton, inOption.shape);
+        QRect& label = layout.label;
+        const int top = label.top() + (label.height() - size.height()) / 2;
+        const QRect button(QPoint(inAtRight ? label.right() + 1 - size.width() : label.left(), top), size);
+        if (inAtRight)
+            label.setRight(std::max(label.left() - 1, button.left() - 1 - spacing));
+        else
+            label.setLeft(std::min(label.right() + 1, button.right() + 1 + spacing));
+        return button;
+    };
+    const bool mirrored = !sideways && inOption.direction == Qt::RightToLeft;
+    layout.leftButton = take(inOption.leftButtonSize, mirrored);
+    layout.rightButton = take(inOption.rightButtonSize, !mirrored);
+    return layout;
 }

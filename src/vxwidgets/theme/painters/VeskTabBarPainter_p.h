@@ -19,12 +19,24 @@ public:
     void drawShape(const VeskStyleOptionTab& inOption, QPainter* inPainter) const;
     void drawLabel(const VeskStyleOptionTab& inOption, QPainter* inPainter) const;
     QSize sizeFromContents(const VeskStyleOptionTab& inOption, const QWidget* inWidget) const;
+    /// The room of the text, which Qt elides to its width, and where the tab's buttons go.
+    QRect subElementRect(QStyle::SubElement inElement, const VeskStyleOptionTab& inOption) const;
     /// Where a bar at the side of its page puts its scroll buttons; nothing for other bars, which the base style
     /// places.
     std::optional<QRect> scrollButtonRect(QStyle::SubElement inElement, const QStyleOption& inOption,
                                           const QWidget* inWidget) const;
 
 private:
+    /// Where a tab's pieces go, laid out as on a top tab: on a side tab, at the origin and turned onto the face.
+    struct TabLayout
+    {
+        QRect face;
+        QRect label;
+        QRect leftButton;
+        QRect rightButton;
+    };
+
+    TabLayout lyingLayout(const VeskStyleOptionTab& inOption) const;
     /// The room that the first and the last tab leave free at the ends of the bar.
     QMargins endInsets(const VeskStyleOptionTab& inOption) const;
 };

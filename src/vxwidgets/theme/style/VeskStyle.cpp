@@ -8,6 +8,7 @@
 #include <vxwidgets/theme/style/VeskStyle_p.h>
 #include <vxwidgets/theme/style/VeskUpgradedOption_p.h>
 
+#include <QCalendarWidget>
 #include <QEvent>
 #include <QFrame>
 #include <QMenu>
@@ -86,8 +87,13 @@ int VeskStyle::pixelMetric(PixelMetric inMetric, const QStyleOption* inOption, c
     case PM_DefaultFrameWidth:
     case PM_TabBarBaseOverlap:
     case PM_FocusFrameVMargin:
-    case PM_FocusFrameHMargin:
     case PM_ScrollView_ScrollBarSpacing:
+        return 0;
+    case PM_FocusFrameHMargin:
+        // Qt's calendar makes its columns wider than the longest name of a day by this margin on each side, and at none
+        // its cells cut the names; with the base style's margin they show whole.
+        if (inOption && qobject_cast<const QCalendarWidget*>(inOption->styleObject))
+            break;
         return 0;
     case PM_SpinBoxFrameWidth:
         return kSpinBoxFrameWidth;

@@ -261,8 +261,14 @@ void VeskStyle::drawControl(ControlElement inElement, const QStyleOption* inOpti
             return mPainters->splitter.drawHandle(*inOption, inPainter);
         break;
     case CE_ItemViewItem:
-        if (const auto option = upgradeOption<VeskStyleOptionViewItem>(inOption, inWidget))
-            return mPainters->itemView.drawItem(*option, inPainter, inWidget);
+        if (const auto option = upgradeOption<VeskStyleOptionViewItem>(inOption, inWidget)) {
+            // In Qt's own views, such as the calendar, whose every day has a background, the selection shows over an
+            // item's background as it does in the base style. The library's rows keep theirs.
+            using enum VeskItemViewPainter::Background;
+            return mPainters->itemView.drawItem(*option, inPainter, inWidget,
+                                                isStock<VeskStyleOptionViewItem>(inOption) ? UnderSelection
+                                                                                           : OverSelection);
+        }
         break;
     case CE_HeaderSection:
     case CE_HeaderEmptyArea:
@@ -458,6 +464,12 @@ QRect VeskStyle::subElementRect(SubElement inElement, const QStyleOption* inOpti
         if (const auto rect =
                 inOption ? mPainters->tabBar.scrollButtonRect(inElement, *inOption, inWidget) : std::nullopt)
             return *rect;
+        break;
+    case SE_TabBarTabText:
+    case SE_TabBarTabLeftButton:
+    case SE_TabBarTabRightButton:
+        if (const auto option = upgradeOption<VeskStyleOptionTab>(inOption, inWidget))
+            return mPainters->tabBar.subElementRect(inElement, *option);
         break;
     case SE_SliderFocusRect:
     case SE_SliderLayoutItem:
