@@ -40,15 +40,16 @@ QRect opaqueArea(const QImage& inImage)
     return area;
 }
 
-/// Qt sizes some of its own tool buttons, those of a dock widget's title and of a tool bar's extension among them, to
-/// their icon, without the room that the library keeps round it. On those the padding comes only out of what a lone
-/// icon leaves spare, so that the icon shows whole, and the icon's ink is set in the middle of the button.
+/// A stock button that shows an icon and nothing else, such as the glyph of a title or tool bar button.
 bool isLoneStockIcon(const VeskLabelContent& inContent, const QWidget* inWidget)
 {
     return VeskToolButtonPainter::isStock(inWidget) && inContent.showsIcon() && !inContent.showsText()
            && inContent.arrow == Qt::NoArrow;
 }
 
+/// Qt sizes some of its own tool buttons, those of a dock widget's title and of a tool bar's extension among them, to
+/// their icon, without the room that the library keeps round it. On those the padding comes only out of what a lone
+/// icon leaves spare, so that the icon shows whole.
 QRect roomForLoneIcon(const QRect& inPadded, const QRect& inWhole, const VeskLabelContent& inContent,
                       const QWidget* inWidget)
 {
