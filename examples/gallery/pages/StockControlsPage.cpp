@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,6 +107,33 @@ QToolButton* toolButton(const QString& inText)
     return with(new QToolButton, [&](auto* inButton) { inButton->setText(inText); });
 }
 
+QToolButton* flat(QToolButton* inButton)
+{
+    inButton->setAutoRaise(true);
+    return inButton;
+}
+
+QIcon folderIcon()
+{
+    return QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon);
+}
+
+/// A tool button that opens a menu of recent folders in the mode, with an icon when inStyle shows one.
+QToolButton* menuButton(const QString& inText, QToolButton::ToolButtonPopupMode inMode,
+                        Qt::ToolButtonStyle inStyle = Qt::ToolButtonTextOnly)
+{
+    auto* button = toolButton(inText);
+    auto* menu = new QMenu(button);
+    for (const QString name : {"Harbour", "Lighthouse", "Dunes"})
+        menu->addAction(name);
+    button->setMenu(menu);
+    button->setPopupMode(inMode);
+    button->setToolButtonStyle(inStyle);
+    if (inStyle != Qt::ToolButtonTextOnly)
+        button->setIcon(folderIcon());
+    return button;
+}
+
 QComboBox* combo(const QString& inFirst)
 {
     auto* box = new QComboBox;
@@ -203,15 +231,28 @@ void addButtons(Sheet& ioSheet)
     ioSheet.addRow("Toggle",
                    {with(new QPushButton("Off"), checkable), hovered(with(new QPushButton("Hovered"), checkable)),
                     checked(new QPushButton("On")), disabled(checked(new QPushButton("Disabled")))});
-    const auto flat = [](QPushButton* inButton) { inButton->setFlat(true); };
-    ioSheet.addRow("Flat", {with(new QPushButton("Normal"), flat), hovered(with(new QPushButton("Hovered"), flat)),
-                            pressed(with(new QPushButton("Pressed"), flat)), checked(with(new QPushButton("On"), flat)),
-                            disabled(with(new QPushButton("Disabled"), flat))});
+    const auto flatPush = [](QPushButton* inButton) { inButton->setFlat(true); };
+    ioSheet.addRow("Flat",
+                   {with(new QPushButton("Normal"), flatPush), hovered(with(new QPushButton("Hovered"), flatPush)),
+                    pressed(with(new QPushButton("Pressed"), flatPush)), checked(with(new QPushButton("On"), flatPush)),
+                    disabled(with(new QPushButton("Disabled"), flatPush))});
     ioSheet.addRow("With a menu",
                    {withMenu(new QPushButton("Export")), hovered(withMenu(new QPushButton("Hovered"))),
                     pressed(withMenu(new QPushButton("Pressed"))), disabled(withMenu(new QPushButton("Disabled")))});
-    ioSheet.addRow("Tool", {toolButton("Normal"), hovered(toolButton("Hovered")), checked(toolButton("On")),
-                            disabled(toolButton("Disabled"))});
+    ioSheet.addRow("Tool", {toolButton("Normal"), hovered(toolButton("Hovered")), pressed(toolButton("Pressed")),
+                            checked(toolButton("On")), disabled(toolButton("Disabled"))});
+    ioSheet.addRow("Flat tool", {flat(toolButton("Normal")), hovered(flat(toolButton("Hovered"))),
+                                 pressed(flat(toolButton("Pressed"))), checked(flat(toolButton("On"))),
+                                 disabled(flat(toolButton("Disabled")))});
+    using enum QToolButton::ToolButtonPopupMode;
+    ioSheet.addRow("Tool menu", {menuButton("Instant", InstantPopup), menuButton("Delayed", DelayedPopup),
+                                 menuButton("Open", InstantPopup, Qt::ToolButtonTextBesideIcon),
+                                 menuButton({}, DelayedPopup, Qt::ToolButtonIconOnly),
+                                 disabled(menuButton("Disabled", InstantPopup))});
+    ioSheet.addRow("Split tool", {menuButton("Split", MenuButtonPopup), hovered(menuButton("Hovered", MenuButtonPopup)),
+                                  pressed(menuButton("Pressed", MenuButtonPopup)),
+                                  menuButton("Open", MenuButtonPopup, Qt::ToolButtonTextBesideIcon),
+                                  flat(menuButton({}, MenuButtonPopup, Qt::ToolButtonIconOnly))});
     ioSheet.addRow("Check box",
                    {checkBox("Off", Qt::Unchecked), hovered(checkBox("Hovered", Qt::Unchecked)),
                     pressed(checkBox("Pressed", Qt::Unchecked)), checkBox("On", Qt::Checked),
@@ -325,6 +366,16 @@ QToolBar* crowdedToolBar(Look inLook)
     return bar;
 }
 
+/// A tool bar with an action that has an icon, one that has none, and a split button.
+QToolBar* mixedToolBar()
+{
+    auto* bar = new QToolBar;
+    bar->addAction(folderIcon(), "Open");
+    bar->addAction("Straighten");
+    bar->addWidget(flat(menuButton("Export", QToolButton::MenuButtonPopup)));
+    return bar;
+}
+
 void addChrome(Sheet& ioSheet)
 {
     ioSheet.addSection("Window parts");
@@ -333,6 +384,7 @@ void addChrome(Sheet& ioSheet)
     const auto press = [](QAbstractButton* inButton) { pressed(inButton); };
     ioSheet.addRow("Dock widget", {dockWindow(false, asIs), dockWindow(false, hover), dockWindow(true, press)});
     ioSheet.addRow("Tool bar", {crowdedToolBar(asIs), crowdedToolBar(hover), crowdedToolBar(press)});
+    ioSheet.addRow("Text and icons", {mixedToolBar()});
 }
 
 QWidget* createPage()

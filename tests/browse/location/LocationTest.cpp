@@ -1,5 +1,6 @@
 #include <support/Input.h>
 #include <support/PhotoFolder.h>
+#include <support/Pixels.h>
 #include <support/SignalLog.h>
 #include <support/ThemedSuite.h>
 
@@ -8,8 +9,10 @@
 #include <vxwidgets/browse/location/VeskBrowseOptionsBar.h>
 #include <vxwidgets/controls/labels/VeskLabel.h>
 #include <vxwidgets/controls/toolbuttons/VeskToolButtons.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -280,6 +283,43 @@ private Q_SLOTS:
         QCOMPARE(name->width(), name->sizeHint().width());
         QCOMPARE(arrow->x(), name->geometry().right() + 1);
         QCOMPARE(file->x(), arrow->geometry().right() + 1);
+    }
+
+    void locationArrowRisesNoFaceUnderTheMouse_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("dark") << "dark";
+        QTest::newRow("light") << "light";
+    }
+
+    void locationArrowRisesNoFaceUnderTheMouse()
+    {
+        QFETCH(QString, theme);
+        Test::applyTheme(theme);
+        const auto restore = qScopeGuard([] { Test::applyTheme(); });
+        VeskBrowseBreadcrumbBar bar;
+        bar.addBreadcrumb("2024", {});
+        bar.setCurrentLocation("2024");
+        bar.setCurrentFilename("IMG_2041.jpg");
+        QVERIFY(Test::showAndActivate(bar));
+
+        // The library's own tool buttons show no face under the mouse unless they are checked: nowhere round the
+        // arrow does the face's colour run along a row, as it would over a face.
+        auto* arrow = bar.findChild<VeskToolButton*>("mLocationBtn");
+        QTest::mouseMove(bar.windowHandle(), QPoint(1, 1));
+        QTRY_VERIFY(!arrow->underMouse());
+        QTest::mouseMove(bar.windowHandle(), arrow->geometry().center());
+        QTRY_VERIFY(arrow->underMouse());
+        const QImage hovered = bar.grab(arrow->geometry().adjusted(-3, -3, 3, 3)).toImage();
+        const QColor face =
+            VeskStyleTheme::instance().colorPalette().color(VeskPalette::Normal, VeskPalette::ToolButtonIconBackground);
+        const int run = int(4 * hovered.devicePixelRatio());
+        for (int y = 0; y < hovered.height(); ++y) {
+            for (int x = 0, length = 0; x < hovered.width(); ++x) {
+                length = Test::countPixels(hovered.copy(x, y, 1, 1), face, 2) ? length + 1 : 0;
+                QVERIFY2(length < run, qPrintable(QString("at %1,%2").arg(x).arg(y)));
+            }
+        }
     }
 
     void optionsBarKeepsItsHeightAndPassesKeysOn()

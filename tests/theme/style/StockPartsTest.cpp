@@ -2,15 +2,22 @@
 #include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 
+#include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -71,6 +78,61 @@ QRect inkArea(const QImage& inImage)
     return Test::differingArea(inImage, Test::filled(inImage.size(), inImage.pixelColor(0, 0), inImage.format()));
 }
 
+/// The runs of columns, first and last, in which something stands out from the surface at the image's corner.
+QList<std::pair<int, int>> inkRuns(const QImage& inImage)
+{
+    const QColor surface = inImage.pixelColor(0, 0);
+    QList<std::pair<int, int>> runs;
+    for (int x = 0; x < inImage.width(); ++x) {
+        bool inked = false;
+        for (int y = 0; y < inImage.height() && !inked; ++y)
+            inked = Test::contrast(inImage.pixelColor(x, y), surface) >= 2.0;
+        if (!inked)
+            continue;
+        if (!runs.isEmpty() && runs.last().second == x - 1)
+            runs.last().second = x;
+        else
+            runs.append({x, x});
+    }
+    return runs;
+}
+
+/// Where something stands out from the surface at the start of its row, which a tool bar shades from top to bottom.
+QRect rowInk(const QImage& inImage)
+{
+    QRect ink;
+    for (int y = 0; y < inImage.height(); ++y) {
+        for (int x = 0; x < inImage.width(); ++x) {
+            if (Test::contrast(inImage.pixelColor(x, y), inImage.pixelColor(0, y)) >= 2.0)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+/// The colour of a button's face, beside its label.
+QColor faceOf(const QImage& inLook)
+{
+    return inLook.pixelColor(int(3 * inLook.devicePixelRatio()), inLook.height() / 2);
+}
+
+QToolButton* menuButton(QWidget* inParent, QToolButton::ToolButtonPopupMode inMode, bool inIcon)
+{
+    auto* button = new QToolButton(inParent);
+    if (inIcon) {
+        button->setIcon(QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    } else {
+        button->setText("Export");
+    }
+    auto* menu = new QMenu(button);
+    menu->addAction("As JPEG");
+    menu->addAction("As TIFF");
+    button->setMenu(menu);
+    button->setPopupMode(inMode);
+    return button;
+}
+
 class StockPartsTest : public Test::ThemedSuite
 {
     Q_OBJECT
@@ -79,6 +141,235 @@ protected:
     void tearDown() override { Test::applyTheme(); }
 
 private Q_SLOTS:
+
+    void textOnlyToolBarButtonsFitTheirLine_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("textOnly");
+        for (const char* theme : {"dark", "light"}) {
+            QTest::addRow("%s action without icon", theme) << theme << false;
+            QTest::addRow("%s text only", theme) << theme << true;
+        }
+    }
+
+    void textOnlyToolBarButtonsFitTheirLine()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, textOnly);
+        Test::applyTheme(theme);
+        QMainWindow window;
+        auto* bar = new QToolBar("Tools");
+        bar->addAction(QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon), "Open");
+        bar->addAction("Straighten");
+        if (textOnly)
+            bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        window.addToolBar(bar);
+        window.setCentralWidget(new QLabel("Photo"));
+        QVERIFY(Test::showAndActivate(window));
+        QWindow* handle = window.windowHandle();
+        QTest::mouseMove(handle, window.centralWidget()->geometry().center());
+
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(bar->actions().at(textOnly ? 0 : 1)));
+        QVERIFY(button);
+        const QFontMetrics metrics(button->font());
+        QVERIFY2(button->height() >= metrics.height() + 4,
+                 qPrintable(QString("%1 for a line of %2").arg(button->height()).arg(metrics.height())));
+
+        // The text is drawn in the font that the button reports, by which a host measures it.
+        QTRY_VERIFY(!button->underMouse());
+        const QImage rest = lookOf(button, bar);
+        QImage reference(rest.size(), QImage::Format_RGB32);
+        reference.setDevicePixelRatio(rest.devicePixelRatio());
+        reference.fill(Qt::white);
+        {
+            QPainter painter(&reference);
+            painter.setFont(button->font());
+            painter.drawText(QRect(QPoint(), button->size()), Qt::AlignCenter, button->text());
+        }
+        const QSize ink = rowInk(rest).size();
+        const QSize expected = rowInk(reference).size();
+        QVERIFY2(std::abs(ink.height() - expected.height()) <= rest.devicePixelRatio()
+                     && std::abs(ink.width() - expected.width()) <= 2 * rest.devicePixelRatio(),
+                 qPrintable(QString("%1x%2 against %3x%4")
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(expected.width())
+                                .arg(expected.height())));
+
+        // Under the mouse the face takes the whole button.
+        QTest::mouseMove(handle, button->mapTo(&window, button->rect().center()));
+        QTRY_VERIFY(button->underMouse());
+        const QRect face = Test::differingArea(lookOf(button, bar), rest);
+        const int edge = int(2 * rest.devicePixelRatio());
+        QVERIFY2(
+            face.width() >= rest.width() - edge && face.height() >= rest.height() - edge,
+            qPrintable(
+                QString("%1x%2 in %3x%4").arg(face.width()).arg(face.height()).arg(rest.width()).arg(rest.height())));
+    }
+
+    void stockToolButtonStatesLookApart_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("autoRaise");
+        for (const char* theme : {"dark", "light"}) {
+            QTest::addRow("%s", theme) << theme << false;
+            QTest::addRow("%s auto-raise", theme) << theme << true;
+        }
+    }
+
+    void stockToolButtonStatesLookApart()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, autoRaise);
+        Test::applyTheme(theme);
+        QWidget window;
+        auto* button = new QToolButton;
+        button->setText("Straighten");
+        button->setCheckable(true);
+        button->setAutoRaise(autoRaise);
+        auto* layout = new QHBoxLayout(&window);
+        layout->addWidget(button);
+        layout->addStretch();
+        window.resize(240, 60);
+        QVERIFY(Test::showAndActivate(window));
+        QWindow* handle = window.windowHandle();
+        const QPoint away = button->geometry().bottomRight() + QPoint(40, 0);
+
+        QTest::mouseMove(handle, away);
+        QTRY_VERIFY(!button->underMouse());
+        const QImage rest = lookOf(button, &window);
+        QTest::mouseMove(handle, button->geometry().center());
+        QTRY_VERIFY(button->underMouse());
+        const QImage hovered = lookOf(button, &window);
+        QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+        QVERIFY(button->isDown());
+        const QImage pressed = lookOf(button, &window);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-10, -10));
+        QVERIFY(!button->isChecked());
+        QTest::mouseMove(handle, away);
+        QTRY_VERIFY(!button->underMouse());
+        // Held down from the keyboard or by the host, away from the mouse.
+        button->setDown(true);
+        const QImage held = lookOf(button, &window);
+        button->setDown(false);
+        button->setChecked(true);
+        const QImage checked = lookOf(button, &window);
+
+        const QList<std::pair<const char*, QImage>> looks{
+            {"rest", rest}, {"hovered", hovered}, {"pressed", pressed}, {"held", held}, {"checked", checked}};
+        for (qsizetype first = 0; first < looks.size(); ++first) {
+            for (qsizetype second = first + 1; second < looks.size(); ++second) {
+                if (QByteArray(looks[first].first) != "pressed" || QByteArray(looks[second].first) != "held")
+                    QVERIFY2(looks[first].second != looks[second].second,
+                             qPrintable(QString("%1 and %2").arg(looks[first].first, looks[second].first)));
+            }
+        }
+
+        // A press sinks the face one step deeper than the mouse raises it, with the text standing out on it.
+        const QColor surface = rest.pixelColor(0, 0);
+        const double hover = Test::contrast(faceOf(hovered), surface);
+        QVERIFY2(hover >= 1.5, qPrintable(QString::number(hover)));
+        QVERIFY2(Test::contrast(faceOf(pressed), surface) > hover, qPrintable(faceOf(pressed).name()));
+        QVERIFY2(Test::contrast(faceOf(pressed), faceOf(hovered)) >= 1.2, qPrintable(faceOf(pressed).name()));
+        QCOMPARE(faceOf(held), faceOf(pressed));
+        for (const QImage& look : {pressed, held})
+            QVERIFY2(Test::strongestContrast(look, faceOf(look)) >= 4.5, qPrintable(faceOf(look).name()));
+        // Checked is another plate, ringed so that it shows on any surface.
+        QVERIFY2(Test::contrast(faceOf(checked), faceOf(pressed)) >= 1.2, qPrintable(faceOf(checked).name()));
+        const QColor ring = checked.pixelColor(0, checked.height() / 2);
+        QVERIFY2(Test::contrast(ring, surface) >= 3.0, qPrintable(ring.name()));
+    }
+
+    void splitToolButtonClicksApartFromItsMenu()
+    {
+        QWidget window;
+        QToolButton* button = menuButton(&window, QToolButton::MenuButtonPopup, false);
+        auto* layout = new QHBoxLayout(&window);
+        layout->addWidget(button);
+        layout->addStretch();
+        QVERIFY(Test::showAndActivate(window));
+
+        QStyleOptionToolButton option;
+        option.initFrom(button);
+        option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+        option.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+        const QStyle* style = button->style();
+        const QRect part = style->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, button);
+        const QRect menuPart = style->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, button);
+        QCOMPARE(part.united(menuPart), button->rect());
+        QCOMPARE(menuPart.left(), part.right() + 1);
+        QVERIFY2(menuPart.width() >= 12 && part.width() > menuPart.width(),
+                 qPrintable(QString("%1 beside %2").arg(part.width()).arg(menuPart.width())));
+
+        QSignalSpy clicked(button, &QToolButton::clicked);
+        bool opened = false;
+        connect(button->menu(), &QMenu::aboutToShow, this, [&] {
+            opened = true;
+            QMetaObject::invokeMethod(button->menu(), &QMenu::close, Qt::QueuedConnection);
+        });
+        QTest::mouseClick(button, Qt::LeftButton, {}, part.center());
+        QCOMPARE(clicked.size(), 1);
+        QVERIFY(!opened);
+        QTest::mousePress(button, Qt::LeftButton, {}, menuPart.center());
+        QTRY_VERIFY(opened);
+        QTRY_VERIFY(!button->menu()->isVisible());
+        QCOMPARE(clicked.size(), 1);
+
+        // The library's own tool buttons are one part wherever they are pressed.
+        VeskToolButton own(nullptr);
+        own.setPopupMode(QToolButton::MenuButtonPopup);
+        option.rect = QRect(0, 0, 60, 24);
+        QCOMPARE(style->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, &own), option.rect);
+    }
+
+    void stockMenuToolButtonsShowTheirArrow_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QToolButton::ToolButtonPopupMode>("mode");
+        QTest::addColumn<bool>("icon");
+        const QList<std::pair<const char*, QToolButton::ToolButtonPopupMode>> modes{
+            {"instant", QToolButton::InstantPopup},
+            {"delayed", QToolButton::DelayedPopup},
+            {"split", QToolButton::MenuButtonPopup}};
+        for (const char* theme : {"dark", "light"}) {
+            for (const auto& [name, mode] : modes) {
+                QTest::addRow("%s %s text", theme, name) << theme << mode << false;
+                QTest::addRow("%s %s icon", theme, name) << theme << mode << true;
+            }
+        }
+    }
+
+    void stockMenuToolButtonsShowTheirArrow()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QToolButton::ToolButtonPopupMode, mode);
+        QFETCH(bool, icon);
+        Test::applyTheme(theme);
+        QWidget window;
+        QToolButton* button = menuButton(&window, mode, icon);
+        QToolButton* plain = menuButton(&window, QToolButton::DelayedPopup, icon);
+        plain->setMenu(nullptr);
+        auto* layout = new QHBoxLayout(&window);
+        layout->addWidget(button);
+        layout->addWidget(plain);
+        layout->addStretch();
+        QVERIFY(Test::showAndActivate(window));
+        QTest::mouseMove(window.windowHandle(), QPoint(window.width() - 5, window.height() - 5));
+        QTRY_VERIFY(!button->underMouse());
+
+        // The arrow takes room of its own beside the label, and never lies under it.
+        QVERIFY2(button->sizeHint().width() >= plain->sizeHint().width() + 12,
+                 qPrintable(QString("%1 beside %2").arg(button->sizeHint().width()).arg(plain->sizeHint().width())));
+        const QImage look = lookOf(button, &window);
+        const qreal ratio = look.devicePixelRatio();
+        const QList<std::pair<int, int>> runs = inkRuns(look);
+        QVERIFY2(runs.size() >= 2, qPrintable(QString::number(runs.size())));
+        const auto [first, last] = runs.last();
+        const QRect arrow = inkArea(look.copy(first, 0, last - first + 1, look.height())).translated(first, 0);
+        QVERIFY2(arrow.width() >= 4 * ratio && arrow.width() <= 16 * ratio && arrow.height() <= arrow.width(),
+                 qPrintable(QString("%1x%2").arg(arrow.width()).arg(arrow.height())));
+        QVERIFY2(look.width() - 1 - arrow.right() >= 2 * ratio, qPrintable(QString::number(arrow.right())));
+    }
     void titleAndToolBarButtonsShowTheirGlyph_data()
     {
         QTest::addColumn<QString>("theme");
@@ -110,6 +401,15 @@ private Q_SLOTS:
         const QSizeF glyph = inkArea(rest).size() / rest.devicePixelRatio();
         QVERIFY2(std::min(glyph.width(), glyph.height()) * 2 >= std::min(button->width(), button->height()) - 4,
                  qPrintable(QString("%1 in %2x%3").arg(glyph.width()).arg(button->width()).arg(button->height())));
+        // The extension's glyph, which lies off the middle of its own picture, stands in the middle of the button,
+        // with room on either side. Qt sizes a dock widget's title buttons to their glyph.
+        const QRect ink = rowInk(rest);
+        const int left = ink.left();
+        const int right = rest.width() - 1 - ink.right();
+        if (part == "extension")
+            QVERIFY2(std::abs(left - right) <= rest.devicePixelRatio()
+                         && std::min(left, right) >= 2 * rest.devicePixelRatio(),
+                     qPrintable(QString("%1 from the left, %2 from the right").arg(left).arg(right)));
 
         const QPoint centre = button->rect().center();
         QTest::mouseMove(window, button->mapTo(&chrome.window, centre));

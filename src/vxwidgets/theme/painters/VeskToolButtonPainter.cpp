@@ -12,6 +12,10 @@
 namespace {
 
 constexpr double kHighlightScale = 1.25;
+/// How much deeper than the hover face a stock button's pressed face is, as a factor of QColor::lighter().
+constexpr int kPressedDepth = 122;
+/// The width of the part of a stock split button that opens its menu.
+constexpr int kMenuPartWidth = VeskLabelContent::kArrowWidth;
 
 QSize highlightedSize(const QSize& inSize)
 {
@@ -22,14 +26,34 @@ QSize highlightedSize(const QSize& inSize)
     return {scale(inSize.width()), scale(inSize.height())};
 }
 
-/// Qt sizes its own tool buttons, those of a dock widget's title and of a tool bar's extension among them, to their
-/// icon, without the room that the library's buttons keep round it for their plate. On those the padding comes only out
-/// of what a lone icon leaves spare, so that the icon shows whole.
+/// The smallest rectangle that holds every pixel that is not wholly transparent, in the image's own pixels.
+QRect opaqueArea(const QImage& inImage)
+{
+    QRect area;
+    for (int y = 0; y < inImage.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(inImage.constScanLine(y));
+        for (int x = 0; x < inImage.width(); ++x) {
+            if (qAlpha(line[x]) > 0)
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+/// A stock button that shows an icon and nothing else, such as the glyph of a title or tool bar button.
+bool isLoneStockIcon(const VeskLabelContent& inContent, const QWidget* inWidget)
+{
+    return VeskToolButtonPainter::isStock(inWidget) && inContent.showsIcon() && !inContent.showsText()
+           && inContent.arrow == Qt::NoArrow;
+}
+
+/// Qt sizes some of its own tool buttons, those of a dock widget's title and of a tool bar's extension among them, to
+/// their icon, without the room that the library keeps round it. On those the padding comes only out of what a lone
+/// icon leaves spare, so that the icon shows whole.
 QRect roomForLoneIcon(const QRect& inPadded, const QRect& inWhole, const VeskLabelContent& inContent,
                       const QWidget* inWidget)
 {
-    const bool qtsOwn = inWidget && !inWidget->inherits("VeskToolButton");
-    if (!qtsOwn || !inContent.showsIcon() || inContent.showsText() || inContent.arrow != Qt::NoArrow)
+    if (!isLoneStockIcon(inContent, inWidget))
         return inPadded;
     const QSize icon = inContent.iconSize.boundedTo(inWhole.size());
     QRect room = inPadded;
@@ -44,27 +68,38 @@ QRect roomForLoneIcon(const QRect& inPadded, const QRect& inWhole, const VeskLab
     return room;
 }
 
+/// A face one step deeper than `inFace`, away from the surface and towards the text on it, which keeps its contrast.
+QColor deeper(const QColor& inFace, const QColor& inText)
+{
+    return inText.lightnessF() > inFace.lightnessF() ? inFace.lighter(kPressedDepth) : inFace.darker(kPressedDepth);
+}
+
 } // namespace
+
+bool VeskToolButtonPainter::isStock(const QWidget* inWidget)
+{
+    return inWidget && !inWidget->inherits("VeskToolButton");
+}
 
 void VeskToolButtonPainter::drawButton(const VeskStyleOptionToolButton& inOption, QPainter* inPainter,
                                        const QWidget* inWidget) const
 {
-    VeskStyleOptionToolButton themed = inOption;
-    mTheme->adjustFontAndColor(&themed, inWidget, false);
+    const VeskStyleOptionToolButton themed = this->themed(inOption, inWidget, false);
     if (themed.iconPunchout)
         drawPunchedOut(themed, inPainter, inWidget);
     else
         drawPanelAndLabel(themed, inPainter, inWidget);
 }
 
-void VeskToolButtonPainter::drawPanel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter) const
+void VeskToolButtonPainter::drawPanel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter,
+                                      const QWidget* inWidget) const
 {
     if (inOption.backgroundStyle == VeskToolButtonKinds::BackgroundStyleToolButton) {
         const bool isIconButton = !inOption.icon.isNull() && inOption.buttonStyle == VeskToolButtonKinds::IconStyle;
-        if (isIconButton && inOption.state.testFlag(QStyle::State_On))
+        if (isStock(inWidget))
+            drawStockFace(inOption, inPainter);
+        else if (isIconButton && inOption.state.testFlag(QStyle::State_On))
             drawIconBackground(inOption, inOption.rect, inPainter);
-        else if (raises(inOption))
-            drawRaisedFace(inOption, inPainter);
         return;
     }
 
@@ -77,15 +112,17 @@ void VeskToolButtonPainter::drawPanel(const VeskStyleOptionToolButton& inOption,
 void VeskToolButtonPainter::drawLabel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter,
                                       const QWidget* inWidget) const
 {
-    const QRect rect = labelRect(inOption.rect, mTheme->toolButtonPadding(&inOption), labelEnds(inOption, inWidget));
+    const QRect rect = labelRect(inOption.rect, padding(inOption, inWidget), labelEnds(inOption, inWidget));
     const VeskPainterGuard guard(inPainter);
     inPainter->setFont(inOption.font);
 
     if (inOption.iconPunchout)
         inPainter->setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    const VeskLabelContent label = content(inOption, inOption.state.testFlag(QStyle::State_MouseOver));
-    const bool drewLabel =
-        drawControlLabel(label, roomForLoneIcon(rect, inOption.rect, label, inWidget), inOption, inPainter);
+    const VeskLabelContent label = content(inOption, inOption.state.testFlag(QStyle::State_MouseOver), inWidget);
+    QRect room = roomForLoneIcon(rect, inOption.rect, label, inWidget);
+    if (isLoneStockIcon(label, inWidget))
+        room.translate(-inkOffset(label, room, inOption, inPainter->device()->devicePixelRatio()));
+    const bool drewLabel = drawControlLabel(label, room, inOption, inPainter);
     if (inOption.iconPunchout)
         inPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 
@@ -96,28 +133,100 @@ void VeskToolButtonPainter::drawLabel(const VeskStyleOptionToolButton& inOption,
 
 QSize VeskToolButtonPainter::sizeFromContents(const VeskStyleOptionToolButton& inOption, const QWidget* inWidget) const
 {
-    VeskStyleOptionToolButton themed = inOption;
-    mTheme->adjustFontAndColor(&themed, inWidget, true);
+    VeskStyleOptionToolButton themed = this->themed(inOption, inWidget, true);
 
-    QSize contents = labelContentsSize(content(themed, true), themed.fontMetrics);
+    QSize contents = labelContentsSize(content(themed, true, inWidget), themed.fontMetrics);
     if (contents.width() <= 0)
         contents.setWidth(themed.iconSize.width());
     if (contents.height() <= 0)
         contents.setHeight(themed.iconSize.height());
 
-    const QMargins padding = mTheme->toolButtonPadding(&themed);
+    const QMargins padding = this->padding(themed, inWidget);
     themed.rect = pillRectForMeasuring(themed.rect, contents.grownBy(padding).height(), inWidget);
-    const QSize size = paddedLabelSize(contents, padding, roundedEnds(themed));
+    QSize size = paddedLabelSize(contents, padding, roundedEnds(themed));
+    if (hasMenuPart(themed, inWidget))
+        size.rwidth() += kMenuPartWidth;
     return {std::max(size.width(), size.height()), size.height()};
+}
+
+/// The library's own buttons are one part wherever they are pressed, their menus opened by a hold or by a click as
+/// the button wants. A stock split button opens its menu from the strip at its end, and is clicked elsewhere.
+QRect VeskToolButtonPainter::subControlRect(const QStyleOptionToolButton& inOption, QStyle::SubControl inSubControl,
+                                            const QWidget* inWidget)
+{
+    if (!hasMenuPart(inOption, inWidget))
+        return inOption.rect;
+    const int menuWidth = std::min(kMenuPartWidth, inOption.rect.width());
+    QRect part = inOption.rect;
+    if (inSubControl == QStyle::SC_ToolButtonMenu)
+        part.setLeft(part.right() + 1 - menuWidth);
+    else if (inSubControl == QStyle::SC_ToolButton)
+        part.setWidth(part.width() - menuWidth);
+    return QStyle::visualRect(inOption.direction, inOption.rect, part);
+}
+
+bool VeskToolButtonPainter::hasMenuPart(const QStyleOptionToolButton& inOption, const QWidget* inWidget)
+{
+    return isStock(inWidget) && inOption.features.testFlag(QStyleOptionToolButton::MenuButtonPopup);
+}
+
+/// How far the ink of a lone icon drawn in `inRoom` lies from the room's middle. The base style's glyphs do not all
+/// sit in the middle of their pictures: the tool bar extension's lies to the right of it.
+QPoint VeskToolButtonPainter::inkOffset(const VeskLabelContent& inContent, const QRect& inRoom,
+                                        const VeskStyleOptionToolButton& inOption, qreal inRatio) const
+{
+    if (inRoom.isEmpty())
+        return {};
+    QImage scratch((QSizeF(inRoom.size()) * inRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(inRatio);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter painter(&scratch);
+        drawControlLabel(inContent, QRect(QPoint(), inRoom.size()), inOption, &painter);
+    }
+    const QRect ink = opaqueArea(scratch);
+    if (ink.isEmpty())
+        return {};
+    return ((QRectF(ink).center() - QRectF(scratch.rect()).center()) / inRatio).toPoint();
 }
 
 /// Qt's own buttons that draw their face themselves, such as those of a dock widget's title, ask for the label alone.
 void VeskToolButtonPainter::drawPanelAndLabel(const VeskStyleOptionToolButton& inOption, QPainter* inPainter,
                                               const QWidget* inWidget) const
 {
+    if (hasMenuPart(inOption, inWidget))
+        return drawSplitButton(inOption, inPainter, inWidget);
     if (inOption.subControls.testFlag(QStyle::SC_ToolButton))
         style()->drawPrimitive(QStyle::PE_PanelButtonTool, &inOption, inPainter, inWidget);
     style()->drawControl(QStyle::CE_ToolButtonLabel, &inOption, inPainter, inWidget);
+}
+
+/// Both parts rise together under the mouse, but only the one that is held sinks. A gap between their faces shows
+/// where one ends.
+void VeskToolButtonPainter::drawSplitButton(const VeskStyleOptionToolButton& inOption, QPainter* inPainter,
+                                            const QWidget* inWidget) const
+{
+    const auto part = [&](QStyle::SubControl inPart) {
+        VeskStyleOptionToolButton option = inOption;
+        option.rect = subControlRect(inOption, inPart, inWidget);
+        option.state.setFlag(QStyle::State_Sunken, inOption.state.testFlag(QStyle::State_Sunken)
+                                                       && inOption.activeSubControls.testFlag(inPart));
+        return option;
+    };
+
+    const VeskStyleOptionToolButton button = part(QStyle::SC_ToolButton);
+    style()->drawPrimitive(QStyle::PE_PanelButtonTool, &button, inPainter, inWidget);
+    style()->drawControl(QStyle::CE_ToolButtonLabel, &button, inPainter, inWidget);
+
+    VeskStyleOptionToolButton menu = part(QStyle::SC_ToolButtonMenu);
+    const QRect strip = menu.rect;
+    const bool rightToLeft = menu.direction == Qt::RightToLeft;
+    menu.rect = strip.adjusted(rightToLeft ? 0 : 1, 0, rightToLeft ? -1 : 0, 0);
+    style()->drawPrimitive(QStyle::PE_PanelButtonTool, &menu, inPainter, inWidget);
+    QStyleOption arrow = menu;
+    arrow.rect = strip;
+    arrow.palette.setColor(QPalette::Text, paletteColor(menu, QPalette::ButtonText));
+    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, inPainter, inWidget);
 }
 
 /// The label erases what is under it, so the button gets a layer of its own and the holes show what lies behind.
@@ -154,38 +263,77 @@ void VeskToolButtonPainter::drawIconBackground(const VeskStyleOptionToolButton& 
     inPainter->drawRoundedRect(insetByHalfPen(inRect, inPainter->pen()), radius, radius);
 }
 
-/// A flat button that rises under the mouse, as those of tool bars and title bars, and sinks further while pressed.
-bool VeskToolButtonPainter::raises(const VeskStyleOptionToolButton& inOption)
-{
-    const QStyle::State state = inOption.state;
-    return state.testFlag(QStyle::State_AutoRaise) && state.testFlag(QStyle::State_Enabled)
-           && state.testAnyFlags(QStyle::State_MouseOver | QStyle::State_Sunken);
-}
-
-void VeskToolButtonPainter::drawRaisedFace(const VeskStyleOptionToolButton& inOption, QPainter* inPainter) const
+/// A stock button has a face under the mouse, as those of tool bars and title bars rise, one deeper while it is held,
+/// and while it is checked the plate of a checked icon, ringed in the accent so that it stands out on any surface.
+void VeskToolButtonPainter::drawStockFace(const VeskStyleOptionToolButton& inOption, QPainter* inPainter) const
 {
     using enum VeskPalette::PaletteGroup;
-    const bool pressed = inOption.state.testFlag(QStyle::State_Sunken);
-    const QColor face =
-        mTheme->colorPalette().color(pressed ? Highlighted : Normal, VeskPalette::ToolButtonIconBackground);
+    const QStyle::State state = inOption.state;
+    const bool enabled = state.testFlag(QStyle::State_Enabled);
+    const bool pressed = enabled && state.testFlag(QStyle::State_Sunken);
+    const bool checked = state.testFlag(QStyle::State_On);
+    if (!pressed && !checked && !(enabled && state.testFlag(QStyle::State_MouseOver)))
+        return;
+
+    const QColor hover = mTheme->colorPalette().color(Normal, VeskPalette::ToolButtonIconBackground);
+    QPen ring(Qt::NoPen);
+    QColor face = hover;
+    if (pressed) {
+        face = deeper(hover, paletteColor(inOption, QPalette::ButtonText));
+    } else if (checked) {
+        face = mTheme->toolButtonIconBackgroundBrush(&inOption).color();
+        if (enabled)
+            ring = QPen(mTheme->colorPalette().color(Normal, VeskPalette::Accent), 1);
+    }
     const int radius = mTheme->toolButtonIconBackgroundRadius(&inOption);
 
     const VeskPainterGuard guard(inPainter);
     inPainter->setRenderHint(QPainter::Antialiasing);
-    inPainter->setPen(Qt::NoPen);
+    inPainter->setPen(ring);
     inPainter->setBrush(face);
-    inPainter->drawRoundedRect(inOption.rect, radius, radius);
+    inPainter->drawRoundedRect(insetByHalfPen(inOption.rect, ring), radius, radius);
 }
 
-VeskLabelContent VeskToolButtonPainter::content(const VeskStyleOptionToolButton& inOption, bool inHighlighted) const
+/// A stock button keeps the font that it reports, by which its host sizes it and what lies beside it; its text takes
+/// the colour of a hovered one while it is held, to stand on the pressed face.
+VeskStyleOptionToolButton VeskToolButtonPainter::themed(const VeskStyleOptionToolButton& inOption,
+                                                        const QWidget* inWidget, bool inLargest) const
 {
+    VeskStyleOptionToolButton themed = inOption;
+    if (!isStock(inWidget)) {
+        mTheme->adjustFontAndColor(&themed, inWidget, inLargest);
+        return themed;
+    }
+    themed.state.setFlag(QStyle::State_MouseOver,
+                         inOption.state.testAnyFlags(QStyle::State_MouseOver | QStyle::State_Sunken));
+    mTheme->adjustFontAndColor(&themed, inWidget, inLargest);
+    themed.state = inOption.state;
+    themed.font = inOption.font;
+    themed.fontMetrics = inOption.fontMetrics;
+    return themed;
+}
+
+/// The theme's, or round a stock button's content the room that the plate of a checked icon takes.
+QMargins VeskToolButtonPainter::padding(const VeskStyleOptionToolButton& inOption, const QWidget* inWidget) const
+{
+    if (isStock(inWidget) && inOption.backgroundStyle == VeskToolButtonKinds::BackgroundStyleToolButton)
+        return QMargins() + mTheme->toolButtonIconBackgroundRadius(&inOption);
+    return mTheme->toolButtonPadding(&inOption);
+}
+
+/// A stock button with a menu that is not opened from a part of its own shows the menu's arrow beside its label.
+VeskLabelContent VeskToolButtonPainter::content(const VeskStyleOptionToolButton& inOption, bool inHighlighted,
+                                                const QWidget* inWidget) const
+{
+    const bool showsMenu = isStock(inWidget) && inOption.features.testFlag(QStyleOptionToolButton::HasMenu)
+                           && !hasMenuPart(inOption, inWidget) && inOption.arrowType == Qt::NoArrow;
     return {
         .icon = inOption.icon,
         .tintings = inOption.iconTinting,
         .iconSize =
             inHighlighted && inOption.highlightedIconScaling ? highlightedSize(inOption.iconSize) : inOption.iconSize,
         .text = inOption.text,
-        .arrow = inOption.arrowType,
+        .arrow = showsMenu ? Qt::DownArrow : inOption.arrowType,
         .spacing = int(mTheme->toolButtonSpacing(&inOption)),
         .hideText = inOption.toolButtonStyle == Qt::ToolButtonIconOnly,
         .hideIcon = inOption.toolButtonStyle == Qt::ToolButtonTextOnly,

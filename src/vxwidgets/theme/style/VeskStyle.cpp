@@ -31,6 +31,8 @@ constexpr int kTabSpace = 10;
 constexpr int kProgressChunkWidth = 9;
 constexpr int kMenuVerticalMargin = 4;
 constexpr int kToolTipPadding = 3;
+/// Room for the extension's glyph, twelve pixels wide, with as much again round it as a tool bar's icons have.
+constexpr int kToolBarExtensionExtent = 20;
 
 /// The base style's icons that are a bare black shape, drawn for a light surface. Stock widgets put them on title
 /// bars, tool bars and fields; the others carry colours and outlines of their own and read on any surface.
@@ -103,6 +105,8 @@ int VeskStyle::pixelMetric(PixelMetric inMetric, const QStyleOption* inOption, c
         return kToolTipPadding;
     case PM_ProgressBarChunkWidth:
         return kProgressChunkWidth;
+    case PM_ToolBarExtensionExtent:
+        return kToolBarExtensionExtent;
 
     case PM_ScrollBarExtent:
         return theme().scrollBarHitSize(inOption);

@@ -89,7 +89,7 @@ void VeskStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* in
         break;
     case PE_PanelButtonTool:
         if (const auto option = upgradeOption<VeskStyleOptionToolButton>(inOption, inWidget))
-            return mPainters->toolButton.drawPanel(*option, inPainter);
+            return mPainters->toolButton.drawPanel(*option, inPainter, inWidget);
         if (const auto option = upgradeOption<VeskStyleOptionComboBox>(inOption, inWidget))
             return mPainters->comboBox.drawPanel(*option, inPainter);
         break;
@@ -426,7 +426,7 @@ QRect VeskStyle::subControlRect(ComplexControl inControl, const QStyleOptionComp
         break;
     case CC_ToolButton:
         if (const auto* option = qstyleoption_cast<const QStyleOptionToolButton*>(inOption))
-            return option->rect;
+            return VeskToolButtonPainter::subControlRect(*option, inSubControl, inWidget);
         break;
     case CC_GroupBox:
         if (const auto option = upgradeOption<VeskStyleOptionGroupBox>(inOption, inWidget))
