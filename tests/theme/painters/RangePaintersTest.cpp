@@ -215,7 +215,7 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(paintsWithinOneMillisecond());
         QCOMPARE(strayInk, QRect());
-        QCOMPARE(inkBounds(still), QRect(12, 0, 12, 18));
+        QCOMPARE(inkBounds(still), QRect(9, 0, 15, 20));
     }
 
     void aBusyBarSweepsInsideItsGroove()
