@@ -315,7 +315,6 @@ private Q_SLOTS:
         QVERIFY(Test::showAndActivate(editor.widget));
         VXBezierCurve loaded = curveThrough({{5, {105, 60}}}, 5);
         QVERIFY(editor.widget.updateCurve(kVXBezierCurveGreen, loaded));
-        editor.settle(1);
         editor.inCount = 0;
         VeskBezierGraphicsItem* green = Test::shownCurveItem(editor.widget);
         const QList<Marker> markers = Test::markers(editor.widget);
@@ -362,7 +361,7 @@ private Q_SLOTS:
         QCOMPARE(Test::activePoints(editor.curve()), 2);
     }
 
-    void theDeferredNotificationCarriesALoadedCurve()
+    void aLoadedCurveShowsItsLevelsButIsNoChange()
     {
         Editor editor;
         QVERIFY(Test::showAndActivate(editor.widget));
@@ -373,10 +372,20 @@ private Q_SLOTS:
         editor.widget.updateCurve(kVXBezierCurveRed, loaded);
         QCOMPARE(editor.in, 128);
         QCOMPARE(editor.out, 182);
-        QTRY_COMPARE(editor.changingCount, 1);
-        QCOMPARE(editor.changingType, int(kVXBezierCurveRed));
-        QCOMPARE(Test::selectedPixel(editor.changing), (_VXPoint{105, 60}));
         QCOMPARE(Test::markers(editor.widget), (QList<Marker>{{{1, 197}, false}, {{99, 54}, true}, {{197, 1}, false}}));
+        // A deferred notification would have come before a timer started after it.
+        bool later = false;
+        QTimer::singleShot(20, &editor.widget, [&] { later = true; });
+        QVERIFY(QTest::qWaitFor([&] { return later; }));
+        QCOMPARE(editor.changingCount, 0);
+        QCOMPARE(editor.changedCount, 0);
+
+        // The user's next step starts from the loaded curve, and is reported.
+        editor.mouse.drag({105, 60}, {105, 90});
+        QTRY_VERIFY(editor.changingCount > 0);
+        QCOMPARE(editor.changingType, int(kVXBezierCurveRed));
+        QCOMPARE(Test::selectedPixel(editor.changing), (_VXPoint{105, 90}));
+        QCOMPARE(editor.changedCount, 1);
 
         // Each channel keeps its own curve and markers.
         editor.widget.displayCurve(kVXBezierCurveComposite);

@@ -12,6 +12,9 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -115,6 +118,50 @@ private Q_SLOTS:
         QTest::keyClick(out, Qt::Key_Return);
         QCOMPARE(Test::selectedPixel(curve), (_VXPoint{82, 45}));
         QCOMPARE(changed.size(), 3);
+    }
+
+    void aCurveTheHostLoadsIsNoChange_data()
+    {
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("plain") << false;
+        QTest::newRow("under a signal blocker") << true;
+    }
+
+    /// A host that records the user's changes loads its own undo and redo, and must not record them again.
+    void aCurveTheHostLoadsIsNoChange()
+    {
+        QFETCH(bool, blocked);
+        VeskCurvesWidget panel;
+        QList<std::pair<VXBezierCurveType, _VXPoint>> changing;
+        connect(&panel, &VeskCurvesWidget::curveChanging, this, [&](VXBezierCurveType inType, VXBezierCurve* inCurve) {
+            changing.append({inType, Test::selectedPixel(*inCurve)});
+        });
+        QSignalSpy changed(&panel, &VeskCurvesWidget::curveChanged);
+        QVERIFY(Test::showAndActivate(panel));
+
+        VXBezierCurve loaded(kVXBezierCurveRed, VeskBezierWidget::kCurveSize, VeskBezierWidget::kMaxControlPoints);
+        loaded.setControlPoint(5, {105, 60});
+        loaded.setSelectedControlPoint(5);
+        {
+            std::optional<QSignalBlocker> blocker;
+            if (blocked)
+                blocker.emplace(panel);
+            QVERIFY(panel.updateCurve(kVXBezierCurveRed, &loaded));
+        }
+        QCOMPARE(child<VeskIntLineEdit>(panel, "inEdit")->value(), 128);
+        // A deferred notification would have come before a timer started after it.
+        bool later = false;
+        QTimer::singleShot(20, &panel, [&] { later = true; });
+        QVERIFY(QTest::qWaitFor([&] { return later; }));
+        QCOMPARE(changing.size(), 0);
+        QCOMPARE(changed.size(), 0);
+
+        const Test::CurveMouse mouse(*panel.getHistogramWidget());
+        mouse.drag({105, 60}, {105, 90});
+        QTRY_VERIFY(!changing.isEmpty());
+        QCOMPARE(changing.last().first, kVXBezierCurveRed);
+        QCOMPARE(changing.last().second, (_VXPoint{105, 90}));
+        QCOMPARE(changed.size(), 1);
     }
 
     void refusesACurveTheEditorCannotWorkOn()

@@ -77,6 +77,20 @@ private Q_SLOTS:
         QCOMPARE(group.clicks, QStringList({"22 at 4 [22]", "4 at [4] 22"}));
     }
 
+    void theStandInsClickThroughSlotsOfTheirName()
+    {
+        Group group({4, 5});
+        const QMetaObject& meta = *group.metaObject();
+        for (const char* slot : {"defaultButtonClicked()", "lastButtonClicked()"}) {
+            const int index = meta.indexOfSlot(slot);
+            QVERIFY2(index >= meta.methodOffset(), slot);
+            QCOMPARE(meta.method(index).access(), QMetaMethod::Private);
+        }
+        QVERIFY(QMetaObject::invokeMethod(&group, "lastButtonClicked"));
+        QVERIFY(QMetaObject::invokeMethod(&group, "defaultButtonClicked"));
+        QCOMPARE(group.clicks, QStringList({"5 at [4] 5", "4 at [4] 5"}));
+    }
+
     void menuListsTheRegisteredToolsInOrder()
     {
         Group group({10, 8, 5, 4});

@@ -114,6 +114,8 @@ private Q_SLOTS:
         views.openCategory(ViewsScene::key(scene.portraits));
         QVERIFY(scene.showsContainer(scene.portraits));
         QCOMPARE(views.currentIndex(), 3);
+        // Settled after the controller's open, which the browser answers by showing its grid.
+        QCOMPARE(views.viewIndexForTab(VeskGroupButtonsWidget::Presets), 3);
         auto* contents = qobject_cast<VeskKVRContentsListWidget*>(stackOf(scene).currentWidget());
         QVERIFY(contents);
         QVERIFY(!scene.controller().showDefaultView());
@@ -130,6 +132,26 @@ private Q_SLOTS:
         views.setListView();
         QCOMPARE(views.currentIndex(), 3);
         QCOMPARE(contents->count(), 2);
+    }
+
+    void switchingTheModeShowsTheTabsViewAgain()
+    {
+        ViewsScene scene;
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        VeskPresetBrowserViewController& views = scene.views();
+        NotedView noted;
+        views.addStackedView(3, &noted);
+        views.openCategory(ViewsScene::key(scene.looks));
+        QVERIFY(scene.showsContainer(scene.looks));
+        QCOMPARE(std::exchange(noted.log, {}), QStringList{"to top"});
+
+        views.setListView();
+        QCOMPARE(std::exchange(noted.log, {}), (QStringList{"from top", "to top"}));
+        QVERIFY(views.categoryListWidget());
+        views.setThumbnailView();
+        QCOMPARE(noted.log, (QStringList{"from top", "to top"}));
+        QCOMPARE(views.currentIndex(), 3);
+        QCOMPARE(stackOf(scene).currentWidget(), noted.widget);
     }
 
     void withoutAKnownTabTheViewStays()

@@ -1,6 +1,8 @@
 #include "PainterSuite.h"
 
 #include <QProgressBar>
+#include <QScopeGuard>
+#include <QTemporaryFile>
 
 #include <climits>
 
@@ -166,6 +168,54 @@ private Q_SLOTS:
         QCOMPARE(quarter, QRect(17, 0, 15, 15));
         option.progress = 0;
         QCOMPARE(inkBounds(paint(QStyle::CE_ProgressBarContents, option)), QRect());
+    }
+
+    void aBusySpinnerWithoutADurationStandsStill_data()
+    {
+        QTest::addColumn<int>("duration");
+        QTest::newRow("0 ms") << 0;
+        QTest::newRow("1 ms") << 1;
+    }
+
+    void aBusySpinnerWithoutADurationStandsStill()
+    {
+        QFETCH(int, duration);
+        QTemporaryFile layer;
+        QVERIFY(layer.open());
+        layer.write(QStringLiteral(R"({"style_metrics": {"progress_bar": {"animation_duration_ms": %1}}})")
+                        .arg(duration)
+                        .toUtf8());
+        layer.close();
+        QVERIFY(const_cast<VeskStyleTheme&>(theme()).loadConfig(":/VXWidgets/Themes/base.json", layer.fileName()));
+        const auto restore = qScopeGuard([] { Test::applyTheme(); });
+        QCOMPARE(theme().progressBarAnimationDuration().count(), duration);
+
+        // At the start of its cycle a busy spinner covers the third of the ring that follows twelve o'clock.
+        auto option = progress({24, 24}, 0, 3, 1);
+        option.mode = VeskProgressBarKinds::SpinnerMode;
+        const QImage still = paint(QStyle::CE_ProgressBarContents, option);
+        option.maximum = 0;
+        option.progress = 0;
+
+        // Painted within an even and within an odd millisecond of the widget's clock.
+        const auto* style = qobject_cast<const VeskStyle*>(&PainterSuite::style());
+        QVERIFY(style);
+        QProgressBar bar;
+        bool seen[2] = {};
+        QRect strayInk;
+        const auto paintsWithinOneMillisecond = [&] {
+            const std::chrono::milliseconds before = style->animationTime(&bar);
+            const QImage image = paint(QStyle::CE_ProgressBarContents, option, &bar);
+            if (style->animationTime(&bar) != before)
+                return false;
+            seen[before.count() % 2] = true;
+            if (image != still)
+                strayInk = inkBounds(image);
+            return seen[0] && seen[1];
+        };
+        QTRY_VERIFY(paintsWithinOneMillisecond());
+        QCOMPARE(strayInk, QRect());
+        QCOMPARE(inkBounds(still), QRect(9, 0, 15, 20));
     }
 
     void aBusyBarSweepsInsideItsGroove()

@@ -20,8 +20,8 @@ class SliderLink;
 /// A label and a number field above a slider: all of the row that does not depend on the kind of value. Up and Down on
 /// the slider, and the wheel over the field, step the field.
 ///
-/// Choose VeskHSliderEditWidget for a range of whole numbers, VeskSteppedHSliderEditWidget for a table of them, and
-/// their Double twins for decimals.
+/// Choose VeskHSliderEditWidget for a range of whole numbers and VeskSteppedHSliderEditWidget for a table of them. For
+/// decimals, choose VeskHSliderDoubleEditWidgetBase for a range and VeskSteppedHSliderDoubleEditWidget for a table.
 class VXWIDGETS_EXPORT VeskSliderRowBase : public QWidget, public IVXSliderWidget
 {
     Q_OBJECT

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -164,10 +165,13 @@ bool VeskBezierWidget::updateCurve(VXBezierCurveType inCurveType, VXBezierCurve&
     if (!item || !item->acceptsCurve(inCurve))
         return false;
     updateHistogram(inCurveType);
-    // Loaded before it is shown, and kept as the state that showing restores: so the item's first signals, the
-    // deferred curveChanging() among them, already carry the loaded curve, and a refused drag comes back to it.
+    // Loaded before it is shown, and kept as the state that showing restores: so the In and Out levels that showing
+    // sends are already those of the loaded curve, and a refused drag comes back to it.
     item->setCurve(inCurve);
     item->setDisplayCurve(false);
+    // Showing tells of the restored curve as of a step of a drag. The host knows the curve it loads, and one that keeps
+    // the user's changes would take its own undo and redo for new changes, so no curveChanging() follows.
+    const QScopedValueRollback loading(mLoadingCurve, true);
     displayCurve(inCurveType);
     return true;
 }
@@ -281,6 +285,8 @@ void VeskBezierWidget::hideEvent(QHideEvent* inEvent)
 
 void VeskBezierWidget::onValueChangingSlot(VXBezierCurve& inNewValue)
 {
+    if (mLoadingCurve)
+        return;
     mChangingCurve = inNewValue;
     QTimer::singleShot(mValueChangingInterval, this, &VeskBezierWidget::onCurveChangingSlot);
 }

@@ -21,8 +21,10 @@ class VeskGraphicsHistogramItem;
 /// panel with its channel buttons and In and Out fields; this is its editor, for hosts that bring their own.
 ///
 /// Changes come tagged with the channel on show: curveChanging() 10 ms after each step, curveChanged() at once when a
-/// change is complete, and the selected point's In and Out levels on 0..255. Histogram pictures come from the host's
-/// provider, asked for only while the widget is visible and the channel's picture is stale.
+/// change is complete, and the selected point's In and Out levels on 0..255. They tell of what the user does: a curve
+/// that the host loads with updateCurve() comes back as its In and Out levels only, never as a change. Histogram
+/// pictures come from the host's provider, asked for only while the widget is visible and the channel's picture is
+/// stale.
 class VXWIDGETS_EXPORT VeskBezierWidget : public QWidget, public IVXHistogramListener
 {
     Q_OBJECT
@@ -38,9 +40,10 @@ public:
 
     /// Shows a channel, 0 to 3; the one on show may be passed again.
     void displayCurve(VXBezierCurveType inCurveType);
-    /// Loads a curve into a channel, 0 to 3, and shows it; returns whether it did. A curve of another size or number of
-    /// slots than kCurveSize and kMaxControlPoints is refused with a warning in the category "vx.core", and so is a
-    /// channel without a curve (silently): nothing changes then, and nothing is emitted.
+    /// Loads a curve into a channel, 0 to 3, and shows it; returns whether it did. The selected point's levels follow,
+    /// but neither curveChanging() nor curveChanged(), now or later: a load is no change of the user's. A curve of
+    /// another size or number of slots than kCurveSize and kMaxControlPoints is refused with a warning in the category
+    /// "vx.core", and so is a channel without a curve (silently): nothing changes then, and nothing is emitted.
     bool updateCurve(VXBezierCurveType inCurveType, VXBezierCurve& inCurve);
 
     /// −1 until a channel is shown.
@@ -114,4 +117,5 @@ private:
     QMap<int, VXHistogramDescription*> mHistogramDescriptions;
     IVXHistogramProvider* mHistogramProvider = nullptr;
     IVXCurvePaneTools* mCurvePaneTools = nullptr;
+    bool mLoadingCurve = false;
 };

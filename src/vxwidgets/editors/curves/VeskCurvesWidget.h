@@ -20,8 +20,10 @@ class VeskToolButton;
 /// curve editor, and In and Out fields for the selected point, which follow the point and move it. Choose it over a
 /// bare VeskBezierWidget wherever a panel shows one curve editor.
 ///
-/// The host loads curves with updateCurve(), hears of changes through curveChanging() and curveChanged(), and drives
-/// the dropper that it finds at getDropButton(). No channel shows until the host sets or loads one.
+/// The host loads curves with updateCurve(), hears of the user's changes through curveChanging() and curveChanged(),
+/// and drives the dropper that it finds at getDropButton(). A curve that the host loads is never reported back as a
+/// change, so a host that records changes for its undo can load its own undo and redo without a signal blocker. No
+/// channel shows until the host sets or loads one.
 class VXWIDGETS_EXPORT VeskCurvesWidget : public QWidget, public IVXCurvePaneTools
 {
     Q_OBJECT

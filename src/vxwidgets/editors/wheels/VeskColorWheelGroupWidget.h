@@ -11,8 +11,11 @@ class VeskColorWheelWidget;
 class VeskHSlider;
 
 /// One colour wheel with its title above and a brightness slider below, for choosing a colour by hue, saturation and
-/// an offset of brightness from -100 to 100. Every change of any of the three reports hsvChanged(), with final set when
-/// a drag ends.
+/// an offset of brightness. Every change of any of the three reports hsvChanged(), with final set when a drag ends.
+///
+/// All three come and go in the wheel's units: the hue in degrees counter-clockwise from three o'clock, the saturation
+/// in percent (0 at the centre, 100 on the rim) and the brightness offset from -100 to 100, which the slider takes
+/// as a whole number.
 class VXWIDGETS_EXPORT VeskColorWheelGroupWidget : public QWidget
 {
     Q_OBJECT

@@ -51,12 +51,9 @@ VeskToolGroupWidget::VeskToolGroupWidget(const _tagToolGroupDescription* inDescr
         mLastTool = mDescription->lastTool;
     }
 
-    connect(mDefaultButton, &QAbstractButton::clicked, this, [this] { clickTool(mDefaultTool); });
-    connect(mLastUsedButton, &QAbstractButton::clicked, this, [this] { clickTool(mLastTool); });
-    connect(mLastUsedButton, &VeskToolButton::buttonDoubleClicked, this, [this] {
-        if (VeskToolButton* button = buttonOf(mLastTool))
-            Q_EMIT button->buttonDoubleClicked();
-    });
+    connect(mDefaultButton, &QAbstractButton::clicked, this, &VeskToolGroupWidget::defaultButtonClicked);
+    connect(mLastUsedButton, &QAbstractButton::clicked, this, &VeskToolGroupWidget::lastButtonClicked);
+    connect(mLastUsedButton, &VeskToolButton::buttonDoubleClicked, this, &VeskToolGroupWidget::lastButtonDoubleClicked);
 
     auto* proxies = new QButtonGroup(this);
     proxies->addButton(mDefaultButton);
@@ -135,6 +132,22 @@ void VeskToolGroupWidget::clickTool(ToolId inTool)
 {
     if (VeskToolButton* button = buttonOf(inTool))
         button->click();
+}
+
+void VeskToolGroupWidget::defaultButtonClicked()
+{
+    clickTool(mDefaultTool);
+}
+
+void VeskToolGroupWidget::lastButtonClicked()
+{
+    clickTool(mLastTool);
+}
+
+void VeskToolGroupWidget::lastButtonDoubleClicked()
+{
+    if (VeskToolButton* button = buttonOf(mLastTool))
+        Q_EMIT button->buttonDoubleClicked();
 }
 
 QMenu* VeskToolGroupWidget::createOtherToolsMenu()

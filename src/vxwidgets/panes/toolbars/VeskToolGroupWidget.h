@@ -32,6 +32,11 @@ public:
     /// Shows the tool as the active one. The first call builds the menu from the tools registered by then.
     void switchTools(VeskToolConstants::RUXEditToolUiId inTool);
 
+private Q_SLOTS:
+    /// Pass a click on a stand-in to the host's button of the tool it shows.
+    void defaultButtonClicked();
+    void lastButtonClicked();
+
 private:
     using ToolId = VeskToolConstants::RUXEditToolUiId;
 
@@ -46,6 +51,7 @@ private:
     bool canHandleTool(ToolId inTool) const;
     VeskToolButton* buttonOf(ToolId inTool) const;
     void clickTool(ToolId inTool);
+    void lastButtonDoubleClicked();
     QMenu* createOtherToolsMenu();
     QString menuText(const Tool& inTool) const;
     void setDefaultAndLastTools(ToolId inTool);

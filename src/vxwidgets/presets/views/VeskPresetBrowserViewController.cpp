@@ -112,10 +112,9 @@ void VeskPresetBrowserViewController::setCategoryViewMode(bool inListMode)
 {
     mListMode = inListMode;
     setupPresetSubviews();
-    // Only the overview changes with the mode. The grid or the contents list on top stays as it is: built again, it
-    // would lose the results of a search that is running.
-    if (viewIndexForTab(mCurrentTab) == kCategoryViewIndex)
-        reshowCurrentView(true);
+    // Whatever the tab shows comes to the top again. A search that is running keeps its results: the grid and the
+    // contents list fill themselves again from the controller, which holds them.
+    reshowCurrentView(true);
 }
 
 void VeskPresetBrowserViewController::addStackedView(int inIndex, IVeskKVRStackableView* inView)

@@ -17,7 +17,10 @@ constexpr int kTwelveOClock = 90 * 16;
 constexpr int kBusyArc = 120 * 16;
 
 constexpr double kSmallSpinnerStroke = 0.6;
-constexpr std::chrono::milliseconds kShortestCycle(2);
+// A spinner of no duration stands still. The busy bar halves its cycle, and a cycle of one millisecond would leave it
+// no halves.
+constexpr std::chrono::milliseconds kShortestSpinnerCycle(1);
+constexpr std::chrono::milliseconds kShortestBarCycle(2);
 
 bool isSpinner(const VeskStyleOptionProgressBar& inOption)
 {
@@ -129,7 +132,8 @@ QRect VeskProgressBarPainter::filledRect(const VeskStyleOptionProgressBar& inOpt
 
 double VeskProgressBarPainter::cyclePosition(const VeskStyleOptionProgressBar& inOption, const QWidget* inWidget) const
 {
-    const std::chrono::milliseconds cycle = std::max(mTheme->progressBarAnimationDuration(&inOption), kShortestCycle);
+    const std::chrono::milliseconds cycle = std::max(mTheme->progressBarAnimationDuration(&inOption),
+                                                     isSpinner(inOption) ? kShortestSpinnerCycle : kShortestBarCycle);
     return double((mStyle->animationTime(inWidget) % cycle).count()) / double(cycle.count());
 }
 

@@ -16,7 +16,8 @@ template <typename Code>
 concept VXFourCharCode = std::is_enum_v<Code> && std::is_same_v<std::underlying_type_t<Code>, qint32>;
 
 /// Makes the code known to Qt under the name that Q_DECLARE_METATYPE gave it, so that QMetaType::fromName() and queued
-/// connections find it. Cheap after the first call; returns the type id.
+/// connections find it. Cheap after the first call; returns the type id. The library's own codes are registered when
+/// it loads.
 template <VXFourCharCode Code>
 int VXRegisterFourCharCode()
 {

@@ -5,7 +5,6 @@
 VeskBrushModeSegmentedWidget::VeskBrushModeSegmentedWidget(QWidget* inParent)
     : VeskBinarySegmentedWidget(inParent)
 {
-    VXRegisterFourCharCode<VXBrushMode>();
     setFont(VeskFont::mainFont());
     setItemChangedCallback([this](int inIndex) { brushModeChangedCallback(inIndex); });
     addBrushMode(VXBrushModePaint, tr("Paint"), tr("Paints with white to reveal."));

@@ -6,7 +6,6 @@
 VeskLabeledBrushModeComboWidget::VeskLabeledBrushModeComboWidget(QWidget* inParent)
     : VeskLabeledComboWidget(inParent)
 {
-    VXRegisterFourCharCode<VXBrushMode>();
     addBrushMode(VXBrushModeErase, tr("Erase"));
     addBrushMode(VXBrushModePaint, tr("Paint"));
     setBrushMode(VXBrushModeErase);

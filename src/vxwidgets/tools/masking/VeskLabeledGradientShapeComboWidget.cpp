@@ -25,7 +25,6 @@ VeskLabeledGradientShapeComboWidget::~VeskLabeledGradientShapeComboWidget()
 
 void VeskLabeledGradientShapeComboWidget::fill()
 {
-    VXRegisterFourCharCode<VXPreviewGradientShape>();
     addGradientShape(VXPreviewGradientShapeCenter, tr("Center"));
     addGradientShape(VXPreviewGradientShapeEdges, tr("Edges"));
     addGradientShape(VXPreviewGradientShapeLinear, tr("Gradient"));

@@ -7,7 +7,6 @@
 VeskMaskModeComboBoxBase::VeskMaskModeComboBoxBase(QWidget* inParent)
     : VeskComboBoxBase(inParent)
 {
-    VXRegisterFourCharCode<VXPreviewContentMode>();
     CodeCombo::append(*this, VXPreviewContentModeNone, tr("None"));
     CodeCombo::append(*this, VXPreviewContentModeOverlay, tr("Overlay"));
     CodeCombo::append(*this, VXPreviewContentModeWhite, tr("White"));

@@ -51,7 +51,6 @@ int percentOf(float inFraction)
 VeskMaskPreviewWidget::VeskMaskPreviewWidget(QWidget* inParent)
     : VeskFrame(inParent)
 {
-    VXRegisterFourCharCode<VXPreviewContentMode>();
     buildForm();
     buildMaskViewMenu();
     connect(mMaskOptionsMenuButton, &VeskPopupMenuButton::triggered, this,

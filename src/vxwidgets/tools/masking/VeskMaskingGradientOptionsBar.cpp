@@ -48,7 +48,6 @@ VeskMaskingGradientOptionsBar::VeskMaskingGradientOptionsBar(bool inLinear, QWid
     : VeskToolOptionsBar(inParent)
     , mGradientShape(inLinear ? VXPreviewGradientShapeLinear : VXPreviewGradientShapeCenter)
 {
-    VXRegisterFourCharCode<VXPreviewGradientShape>();
     buildForm();
     setTabFocusChildrenOnly(true);
     mAddButton->setIcon(VXWidgetsLoadIcon(QStringLiteral(":/VXWidgets/ToolButtons/TOBPlus.png")));
