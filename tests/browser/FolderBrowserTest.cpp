@@ -152,6 +152,40 @@ private Q_SLOTS:
         QVERIFY(Test::countPixels(browser.shown("outer"), kFolderInk) > 200);
     }
 
+    void aFolderShowsItsNameWhereTheCellHasRoom_data()
+    {
+        QTest::addColumn<int>("viewWidth");
+        QTest::addColumn<int>("columns");
+        // The hosting guide's six columns in a window of the default size, and a denser and a sparser grid.
+        QTest::newRow("six in 640") << 640 << 6;
+        QTest::newRow("five in 600") << 600 << 5;
+        QTest::newRow("three in 600") << 600 << 3;
+    }
+
+    /// A folder of folders has no cover to wait for, and nothing but its name tells its cells apart.
+    void aFolderShowsItsNameWhereTheCellHasRoom()
+    {
+        QFETCH(int, viewWidth);
+        QFETCH(int, columns);
+        const Test::PhotoFolder folder;
+        for (const char* path : {"Alps/2019/a.png", "Andes/Peru/b.png", "Atlas/c.png"})
+            folder.addPhoto(path, kTeal);
+        Browser browser(folder);
+        browser.view.resize(viewWidth, 400);
+        browser.controller.setNumColumns(columns);
+        QVERIFY(browser.load());
+
+        for (const char* name : {"Alps", "Andes", "Atlas"}) {
+            const BrowserItem* cell = browser.cell(name);
+            QVERIFY(cell);
+            const QImage picture = browser.picture(name);
+            // The band of the name, under the picture and clear of the emblem of a folder with a cover.
+            const QRect band(0, picture.height() - 24, picture.width(), 20);
+            const QColor behind = picture.pixelColor(band.left() + 1, band.center().y());
+            QVERIFY2(Test::strongestContrast(picture, behind, band) >= 3, name);
+        }
+    }
+
     void subfoldersOpenAndBackReturns()
     {
         const Test::PhotoFolder folder;
