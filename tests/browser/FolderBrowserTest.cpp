@@ -11,6 +11,7 @@
 
 #include <QColorSpace>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -156,10 +157,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("viewWidth");
         QTest::addColumn<int>("columns");
-        // The hosting guide's six columns in a window of the default size, and a denser and a sparser grid.
-        QTest::newRow("six in 640") << 640 << 6;
-        QTest::newRow("five in 600") << 600 << 5;
-        QTest::newRow("three in 600") << 600 << 3;
+        QTest::addColumn<QString>("theme");
+        // The hosting guide's six columns in a window of the default size, and a sparser grid.
+        QTest::newRow("six in 640") << 640 << 6 << "dark";
+        QTest::newRow("six in 640, light") << 640 << 6 << "light";
+        QTest::newRow("five in 600") << 600 << 5 << "dark";
+        QTest::newRow("three in 600") << 600 << 3 << "dark";
     }
 
     /// A folder of folders has no cover to wait for, and nothing but its name tells its cells apart.
@@ -167,6 +170,9 @@ private Q_SLOTS:
     {
         QFETCH(int, viewWidth);
         QFETCH(int, columns);
+        QFETCH(QString, theme);
+        Test::applyTheme(theme);
+        const auto darkAgain = qScopeGuard([] { Test::applyTheme(); });
         const Test::PhotoFolder folder;
         for (const char* path : {"Alps/2019/a.png", "Andes/Peru/b.png", "Atlas/c.png"})
             folder.addPhoto(path, kTeal);
