@@ -11,6 +11,7 @@
 
 #include <QColorSpace>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -150,6 +151,45 @@ private Q_SLOTS:
         // A folder without photos of its own has nothing to wait for.
         QCOMPARE(browser.shown("outer"), browser.painted("outer"));
         QVERIFY(Test::countPixels(browser.shown("outer"), kFolderInk) > 200);
+    }
+
+    void aFolderShowsItsNameWhereTheCellHasRoom_data()
+    {
+        QTest::addColumn<int>("viewWidth");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("theme");
+        // The hosting guide's six columns in a window of the default size, and a sparser grid.
+        QTest::newRow("six in 640") << 640 << 6 << "dark";
+        QTest::newRow("six in 640, light") << 640 << 6 << "light";
+        QTest::newRow("five in 600") << 600 << 5 << "dark";
+        QTest::newRow("three in 600") << 600 << 3 << "dark";
+    }
+
+    /// A folder of folders has no cover to wait for, and nothing but its name tells its cells apart.
+    void aFolderShowsItsNameWhereTheCellHasRoom()
+    {
+        QFETCH(int, viewWidth);
+        QFETCH(int, columns);
+        QFETCH(QString, theme);
+        Test::applyTheme(theme);
+        const auto darkAgain = qScopeGuard([] { Test::applyTheme(); });
+        const Test::PhotoFolder folder;
+        for (const char* path : {"Alps/2019/a.png", "Andes/Peru/b.png", "Atlas/c.png"})
+            folder.addPhoto(path, kTeal);
+        Browser browser(folder);
+        browser.view.resize(viewWidth, 400);
+        browser.controller.setNumColumns(columns);
+        QVERIFY(browser.load());
+
+        for (const char* name : {"Alps", "Andes", "Atlas"}) {
+            const BrowserItem* cell = browser.cell(name);
+            QVERIFY(cell);
+            const QImage picture = browser.picture(name);
+            // The band of the name, under the picture and clear of the emblem of a folder with a cover.
+            const QRect band(0, picture.height() - 24, picture.width(), 20);
+            const QColor behind = picture.pixelColor(band.left() + 1, band.center().y());
+            QVERIFY2(Test::strongestContrast(picture, behind, band) >= 3, name);
+        }
     }
 
     void subfoldersOpenAndBackReturns()

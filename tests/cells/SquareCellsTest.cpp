@@ -312,7 +312,10 @@ private Q_SLOTS:
         QCOMPARE(bench.render().pixelColor(50, 50), bench.theme->backgroundColor());
         QVERIFY(!bench.model.lastRequest.isValid());
 
+        // Narrower than the photo cells' controls need, the name still has room; narrower still, it has none.
         bench.cell->setGeometry(0, 0, 100, 100);
+        QCOMPARE(bench.controls<BItemText>().size(), 1);
+        bench.cell->setGeometry(0, 0, 99, 99);
         QCOMPARE(bench.controls<BItemText>().size(), 0);
     }
 

@@ -129,8 +129,15 @@ QString unevenInk(const QList<std::pair<QString, QImage>>& inShown, qreal inRati
     if (inShown.isEmpty())
         return QStringLiteral("no icons to compare");
     QList<InkMeasure> measures;
-    for (const auto& shown : inShown)
-        measures.append(measureInk(shown.second));
+    QStringList blank;
+    for (const auto& [name, image] : inShown) {
+        measures.append(measureInk(image));
+        if (measures.last().bounds.isEmpty())
+            blank << name;
+    }
+    // Pictures that did not load are all alike, and empty.
+    if (!blank.isEmpty())
+        return QStringLiteral("no ink in %1").arg(blank.join(u", "));
     const auto sideOf = [](const InkMeasure& inMeasure) {
         return std::max(inMeasure.bounds.width(), inMeasure.bounds.height());
     };

@@ -44,7 +44,8 @@ InkMeasure measureInk(const QImage& inImage);
 
 /// Empty when the icons, each named and shown at one ratio, read as one family: the heaviest lines at most half as
 /// heavy again as the lightest, and each one's ink at least three quarters of the largest and within a square of
-/// inLive pixels at ratio 1. Otherwise the figures of every icon, for the message of a failed test.
+/// inLive pixels at ratio 1. Otherwise the figures of every icon, for the message of a failed test, or the names of
+/// those that show no ink at all, such as a picture that did not load.
 QString unevenInk(const QList<std::pair<QString, QImage>>& inShown, qreal inRatio, int inLive);
 
 } // namespace Test

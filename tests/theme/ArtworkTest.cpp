@@ -178,6 +178,18 @@ private Q_SLOTS:
         QVERIFY2(uneven.isEmpty(), qPrintable(uneven));
     }
 
+    /// A path that names no picture gives a null one, which must not pass for an icon as even as any other.
+    void aPictureThatDidNotLoadIsNeverEven()
+    {
+        const QImage reset = QPixmap(":/VXWidgets/ToolButtons/TOBReset.png").toImage();
+        QVERIFY(!reset.isNull());
+        QCOMPARE(Test::unevenInk(
+                     {{"missing", QImage()}, {"clear", Test::filled({20, 20}, Qt::transparent, QImage::Format_ARGB32)}},
+                     1, 20),
+                 "no ink in missing, clear");
+        QCOMPARE(Test::unevenInk({{"reset", reset}, {"missing", QImage()}}, 1, 20), "no ink in missing");
+    }
+
     void everyAnimationMovesAndLoops()
     {
         const QStringList paths = resourcesOfFormat("gif");

@@ -362,11 +362,13 @@ private Q_SLOTS:
         QCOMPARE(reported.last(), (QVariantList{2, most}));
     }
 
-    void laysOutNothingWithoutRoomOrMeasures()
+    void laysOutNothingWithoutMeasures()
     {
+        // On screen, a narrow view has its size and is laid out like any other.
         Browser narrow({.size{199, 400}});
         narrow.show();
-        QVERIFY(narrow.shownPhotos().isEmpty());
+        QCOMPARE(narrow.shownPhotos().size(), 36);
+        QVERIFY(narrow.cell(3)->geometry().right() < 199);
 
         Browser noColumns({.columns = 0});
         noColumns.show();

@@ -4,6 +4,7 @@
 #include <support/Input.h>
 #include <support/ModalScript.h>
 #include <support/PhotoFolder.h>
+#include <support/Pixels.h>
 
 #include <support/PresetStore.h>
 #include <support/TestBrowser.h>
@@ -117,6 +118,24 @@ QImage tilePicture(VeskGraphicsView& inView, const VXExploreKey& inKey)
     return {};
 }
 
+/// How many of the store's categories the grid draws whole inside its viewport, each with ink on its face.
+int drawnCategories(const StoreBrowser& inScene)
+{
+    const QImage shown = inScene.browser->view()->viewport()->grab().toImage();
+    // The view never moves its contents: scene units are the viewport's pixels.
+    const QTransform toPixels = QTransform::fromScale(shown.devicePixelRatio(), shown.devicePixelRatio());
+    int drawn = 0;
+    for (const std::string& category : {inScene.looks, inScene.favorites}) {
+        const BrowserItem* cell = inScene.controller().getBrowserItemByID(Test::BrowserOverStore::key(category));
+        if (!cell || !cell->isVisible())
+            continue;
+        const QRect area = toPixels.mapRect(cell->sceneBoundingRect()).toRect();
+        if (shown.rect().contains(area) && Test::strongestContrast(shown, shown.pixelColor(area.center()), area) >= 3)
+            ++drawn;
+    }
+    return drawn;
+}
+
 class PresetBrowserTest : public Test::ThemedSuite
 {
     Q_OBJECT
@@ -162,6 +181,33 @@ private Q_SLOTS:
             });
             QVERIFY2(showsPhoto, qPrintable(adapter->labelForItem(preset, VeskBrowserLabelType::Name)));
         }
+    }
+
+    void showsItsCategoriesInANarrowPaneFromTheFirstLayout_data()
+    {
+        QTest::addColumn<int>("viewWidth");
+        for (const int width : {120, 152, 176, 199})
+            QTest::addRow("%d", width) << width;
+    }
+
+    /// A preset pane is often narrower than a photo grid; its first layout is as good as any later one.
+    void showsItsCategoriesInANarrowPaneFromTheFirstLayout()
+    {
+        QFETCH(int, viewWidth);
+        StoreBrowser scene;
+        // The pane's margins, left and right.
+        const int frame = 24;
+        scene.browser->resize(viewWidth + frame, 560);
+        QVERIFY(Test::showAndActivate(*scene.browser));
+        QCOMPARE(scene.browser->view()->viewport()->width(), viewWidth);
+        QCOMPARE(scene.currentIndex(), VeskPresetBrowserViewController::kCategoryViewIndex);
+        QVERIFY(QTest::qWaitFor([&] { return drawnCategories(scene) == 2; }));
+
+        // Wider and back again, the cells follow the view.
+        scene.browser->resize(viewWidth + frame + 120, 560);
+        QVERIFY(QTest::qWaitFor([&] { return drawnCategories(scene) == 2; }));
+        scene.browser->resize(viewWidth + frame, 560);
+        QVERIFY(QTest::qWaitFor([&] { return drawnCategories(scene) == 2; }));
     }
 
     void firstAddModelOnlyShowsTheControllersModel()

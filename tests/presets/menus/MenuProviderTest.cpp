@@ -485,16 +485,24 @@ private Q_SLOTS:
         QCOMPARE(imported.front()->data()->value, QByteArray("Soft"));
         QCOMPARE(mStore->service().presetsIn(mCategory).size(), size_t(1));
 
-        // A record without a uuid is no preset: the import says so and saves nothing.
+        // A record without a uuid is no preset: the store's preset refuses it and keeps what it held, so the import
+        // goes no further than its own warning, and nothing is filed.
+        const QByteArray noUuid = R"({"name": "Soft", "usage": 2})";
+        const auto refused = makeRef<VXNDPresetWrapper>();
+        const std::string fresh = refused->uuid();
+        QVERIFY(!refused->fromJson(QJsonDocument::fromJson(noUuid).object()));
+        QCOMPARE(refused->uuid(), fresh);
+        QVERIFY(refused->name().isEmpty());
         QFile broken(folder.filePath("Broken.json"));
-        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write(R"({"name": "Soft", "usage": 2})") > 0);
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write(noUuid) > 0);
         broken.close();
         ModalScript refusal;
         refusal.on<QFileDialog>(pick(broken.fileName())).answer(QMessageBox::Ok);
         entry(*menu, "Import Preset...")->trigger();
         QVERIFY(refusal.isDone());
-        QCOMPARE(refusal.boxTexts(), QStringList{"The file holds no preset."});
+        QCOMPARE(refusal.unexpected(), QStringList());
         QCOMPARE(mStore->service().presetsIn(travel).size(), size_t(1));
+        QCOMPARE(mStore->service().presetsIn(mCategory).size(), size_t(1));
     }
 
     void showContextMenuRunsTheMenuOfTheKind()

@@ -327,7 +327,7 @@ private Q_SLOTS:
         QCOMPARE(look.dialog->getSelectedItemKey(), look.presets[2]);
     }
 
-    void controlLeftGoesBackOneCrumb()
+    void controlLeftFromACategoryReturnsToTheTop()
     {
         Look look;
         const VXExploreKey alpine = look.catalogue.addCategory("Alpine", look.landscapes);
@@ -343,6 +343,7 @@ private Q_SLOTS:
         // The crumb before is Landscapes, a category: like every crumb of a category it leads back to the top.
         QTest::keyClick(look.dialog.get(), Qt::Key_Left, Qt::ControlModifier);
         QCOMPARE(look.controller().itemCount(), 1);
+        QCOMPARE(look.controller().firstKey(), look.landscapes);
         QVERIFY(look.dialog->isVisible());
         // The keyboard's state follows the last key event.
         QTest::keyClick(look.dialog.get(), Qt::Key_Shift);

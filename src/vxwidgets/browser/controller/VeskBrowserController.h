@@ -812,8 +812,10 @@ protected:
 private:
     friend class VeskBrowserGridKeyList;
 
-    /// A narrower viewport is taken for one that has not been given its size yet.
+    /// A hidden view's viewport narrower than this is taken for one that has not been given its size yet.
     static constexpr int kMinimumViewportWidth = 200;
+    /// A view on screen has been given its size, however narrow: a preset pane may well be narrower than that.
+    bool viewportHasItsSize() const;
 
     struct LayoutPass;
     struct LayoutDamage;

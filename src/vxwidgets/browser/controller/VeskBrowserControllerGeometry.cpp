@@ -35,6 +35,11 @@ int VeskBrowserController::viewportWidth() const
     return isVerticalScroll() && width == mView->width() && bar->isVisible() ? width - bar->width() : width;
 }
 
+bool VeskBrowserController::viewportHasItsSize() const
+{
+    return mView->isVisible() || viewportWidth() >= kMinimumViewportWidth;
+}
+
 int VeskBrowserController::viewportHeight() const
 {
     const int height = mView->viewport()->height();
@@ -247,7 +252,7 @@ void VeskBrowserController::setNumRows(int inRows)
 
 void VeskBrowserController::autoAdjustNumCols()
 {
-    if (!isAutoAdjustNumCols() || viewportWidth() < kMinimumViewportWidth || mInfo.cellWidth == 0)
+    if (!isAutoAdjustNumCols() || !viewportHasItsSize() || mInfo.cellWidth == 0)
         return;
 
     const std::vector<BrowserItem*>& cells = mCells->used();

@@ -140,8 +140,7 @@ void VeskBrowserController::updatePositions(bool inSnapToRow)
     const int cellsAcross = isHorizontalScroll() ? mInfo.rows : mInfo.columns;
     if (mLayoutInProgress)
         return;
-    const bool hasRoom =
-        viewportWidth() >= kMinimumViewportWidth && cellsAcross > 0 && mInfo.cellWidth > 0 && mInfo.cellHeight > 0;
+    const bool hasRoom = viewportHasItsSize() && cellsAcross > 0 && mInfo.cellWidth > 0 && mInfo.cellHeight > 0;
     if (!hasRoom || sceneEmpty()) {
         // Without room the cells stay as they are, unless that would leave items on screen that are gone.
         const auto hasLeft = [this](const VXExploreKey& inKey) { return inKey.isValid() && indexOfGridKey(inKey) < 0; };

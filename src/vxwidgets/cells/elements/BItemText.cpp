@@ -91,6 +91,11 @@ void BItemText::showLabel(VeskBrowserLabelType inType, bool inElideNow)
         setText(controller->model()->labelForItem(mItem->getCacheKey(), inType), inElideNow, true);
 }
 
+bool BItemText::hasRoom() const
+{
+    return !collapsedHeight(*mItem);
+}
+
 void BItemText::offerToolTip(const QPoint& inScreenPos) const
 {
     if (mElided || !isVisible())

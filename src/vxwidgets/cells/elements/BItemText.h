@@ -37,6 +37,9 @@ public:
     /// Alignment and text flags; 0 centres the text.
     void setAlignment(int inFlags) { mAlignment = inFlags; }
 
+    /// Whether the cell, at its present size, has room for the row; one without room is collapsed and draws nothing.
+    bool hasRoom() const;
+
     /// A text that is not shown keeps its room.
     bool showText() const { return mShowText; }
     void setShowText(bool inShow);

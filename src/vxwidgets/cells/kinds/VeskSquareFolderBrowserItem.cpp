@@ -79,7 +79,9 @@ void VeskSquareFolderBrowserItem::setMetadata(const BItemMetadataParams& inMetad
 
 void VeskSquareFolderBrowserItem::updateControlVisibility(bool)
 {
-    mNameBar->setDocked(!mBrowserItem->isTinyMode());
+    // The bar holds nothing but the name, so it stays for as long as the name has room: the cell's tiny mode is the
+    // width below which a photo's controls no longer fit, and a cell of a dense grid is narrower than that.
+    mNameBar->setDocked(mName->hasRoom());
 }
 
 void VeskSquareFolderBrowserItem::updateText(bool inElideNow)
