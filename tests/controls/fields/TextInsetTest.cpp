@@ -382,6 +382,51 @@ private Q_SLOTS:
         QCOMPARE(firstInk(field, clear), expected);
     }
 
+    /// A strip's number stands at the right of its field. The longest that it can show stands as clear of the
+    /// field's left edge as every number stands of the right one, beside other strips as alone.
+    void aStripsNumberStandsClearOfBothEdges_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("beside");
+        for (const double value : {66.67, 33.33, 16.67, 8.33, 400.0}) {
+            QTest::addRow("%g, alone", value) << value << false;
+            QTest::addRow("%g, beside others", value) << value << true;
+        }
+    }
+
+    void aStripsNumberStandsClearOfBothEdges()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, beside);
+        QWidget bar;
+        auto* layout = new QHBoxLayout(&bar);
+        if (beside) {
+            layout->addWidget(strip<VeskBrushSizePopupSliderEditWidget>(5000).shown);
+            layout->addWidget(strip<VeskSteppedPopupSliderDoubleEditWidget>(-22.5, [](auto* inStrip) {
+                                  inStrip->setSteppedValues(-45, 45, 0.1, 1);
+                              }).shown);
+        }
+        const Field zoom = strip<VeskZoomPopupSliderEditWidget>(value);
+        layout->addWidget(zoom.shown);
+        layout->addStretch();
+        QVERIFY(Test::showAndActivate(bar));
+        bar.setFocus();
+        auto* field = static_cast<QLineEdit*>(zoom.box);
+        QCOMPARE(field->text(), QString::number(value));
+        const int width = field->width();
+
+        const QImage withText = field->grab().toImage();
+        zoom.clearText();
+        const auto [left, right] = clearance(withText, field->grab().toImage());
+        // Within a pixel: the sides of digits differ by as much.
+        const int ratio = int(withText.devicePixelRatio());
+        QVERIFY2(left >= right - ratio && right >= 2 * ratio,
+                 qPrintable(QString("%1 clear on the left and %2 on the right").arg(left).arg(right)));
+        // The field is as wide for every number of its table.
+        field->setText("1");
+        QCOMPARE(field->width(), width);
+    }
+
     /// A stock field knows nothing of the library's text margins, and still sets its text in as far from its edge.
     void aStockLineEditSetsItsTextInAsTheLibrarysOwnDoes_data()
     {
