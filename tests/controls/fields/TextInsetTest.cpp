@@ -334,15 +334,19 @@ private Q_SLOTS:
         const QString text = "Harbour at dusk";
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
+        // At the height of the fields of a form, to which a round end's curve is fitted.
+        constexpr int kLineHeight = 24;
         auto* reference = new VeskLineEdit;
         reference->setBorderStyle(VeskLineEdit::BorderHighlight);
         reference->setText(text);
+        reference->setFixedHeight(kLineHeight);
         QWidget* field = nullptr;
         std::function<void()> clear;
         if (kind == "line edit") {
             auto* edit = new VeskLineEdit;
             edit->setBorderStyle(border);
             edit->setText(text);
+            edit->setFixedHeight(kLineHeight);
             field = edit;
             clear = [edit] { edit->clear(); };
         } else if (kind == "text edit") {
