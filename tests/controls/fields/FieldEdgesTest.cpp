@@ -8,6 +8,7 @@
 #include <vxwidgets/controls/fields/VeskSearchEdit.h>
 #include <vxwidgets/controls/fields/VeskSpinBox.h>
 #include <vxwidgets/controls/text/VeskPlainTextEdit.h>
+#include <vxwidgets/controls/text/VeskTextEdit.h>
 #include <vxwidgets/controls/text/VeskTokenBox.h>
 
 #include <QApplication>
@@ -58,11 +59,10 @@ struct FieldForm
         auto* combo = new VeskComboBox;
         combo->setEditable(true);
         add("editable combo box", combo);
-        // Their frames are what hosts and the library's own plain text edit show by default.
+        // Their frames are what hosts show by default.
         add("stock line edit", new QLineEdit);
         add("stock text edit", sized(new QTextEdit));
         add("stock plain text edit", sized(new QPlainTextEdit));
-        add("plain text edit, default frame", sized(new VeskPlainTextEdit));
         window.resize(320, window.sizeHint().height());
     }
 
@@ -187,6 +187,44 @@ private Q_SLOTS:
         const QColor besideEnd = image.pixelColor(8 * int(image.devicePixelRatio()), 0);
         const QColor behind = window.palette().color(QPalette::Window);
         QVERIFY2(Test::contrast(besideEnd, behind) < 1.5, qPrintable(besideEnd.name() + " on " + behind.name()));
+    }
+
+    /// Without a border, the library's fields are bare text on their fill, the plain text edit too, whose frame
+    /// QPlainTextEdit keeps on.
+    void aFieldWithoutABorderHasNoEdge_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("look");
+        for (const char* look : {"dark", "light"}) {
+            for (const char* kind : {"line edit", "text edit", "plain text edit"})
+                QTest::addRow("%s, %s", kind, look) << QString(kind) << QString(look);
+        }
+    }
+
+    void aFieldWithoutABorderHasNoEdge()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, look);
+        Test::applyTheme(look);
+        std::unique_ptr<QWidget> field;
+        if (kind == "line edit")
+            field = std::make_unique<VeskLineEdit>();
+        else if (kind == "text edit")
+            field = std::make_unique<VeskTextEdit>();
+        else
+            field = std::make_unique<VeskPlainTextEdit>();
+        QCOMPARE(field->property("borderStyle").toInt(), int(VeskTextFieldKinds::BorderNone));
+        field->resize(160, 48);
+        QVERIFY(Test::showAndActivate(*field));
+        field->clearFocus();
+        const QImage image = field->grab().toImage();
+        const QColor fill = image.pixelColor(image.width() / 2, image.height() / 2);
+        const QPoint sides[] = {{image.width() / 2, 0},
+                                {image.width() / 2, image.height() - 1},
+                                {0, image.height() / 2},
+                                {image.width() - 1, image.height() / 2}};
+        for (const QPoint& side : sides)
+            QCOMPARE(image.pixelColor(side), fill);
     }
 
     /// An item view's editor, like any line edit with its frame turned off, is bare text on its fill.

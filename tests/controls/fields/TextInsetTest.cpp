@@ -14,6 +14,7 @@
 #include <vxwidgets/controls/sliders/VeskSteppedPopupSliderDoubleEditWidget.h>
 #include <vxwidgets/controls/sliders/VeskZoomSliders.h>
 #include <vxwidgets/controls/text/VeskPlainTextEdit.h>
+#include <vxwidgets/controls/text/VeskTextEdit.h>
 #include <vxwidgets/controls/text/VeskTokenBox.h>
 #include <vxwidgets/theme/VeskFont.h>
 #include <vxwidgets/tools/crop/VeskCropOptionsBar.h>
@@ -310,6 +311,124 @@ private Q_SLOTS:
             qPrintable(
                 QString("%1 clear on the left and %2 on the right of \"%3\"").arg(left).arg(right).arg(field.text)));
         Test::applyTheme();
+    }
+
+    /// Fields stacked in a form, with their edges in one column, start their text in one column too: line edits of
+    /// every border style, and text edits, whose document keeps a margin of its own.
+    void textStartsAtOneInsetWhateverTheField_data()
+    {
+        using Border = VeskTextFieldKinds::BorderStyle;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Border>("border");
+        for (const char* kind : {"line edit", "text edit", "plain text edit"}) {
+            QTest::addRow("%s, no border", kind) << QString(kind) << Border::BorderNone;
+            QTest::addRow("%s, highlight", kind) << QString(kind) << Border::BorderHighlight;
+            QTest::addRow("%s, standard", kind) << QString(kind) << Border::BorderStandard;
+        }
+    }
+
+    void textStartsAtOneInsetWhateverTheField()
+    {
+        QFETCH(QString, kind);
+        QFETCH(VeskTextFieldKinds::BorderStyle, border);
+        const QString text = "Harbour at dusk";
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        // At the height of the fields of a form, to which a round end's curve is fitted.
+        constexpr int kLineHeight = 24;
+        auto* reference = new VeskLineEdit;
+        reference->setBorderStyle(VeskLineEdit::BorderHighlight);
+        reference->setText(text);
+        reference->setFixedHeight(kLineHeight);
+        QWidget* field = nullptr;
+        std::function<void()> clear;
+        if (kind == "line edit") {
+            auto* edit = new VeskLineEdit;
+            edit->setBorderStyle(border);
+            edit->setText(text);
+            edit->setFixedHeight(kLineHeight);
+            field = edit;
+            clear = [edit] { edit->clear(); };
+        } else if (kind == "text edit") {
+            auto* edit = new VeskTextEdit;
+            edit->setBorderStyle(border);
+            edit->setPlainText(text);
+            edit->setFixedHeight(60);
+            field = edit;
+            clear = [edit] { edit->clear(); };
+        } else {
+            auto* edit = new VeskPlainTextEdit;
+            edit->setBorderStyle(border);
+            edit->setPlainText(text);
+            edit->setFixedHeight(60);
+            field = edit;
+            clear = [edit] { edit->clear(); };
+        }
+        field->setFont(reference->font());
+        for (QWidget* each : {static_cast<QWidget*>(reference), field}) {
+            each->setFixedWidth(200);
+            layout->addWidget(each, 0, Qt::AlignLeft);
+        }
+        QVERIFY(Test::showAndActivate(window));
+        window.setFocus();
+
+        // The first ink of the text, counted from the field's left side, where its edge is drawn.
+        const auto firstInk = [](QWidget* inField, const std::function<void()>& inClear) {
+            const QImage withText = inField->grab().toImage();
+            inClear();
+            return Test::differingArea(withText, inField->grab().toImage()).left();
+        };
+        const int expected = firstInk(reference, [reference] { reference->clear(); });
+        const int dpr = int(window.devicePixelRatio());
+        // Eight clear pixels inside the edge, as the library's boxed line edits have always kept.
+        QCOMPARE_GE(expected, 9 * dpr);
+        QCOMPARE_LE(expected, 10 * dpr);
+        QCOMPARE(firstInk(field, clear), expected);
+    }
+
+    /// A strip's number stands at the right of its field. The longest that it can show stands as clear of the
+    /// field's left edge as every number stands of the right one, beside other strips as alone.
+    void aStripsNumberStandsClearOfBothEdges_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("beside");
+        for (const double value : {66.67, 33.33, 16.67, 8.33, 400.0}) {
+            QTest::addRow("%g, alone", value) << value << false;
+            QTest::addRow("%g, beside others", value) << value << true;
+        }
+    }
+
+    void aStripsNumberStandsClearOfBothEdges()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, beside);
+        QWidget bar;
+        auto* layout = new QHBoxLayout(&bar);
+        if (beside) {
+            layout->addWidget(strip<VeskBrushSizePopupSliderEditWidget>(5000).shown);
+            layout->addWidget(strip<VeskSteppedPopupSliderDoubleEditWidget>(-22.5, [](auto* inStrip) {
+                                  inStrip->setSteppedValues(-45, 45, 0.1, 1);
+                              }).shown);
+        }
+        const Field zoom = strip<VeskZoomPopupSliderEditWidget>(value);
+        layout->addWidget(zoom.shown);
+        layout->addStretch();
+        QVERIFY(Test::showAndActivate(bar));
+        bar.setFocus();
+        auto* field = static_cast<QLineEdit*>(zoom.box);
+        QCOMPARE(field->text(), QString::number(value));
+        const int width = field->width();
+
+        const QImage withText = field->grab().toImage();
+        zoom.clearText();
+        const auto [left, right] = clearance(withText, field->grab().toImage());
+        // Within a pixel: the sides of digits differ by as much.
+        const int ratio = int(withText.devicePixelRatio());
+        QVERIFY2(left >= right - ratio && right >= 2 * ratio,
+                 qPrintable(QString("%1 clear on the left and %2 on the right").arg(left).arg(right)));
+        // The field is as wide for every number of its table.
+        field->setText("1");
+        QCOMPARE(field->width(), width);
     }
 
     /// A stock field knows nothing of the library's text margins, and still sets its text in as far from its edge.

@@ -113,9 +113,9 @@ private Q_SLOTS:
         QTest::addColumn<VeskLineEdit::BorderStyle>("border");
         QTest::addColumn<int>("least");
         QTest::addColumn<int>("most");
-        QTest::newRow("no panel") << VeskLineEdit::BorderNone << 0 << 3;
+        QTest::newRow("no panel") << VeskLineEdit::BorderNone << 8 << 9;
         QTest::newRow("filled") << VeskLineEdit::BorderHighlight << 8 << 9;
-        QTest::newRow("round ends") << VeskLineEdit::BorderStandard << 10 << 11;
+        QTest::newRow("round ends") << VeskLineEdit::BorderStandard << 8 << 9;
     }
 
     void keepsItsTextClearOfAFilledPanel()

@@ -191,17 +191,37 @@ private Q_SLOTS:
         QCOMPARE(log.take(), "pressed, changing 0.5, released, changed 0.5");
     }
 
+    /// A turn of the wheel over a panel scrolls it; a field of a row that passes under the pointer neither takes the
+    /// focus from it nor steps its value. Rows of every kind share the field's focus policy.
+    void scrollingPastARowLeavesItAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"integer", "decimal", "stepped", "stepped decimal"})
+            QTest::newRow(kind) << QString(kind);
+    }
+
     void scrollingPastARowLeavesItAlone()
     {
-        VeskHSliderEditWidget row;
-        QVERIFY(showWide(row));
+        QFETCH(QString, kind);
+        std::unique_ptr<QWidget> row;
+        if (kind == "integer")
+            row = std::make_unique<VeskHSliderEditWidget>();
+        else if (kind == "decimal")
+            row = std::make_unique<VeskGradientHSliderDoubleEditWidget>();
+        else if (kind == "stepped")
+            row = std::make_unique<VeskSteppedHSliderEditWidget>();
+        else
+            row = std::make_unique<VeskSteppedHSliderDoubleEditWidget>();
+        QVERIFY(showWide(*row));
+        auto* lineEdit = row->findChild<QLineEdit*>();
+        const QString shown = lineEdit->text();
         // Only a turn that comes from the window system can move the focus.
-        const QPoint field = row.lineEdit()->mapTo(&row, row.lineEdit()->rect().center());
-        QWheelEvent turn(field, row.mapToGlobal(field), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        const QPoint field = lineEdit->mapTo(row.get(), lineEdit->rect().center());
+        QWheelEvent turn(field, row->mapToGlobal(field), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
         QSpontaneKeyEvent::setSpontaneous(&turn);
-        qApp->notify(row.windowHandle(), &turn);
-        QVERIFY(!row.lineEdit()->hasFocus());
-        QCOMPARE(row.value(), 0);
+        qApp->notify(row->windowHandle(), &turn);
+        QVERIFY(!lineEdit->hasFocus());
+        QCOMPARE(lineEdit->text(), shown);
     }
 
     void aSteppedRowMovesThroughItsTable()

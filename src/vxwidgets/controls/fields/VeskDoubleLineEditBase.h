@@ -30,6 +30,9 @@ public:
 
     void setKeyPressIncrement(double inIncrement) { mKeyPressIncrement = inIncrement; }
 
+    /// A number as the field shows it: cut to its decimals, without trailing zeros.
+    QString written(double inValue) const;
+
 public Q_SLOTS:
     /// Surplus decimals are cut off, not rounded, and trailing zeros are left out.
     void setValue(double inValue);
@@ -57,8 +60,6 @@ private:
     void step(int inDirection) override;
     void repairText() override;
     QStringList boundTexts() const override;
-    /// A number as the field shows it: cut to its decimals, without trailing zeros.
-    QString written(double inValue) const;
 
     void onEditingText(const QString& inNewText);
     std::optional<double> parse(const QString& inText) const;

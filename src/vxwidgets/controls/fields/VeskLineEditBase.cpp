@@ -17,10 +17,10 @@ bool endsEditing(const QKeyEvent& inKey)
     return !inKey.isAutoRepeat() && (inKey.key() == Qt::Key_Tab || inKey.key() == Qt::Key_Return);
 }
 
-/// Beyond the line edit's own two pixels: the text of a filled field starts where a round end of the same height
-/// would leave it, as the style sets in the text of a stock field in a box.
-constexpr int kFilledTextInset = VeskLineEditPainter::kBoxedTextInset;
-constexpr int kRoundEndAllowance = 4;
+/// Beyond the line edit's own two pixels: the text of a field starts at one distance from its edge, whatever its border
+/// style, as the style sets in the text of a stock field in a box and the text edits set in theirs. A round end of a
+/// line edit's height curves away above and below the text, and needs no more.
+constexpr int kTextInset = VeskLineEditPainter::kBoxedTextInset;
 
 /// QLineEdit sets its text this far in from its margins, and a number fitted closely to its field wants at least as
 /// much clear room between its digits and the field's edge.
@@ -59,10 +59,8 @@ void VeskLineEditBase::updateTextInset()
     if (textMargins() != mTextInset)
         return;
     int side = 0;
-    if (mInsetsText && mBorderStyle == BorderHighlight)
-        side = kFilledTextInset;
-    else if (mInsetsText && mBorderStyle == BorderStandard)
-        side = std::max(height() / 2 - kRoundEndAllowance, kFilledTextInset);
+    if (mInsetsText && (hasFrame() || mBorderStyle != BorderNone))
+        side = kTextInset;
     else if (mBorderStyle != BorderNone && hasFrame())
         side = std::max(VeskStyleTheme::instance().fieldBorderWidth() + kClearOfEdge - kLineEditOwnMargin, 0);
     mTextInset = QMargins(side, 0, side, 0);
@@ -92,9 +90,6 @@ bool VeskLineEditBase::event(QEvent* inEvent)
     case QEvent::KeyPress:
         if (mExcludeLocaleGroupSeparator && isGroupSeparator(*static_cast<QKeyEvent*>(inEvent)))
             return true;
-        break;
-    case QEvent::Resize:
-        updateTextInset();
         break;
     default:
         if (TextFieldLook::changesTextColor(*inEvent))

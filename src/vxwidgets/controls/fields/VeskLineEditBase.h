@@ -40,9 +40,9 @@ protected:
     void enterEvent(QEnterEvent* inEvent) override;
     void leaveEvent(QEvent* inEvent) override;
 
-    /// Keeps the text clear of a filled panel's edges and round ends, unless the host sets margins of its own. Text
-    /// fields want it; number fields, which their hosts fit closely round the digits, do not, and keep only a little
-    /// room between their digits and the edge of a field that has one.
+    /// Sets the text in from the field's edge, by as much for every border style, unless the host sets margins of its
+    /// own. Text fields want it; number fields, which their hosts fit closely round the digits, do not, and keep only a
+    /// little room between their digits and the edge of a field that has one.
     void setInsetsTextFromPanel(bool inInsets);
 
 private Q_SLOTS:

@@ -22,6 +22,14 @@ constexpr int kAfterText = 2;
 /// The sizes that a long number steps down through, in points.
 constexpr double kFittingStep = 0.5;
 
+/// The width of line that a number needs. Before the text QLineEdit keeps nothing: a number that filled the line would
+/// stand at its left end, closer to the field's edge than every number stands to the right one. So a number needs as
+/// much room before it as right alignment leaves after it.
+int lineWidthFor(const QFontMetricsF& inMetrics, const QString& inText)
+{
+    return qRound(inMetrics.horizontalAdvance(inText)) + 2 * kAfterText;
+}
+
 } // namespace
 
 VeskNumberLineEditBase::VeskNumberLineEditBase(QWidget* inParent)
@@ -143,12 +151,30 @@ void VeskNumberLineEditBase::setLargestPointSize(double inPointSize)
 bool VeskNumberLineEditBase::fitsTheLine(const QFont& inFont, const QString& inText) const
 {
     const int line = contentsRect().marginsRemoved(textMargins()).width() - 2 * kLineEditOwnMargin;
-    return qRound(QFontMetricsF(inFont).horizontalAdvance(inText)) + kAfterText <= line;
+    return lineWidthFor(QFontMetricsF(inFont), inText) <= line;
+}
+
+double VeskNumberLineEditBase::smallestPointSize() const
+{
+    return std::min(mGivenFont.pointSizeF(), double(VeskFont::smallFontSize()));
+}
+
+int VeskNumberLineEditBase::widthShowing(const QStringList& inTexts) const
+{
+    // At the smallest size, below which the field never draws a number: fitting finds the size from there up.
+    QFont smallest = mGivenFont;
+    smallest.setPointSizeF(smallestPointSize());
+    const QFontMetricsF metrics(smallest);
+    const QMargins margins = contentsMargins() + textMargins();
+    int widest = 0;
+    for (const QString& text : inTexts)
+        widest = std::max(widest, lineWidthFor(metrics, text));
+    return widest + 2 * kLineEditOwnMargin + margins.left() + margins.right();
 }
 
 double VeskNumberLineEditBase::fittedPointSize(const QStringList& inTexts) const
 {
-    const double smallest = std::min(mGivenFont.pointSizeF(), double(VeskFont::smallFontSize()));
+    const double smallest = smallestPointSize();
     QFont fitted = mGivenFont;
     const auto fitsAll = [&] {
         return std::ranges::all_of(inTexts, [&](const QString& inText) { return fitsTheLine(fitted, inText); });
@@ -162,7 +188,7 @@ void VeskNumberLineEditBase::fitNumber()
 {
     if (mIsFitting || mGivenFont.pointSizeF() <= 0)
         return;
-    const double smallest = std::min(mGivenFont.pointSizeF(), double(VeskFont::smallFontSize()));
+    const double smallest = smallestPointSize();
     QFont fitted = mGivenFont;
     fitted.setPointSizeF(std::max(std::min(fittedPointSize({text()}), mLargestPointSize), smallest));
     if (fitted == font())

@@ -29,6 +29,9 @@ public:
     /// Keeps the number at this size or smaller, so that fields side by side can show their digits in one size. The
     /// field never goes below the small font for it.
     void setLargestPointSize(double inPointSize);
+    /// The width in which each of these numbers fits at the smallest size that the field draws numbers in, as clear
+    /// of its edge on the left as right alignment leaves it on the right.
+    int widthShowing(const QStringList& inTexts) const;
 
 protected:
     explicit VeskNumberLineEditBase(QWidget* inParent);
@@ -57,6 +60,7 @@ private:
     virtual QStringList boundTexts() const = 0;
 
     qint64 halfSecondsHeld() const;
+    double smallestPointSize() const;
     bool holdsForeignNotation() const;
 
     /// A field whose width is bounded, as in the strips of option bars, can be too narrow for a long number in its

@@ -16,6 +16,12 @@
 namespace {
 
 constexpr int kHeight = 24;
+constexpr int kFieldWidth = 32;
+
+int roomForLargerText()
+{
+    return 4 * VeskFont::userSelectedFontPointSizeModifier();
+}
 
 /// Matching a row changes the fonts of its fields, which would ask for the row to be matched again.
 bool sMatchingRow = false;
@@ -63,10 +69,9 @@ void VeskPopupSliderBase::buildForm()
     mPopupButton->setMaximumSize(16, 20);
     mPopupButton->setFocusPolicy(Qt::NoFocus);
 
-    const int roomForLargerText = 4 * VeskFont::userSelectedFontPointSizeModifier();
     mField->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    mField->setMinimumWidth(roomForLargerText);
-    mField->setMaximumSize(32 + roomForLargerText, 20);
+    mField->setMinimumWidth(roomForLargerText());
+    mField->setMaximumSize(kFieldWidth + roomForLargerText(), 20);
     mField->setFocusPolicy(Qt::ClickFocus);
     mField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     mField->setBorderStyle(VeskLineEditBase::BorderHighlight);
@@ -80,6 +85,12 @@ bool VeskPopupSliderBase::eventFilter(QObject* inWatched, QEvent* inEvent)
 {
     if (inWatched == mField) {
         const QEvent::Type type = inEvent->type();
+        // The field's font can change after the numbers are known, as the style polishes it. A filter sees the change
+        // before the field takes it for its own, and its polish after.
+        if (type == QEvent::Polish)
+            fitFieldToNumbers();
+        else if (type == QEvent::FontChange)
+            QMetaObject::invokeMethod(this, &VeskPopupSliderBase::fitFieldToNumbers, Qt::QueuedConnection);
         if (type == QEvent::Show || type == QEvent::Resize || type == QEvent::FontChange)
             matchDigitsOfRow();
     }
@@ -99,6 +110,22 @@ void VeskPopupSliderBase::matchDigitsOfRow()
         size = std::min(size, strip->mField->fittingPointSize());
     for (const VeskPopupSliderBase* strip : row)
         strip->mField->setLargestPointSize(size);
+}
+
+void VeskPopupSliderBase::makeRoomFor(const QStringList& inNumbers)
+{
+    mNumbersToShow = inNumbers;
+    fitFieldToNumbers();
+}
+
+void VeskPopupSliderBase::fitFieldToNumbers()
+{
+    // A table of steps such as a zoom's holds numbers like 66.67, which the small font of the field cannot show in
+    // its width as clear of the left edge as the others stand of the right one.
+    const int width = kFieldWidth + roomForLargerText();
+    const int needed = mField->widthShowing(mNumbersToShow);
+    mField->setMinimumWidth(needed > width ? needed : roomForLargerText());
+    mField->setMaximumWidth(std::max(needed, width));
 }
 
 void VeskPopupSliderBase::createPopup()

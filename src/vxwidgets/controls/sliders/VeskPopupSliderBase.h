@@ -43,6 +43,10 @@ protected:
     VeskPopupSliderWidget* popupSliderWidget() const { return mPopupSlider; }
     void addLeftWidget(QWidget* inWidget);
 
+    /// Widens the field, beyond the width that the form gives it, as far as the longest of these numbers needs in the
+    /// field's own font, so that the field keeps one width whichever of them it shows.
+    void makeRoomFor(const QStringList& inNumbers);
+
     /// What SliderLink needs to move both sliders.
     std::function<void(int)> sliderPlacer() const;
 
@@ -53,10 +57,13 @@ private:
     /// Strips side by side in one widget, as an option bar holds them, show their digits in one size: the largest in
     /// which every number that any of them can show fits its field.
     void matchDigitsOfRow();
+    void fitFieldToNumbers();
 
     VeskNumberLineEditBase* mField;
     VeskLabelSlider* mHSlider = nullptr;
     VeskPopupButton* mPopupButton = nullptr;
     VeskPopupSliderWidget* mPopupSlider = nullptr;
+    /// The numbers that the field keeps room for, beyond the ends of its range.
+    QStringList mNumbersToShow;
     QHBoxLayout* mMainLayout = nullptr;
 };

@@ -18,6 +18,7 @@ VeskSteppedPopupSliderDoubleEditWidget::VeskSteppedPopupSliderDoubleEditWidget(Q
     createPopup();
     mLink->ignoreChangesWithinStep();
     mLink->setSteps(defaultDecimalSteps(), kDefaultDecimals);
+    makeRoomForSteps();
 }
 
 VeskSteppedPopupSliderDoubleEditWidget::VeskSteppedPopupSliderDoubleEditWidget(QWidget* inParent,
@@ -69,12 +70,23 @@ void VeskSteppedPopupSliderDoubleEditWidget::decrementIndex()
 void VeskSteppedPopupSliderDoubleEditWidget::setSteppedValues(const double* inValues, int inCount, int inDecimals)
 {
     mLink->setSteps(copied(inValues, inCount), inDecimals);
+    makeRoomForSteps();
 }
 
 void VeskSteppedPopupSliderDoubleEditWidget::setSteppedValues(double inMinimum, double inMaximum, double inStep,
                                                               int inDecimals)
 {
     mLink->setSteps(evenlySpaced(inMinimum, inMaximum, inStep), inDecimals);
+    makeRoomForSteps();
+}
+
+void VeskSteppedPopupSliderDoubleEditWidget::makeRoomForSteps()
+{
+    const auto* field = static_cast<VeskDoubleLineEdit*>(numberField());
+    QStringList numbers;
+    for (const double step : mLink->steps())
+        numbers << field->written(step);
+    makeRoomFor(numbers);
 }
 
 #include "moc_VeskSteppedPopupSliderDoubleEditWidget.cpp"

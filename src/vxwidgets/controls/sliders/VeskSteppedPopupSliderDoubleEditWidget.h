@@ -48,5 +48,8 @@ Q_SIGNALS:
     void valueChanged(double newValue);
 
 private:
+    /// A step can be wider than the numbers at the ends of the table, by its decimals.
+    void makeRoomForSteps();
+
     std::unique_ptr<SliderLink<double>> mLink;
 };

@@ -1,5 +1,6 @@
 #include <vxwidgets/controls/text/VeskPlainTextEdit.h>
 
+#include <vxwidgets/controls/text/TextEditPanel_p.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 VeskPlainTextEdit::VeskPlainTextEdit(QWidget* inParent)
     : QPlainTextEdit(inParent)
 {
+    setViewportMargins(TextEditPanel::viewportMargins(*document()));
 }
 
 void VeskPlainTextEdit::setBorderStyle(BorderStyle inStyle)
@@ -15,7 +17,7 @@ void VeskPlainTextEdit::setBorderStyle(BorderStyle inStyle)
     if (mBorderStyle == inStyle)
         return;
     mBorderStyle = inStyle;
-    viewport()->update();
+    update();
 }
 
 void VeskPlainTextEdit::keyPressEvent(QKeyEvent* inEvent)
@@ -25,13 +27,16 @@ void VeskPlainTextEdit::keyPressEvent(QKeyEvent* inEvent)
     QPlainTextEdit::keyPressEvent(inEvent);
 }
 
-void VeskPlainTextEdit::paintEvent(QPaintEvent* inEvent)
+bool VeskPlainTextEdit::event(QEvent* inEvent)
 {
-    VeskStyleOptionLineEdit option;
-    initStyleOption(&option);
-    option.borderStyle = mBorderStyle;
-    QStylePainter(viewport(), this).drawPrimitive(QStyle::PE_PanelLineEdit, option);
-    QPlainTextEdit::paintEvent(inEvent);
+    // On the edit rather than its viewport, so that the panel reaches under the room beside the text too.
+    if (inEvent->type() == QEvent::Paint) {
+        VeskStyleOptionLineEdit option;
+        initStyleOption(&option);
+        option.borderStyle = mBorderStyle;
+        QStylePainter(this).drawPrimitive(QStyle::PE_PanelLineEdit, option);
+    }
+    return QPlainTextEdit::event(inEvent);
 }
 
 #include "moc_VeskPlainTextEdit.cpp"

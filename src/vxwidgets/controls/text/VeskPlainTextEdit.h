@@ -28,8 +28,8 @@ Q_SIGNALS:
     void returnKeyPressedSignal();
 
 protected:
+    bool event(QEvent* inEvent) override;
     void keyPressEvent(QKeyEvent* inEvent) override;
-    void paintEvent(QPaintEvent* inEvent) override;
 
 private:
     BorderStyle mBorderStyle = BorderNone;

@@ -1,6 +1,7 @@
 #include <vxwidgets/controls/text/VeskTextEdit.h>
 
 #include <vxwidgets/controls/fields/TextFieldLook_p.h>
+#include <vxwidgets/controls/text/TextEditPanel_p.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
 #include <QKeyEvent>
@@ -14,6 +15,7 @@ VeskTextEdit::VeskTextEdit(QWidget* inParent)
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setViewportMargins(TextEditPanel::viewportMargins(*document()));
 }
 
 void VeskTextEdit::setBorderStyle(BorderStyle inStyle)
@@ -21,7 +23,7 @@ void VeskTextEdit::setBorderStyle(BorderStyle inStyle)
     if (mBorderStyle == inStyle)
         return;
     mBorderStyle = inStyle;
-    viewport()->update();
+    update();
 }
 
 void VeskTextEdit::initStyleOption(QStyleOptionFrame* outOption) const
@@ -34,6 +36,8 @@ bool VeskTextEdit::event(QEvent* inEvent)
 {
     if (TextFieldLook::changesTextColor(*inEvent))
         setPaletteTextColor(underMouse(), !isEnabled());
+    if (inEvent->type() == QEvent::Paint)
+        paintPanel();
     return QTextEdit::event(inEvent);
 }
 
@@ -85,13 +89,13 @@ void VeskTextEdit::leaveEvent(QEvent* inEvent)
     setPaletteTextColor(false, !isEnabled());
 }
 
-void VeskTextEdit::paintEvent(QPaintEvent* inEvent)
+void VeskTextEdit::paintPanel()
 {
+    // On the edit rather than its viewport, so that the panel reaches under the room beside the text too.
     VeskStyleOptionLineEdit option;
     initStyleOption(&option);
     option.borderStyle = mBorderStyle;
-    QStylePainter(viewport(), this).drawPrimitive(QStyle::PE_PanelLineEdit, option);
-    QTextEdit::paintEvent(inEvent);
+    QStylePainter(this).drawPrimitive(QStyle::PE_PanelLineEdit, option);
 }
 
 void VeskTextEdit::setPaletteTextColor(bool isHighlighted, bool isDisabled)

@@ -35,12 +35,13 @@ protected:
     void focusOutEvent(QFocusEvent* inEvent) override;
     void enterEvent(QEnterEvent* inEvent) override;
     void leaveEvent(QEvent* inEvent) override;
-    void paintEvent(QPaintEvent* inEvent) override;
 
 private Q_SLOTS:
     void setPaletteTextColor(bool isHighlighted, bool isDisabled);
 
 private:
+    void paintPanel();
+
     BorderStyle mBorderStyle = BorderNone;
     bool mAcceptEnterKey = false;
 };

@@ -70,22 +70,35 @@ QSize VeskLineEditPainter::stockSizeFromContents(const QStyleOptionFrame& inOpti
     return inSize + QSize(2 * kBoxedTextInset, 0);
 }
 
+namespace {
+
+/// The library's text edits draw their box themselves, by their border style, and with none they have no edge.
+bool drawsItsOwnBox(const QWidget* inWidget)
+{
+    return (qobject_cast<const QTextEdit*>(inWidget) || qobject_cast<const QPlainTextEdit*>(inWidget))
+           && inWidget->property("borderStyle").isValid();
+}
+
+} // namespace
+
 bool VeskLineEditPainter::isTextEditFrame(const QStyleOptionFrame& inOption, const QWidget* inWidget)
 {
+    if (inOption.frameShape != QFrame::StyledPanel)
+        return false;
+    if (drawsItsOwnBox(inWidget))
+        return true;
     // Read-only, as a text browser is, the text is a document to read rather than a field.
     const auto* edit = qobject_cast<const QTextEdit*>(inWidget);
     const auto* plainEdit = qobject_cast<const QPlainTextEdit*>(inWidget);
-    const bool editable = (edit && !edit->isReadOnly()) || (plainEdit && !plainEdit->isReadOnly());
-    if (!editable || inOption.frameShape != QFrame::StyledPanel)
-        return false;
-    // The library's text edits draw a box of their own for a border style, which one under it would double.
-    const QVariant ownBorder = inWidget->property("borderStyle");
-    return !ownBorder.isValid() || ownBorder.toInt() == VeskTextFieldKinds::BorderNone;
+    return (edit && !edit->isReadOnly()) || (plainEdit && !plainEdit->isReadOnly());
 }
 
 void VeskLineEditPainter::drawTextEditFrame(const QStyleOptionFrame& inOption, QPainter* inPainter,
                                             const QWidget* inWidget) const
 {
+    // A frame left under such a box, as QPlainTextEdit keeps one, would be a second edge, or one where it has none.
+    if (drawsItsOwnBox(inWidget))
+        return;
     VeskStyleOptionLineEdit field(inOption);
     field.borderStyle = VeskTextFieldKinds::BorderHighlight;
     drawPanel(field, inPainter, inWidget);

@@ -22,8 +22,10 @@ public:
     QRect stockContentsRect(const QStyleOptionFrame& inOption, const QRect& inContents, const QWidget* inWidget) const;
     QSize stockSizeFromContents(const QStyleOptionFrame& inOption, const QSize& inSize, const QWidget* inWidget) const;
 
-    /// Whether a frame is that of a text edit that can be typed in, which looks like the line edits beside it.
+    /// Whether a frame is that of a text edit that can be typed in, which looks like the line edits beside it, or that
+    /// of one of the library's text edits, which draw their box themselves.
     static bool isTextEditFrame(const QStyleOptionFrame& inOption, const QWidget* inWidget);
-    /// Draws such a frame as a field in a box. Its viewport is clear, so the box shows behind the text.
+    /// Draws such a frame as a field in a box, or nothing for the library's own. The viewport is clear, so the box
+    /// shows behind the text.
     void drawTextEditFrame(const QStyleOptionFrame& inOption, QPainter* inPainter, const QWidget* inWidget) const;
 };
