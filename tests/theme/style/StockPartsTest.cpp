@@ -1,6 +1,7 @@
 #include <support/Input.h>
 #include <support/Pixels.h>
 #include <support/ThemedSuite.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -63,6 +64,29 @@ QImage lookOf(QAbstractButton* inButton, QWidget* inSurface)
 double inkContrast(const QImage& inImage)
 {
     return Test::strongestContrast(inImage, inImage.pixelColor(0, 0));
+}
+
+/// What of a glyph shows at full strength, and whether its middle is cut out of it.
+struct GlyphShape
+{
+    /// Of the pixels that differ from the surface, the share in the glyph's own colour. A glyph smoothed to another
+    /// size spreads its lines into pale pixels and keeps few at full strength.
+    double fullInk = 0;
+    /// Whether the middle of the glyph's ink shows a colour that stands out from the ink by 3:1, as a cross cut out of
+    /// a disc does.
+    bool hollowMiddle = false;
+};
+
+GlyphShape shapeOf(const QImage& inImage, const QColor& inInk)
+{
+    constexpr int kTolerance = 8;
+    const QImage image = inImage.convertToFormat(QImage::Format_RGB32);
+    const int differing = image.width() * image.height() - Test::countPixels(image, image.pixelColor(0, 0), kTolerance);
+    GlyphShape shape;
+    shape.fullInk = differing ? double(Test::countPixels(image, inInk, kTolerance)) / differing : 0;
+    const QRect ink = Test::differingArea(image, Test::filled(image.size(), image.pixelColor(0, 0)));
+    shape.hollowMiddle = ink.isValid() && Test::contrast(image.pixelColor(ink.center()), inInk) >= 3.0;
+    return shape;
 }
 
 /// Where the image differs from the surface at its corner.
@@ -158,6 +182,46 @@ private Q_SLOTS:
         const auto contrast = [&] { return inkContrast(surface->grab(shown->geometry()).toImage()); };
         // The clear button fades in.
         QTRY_VERIFY2(contrast() >= 3.0, qPrintable(QString::number(contrast())));
+    }
+
+    void tintedGlyphsKeepTheirShape_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("hollow");
+        for (const char* theme : {"dark", "light"}) {
+            QTest::addRow("%s float", theme) << theme << "float" << true;
+            QTest::addRow("%s close", theme) << theme << "close" << false;
+            QTest::addRow("%s clear button", theme) << theme << "clear button" << true;
+        }
+    }
+
+    /// The base style's glyphs take the theme's colour, and keep the lines and the cut-outs that they are drawn with.
+    void tintedGlyphsKeepTheirShape()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, part);
+        QFETCH(bool, hollow);
+        Test::applyTheme(theme);
+        const QColor ink =
+            VeskStyleTheme::instance().colorPalette().color(VeskPalette::Normal, VeskPalette::ToolButtonText);
+
+        StockChrome chrome;
+        const std::unique_ptr<QWidget> field = part == "clear button" ? stockWindow(part) : nullptr;
+        QWidget& window = field ? *field : chrome.window;
+        QVERIFY(Test::showAndActivate(window));
+        QWidget* button = field ? partOf(window, part) : chrome.part(part).first;
+        QVERIFY(button && button->isVisible());
+        QTest::mouseMove(window.windowHandle(), QPoint(1, 1));
+        QTRY_VERIFY(!button->underMouse());
+
+        QWidget* surface = button->parentWidget();
+        const auto look = [&] { return surface->grab(button->geometry()).toImage(); };
+        // The clear button fades in.
+        QTRY_VERIFY(Test::countPixels(look(), ink, 8) > 0);
+        const GlyphShape shape = shapeOf(look(), ink);
+        QVERIFY2(shape.fullInk >= 0.5, qPrintable(QString::number(shape.fullInk)));
+        QCOMPARE(shape.hollowMiddle, hollow);
     }
 
 private:

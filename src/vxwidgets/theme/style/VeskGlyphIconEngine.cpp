@@ -11,29 +11,35 @@
 namespace {
 
 constexpr int kHalfCovered = 128;
+/// Tones closer than this are one tone: the shading of a glyph, not a shape cut out of it.
+constexpr int kLeastCutOut = 64;
 
 /// The glyph's ink in one colour. The base style draws a glyph dark on a light surface and cuts its inner shapes out
-/// in white or light grey, as the cross of a clear button or the bevel of a title bar button: what is dark is ink, in
-/// the measure of its darkness, and what is light shows the surface through. The darkest solid pixel is full ink,
-/// so that a grey glyph comes out as strong as a black one.
+/// in white or a light grey, as the cross of a clear button or the bevel of a title bar button, and shades the dark
+/// a little at times. What lies near the darkest tone of the glyph's solid pixels is full ink, what lies near the
+/// lightest lets the surface show through, and the pixels of the edges in between are ink in part.
 QImage inkOf(const QImage& inShape, const QColor& inColor)
 {
     QImage ink = inShape.convertToFormat(QImage::Format_ARGB32);
     ink.setDevicePixelRatio(1);
     int darkest = 255;
+    int lightest = 0;
     for (int y = 0; y < ink.height(); ++y) {
         for (const QRgb pixel : std::span(reinterpret_cast<const QRgb*>(ink.constScanLine(y)), ink.width())) {
-            if (qAlpha(pixel) >= kHalfCovered)
+            if (qAlpha(pixel) >= kHalfCovered) {
                 darkest = std::min(darkest, qGray(pixel));
+                lightest = std::max(lightest, qGray(pixel));
+            }
         }
     }
-    // A glyph without any dark in it has only its outline to go by.
-    const int lightest = darkest < 255 ? 255 : 256;
+    const bool cutOut = lightest - darkest >= kLeastCutOut;
+    const int full = darkest + (lightest - darkest) / 4;
+    const int none = lightest - (lightest - darkest) / 4;
     const QRgb color = inColor.rgb() & RGB_MASK;
     for (int y = 0; y < ink.height(); ++y) {
         for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(ink.scanLine(y)), ink.width())) {
-            const int darkness = std::clamp(lightest - qGray(pixel), 0, lightest - darkest);
-            const int coverage = qAlpha(pixel) * darkness / (lightest - darkest);
+            const int darkness = cutOut ? std::clamp(none - qGray(pixel), 0, none - full) : 1;
+            const int coverage = qAlpha(pixel) * darkness / (cutOut ? none - full : 1);
             pixel = color | (QRgb(coverage) << 24);
         }
     }
