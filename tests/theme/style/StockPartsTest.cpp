@@ -10,8 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -52,6 +55,33 @@ struct StockChrome
     QMainWindow window;
     QDockWidget* dock = new QDockWidget("Histogram");
     QToolBar* bar = new QToolBar("Tools");
+};
+
+/// An MDI area with two labelled sub-windows side by side, the second one active.
+struct SubWindows
+{
+    SubWindows()
+    {
+        area.resize(420, 220);
+        harbour->setWindowTitle("Harbour");
+        dunes->setWindowTitle("Dunes");
+        harbour->setGeometry(0, 0, 200, 120);
+        dunes->setGeometry(210, 0, 200, 120);
+    }
+
+    [[nodiscard]] bool show()
+    {
+        if (!Test::showAndActivate(area))
+            return false;
+        area.setActiveSubWindow(dunes);
+        // Away from every button of the title bars.
+        QTest::mouseMove(area.windowHandle(), QPoint(area.width() - 2, area.height() - 2));
+        return QTest::qWaitFor([&] { return area.activeSubWindow() == dunes; });
+    }
+
+    QMdiArea area;
+    QMdiSubWindow* harbour = area.addSubWindow(new QLabel("Harbour at dawn"));
+    QMdiSubWindow* dunes = area.addSubWindow(new QLabel("Dunes at noon"));
 };
 
 /// The button as it shows on its surface, with what lies under it.
@@ -222,6 +252,80 @@ private Q_SLOTS:
         const GlyphShape shape = shapeOf(look(), ink);
         QVERIFY2(shape.fullInk >= 0.5, qPrintable(QString::number(shape.fullInk)));
         QCOMPARE(shape.hollowMiddle, hollow);
+    }
+
+    void subWindowsReadInBothThemes_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("active");
+        for (const char* theme : {"dark", "light"}) {
+            QTest::addRow("%s active", theme) << theme << true;
+            QTest::addRow("%s inactive", theme) << theme << false;
+        }
+    }
+
+    /// A sub-window's title and its buttons can be read on its title bar, active or not.
+    void subWindowsReadInBothThemes()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, active);
+        Test::applyTheme(theme);
+        SubWindows windows;
+        QVERIFY(windows.show());
+        QMdiSubWindow* sub = active ? windows.dunes : windows.harbour;
+
+        QStyleOptionTitleBar bar;
+        bar.initFrom(sub);
+        bar.titleBarFlags = sub->windowFlags();
+        bar.titleBarState = sub->windowState() | (active ? QStyle::State_Active : QStyle::State_None);
+        bar.subControls = QStyle::SC_All;
+        bar.rect = QRect(0, 0, sub->width(), sub->widget()->geometry().top());
+        const QImage title = sub->grab(bar.rect).toImage();
+        const QColor face = title.pixelColor(title.width() / 2, 1);
+        const auto rectOf = [&](QStyle::SubControl inPart) {
+            return sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, inPart, sub);
+        };
+
+        for (const QStyle::SubControl button :
+             {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarCloseButton}) {
+            const QRect rect = rectOf(button);
+            QVERIFY(rect.isValid() && bar.rect.contains(rect));
+            const QImage glyph = sub->grab(rect).toImage();
+            const double contrast = Test::strongestContrast(glyph, face);
+            QVERIFY2(contrast >= 3.0, qPrintable(QString("button %1: %2").arg(button).arg(contrast)));
+            // A glyph, neither a dot nor a face that fills the button.
+            const QSizeF ink = Test::differingArea(glyph, Test::filled(glyph.size(), face, glyph.format())).size()
+                               / glyph.devicePixelRatio();
+            const int side = std::min(rect.width(), rect.height());
+            QVERIFY2(std::max(ink.width(), ink.height()) * 3 >= side && std::max(ink.width(), ink.height()) < side,
+                     qPrintable(QString("button %1: %2x%3 in %4x%5")
+                                    .arg(button)
+                                    .arg(ink.width())
+                                    .arg(ink.height())
+                                    .arg(rect.width())
+                                    .arg(rect.height())));
+        }
+        const double titleContrast =
+            Test::strongestContrast(sub->grab(rectOf(QStyle::SC_TitleBarLabel)).toImage(), face);
+        QVERIFY2(titleContrast >= 4.5, qPrintable(QString::number(titleContrast)));
+    }
+
+    void subWindowsHaveASurfaceOfTheirOwn_data() { subWindowsReadInBothThemes_data(); }
+
+    /// What a sub-window holds lies on the sub-window, not on the area round the windows.
+    void subWindowsHaveASurfaceOfTheirOwn()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, active);
+        Test::applyTheme(theme);
+        SubWindows windows;
+        QVERIFY(windows.show());
+        QMdiSubWindow* sub = active ? windows.dunes : windows.harbour;
+        QWidget* label = sub->widget();
+        QWidget* viewport = windows.area.viewport();
+        const double contrast =
+            inkContrast(viewport->grab(QRect(label->mapTo(viewport, QPoint()), label->size())).toImage());
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
     }
 
 private:

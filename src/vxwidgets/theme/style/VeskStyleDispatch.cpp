@@ -328,6 +328,10 @@ void VeskStyle::drawComplexControl(ComplexControl inControl, const QStyleOptionC
         if (const auto option = upgradeOption<VeskStyleOptionGroupBox>(inOption, inWidget))
             return mPainters->groupBox.drawGroupBox(*option, inPainter, inWidget);
         break;
+    case CC_TitleBar:
+        if (const auto* option = qstyleoption_cast<const QStyleOptionTitleBar*>(inOption))
+            return mPainters->frame.drawTitleBar(*option, inPainter, inWidget);
+        break;
     default:
         break;
     }

@@ -13,6 +13,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -109,11 +110,12 @@ bool isComboBoxPopup(const QWidget* inWidget)
     return inWidget->windowType() == Qt::Popup && qobject_cast<const QComboBox*>(inWidget->parentWidget());
 }
 
-/// A scroll area's viewport and everything in it; nothing for any other widget.
+/// A scroll area's viewport and everything in it; nothing for any other widget. An MDI area holds windows, each with a
+/// surface of its own that its contents are written on, and paints its own background round them.
 QWidgetList scrolledWidgets(const QWidget* inWidget)
 {
     const auto* area = qobject_cast<const QAbstractScrollArea*>(inWidget);
-    if (!area || !area->viewport())
+    if (!area || !area->viewport() || qobject_cast<const QMdiArea*>(area))
         return {};
     return area->viewport()->findChildren<QWidget*>() << area->viewport();
 }
