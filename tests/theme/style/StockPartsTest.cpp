@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -60,8 +61,13 @@ struct StockChrome
 /// An MDI area with two labelled sub-windows side by side, the second one active.
 struct SubWindows
 {
-    SubWindows()
+    /// Inside a scroll area, as on a page that scrolls, or on its own.
+    explicit SubWindows(bool inScrolled = false)
     {
+        if (inScrolled) {
+            scroller = std::make_unique<QScrollArea>();
+            scroller->setWidget(&area);
+        }
         area.resize(420, 220);
         harbour->setWindowTitle("Harbour");
         dunes->setWindowTitle("Dunes");
@@ -71,14 +77,16 @@ struct SubWindows
 
     [[nodiscard]] bool show()
     {
-        if (!Test::showAndActivate(area))
+        if (!Test::showAndActivate(scroller ? *static_cast<QWidget*>(scroller.get()) : area))
             return false;
         area.setActiveSubWindow(dunes);
         // Away from every button of the title bars.
-        QTest::mouseMove(area.windowHandle(), QPoint(area.width() - 2, area.height() - 2));
+        QWidget* window = area.window();
+        QTest::mouseMove(window->windowHandle(), QPoint(window->width() - 2, window->height() - 2));
         return QTest::qWaitFor([&] { return area.activeSubWindow() == dunes; });
     }
 
+    std::unique_ptr<QScrollArea> scroller;
     QMdiArea area;
     QMdiSubWindow* harbour = area.addSubWindow(new QLabel("Harbour at dawn"));
     QMdiSubWindow* dunes = area.addSubWindow(new QLabel("Dunes at noon"));
@@ -310,15 +318,28 @@ private Q_SLOTS:
         QVERIFY2(titleContrast >= 4.5, qPrintable(QString::number(titleContrast)));
     }
 
-    void subWindowsHaveASurfaceOfTheirOwn_data() { subWindowsReadInBothThemes_data(); }
+    void subWindowsHaveASurfaceOfTheirOwn_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("scrolled");
+        for (const char* theme : {"dark", "light"}) {
+            for (const bool scrolled : {false, true}) {
+                const char* where = scrolled ? "in a scroll area" : "alone";
+                QTest::addRow("%s active %s", theme, where) << theme << true << scrolled;
+                QTest::addRow("%s inactive %s", theme, where) << theme << false << scrolled;
+            }
+        }
+    }
 
     /// What a sub-window holds lies on the sub-window, not on the area round the windows.
     void subWindowsHaveASurfaceOfTheirOwn()
     {
         QFETCH(QString, theme);
         QFETCH(bool, active);
+        QFETCH(bool, scrolled);
         Test::applyTheme(theme);
-        SubWindows windows;
+        SubWindows windows(scrolled);
         QVERIFY(windows.show());
         QMdiSubWindow* sub = active ? windows.dunes : windows.harbour;
         QWidget* label = sub->widget();

@@ -238,14 +238,11 @@ void VeskFramePainter::drawTitleBar(const QStyleOptionTitleBar& inOption, QPaint
 {
     using enum VeskPalette::PaletteGroup;
     const bool active = inOption.titleBarState & QStyle::State_Active;
-    const VeskColorPalette& colors = mTheme->colorPalette();
-    const QColor face =
-        colors.color(Normal, active ? VeskPalette::AccentButtonBackground : VeskPalette::ButtonBackground);
-    const QColor ink = colors.color(inOption.state.testFlag(QStyle::State_Enabled) ? Normal : Disabled,
-                                    active ? VeskPalette::AccentButtonText : VeskPalette::ButtonText);
+    const QColor ink = mTheme->colorPalette().color(inOption.state.testFlag(QStyle::State_Enabled) ? Normal : Disabled,
+                                                    active ? VeskPalette::AccentButtonText : VeskPalette::ButtonText);
 
     const VeskPainterGuard guard(inPainter);
-    inPainter->fillRect(inOption.rect, face);
+    inPainter->fillRect(inOption.rect, titleBarFace(active));
 
     const QRect label = style()->subControlRect(QStyle::CC_TitleBar, &inOption, QStyle::SC_TitleBarLabel, inWidget);
     if (label.isValid() && !inOption.text.isEmpty()) {
@@ -315,4 +312,19 @@ void VeskFramePainter::drawTitleBarButton(const QStyleOptionTitleBar& inOption, 
         drawTitleBarGlyph(inButton, box, inInk, inPainter);
         break;
     }
+}
+
+void VeskFramePainter::drawWindowFrame(const QStyleOptionFrame& inOption, QPainter* inPainter) const
+{
+    const int width = std::max(1, inOption.lineWidth);
+    const QRegion rim = QRegion(inOption.rect) - inOption.rect.adjusted(width, width, -width, -width);
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setClipRegion(rim, Qt::IntersectClip);
+    inPainter->fillRect(inOption.rect, titleBarFace(inOption.state.testFlag(QStyle::State_Active)));
+}
+
+QColor VeskFramePainter::titleBarFace(bool inActive) const
+{
+    return mTheme->colorPalette().color(VeskPalette::Normal,
+                                        inActive ? VeskPalette::AccentButtonBackground : VeskPalette::ButtonBackground);
 }

@@ -3,6 +3,7 @@
 #include <vxwidgets/theme/painters/VeskStylePainter_p.h>
 
 class QPen;
+class QStyleOptionFrame;
 class QStyleOptionTitleBar;
 class QWidget;
 class VeskStyleOptionFrame;
@@ -19,6 +20,8 @@ public:
     void drawShapedFrame(const VeskStyleOptionFrame& inOption, QPainter* inPainter) const;
     void drawPane(const VeskStyleOptionFramePane& inOption, QPainter* inPainter) const;
     void drawTitleBar(const QStyleOptionTitleBar& inOption, QPainter* inPainter, const QWidget* inWidget) const;
+    /// The rim round a sub-window, of its title bar's colour.
+    void drawWindowFrame(const QStyleOptionFrame& inOption, QPainter* inPainter) const;
 
 private:
     void drawStandardPane(const VeskStyleOptionFramePane& inOption, QPainter* inPainter) const;
@@ -26,6 +29,7 @@ private:
     void drawSubPane(const VeskStyleOptionFramePane& inOption, QPainter* inPainter) const;
     void drawDivider(const VeskStyleOptionFramePane& inOption, QPainter* inPainter) const;
     QPen panePen(const VeskStyleOptionFramePane& inOption) const;
+    QColor titleBarFace(bool inActive) const;
     void drawTitleBarButton(const QStyleOptionTitleBar& inOption, QStyle::SubControl inButton, const QColor& inInk,
                             QPainter* inPainter, const QWidget* inWidget) const;
 };

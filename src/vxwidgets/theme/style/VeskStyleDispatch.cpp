@@ -83,6 +83,10 @@ void VeskStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* in
         if (const auto option = upgradeOption<VeskStyleOptionFrame>(inOption, inWidget))
             return mPainters->frame.drawPanel(*option, inPainter);
         break;
+    case PE_FrameWindow:
+        if (const auto* option = qstyleoption_cast<const QStyleOptionFrame*>(inOption))
+            return mPainters->frame.drawWindowFrame(*option, inPainter);
+        break;
     case PE_FrameGroupBox:
         if (const auto option = upgradeOption<VeskStyleOptionFrame>(inOption, inWidget))
             return mPainters->groupBox.drawFrame(*option, inPainter);
