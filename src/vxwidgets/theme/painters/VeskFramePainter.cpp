@@ -113,7 +113,8 @@ void drawTitleBarGlyph(QStyle::SubControl inButton, const QRectF& inBox, const Q
         break;
     }
     case QStyle::SC_TitleBarCloseButton:
-        inPainter->setRenderHint(QPainter::Antialiasing);
+        // The box is square, so each diagonal runs through the middles of whole pixels and stays at full strength.
+        inPainter->setRenderHint(QPainter::Antialiasing, false);
         inPainter->drawLine(QLineF(box.topLeft(), box.bottomRight()));
         inPainter->drawLine(QLineF(box.topRight(), box.bottomLeft()));
         break;
@@ -294,9 +295,10 @@ void VeskFramePainter::drawTitleBarButton(const QStyleOptionTitleBar& inOption, 
     }
 
     const VeskPainterGuard guard(inPainter);
-    // Some eight pixels, whatever the size of the bar, and of an even size so that the glyph has a middle line.
+    // Half the button, and of an odd size, so that the two strokes of the cross meet in one pixel.
     constexpr int kGlyphShare = 2;
-    const int side = std::max(6, (std::min(rect.width(), rect.height()) / kGlyphShare) & ~1);
+    constexpr int kLeastSide = 7;
+    const int side = std::max(kLeastSide, (std::min(rect.width(), rect.height()) / kGlyphShare) | 1);
     const QRect box = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(side, side), rect);
     switch (inButton) {
     case QStyle::SC_TitleBarShadeButton:
