@@ -316,6 +316,22 @@ private Q_SLOTS:
         const double titleContrast =
             Test::strongestContrast(sub->grab(rectOf(QStyle::SC_TitleBarLabel)).toImage(), face);
         QVERIFY2(titleContrast >= 4.5, qPrintable(QString::number(titleContrast)));
+
+        // Under the mouse and pressed, the close button shows it, and its glyph still reads.
+        const QRect close = rectOf(QStyle::SC_TitleBarCloseButton);
+        const QImage rest = sub->grab(close).toImage();
+        QWindow* window = sub->window()->windowHandle();
+        QTest::mouseMove(window, sub->mapTo(sub->window(), close.center()));
+        QTRY_VERIFY(sub->grab(close).toImage() != rest);
+        const QImage hovered = sub->grab(close).toImage();
+        QVERIFY(Test::strongestContrast(hovered, hovered.pixelColor(1, hovered.height() / 2)) >= 3.0);
+        QTest::mousePress(window, Qt::LeftButton, {}, sub->mapTo(sub->window(), close.center()));
+        // Let go outside, so that nothing closes, whatever the outcome.
+        const auto release = qScopeGuard([&] { QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(1, 1)); });
+        QTRY_VERIFY(sub->grab(close).toImage() != hovered);
+        const QImage pressed = sub->grab(close).toImage();
+        QVERIFY(pressed != rest);
+        QVERIFY(Test::strongestContrast(pressed, pressed.pixelColor(1, pressed.height() / 2)) >= 3.0);
     }
 
     void subWindowsHaveASurfaceOfTheirOwn_data()
