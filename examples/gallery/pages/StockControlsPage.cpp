@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -376,6 +378,20 @@ QToolBar* mixedToolBar()
     return bar;
 }
 
+/// An MDI area with two sub-windows, the second one active.
+QMdiArea* subWindows()
+{
+    auto* area = sized(new QMdiArea, 420, 130);
+    QMdiSubWindow* active = nullptr;
+    for (const QString name : {"Harbour", "Dunes"}) {
+        active = area->addSubWindow(new QLabel(name + " at dawn"));
+        active->setWindowTitle(name);
+        active->setGeometry(area->subWindowList().size() == 1 ? 0 : 210, 0, 200, 120);
+    }
+    area->setActiveSubWindow(active);
+    return area;
+}
+
 void addChrome(Sheet& ioSheet)
 {
     ioSheet.addSection("Window parts");
@@ -385,6 +401,10 @@ void addChrome(Sheet& ioSheet)
     ioSheet.addRow("Dock widget", {dockWindow(false, asIs), dockWindow(false, hover), dockWindow(true, press)});
     ioSheet.addRow("Tool bar", {crowdedToolBar(asIs), crowdedToolBar(hover), crowdedToolBar(press)});
     ioSheet.addRow("Text and icons", {mixedToolBar()});
+    ioSheet.addRow("Sub-windows", {subWindows()});
+    auto* field = sized(new QLineEdit("Harbour at dawn"), kFieldWidth);
+    field->setClearButtonEnabled(true);
+    ioSheet.addRow("Clear button", {field});
 }
 
 QWidget* createPage()

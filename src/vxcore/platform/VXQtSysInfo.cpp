@@ -33,6 +33,8 @@ constinit std::atomic<Build> sBuild = Build::Debug;
 
 /// What WindowOpacityOverride makes windowOpacitySupported() answer: 0 or 1, or -1 to ask the system.
 constinit std::atomic<int> sOpacityOverride = -1;
+/// What WindowMaskOverride makes windowMasksSupported() answer, in the same way.
+constinit std::atomic<int> sMaskOverride = -1;
 
 // 125% of the usual 96.
 constexpr qreal kLargeFontDpi = 120;
@@ -138,6 +140,14 @@ bool windowOpacitySupported()
     return platform == u"windows" || platform == u"cocoa";
 }
 
+bool windowMasksSupported()
+{
+    if (const int forced = sMaskOverride; forced >= 0)
+        return forced == 1;
+    const QString platform = QGuiApplication::platformName();
+    return platform == u"xcb" || platform == u"windows" || platform == u"cocoa" || platform.startsWith(u"wayland");
+}
+
 bool systemUsingLargeFonts()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -172,6 +182,16 @@ WindowOpacityOverride::WindowOpacityOverride(bool inSupported)
 WindowOpacityOverride::~WindowOpacityOverride()
 {
     sOpacityOverride = mPrevious;
+}
+
+WindowMaskOverride::WindowMaskOverride(bool inSupported)
+    : mPrevious(sMaskOverride.exchange(inSupported ? 1 : 0))
+{
+}
+
+WindowMaskOverride::~WindowMaskOverride()
+{
+    sMaskOverride = mPrevious;
 }
 
 } // namespace VXQtSysInfo

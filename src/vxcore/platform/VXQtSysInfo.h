@@ -21,6 +21,8 @@ VXCORE_EXPORT bool isReleaseBuild();
 
 /// Whether top-level windows can be translucent.
 VXCORE_EXPORT bool windowOpacitySupported();
+/// Whether the system cuts a top-level window to the mask that it is given. Elsewhere a mask only makes Qt warn.
+VXCORE_EXPORT bool windowMasksSupported();
 /// Whether the user has enlarged text beyond the screen's pixel ratio.
 VXCORE_EXPORT bool systemUsingLargeFonts();
 
@@ -62,6 +64,20 @@ public:
 
     WindowOpacityOverride(const WindowOpacityOverride&) = delete;
     WindowOpacityOverride& operator=(const WindowOpacityOverride&) = delete;
+
+private:
+    int mPrevious;
+};
+
+/// Makes windowMasksSupported() answer as told for as long as it lives, so that both looks can be tried anywhere.
+class VXCORE_EXPORT WindowMaskOverride
+{
+public:
+    explicit WindowMaskOverride(bool inSupported);
+    ~WindowMaskOverride();
+
+    WindowMaskOverride(const WindowMaskOverride&) = delete;
+    WindowMaskOverride& operator=(const WindowMaskOverride&) = delete;
 
 private:
     int mPrevious;

@@ -1,6 +1,7 @@
 #include <support/Input.h>
 #include <support/Pixels.h>
 #include <support/ThemedSuite.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
 
@@ -13,11 +14,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -60,6 +65,40 @@ struct StockChrome
     QToolBar* bar = new QToolBar("Tools");
 };
 
+/// An MDI area with two labelled sub-windows side by side, the second one active.
+struct SubWindows
+{
+    /// Inside a scroll area, as on a page that scrolls, or on its own.
+    explicit SubWindows(bool inScrolled = false)
+    {
+        if (inScrolled) {
+            scroller = std::make_unique<QScrollArea>();
+            scroller->setWidget(&area);
+        }
+        area.resize(420, 220);
+        harbour->setWindowTitle("Harbour");
+        dunes->setWindowTitle("Dunes");
+        harbour->setGeometry(0, 0, 200, 120);
+        dunes->setGeometry(210, 0, 200, 120);
+    }
+
+    [[nodiscard]] bool show()
+    {
+        if (!Test::showAndActivate(scroller ? *static_cast<QWidget*>(scroller.get()) : area))
+            return false;
+        area.setActiveSubWindow(dunes);
+        // Away from every button of the title bars.
+        QWidget* window = area.window();
+        QTest::mouseMove(window->windowHandle(), QPoint(window->width() - 2, window->height() - 2));
+        return QTest::qWaitFor([&] { return area.activeSubWindow() == dunes; });
+    }
+
+    std::unique_ptr<QScrollArea> scroller;
+    QMdiArea area;
+    QMdiSubWindow* harbour = area.addSubWindow(new QLabel("Harbour at dawn"));
+    QMdiSubWindow* dunes = area.addSubWindow(new QLabel("Dunes at noon"));
+};
+
 /// The button as it shows on its surface, with what lies under it.
 QImage lookOf(QAbstractButton* inButton, QWidget* inSurface)
 {
@@ -70,6 +109,29 @@ QImage lookOf(QAbstractButton* inButton, QWidget* inSurface)
 double inkContrast(const QImage& inImage)
 {
     return Test::strongestContrast(inImage, inImage.pixelColor(0, 0));
+}
+
+/// What of a glyph shows at full strength, and whether its middle is cut out of it.
+struct GlyphShape
+{
+    /// Of the pixels that differ from the surface, the share in the glyph's own colour. A glyph smoothed to another
+    /// size spreads its lines into pale pixels and keeps few at full strength.
+    double fullInk = 0;
+    /// Whether the middle of the glyph's ink shows a colour that stands out from the ink by 3:1, as a cross cut out of
+    /// a disc does.
+    bool hollowMiddle = false;
+};
+
+GlyphShape shapeOf(const QImage& inImage, const QColor& inInk)
+{
+    constexpr int kTolerance = 8;
+    const QImage image = inImage.convertToFormat(QImage::Format_RGB32);
+    const int differing = image.width() * image.height() - Test::countPixels(image, image.pixelColor(0, 0), kTolerance);
+    GlyphShape shape;
+    shape.fullInk = differing ? double(Test::countPixels(image, inInk, kTolerance)) / differing : 0;
+    const QRect ink = Test::differingArea(image, Test::filled(image.size(), image.pixelColor(0, 0)));
+    shape.hollowMiddle = ink.isValid() && Test::contrast(image.pixelColor(ink.center()), inInk) >= 3.0;
+    return shape;
 }
 
 /// Where the image differs from the surface at its corner.
@@ -458,6 +520,149 @@ private Q_SLOTS:
         const auto contrast = [&] { return inkContrast(surface->grab(shown->geometry()).toImage()); };
         // The clear button fades in.
         QTRY_VERIFY2(contrast() >= 3.0, qPrintable(QString::number(contrast())));
+    }
+
+    void tintedGlyphsKeepTheirShape_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("hollow");
+        for (const char* theme : {"dark", "light"}) {
+            QTest::addRow("%s float", theme) << theme << "float" << true;
+            QTest::addRow("%s close", theme) << theme << "close" << false;
+            QTest::addRow("%s clear button", theme) << theme << "clear button" << true;
+        }
+    }
+
+    /// The base style's glyphs take the theme's colour, and keep the lines and the cut-outs that they are drawn with.
+    void tintedGlyphsKeepTheirShape()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, part);
+        QFETCH(bool, hollow);
+        Test::applyTheme(theme);
+        const QColor ink =
+            VeskStyleTheme::instance().colorPalette().color(VeskPalette::Normal, VeskPalette::ToolButtonText);
+
+        StockChrome chrome;
+        const std::unique_ptr<QWidget> field = part == "clear button" ? stockWindow(part) : nullptr;
+        QWidget& window = field ? *field : chrome.window;
+        QVERIFY(Test::showAndActivate(window));
+        QWidget* button = field ? partOf(window, part) : chrome.part(part).first;
+        QVERIFY(button && button->isVisible());
+        QTest::mouseMove(window.windowHandle(), QPoint(1, 1));
+        QTRY_VERIFY(!button->underMouse());
+
+        QWidget* surface = button->parentWidget();
+        const auto look = [&] { return surface->grab(button->geometry()).toImage(); };
+        // The clear button fades in.
+        QTRY_VERIFY(Test::countPixels(look(), ink, 8) > 0);
+        const GlyphShape shape = shapeOf(look(), ink);
+        QVERIFY2(shape.fullInk >= 0.5, qPrintable(QString::number(shape.fullInk)));
+        QCOMPARE(shape.hollowMiddle, hollow);
+    }
+
+    void subWindowsReadInBothThemes_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("active");
+        for (const char* theme : {"dark", "light"}) {
+            QTest::addRow("%s active", theme) << theme << true;
+            QTest::addRow("%s inactive", theme) << theme << false;
+        }
+    }
+
+    /// A sub-window's title and its buttons can be read on its title bar, active or not.
+    void subWindowsReadInBothThemes()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, active);
+        Test::applyTheme(theme);
+        SubWindows windows;
+        QVERIFY(windows.show());
+        QMdiSubWindow* sub = active ? windows.dunes : windows.harbour;
+
+        QStyleOptionTitleBar bar;
+        bar.initFrom(sub);
+        bar.titleBarFlags = sub->windowFlags();
+        bar.titleBarState = sub->windowState() | (active ? QStyle::State_Active : QStyle::State_None);
+        bar.subControls = QStyle::SC_All;
+        bar.rect = QRect(0, 0, sub->width(), sub->widget()->geometry().top());
+        const QImage title = sub->grab(bar.rect).toImage();
+        const QColor face = title.pixelColor(title.width() / 2, 1);
+        const auto rectOf = [&](QStyle::SubControl inPart) {
+            return sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, inPart, sub);
+        };
+
+        for (const QStyle::SubControl button :
+             {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarCloseButton}) {
+            const QRect rect = rectOf(button);
+            QVERIFY(rect.isValid() && bar.rect.contains(rect));
+            const QImage glyph = sub->grab(rect).toImage();
+            const double contrast = Test::strongestContrast(glyph, face);
+            QVERIFY2(contrast >= 3.0, qPrintable(QString("button %1: %2").arg(button).arg(contrast)));
+            // A glyph, neither a dot nor a face that fills the button.
+            const QSizeF ink = Test::differingArea(glyph, Test::filled(glyph.size(), face, glyph.format())).size()
+                               / glyph.devicePixelRatio();
+            const int side = std::min(rect.width(), rect.height());
+            QVERIFY2(std::max(ink.width(), ink.height()) * 3 >= side && std::max(ink.width(), ink.height()) < side,
+                     qPrintable(QString("button %1: %2x%3 in %4x%5")
+                                    .arg(button)
+                                    .arg(ink.width())
+                                    .arg(ink.height())
+                                    .arg(rect.width())
+                                    .arg(rect.height())));
+        }
+        const double titleContrast =
+            Test::strongestContrast(sub->grab(rectOf(QStyle::SC_TitleBarLabel)).toImage(), face);
+        QVERIFY2(titleContrast >= 4.5, qPrintable(QString::number(titleContrast)));
+
+        // Under the mouse and pressed, the close button shows it, and its glyph still reads.
+        const QRect close = rectOf(QStyle::SC_TitleBarCloseButton);
+        const QImage rest = sub->grab(close).toImage();
+        QWindow* window = sub->window()->windowHandle();
+        QTest::mouseMove(window, sub->mapTo(sub->window(), close.center()));
+        QTRY_VERIFY(sub->grab(close).toImage() != rest);
+        const QImage hovered = sub->grab(close).toImage();
+        QVERIFY(Test::strongestContrast(hovered, hovered.pixelColor(1, hovered.height() / 2)) >= 3.0);
+        QTest::mousePress(window, Qt::LeftButton, {}, sub->mapTo(sub->window(), close.center()));
+        // Let go outside, so that nothing closes, whatever the outcome.
+        const auto release = qScopeGuard([&] { QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(1, 1)); });
+        QTRY_VERIFY(sub->grab(close).toImage() != hovered);
+        const QImage pressed = sub->grab(close).toImage();
+        QVERIFY(pressed != rest);
+        QVERIFY(Test::strongestContrast(pressed, pressed.pixelColor(1, pressed.height() / 2)) >= 3.0);
+    }
+
+    void subWindowsHaveASurfaceOfTheirOwn_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("scrolled");
+        for (const char* theme : {"dark", "light"}) {
+            for (const bool scrolled : {false, true}) {
+                const char* where = scrolled ? "in a scroll area" : "alone";
+                QTest::addRow("%s active %s", theme, where) << theme << true << scrolled;
+                QTest::addRow("%s inactive %s", theme, where) << theme << false << scrolled;
+            }
+        }
+    }
+
+    /// What a sub-window holds lies on the sub-window, not on the area round the windows.
+    void subWindowsHaveASurfaceOfTheirOwn()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, active);
+        QFETCH(bool, scrolled);
+        Test::applyTheme(theme);
+        SubWindows windows(scrolled);
+        QVERIFY(windows.show());
+        QMdiSubWindow* sub = active ? windows.dunes : windows.harbour;
+        QWidget* label = sub->widget();
+        QWidget* viewport = windows.area.viewport();
+        const double contrast =
+            inkContrast(viewport->grab(QRect(label->mapTo(viewport, QPoint()), label->size())).toImage());
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
     }
 
 private:

@@ -225,6 +225,7 @@ private Q_SLOTS:
     {
         QFETCH(Opening, opening);
         const VXQtSysInfo::WindowOpacityOverride translucency(true);
+        const VXQtSysInfo::WindowMaskOverride masks(true);
         QMenu menu;
         fill(menu);
         open(menu, opening);

@@ -328,6 +328,7 @@ private Q_SLOTS:
         if (VXQtSysInfo::windowOpacitySupported())
             QSKIP("This platform shows translucent windows as they are");
         QFETCH(bool, hangsFromBar);
+        const VXQtSysInfo::WindowMaskOverride masks(true);
         QMenu menu;
         menu.setProperty("menuBarPopup", hangsFromBar);
         menu.addAction(QStringLiteral("Export Now"));
@@ -339,6 +340,33 @@ private Q_SLOTS:
         QCOMPARE(menu.mask().boundingRect(), panel);
         QVERIFY(!menu.mask().contains(panel.bottomRight() - QPoint(1, 1)));
         QCOMPARE(menu.mask().contains(panel.topLeft() + QPoint(1, 1)), hangsFromBar);
+    }
+
+    void aMenuAsksForNoMaskThatTheSystemCannotMake_data()
+    {
+        QTest::addColumn<bool>("translucent");
+        QTest::newRow("opaque windows") << false;
+        QTest::newRow("translucent windows") << true;
+    }
+
+    /// Where the system cannot cut a window, a mask would only make Qt warn each time the menu is laid out.
+    void aMenuAsksForNoMaskThatTheSystemCannotMake()
+    {
+        QFETCH(bool, translucent);
+        const VXQtSysInfo::WindowOpacityOverride translucency(translucent);
+        const VXQtSysInfo::WindowMaskOverride masks(false);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("window masks")));
+        QMenu menu;
+        menu.addAction(QStringLiteral("Export Now"));
+        menu.addAction(QStringLiteral("Export As"));
+        menu.popup(QPoint(200, 200));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(menu.mask().isEmpty());
+        QStyleHintReturnMask mask;
+        QStyleOption option;
+        option.initFrom(&menu);
+        QVERIFY(!menu.style()->styleHint(QStyle::SH_Menu_Mask, &option, &menu, &mask));
+        menu.hide();
     }
 
     void switchingAwayUndoesThePolish()

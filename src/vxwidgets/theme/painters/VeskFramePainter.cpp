@@ -4,6 +4,9 @@
 #include <vxwidgets/theme/painters/VeskDrawing.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
+#include <QIcon>
+#include <QStyleOption>
+
 #include <optional>
 
 using namespace VeskPaneKinds;
@@ -49,6 +52,75 @@ VeskPalette::PaletteGroup dividerGroup(const VeskStyleOptionFramePane& inOption)
     if (own == VeskPalette::Disabled || own == VeskPalette::Highlighted)
         return own;
     return inherited == VeskPalette::Normal ? own : inherited;
+}
+
+/// Whether the title bar shows the button, by the window's flags and state, as the base style decides.
+bool showsTitleBarButton(const QStyleOptionTitleBar& inOption, QStyle::SubControl inButton)
+{
+    if (!inOption.subControls.testFlag(inButton))
+        return false;
+    const Qt::WindowFlags flags = inOption.titleBarFlags;
+    const bool minimized = inOption.titleBarState & Qt::WindowMinimized;
+    const bool maximized = inOption.titleBarState & Qt::WindowMaximized;
+    switch (inButton) {
+    case QStyle::SC_TitleBarMinButton:
+        return flags.testFlag(Qt::WindowMinimizeButtonHint) && !minimized;
+    case QStyle::SC_TitleBarMaxButton:
+        return flags.testFlag(Qt::WindowMaximizeButtonHint) && !maximized;
+    case QStyle::SC_TitleBarNormalButton:
+        return (flags.testFlag(Qt::WindowMinimizeButtonHint) && minimized)
+               || (flags.testFlag(Qt::WindowMaximizeButtonHint) && maximized);
+    case QStyle::SC_TitleBarCloseButton:
+    case QStyle::SC_TitleBarSysMenu:
+        return flags.testFlag(Qt::WindowSystemMenuHint);
+    case QStyle::SC_TitleBarShadeButton:
+        return flags.testFlag(Qt::WindowShadeButtonHint) && !minimized;
+    case QStyle::SC_TitleBarUnshadeButton:
+        return flags.testFlag(Qt::WindowShadeButtonHint) && minimized;
+    case QStyle::SC_TitleBarContextHelpButton:
+        return flags.testFlag(Qt::WindowContextHelpButtonHint);
+    default:
+        return false;
+    }
+}
+
+/// The glyph of a title bar button in lines of one pixel, so that it stays sharp at any pixel ratio.
+void drawTitleBarGlyph(QStyle::SubControl inButton, const QRectF& inBox, const QColor& inInk, QPainter* inPainter)
+{
+    QPen pen(inInk, 1);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    inPainter->setPen(pen);
+    inPainter->setBrush(Qt::NoBrush);
+    // Lines of one pixel lie on the middle of a pixel.
+    const QRectF box = inBox.adjusted(0.5, 0.5, -0.5, -0.5);
+    constexpr qreal kBehind = 2;
+    switch (inButton) {
+    case QStyle::SC_TitleBarMinButton:
+        inPainter->drawLine(QLineF(box.bottomLeft(), box.bottomRight()));
+        break;
+    case QStyle::SC_TitleBarMaxButton:
+        inPainter->drawRect(box);
+        break;
+    case QStyle::SC_TitleBarNormalButton: {
+        const QRectF front = box.adjusted(0, kBehind, -kBehind, 0);
+        inPainter->drawRect(front);
+        inPainter->drawPolyline(QPolygonF{{front.left() + kBehind, front.top()},
+                                          {box.left() + kBehind, box.top()},
+                                          box.topRight(),
+                                          {box.right(), front.bottom() - kBehind},
+                                          {front.right(), front.bottom() - kBehind}});
+        break;
+    }
+    case QStyle::SC_TitleBarCloseButton:
+        // The box is square, so each diagonal runs through the middles of whole pixels and stays at full strength.
+        inPainter->setRenderHint(QPainter::Antialiasing, false);
+        inPainter->drawLine(QLineF(box.topLeft(), box.bottomRight()));
+        inPainter->drawLine(QLineF(box.topRight(), box.bottomLeft()));
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -158,4 +230,103 @@ QPen VeskFramePainter::panePen(const VeskStyleOptionFramePane& inOption) const
 {
     const int width = mTheme->paneLineWidth(&inOption);
     return width > 0 ? QPen(mTheme->paneBorderColor(&inOption), width) : QPen(Qt::NoPen);
+}
+
+/// The title bar of a sub-window: the active one in the accent, as the focused control is, the others in the colour of
+/// a button, each with its text and its glyphs in the colour that is meant to be read on it.
+void VeskFramePainter::drawTitleBar(const QStyleOptionTitleBar& inOption, QPainter* inPainter,
+                                    const QWidget* inWidget) const
+{
+    using enum VeskPalette::PaletteGroup;
+    const bool active = inOption.titleBarState & QStyle::State_Active;
+    const QColor ink = mTheme->colorPalette().color(inOption.state.testFlag(QStyle::State_Enabled) ? Normal : Disabled,
+                                                    active ? VeskPalette::AccentButtonText : VeskPalette::ButtonText);
+
+    const VeskPainterGuard guard(inPainter);
+    inPainter->fillRect(inOption.rect, titleBarFace(active));
+
+    const QRect label = style()->subControlRect(QStyle::CC_TitleBar, &inOption, QStyle::SC_TitleBarLabel, inWidget);
+    if (label.isValid() && !inOption.text.isEmpty()) {
+        inPainter->setPen(ink);
+        inPainter->drawText(label, Qt::AlignCenter | Qt::TextSingleLine,
+                            inPainter->fontMetrics().elidedText(inOption.text, Qt::ElideRight, label.width()));
+    }
+
+    for (const QStyle::SubControl button :
+         {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarNormalButton, QStyle::SC_TitleBarMaxButton,
+          QStyle::SC_TitleBarCloseButton, QStyle::SC_TitleBarShadeButton, QStyle::SC_TitleBarUnshadeButton,
+          QStyle::SC_TitleBarContextHelpButton}) {
+        if (showsTitleBarButton(inOption, button))
+            drawTitleBarButton(inOption, button, ink, inPainter, inWidget);
+    }
+
+    if (showsTitleBarButton(inOption, QStyle::SC_TitleBarSysMenu)) {
+        const QRect icon =
+            style()->subControlRect(QStyle::CC_TitleBar, &inOption, QStyle::SC_TitleBarSysMenu, inWidget);
+        const QIcon shown = inOption.icon.isNull()
+                                ? style()->standardIcon(QStyle::SP_TitleBarMenuButton, &inOption, inWidget)
+                                : inOption.icon;
+        if (icon.isValid())
+            shown.paint(inPainter, icon);
+    }
+}
+
+void VeskFramePainter::drawTitleBarButton(const QStyleOptionTitleBar& inOption, QStyle::SubControl inButton,
+                                          const QColor& inInk, QPainter* inPainter, const QWidget* inWidget) const
+{
+    const QRect rect = style()->subControlRect(QStyle::CC_TitleBar, &inOption, inButton, inWidget);
+    if (!rect.isValid())
+        return;
+
+    // Under the mouse and pressed, the button shows a face of the glyph's colour, faint enough that the glyph reads.
+    constexpr int kHoverAlpha = 40;
+    constexpr int kPressedAlpha = 80;
+    const bool current = inOption.activeSubControls.testFlag(inButton);
+    const bool pressed = current && inOption.state.testFlag(QStyle::State_Sunken);
+    if (current && (pressed || inOption.state.testFlag(QStyle::State_MouseOver))) {
+        QColor face = inInk;
+        face.setAlpha(pressed ? kPressedAlpha : kHoverAlpha);
+        const VeskPainterGuard guard(inPainter);
+        inPainter->setRenderHint(QPainter::Antialiasing);
+        inPainter->setPen(Qt::NoPen);
+        inPainter->setBrush(face);
+        const int radius = mTheme->toolButtonIconBackgroundRadius(nullptr);
+        inPainter->drawRoundedRect(rect, radius, radius);
+    }
+
+    const VeskPainterGuard guard(inPainter);
+    // Half the button, and of an odd size, so that the two strokes of the cross meet in one pixel.
+    constexpr int kGlyphShare = 2;
+    constexpr int kLeastSide = 7;
+    const int side = std::max(kLeastSide, (std::min(rect.width(), rect.height()) / kGlyphShare) | 1);
+    const QRect box = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(side, side), rect);
+    switch (inButton) {
+    case QStyle::SC_TitleBarShadeButton:
+    case QStyle::SC_TitleBarUnshadeButton:
+        drawArrow(inButton == QStyle::SC_TitleBarShadeButton ? Qt::UpArrow : Qt::DownArrow, inInk,
+                  mTheme->arrowSize(false), mTheme->arrowLineSize(false), rect, inPainter);
+        break;
+    case QStyle::SC_TitleBarContextHelpButton:
+        inPainter->setPen(inInk);
+        inPainter->drawText(rect, Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    default:
+        drawTitleBarGlyph(inButton, box, inInk, inPainter);
+        break;
+    }
+}
+
+void VeskFramePainter::drawWindowFrame(const QStyleOptionFrame& inOption, QPainter* inPainter) const
+{
+    const int width = std::max(1, inOption.lineWidth);
+    const QRegion rim = QRegion(inOption.rect) - inOption.rect.adjusted(width, width, -width, -width);
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setClipRegion(rim, Qt::IntersectClip);
+    inPainter->fillRect(inOption.rect, titleBarFace(inOption.state.testFlag(QStyle::State_Active)));
+}
+
+QColor VeskFramePainter::titleBarFace(bool inActive) const
+{
+    return mTheme->colorPalette().color(VeskPalette::Normal,
+                                        inActive ? VeskPalette::AccentButtonBackground : VeskPalette::ButtonBackground);
 }

@@ -3,6 +3,68 @@
 #include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+constexpr int kHalfCovered = 128;
+/// Tones closer than this are one tone: the shading of a glyph, not a shape cut out of it.
+constexpr int kLeastCutOut = 64;
+
+/// The glyph's ink in one colour. The base style draws a glyph dark on a light surface and cuts its inner shapes out
+/// in white or a light grey, as the cross of a clear button or the bevel of a title bar button, and shades the dark
+/// a little at times. What lies near the darkest tone of the glyph's solid pixels is full ink, what lies near the
+/// lightest lets the surface show through, and the pixels of the edges in between are ink in part.
+QImage inkOf(const QImage& inShape, const QColor& inColor)
+{
+    QImage ink = inShape.convertToFormat(QImage::Format_ARGB32);
+    ink.setDevicePixelRatio(1);
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = 0; y < ink.height(); ++y) {
+        for (const QRgb pixel : std::span(reinterpret_cast<const QRgb*>(ink.constScanLine(y)), ink.width())) {
+            if (qAlpha(pixel) >= kHalfCovered) {
+                darkest = std::min(darkest, qGray(pixel));
+                lightest = std::max(lightest, qGray(pixel));
+            }
+        }
+    }
+    const bool cutOut = lightest - darkest >= kLeastCutOut;
+    const int full = darkest + (lightest - darkest) / 4;
+    const int none = lightest - (lightest - darkest) / 4;
+    const QRgb color = inColor.rgb() & RGB_MASK;
+    for (int y = 0; y < ink.height(); ++y) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(ink.scanLine(y)), ink.width())) {
+            const int darkness = cutOut ? std::clamp(none - qGray(pixel), 0, none - full) : 1;
+            const int coverage = qAlpha(pixel) * darkness / (cutOut ? none - full : 1);
+            pixel = color | (QRgb(coverage) << 24);
+        }
+    }
+    return ink;
+}
+
+/// The shape at no more than the pixels given. One that the base style has only as a small bitmap is enlarged by
+/// whole pixels, which keeps its edges as sharp as they are drawn; smoothed to another size, its lines would blur into
+/// each other.
+QImage shapeAt(const QIcon& inShape, const QSize& inPixels, qreal inScale, QIcon::State inState)
+{
+    const QSize logical = (QSizeF(inPixels) / inScale).toSize();
+    QImage shape = inShape.pixmap(logical, inScale, QIcon::Normal, inState).toImage();
+    if (shape.isNull())
+        return shape;
+    shape.setDevicePixelRatio(1);
+    if (shape.width() > inPixels.width() || shape.height() > inPixels.height())
+        return shape.scaled(inPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const int factor = std::min(inPixels.width() / shape.width(), inPixels.height() / shape.height());
+    if (factor > 1)
+        shape = shape.scaled(shape.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return shape;
+}
+
+} // namespace
 
 VeskGlyphIconEngine::VeskGlyphIconEngine(const QIcon& inShape)
     : mShape(inShape)
@@ -11,23 +73,20 @@ VeskGlyphIconEngine::VeskGlyphIconEngine(const QIcon& inShape)
 
 QPixmap VeskGlyphIconEngine::pixmap(const QSize& inSize, QIcon::Mode inMode, QIcon::State inState)
 {
-    return scaledPixmap(inSize, inMode, inState, 1.0);
+    return glyph(inSize, 1.0, inMode, inState);
 }
 
 QPixmap VeskGlyphIconEngine::scaledPixmap(const QSize& inSize, QIcon::Mode inMode, QIcon::State inState, qreal inScale)
 {
-    // The shape is taken in its normal mode: the base style's disabled form is a paler grey, which the disabled
-    // colour replaces.
-    const QSize logical = (QSizeF(inSize) / inScale).toSize();
-    return tinted(mShape.pixmap(logical, inScale, QIcon::Normal, inState), inMode);
+    return glyph(inSize, inScale, inMode, inState);
 }
 
 void VeskGlyphIconEngine::paint(QPainter* inPainter, const QRect& inRect, QIcon::Mode inMode, QIcon::State inState)
 {
     const qreal ratio = inPainter->device() ? inPainter->device()->devicePixelRatio() : 1.0;
-    const QPixmap glyph = tinted(mShape.pixmap(inRect.size(), ratio, QIcon::Normal, inState), inMode);
-    const QSize size = glyph.deviceIndependentSize().toSize();
-    inPainter->drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, inRect), glyph);
+    const QPixmap drawn = glyph((QSizeF(inRect.size()) * ratio).toSize(), ratio, inMode, inState);
+    if (!drawn.isNull())
+        inPainter->drawPixmap(inRect.topLeft(), drawn);
 }
 
 QSize VeskGlyphIconEngine::actualSize(const QSize& inSize, QIcon::Mode, QIcon::State inState)
@@ -64,13 +123,24 @@ QColor VeskGlyphIconEngine::color(QIcon::Mode inMode)
     return VeskStyleTheme::instance().colorPalette().color(group, VeskPalette::ToolButtonText);
 }
 
-/// Every pixel takes the colour and keeps its own coverage.
-QPixmap VeskGlyphIconEngine::tinted(QPixmap inShape, QIcon::Mode inMode) const
+/// The glyph fills the very pixels asked for, its shape centred in them. Painters draw a pixmap of another size
+/// smoothed to the size that they draw, which would blur a glyph drawn in whole pixels.
+QPixmap VeskGlyphIconEngine::glyph(const QSize& inPixels, qreal inScale, QIcon::Mode inMode, QIcon::State inState) const
 {
-    if (inShape.isNull())
-        return inShape;
-    QPainter painter(&inShape);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(QRect(QPoint(0, 0), inShape.deviceIndependentSize().toSize()), color(inMode));
-    return inShape;
+    if (inPixels.isEmpty())
+        return {};
+    // The shape is taken in its normal mode: the base style's disabled form is a paler grey, which the disabled
+    // colour replaces.
+    const QImage shape = shapeAt(mShape, inPixels, inScale, inState);
+    if (shape.isNull())
+        return {};
+    QImage canvas(inPixels, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.drawImage(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, shape.size(), canvas.rect()).topLeft(),
+                      inkOf(shape, color(inMode)));
+    painter.end();
+    QPixmap result = QPixmap::fromImage(std::move(canvas));
+    result.setDevicePixelRatio(inScale);
+    return result;
 }

@@ -4,7 +4,8 @@
 
 /// An icon that shows another icon's shape in the theme's text colour of the mode asked for.
 ///
-/// The base style draws its window and tool bar glyphs in black, for a light surface; on a dark one they vanish.
+/// The base style draws its window and tool bar glyphs in black, for a light surface; on a dark one they vanish. What
+/// the glyph cuts out of itself in a light colour stays cut out, so that a cross on a disc still shows.
 /// Stock widgets take these icons once and keep them, so the colour is looked up each time a pixmap is made, and a
 /// newly loaded theme reaches them at the next repaint.
 class VeskGlyphIconEngine : public QIconEngine
@@ -25,7 +26,7 @@ public:
     static QColor color(QIcon::Mode inMode);
 
 private:
-    QPixmap tinted(QPixmap inShape, QIcon::Mode inMode) const;
+    QPixmap glyph(const QSize& inPixels, qreal inScale, QIcon::Mode inMode, QIcon::State inState) const;
 
     QIcon mShape;
 };

@@ -183,9 +183,9 @@ int VeskStyle::styleHint(StyleHint inHint, const QStyleOption* inOption, const Q
         return kToolButtonPopupDelayMs;
     case SH_Menu_Mask:
         // Without a compositor, or in a native window made opaque, the corners that the rounded panel leaves out
-        // would come out black.
+        // would come out black. A system that cannot cut a window leaves them so anyway.
         if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(outData);
-            mask && inOption && qobject_cast<const QMenu*>(inWidget)
+            mask && inOption && qobject_cast<const QMenu*>(inWidget) && VXQtSysInfo::windowMasksSupported()
             && (!VXQtSysInfo::windowOpacitySupported() || !VeskPopupShadow::isAvailable(inWidget))) {
             mask->region = menuPanelShape(inOption->rect, inWidget);
             return true;

@@ -83,6 +83,10 @@ void VeskStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* in
         if (const auto option = upgradeOption<VeskStyleOptionFrame>(inOption, inWidget))
             return mPainters->frame.drawPanel(*option, inPainter);
         break;
+    case PE_FrameWindow:
+        if (const auto* option = qstyleoption_cast<const QStyleOptionFrame*>(inOption))
+            return mPainters->frame.drawWindowFrame(*option, inPainter);
+        break;
     case PE_FrameGroupBox:
         if (const auto option = upgradeOption<VeskStyleOptionFrame>(inOption, inWidget))
             return mPainters->groupBox.drawFrame(*option, inPainter);
@@ -333,6 +337,10 @@ void VeskStyle::drawComplexControl(ComplexControl inControl, const QStyleOptionC
     case CC_GroupBox:
         if (const auto option = upgradeOption<VeskStyleOptionGroupBox>(inOption, inWidget))
             return mPainters->groupBox.drawGroupBox(*option, inPainter, inWidget);
+        break;
+    case CC_TitleBar:
+        if (const auto* option = qstyleoption_cast<const QStyleOptionTitleBar*>(inOption))
+            return mPainters->frame.drawTitleBar(*option, inPainter, inWidget);
         break;
     default:
         break;

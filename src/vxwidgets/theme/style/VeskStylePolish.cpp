@@ -13,6 +13,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -109,13 +110,26 @@ bool isComboBoxPopup(const QWidget* inWidget)
     return inWidget->windowType() == Qt::Popup && qobject_cast<const QComboBox*>(inWidget->parentWidget());
 }
 
-/// A scroll area's viewport and everything in it; nothing for any other widget.
+/// Whether the widget is a sub-window of an MDI area within the viewport, or lies in one.
+bool liesInSubWindow(const QWidget* inWidget, const QWidget* inViewport)
+{
+    for (const QWidget* widget = inWidget; widget && widget != inViewport; widget = widget->parentWidget()) {
+        if (qobject_cast<const QMdiSubWindow*>(widget))
+            return true;
+    }
+    return false;
+}
+
+/// A scroll area's viewport and everything in it; nothing for any other widget. A sub-window of an MDI area is left
+/// out with all that it holds: it is a window with a surface of its own, which its contents are written on.
 QWidgetList scrolledWidgets(const QWidget* inWidget)
 {
     const auto* area = qobject_cast<const QAbstractScrollArea*>(inWidget);
     if (!area || !area->viewport())
         return {};
-    return area->viewport()->findChildren<QWidget*>() << area->viewport();
+    QWidgetList widgets = area->viewport()->findChildren<QWidget*>() << area->viewport();
+    widgets.removeIf([&](const QWidget* inScrolled) { return liesInSubWindow(inScrolled, area->viewport()); });
+    return widgets;
 }
 
 void reapplyThemedText(QWidget* inWidget, const VeskStyleTheme& inTheme)
