@@ -134,6 +134,7 @@ private Q_SLOTS:
         if (VXQtSysInfo::windowOpacitySupported())
             QSKIP("This platform shows translucent windows as they are");
         QFETCH(bool, above);
+        const VXQtSysInfo::WindowMaskOverride masks(true);
         Bar bar;
         bar.button->setPopupAboveButton(above);
         bar.button->showPopup();
@@ -148,6 +149,19 @@ private Q_SLOTS:
         const int nearButton = above ? body.bottom() - 3 : body.top() + 3;
         QVERIFY(mask.contains(QPoint(body.center().x(), nearButton)));
         QVERIFY(!mask.contains(QPoint(body.left() + 2, nearButton)));
+    }
+
+    /// Where the system cannot cut a window either, a mask would only make Qt warn at every layout of the pop-up.
+    void aPopupAsksForNoMaskThatTheSystemCannotMake()
+    {
+        if (VXQtSysInfo::windowOpacitySupported())
+            QSKIP("This platform shows translucent windows as they are");
+        const VXQtSysInfo::WindowMaskOverride masks(false);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("window masks")));
+        Bar bar;
+        bar.button->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(bar.popup()));
+        QVERIFY(bar.popup()->mask().isEmpty());
     }
 
     void bodyStaysOnScreen_data()

@@ -45,6 +45,7 @@ private Q_SLOTS:
     {
         if (VXQtSysInfo::windowOpacitySupported())
             QSKIP("This platform shows translucent windows as they are");
+        const VXQtSysInfo::WindowMaskOverride masks(true);
         VeskToolTipContentFrame frame;
         frame.resize(240, 240);
         frame.show();
@@ -64,6 +65,22 @@ private Q_SLOTS:
         holder.show();
         QTRY_VERIFY(inside->isVisible());
         QVERIFY(inside->mask().isEmpty());
+    }
+
+    /// Where the system cannot cut a window either, a mask would only make Qt warn at every resize of the tip.
+    void aTipAsksForNoMaskThatTheSystemCannotMake()
+    {
+        if (VXQtSysInfo::windowOpacitySupported())
+            QSKIP("This platform shows translucent windows as they are");
+        const VXQtSysInfo::WindowMaskOverride masks(false);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("window masks")));
+        VeskToolTipContentFrame frame;
+        frame.resize(240, 240);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.resize(200, 200);
+        QTRY_COMPARE(frame.size(), QSize(200, 200));
+        QVERIFY(frame.mask().isEmpty());
     }
 };
 

@@ -216,6 +216,7 @@ private Q_SLOTS:
         const QPoint midway((globalRect(mTips.get()).center() + high.center()) / 2);
         {
             const VXQtSysInfo::WindowOpacityOverride noCompositor(false);
+            const VXQtSysInfo::WindowMaskOverride masks(true);
             VeskHighlightWidget highlight(mTips.get());
             VeskConnectingLine line(mTips.get());
             for (const QWidget* overlay : {static_cast<QWidget*>(&highlight), static_cast<QWidget*>(&line)}) {
@@ -243,6 +244,22 @@ private Q_SLOTS:
         highlight.setTargets({mHigh}, QString());
         QVERIFY(highlight.mask().isEmpty());
         QTRY_VERIFY(lit(&highlight, outline));
+    }
+
+    /// Where the system can neither show translucency nor cut a window, a mask would only make Qt warn at every
+    /// change of the strokes.
+    void overlaysAskForNoMaskThatTheSystemCannotMake()
+    {
+        const VXQtSysInfo::WindowOpacityOverride noCompositor(false);
+        const VXQtSysInfo::WindowMaskOverride masks(false);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("window masks")));
+        VeskHighlightWidget highlight(mTips.get());
+        VeskConnectingLine line(mTips.get());
+        highlight.setTargets({mHigh}, QString());
+        line.setWidgets(mTips.get(), mHigh);
+        QVERIFY(highlight.isVisible());
+        QVERIFY(highlight.mask().isEmpty());
+        QVERIFY(line.mask().isEmpty());
     }
 
     void theLineRunsFromBorderToBorder()

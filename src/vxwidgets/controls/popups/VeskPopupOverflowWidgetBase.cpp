@@ -1,5 +1,6 @@
 #include <vxwidgets/controls/popups/VeskPopupOverflowWidgetBase.h>
 
+#include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/theme/Forms_p.h>
 #include <vxwidgets/theme/VeskPopupShadow.h>
 
@@ -42,9 +43,9 @@ int VeskPopupOverflowWidgetBase::shadowSize() const
 
 void VeskPopupOverflowWidgetBase::updateMask()
 {
-    // Without a compositor the translucent shadow comes out black, so the window is cut to the card instead.
-    // Inside another widget it is translucent wherever it runs.
-    if (!VeskPopupShadow::isAvailable(this))
+    // Without a compositor the translucent shadow comes out black, so the window is cut to the card instead, where the
+    // system can cut windows at all. Inside another widget it is translucent wherever it runs.
+    if (!VeskPopupShadow::isAvailable(this) && VXQtSysInfo::windowMasksSupported())
         setMask(mArrowPane->opaqueRegion().translated(mArrowPane->pos()));
     else
         clearMask();

@@ -1,5 +1,6 @@
 #include <vxwidgets/controls/windows/VeskToolTipContentFrame.h>
 
+#include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/theme/Forms_p.h>
 #include <vxwidgets/theme/VXWidgetsWindows.h>
 #include <vxwidgets/theme/VeskPopupShadow.h>
@@ -88,9 +89,9 @@ QRect VeskToolTipContentFrame::card() const
 void VeskToolTipContentFrame::resizeEvent(QResizeEvent* inEvent)
 {
     VeskFrame::resizeEvent(inEvent);
-    // Without a compositor the translucent shadow would come out black, so the window is cut to the card instead.
-    // Inside another widget it is translucent wherever it runs.
-    if (!VeskPopupShadow::isAvailable(this)) {
+    // Without a compositor the translucent shadow would come out black, so the window is cut to the card instead,
+    // where the system can cut windows at all. Inside another widget it is translucent wherever it runs.
+    if (!VeskPopupShadow::isAvailable(this) && VXQtSysInfo::windowMasksSupported()) {
         QPainterPath shape;
         shape.addRoundedRect(card(), kCornerRadius, kCornerRadius);
         setMask(VXWidgetsOpaqueRegion(shape, size()));

@@ -72,7 +72,8 @@ void setUpRaiseTimer(QTimer& ioTimer, QWidget* inOverlay, int inDelayMs)
 
 void reshape(QWidget* ioOverlay, qreal inPenWidth, const Strokes& inStrokes)
 {
-    if (VXQtSysInfo::windowOpacitySupported()) {
+    // Where the system can cut no window either, the overlay has to show as it is.
+    if (VXQtSysInfo::windowOpacitySupported() || !VXQtSysInfo::windowMasksSupported()) {
         if (!ioOverlay->mask().isEmpty())
             ioOverlay->clearMask();
         return;
