@@ -255,6 +255,42 @@ private Q_SLOTS:
 #endif
     }
 
+    void freesTheListingOnAClear_data()
+    {
+        QTest::addColumn<bool>("withMostSelected");
+        QTest::newRow("listed") << false;
+        QTest::newRow("listed with the most-selected key") << true;
+    }
+    void freesTheListingOnAClear()
+    {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+        QSKIP("Reads the figures of the C library's allocator");
+#else
+        QFETCH(bool, withMostSelected);
+        constexpr int kCount = 1'000'000;
+        const VXSelectionChanges batch = selectingRange("k", 0, kCount);
+        const auto selection = privateSelection();
+        const qint64 empty = heapInUse();
+        selection->select(batch, 0, false);
+        selection->clearAll(0);
+        const qint64 keptUnlisted = heapInUse() - empty;
+
+        selection->select(batch, 0, false);
+        {
+            std::vector<VXExploreKey> keys;
+            VXExploreKey mostSelected;
+            if (withMostSelected)
+                selection->selectedKeys(mostSelected, keys);
+            else
+                selection->selectedKeys(keys);
+            QCOMPARE(keys.size(), size_t(kCount));
+        }
+        selection->clearAll(0);
+        // What a listed selection keeps is what an unlisted one does, give or take the noise of other threads.
+        QCOMPARE_LT(heapInUse() - empty, keptUnlisted + qint64(kCount) * 8);
+#endif
+    }
+
     void keepsRoomAcrossAClearForWhatItHeld()
     {
         // Large and small batches in turn, some of which mostly leave again before the clear.
