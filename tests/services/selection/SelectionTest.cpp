@@ -214,6 +214,44 @@ private Q_SLOTS:
             QCOMPARE(selection->selectedState(key), fresh->selectedState(key));
     }
 
+    void keepsAHandedOverBatchApartFromItsOwnKeys_data()
+    {
+        QTest::addColumn<bool>("batchChangesFirst");
+        QTest::newRow("the selection changes first") << false;
+        QTest::newRow("the batch changes first") << true;
+    }
+    void keepsAHandedOverBatchApartFromItsOwnKeys()
+    {
+        // A batch into an empty selection goes in whole, as the caller's list; from then on each changes alone.
+        QFETCH(bool, batchChangesFirst);
+        VXSelectionChanges batch = selectingRange("k", 0, 100);
+        const QString handedOver = text(batch);
+        const auto selection = privateSelection();
+        selection->select(batch, 0, false);
+        const auto changeBatch = [&] {
+            batch[3].state = kVXNotSelected;
+            batch.removeLast();
+        };
+        if (batchChangesFirst)
+            changeBatch();
+        selection->deselect(key("k1"), 0);
+        selection->select(key("k7"), kVXMostSelected, 0, false);
+        selection->rekey(key("k2"), key("x"));
+        if (!batchChangesFirst) {
+            QCOMPARE(text(batch), handedOver);
+            changeBatch();
+        }
+        QCOMPARE(batch.size(), 99);
+        QCOMPARE(selection->countOfSelected(), 99);
+        QCOMPARE(selection->selectedState(key("k0")), kVXMostSelected);
+        QCOMPARE(selection->selectedState(key("k1")), kVXNotSelected);
+        QCOMPARE(selection->selectedState(key("k2")), kVXNotSelected);
+        QCOMPARE(selection->selectedState(key("x")), kVXSelected);
+        QCOMPARE(selection->selectedState(key("k3")), kVXSelected);
+        QCOMPARE(selection->selectedState(key("k99")), kVXSelected);
+        QCOMPARE(selection->mostSelectedKey(), key("k7"));
+    }
+
     void keepsMemoryAcrossAClearWithinBounds_data()
     {
         QTest::addColumn<int>("count");

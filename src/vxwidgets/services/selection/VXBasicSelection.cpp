@@ -39,7 +39,10 @@ void VXBasicSelection::select(const VXSelectionChanges& inPairs, size_t, bool)
             ++first;
             continue;
         }
-        mKeysDirty |= mStates->setAll(std::span(inPairs).subspan(first, end - first));
+        if (first == 0 && end == count && mStates->adopt(inPairs))
+            mKeysDirty = true;
+        else
+            mKeysDirty |= mStates->setAll(std::span(inPairs).subspan(first, end - first));
         if (primary >= 0)
             mMostSelectedKey = mLastSelectedKey = inPairs[primary].key;
         first = end;
