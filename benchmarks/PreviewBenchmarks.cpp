@@ -11,6 +11,10 @@
 #include <QImageReader>
 #include <QRandomGenerator>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -185,5 +189,151 @@ const Bench::Target kMemory[] = {
      "memoryWhileScrolling/4000:megabytes", 1.05},
 };
 #endif
+
+} // namespace
+
+namespace {
+
+constexpr int kWaitingClients = 8;
+constexpr int kWaitingPhotos = 400;
+constexpr int kJobsInAChain = 100;
+
+/// Jobs that wait behind the ones taken: the renders of several clients over many photos, each client's at priorities
+/// of its own, all below those of the chain that is timed. The service is paused while they are queued.
+class WaitingJobs
+{
+public:
+    WaitingJobs(VXPreviewSvc& ioService, const VXRef<__VXImage>& inPixels)
+        : mService(ioService)
+        , mPixels(inPixels)
+    {
+        for (int client = 0; client < kWaitingClients; ++client)
+            mClients.push_back(mService.subscribeInline([](const VXPreviewResult&) {}));
+    }
+    ~WaitingJobs() { cancel(std::ssize(mJobs)); }
+    Q_DISABLE_COPY_MOVE(WaitingJobs)
+
+    void queue(int inCount)
+    {
+        for (int index = 0; index < inCount; ++index) {
+            const auto number = qsizetype(mJobs.size());
+            VXPreviewSvcParams params{mClients[number % kWaitingClients].clientID(),
+                                      VXExploreKey("/photos/IMG_" + std::to_string(number % kWaitingPhotos) + ".jpg")};
+            params.setBaseImage(mPixels.get());
+            params.targetSize = QSize(8, 8);
+            params.priority = int(number % 5);
+            mService.queueJob(&params);
+            mJobs.push_back(params.jobID);
+        }
+    }
+    /// The last jobs queued.
+    void cancel(qsizetype inCount)
+    {
+        for (; inCount > 0; --inCount) {
+            mService.cancelJob(mJobs.back());
+            mJobs.pop_back();
+        }
+    }
+
+private:
+    VXPreviewSvc& mService;
+    VXRef<__VXImage> mPixels;
+    std::vector<VXPreviewSubscription> mClients;
+    std::vector<VXPreviewJobID> mJobs;
+};
+
+/// A client whose every result queues its next job, above every waiting one, for as long as a chain lasts. One worker
+/// takes them, so each link is one job taken from among those that wait.
+class Chain
+{
+public:
+    Chain(VXPreviewSvc& ioService, const VXRef<__VXImage>& inPixels)
+        : mService(ioService)
+        , mPixels(inPixels)
+        , mSubscription(mService.subscribeInline([this](const VXPreviewResult&) { next(); }))
+    {
+    }
+
+    /// The seconds from the first job queued to the last one's result.
+    double run()
+    {
+        std::unique_lock lock(mLock);
+        mLeft = kJobsInAChain;
+        const auto start = std::chrono::steady_clock::now();
+        queueOne();
+        mService.resume();
+        mDone.wait(lock, [&] { return mLeft == 0; });
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    void next()
+    {
+        const std::scoped_lock lock(mLock);
+        if (--mLeft > 0) {
+            queueOne();
+            return;
+        }
+        // The waiting jobs stay where they are until the next chain.
+        mService.pause();
+        mDone.notify_all();
+    }
+
+    void queueOne()
+    {
+        VXPreviewSvcParams params{mSubscription.clientID(), VXExploreKey("/photos/chain.jpg")};
+        params.setBaseImage(mPixels.get());
+        params.targetSize = QSize(8, 8);
+        params.priority = 100;
+        mService.queueJob(&params);
+    }
+
+    VXPreviewSvc& mService;
+    VXRef<__VXImage> mPixels;
+    VXPreviewSubscription mSubscription;
+    std::mutex mLock;
+    std::condition_variable mDone;
+    int mLeft = 0;
+};
+
+/// Chains among 1,000 and among 10,000 waiting jobs, in turns, so that both meet the machine in the same mood; the
+/// counters are the seconds of a link among each. The first chain after the waiting jobs changed is slower, whatever
+/// their number, and doesn't count.
+void takeNextPreviewJob(benchmark::State& ioState)
+{
+    const Test::PhotoServices services;
+    const std::shared_ptr<VXPreviewSvc> service = VXPreviewSvc::instance();
+    service->setThreadCount(1);
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    const auto pixels = makeRef<__VXImage>(image);
+
+    service->pause();
+    WaitingJobs waiting(*service, pixels);
+    Chain chain(*service, pixels);
+    waiting.queue(1'000);
+    chain.run();
+
+    double few = 0;
+    double many = 0;
+    for (auto _ : ioState) {
+        const double amongFew = chain.run();
+        waiting.queue(9'000);
+        chain.run();
+        const double amongMany = chain.run();
+        waiting.cancel(9'000);
+        chain.run();
+        few += amongFew;
+        many += amongMany;
+        ioState.SetIterationTime(amongMany);
+    }
+    const auto links = double(ioState.iterations()) * kJobsInAChain;
+    ioState.counters["among10000"] = many / links;
+    ioState.counters["among1000"] = few / links;
+}
+BENCHMARK(takeNextPreviewJob)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+const Bench::Target kTakingJobs{"Taking the next preview job among 10,000 waiting, against 1,000",
+                                "takeNextPreviewJob:among10000", "takeNextPreviewJob:among1000", 1.5};
 
 } // namespace

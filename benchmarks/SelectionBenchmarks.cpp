@@ -46,7 +46,9 @@ void selectKeys(benchmark::State& ioState)
     }
 }
 
-/// The same keys and states, filled and emptied in the same way, in a plain QHash.
+/// The same keys and states, filled and emptied in the same way, in a plain QHash. It is emptied key by key, which
+/// keeps its memory as the selection keeps its own: QHash::clear() would give it back, and every round would take it
+/// from the system again.
 void selectKeysInQHash(benchmark::State& ioState)
 {
     const VXSelectionChanges changes = selectingAll(ioState.range(0));
@@ -60,14 +62,15 @@ void selectKeysInQHash(benchmark::State& ioState)
                 states.insert(key, state);
         }
     };
+    const auto empty = [&] { states.removeIf([](const auto&) { return true; }); };
     fill();
-    states.clear();
+    empty();
     for (auto _ : ioState) {
         fill();
         benchmark::DoNotOptimize(states);
 
         ioState.PauseTiming();
-        states.clear();
+        empty();
         ioState.ResumeTiming();
     }
 }

@@ -161,7 +161,8 @@ BENCHMARK(textOpacityDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(mergeColorOverDocument)->Unit(benchmark::kMicrosecond);
 
 const Bench::Target kKeystroke{
-    "A keystroke in a 1,024-character box of 50 runs at magnification 3, against a plain QTextEdit",
+    "A keystroke in a 1,024-character box of 50 runs at magnification 3, against a QTextEdit with the box's "
+    "translucent background",
     "keystrokeInTextBox", "keystrokeInPlainTextEdit", 1.5};
 const Bench::Target kOpacityStep{"A text-opacity drag step over that box, against one merge of the colour",
                                  "textOpacityDragStep", "mergeColorOverDocument", 2};

@@ -17,7 +17,8 @@ double secondsPerIteration(const Run& inRun)
     return (usesClock ? inRun.real_accumulated_time : inRun.cpu_accumulated_time) / double(inRun.iterations);
 }
 
-/// Prints as usual, and keeps the best of each benchmark's repetitions: noise only ever adds time.
+/// Prints as usual, and keeps the best of each benchmark's repetitions, since noise only ever adds time; and every
+/// repetition's counters, for the ratios of two sides taken in turns.
 class CollectingReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -44,12 +45,20 @@ public:
         mResults[name] = secondsPerIteration(best);
         for (const auto& [counter, value] : best.counters)
             mResults[name + ':' + counter] = value;
+        for (const Run& repetition : measured) {
+            if (repetition.error_occurred)
+                continue;
+            for (const auto& [counter, value] : repetition.counters)
+                mRepetitions[name + ':' + counter].push_back(value);
+        }
     }
 
     const Bench::Results& results() const { return mResults; }
+    const Bench::Repetitions& repetitions() const { return mRepetitions; }
 
 private:
     Bench::Results mResults;
+    Bench::Repetitions mRepetitions;
 };
 
 } // namespace
@@ -66,6 +75,7 @@ int main(int argc, char* argv[])
 
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    return Bench::reportTargets(reporter.results(), benchmark::GetBenchmarkFilter().empty()) ? EXIT_SUCCESS
-                                                                                             : EXIT_FAILURE;
+    return Bench::reportTargets(reporter.results(), reporter.repetitions(), benchmark::GetBenchmarkFilter().empty())
+               ? EXIT_SUCCESS
+               : EXIT_FAILURE;
 }

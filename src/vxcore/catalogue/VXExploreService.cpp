@@ -3,6 +3,7 @@
 #include <vxcore/catalogue/VXExploreResultView.h>
 #include <vxcore/catalogue/VXNaturalOrder.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QUuid>
@@ -20,8 +21,9 @@ struct RunningService
 
 RunningService& running()
 {
-    static RunningService instance;
-    return instance;
+    // Never destroyed, so that a listener held in a static made before it can still leave the service at exit.
+    static auto* const sRunning = new RunningService;
+    return *sRunning;
 }
 
 VXExploreKey makeGuidKey(ExploreItemType inType)
@@ -79,8 +81,12 @@ void sortEntries(std::vector<SortEntry>& ioEntries, const VXExploreSortParams& i
 void VXExploreService::startup()
 {
     const std::scoped_lock lock(running().lock);
-    if (!running().service)
-        running().service = VXRef<VXExploreService>::adopt(new VXExploreService);
+    if (running().service)
+        return;
+    running().service = VXRef<VXExploreService>::adopt(new VXExploreService);
+    // Its threads stop with the application, since the holder that would stop them at exit is never destroyed.
+    qRemovePostRoutine(shutdown);
+    qAddPostRoutine(shutdown);
 }
 
 void VXExploreService::shutdown()

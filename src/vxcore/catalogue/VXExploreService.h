@@ -47,7 +47,7 @@ using VXExploreServiceListener = IVXMessageBusListener<_VXExploreServiceChange>;
 class VXCORE_EXPORT VXExploreService : public CBaseCore
 {
 public:
-    /// Starts an empty catalogue, unless one is running.
+    /// Starts an empty catalogue, unless one is running. It shuts down with the application at the latest.
     static void startup();
     /// Those who still hold a reference can finish their work.
     static void shutdown();

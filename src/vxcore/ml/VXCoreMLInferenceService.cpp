@@ -11,8 +11,10 @@ bool VXCoreMLManifest::problemInfo(CFStringRef inProblem, int& outVersion, VXStr
 
 VXCoreMLInferenceService* VXCoreMLInferenceService::sharedInstance()
 {
-    static VXCoreMLInferenceService service;
-    return &service;
+    // Never destroyed, so that a callback's owner held in a static made before it can still remove the callback at
+    // exit.
+    static auto* const sService = new VXCoreMLInferenceService;
+    return sService;
 }
 
 void VXCoreMLInferenceService::addManifest(const VXCoreMLManifest& inManifest)

@@ -162,8 +162,10 @@ const std::string VXNDService::kVXRUXPluginIDCorvane = "vx.plugin.corvane";
 
 VXNDService* VXNDService::sharedInstanceAddRef()
 {
-    static const auto service = VXRef<VXNDService>::adopt(new VXNDService);
-    return VXRef(service).detach();
+    // The creation reference is never given up: a listener held in a static made before the service can still remove
+    // itself at exit.
+    static VXNDService* const sService = new VXNDService;
+    return VXRef(sService).detach();
 }
 
 VXErrorStatus VXNDService::open(const QString& inFolder)

@@ -17,8 +17,9 @@ struct RunningService
 
 RunningService& running()
 {
-    static RunningService instance;
-    return instance;
+    // Never destroyed, so that a client held in a static made before it can still ask for the service at exit.
+    static auto* const sRunning = new RunningService;
+    return *sRunning;
 }
 
 } // namespace

@@ -61,8 +61,10 @@ VXShortcutManager::VXShortcutManager()
 
 VXShortcutManager* VXShortcutManager::instance()
 {
-    static VXShortcutManager manager;
-    return &manager;
+    // Never destroyed: a host may keep a listener in a static of its own, made before the manager and so destroyed
+    // after it, whose destructor still removes itself at exit.
+    static auto* const sManager = new VXShortcutManager;
+    return sManager;
 }
 
 QList<VXShortcutManager::Command> VXShortcutManager::builtInCommands()

@@ -214,6 +214,44 @@ private Q_SLOTS:
             QCOMPARE(selection->selectedState(key), fresh->selectedState(key));
     }
 
+    void keepsAHandedOverBatchApartFromItsOwnKeys_data()
+    {
+        QTest::addColumn<bool>("batchChangesFirst");
+        QTest::newRow("the selection changes first") << false;
+        QTest::newRow("the batch changes first") << true;
+    }
+    void keepsAHandedOverBatchApartFromItsOwnKeys()
+    {
+        // A batch into an empty selection goes in whole, as the caller's list; from then on each changes alone.
+        QFETCH(bool, batchChangesFirst);
+        VXSelectionChanges batch = selectingRange("k", 0, 100);
+        const QString handedOver = text(batch);
+        const auto selection = privateSelection();
+        selection->select(batch, 0, false);
+        const auto changeBatch = [&] {
+            batch[3].state = kVXNotSelected;
+            batch.removeLast();
+        };
+        if (batchChangesFirst)
+            changeBatch();
+        selection->deselect(key("k1"), 0);
+        selection->select(key("k7"), kVXMostSelected, 0, false);
+        selection->rekey(key("k2"), key("x"));
+        if (!batchChangesFirst) {
+            QCOMPARE(text(batch), handedOver);
+            changeBatch();
+        }
+        QCOMPARE(batch.size(), 99);
+        QCOMPARE(selection->countOfSelected(), 99);
+        QCOMPARE(selection->selectedState(key("k0")), kVXMostSelected);
+        QCOMPARE(selection->selectedState(key("k1")), kVXNotSelected);
+        QCOMPARE(selection->selectedState(key("k2")), kVXNotSelected);
+        QCOMPARE(selection->selectedState(key("x")), kVXSelected);
+        QCOMPARE(selection->selectedState(key("k3")), kVXSelected);
+        QCOMPARE(selection->selectedState(key("k99")), kVXSelected);
+        QCOMPARE(selection->mostSelectedKey(), key("k7"));
+    }
+
     void keepsMemoryAcrossAClearWithinBounds_data()
     {
         QTest::addColumn<int>("count");
@@ -252,6 +290,42 @@ private Q_SLOTS:
         selection->select(batch, 0, false);
         QCOMPARE_LT(heapInUse() - filled, allowance);
         QCOMPARE(selection->countOfSelected(), count);
+#endif
+    }
+
+    void freesTheListingOnAClear_data()
+    {
+        QTest::addColumn<bool>("withMostSelected");
+        QTest::newRow("listed") << false;
+        QTest::newRow("listed with the most-selected key") << true;
+    }
+    void freesTheListingOnAClear()
+    {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+        QSKIP("Reads the figures of the C library's allocator");
+#else
+        QFETCH(bool, withMostSelected);
+        constexpr int kCount = 1'000'000;
+        const VXSelectionChanges batch = selectingRange("k", 0, kCount);
+        const auto selection = privateSelection();
+        const qint64 empty = heapInUse();
+        selection->select(batch, 0, false);
+        selection->clearAll(0);
+        const qint64 keptUnlisted = heapInUse() - empty;
+
+        selection->select(batch, 0, false);
+        {
+            std::vector<VXExploreKey> keys;
+            VXExploreKey mostSelected;
+            if (withMostSelected)
+                selection->selectedKeys(mostSelected, keys);
+            else
+                selection->selectedKeys(keys);
+            QCOMPARE(keys.size(), size_t(kCount));
+        }
+        selection->clearAll(0);
+        // What a listed selection keeps is what an unlisted one does, give or take the noise of other threads.
+        QCOMPARE_LT(heapInUse() - empty, keptUnlisted + qint64(kCount) * 8);
 #endif
     }
 

@@ -39,7 +39,10 @@ void VXBasicSelection::select(const VXSelectionChanges& inPairs, size_t, bool)
             ++first;
             continue;
         }
-        mKeysDirty |= mStates->setAll(std::span(inPairs).subspan(first, end - first));
+        if (first == 0 && end == count && mStates->adopt(inPairs))
+            mKeysDirty = true;
+        else
+            mKeysDirty |= mStates->setAll(std::span(inPairs).subspan(first, end - first));
         if (primary >= 0)
             mMostSelectedKey = mLastSelectedKey = inPairs[primary].key;
         first = end;
@@ -66,6 +69,8 @@ void VXBasicSelection::clearAll(size_t)
     mStates->clear();
     mMostSelectedKey.clear();
     mKeysDirty = true;
+    // The listing holds a copy of every key, which the room that the table keeps for the next batch does not need.
+    mCachedKeys = std::vector<VXExploreKey>();
 }
 
 void VXBasicSelection::rekey(const VXExploreKey& inOldKey, const VXExploreKey& inNewKey)
@@ -166,7 +171,11 @@ void VXBasicSelection::remove(const VXExploreKey& inKey)
 const std::vector<VXExploreKey>& VXBasicSelection::sortedKeys() const
 {
     if (std::exchange(mKeysDirty, false)) {
-        mCachedKeys.resize(mStates->entries().size());
+        const size_t count = mStates->entries().size();
+        // Like the table, the listing keeps its room only while it lists a fair share of it.
+        if (count < mCachedKeys.capacity() / 4)
+            mCachedKeys = std::vector<VXExploreKey>();
+        mCachedKeys.resize(count);
         std::ranges::transform(mStates->entries(), mCachedKeys.begin(), &VXSelectionKeyStatePair::key);
         std::sort(mCachedKeys.begin(), mCachedKeys.end());
     }

@@ -7,27 +7,27 @@
 EVXSelectionState VXKeyStateTable::stateOf(const VXExploreKey& inKey) const
 {
     const Slot& slot = mSlots[find(inKey)];
-    return slot.isFree() ? kVXNotSelected : mEntries[slot.entry].state;
+    return slot.isFree() ? kVXNotSelected : mEntries.at(slot.entry).state;
 }
 
 bool VXKeyStateTable::set(const VXExploreKey& inKey, EVXSelectionState inState)
 {
-    reserve(mEntries.size() + 1);
+    reserve(heldCount() + 1);
     Slot& slot = mSlots[find(inKey)];
     if (!slot.isFree()) {
         mEntries[slot.entry].state = inState;
         return false;
     }
-    slot = {quint32(inKey.hash()), quint32(mEntries.size())};
+    slot = {quint32(inKey.hash()), quint32(heldCount())};
     mEntries.emplace_back(inKey, inState);
     return true;
 }
 
 bool VXKeyStateTable::setAll(std::span<const VXSelectionKeyStatePair> inPairs)
 {
-    reserve(mEntries.size() + inPairs.size());
-    mEntries.reserve(mEntries.size() + inPairs.size());
-    const size_t before = mEntries.size();
+    reserve(heldCount() + inPairs.size());
+    mEntries.reserve(qsizetype(heldCount() + inPairs.size()));
+    const size_t before = heldCount();
 
     // Copying a key is an atomic operation, which holds up every load after it until the stores before it are done.
     // Copied as soon as it is found new, each key would wait for the look-up of the one before: instead a run of keys
@@ -41,7 +41,7 @@ bool VXKeyStateTable::setAll(std::span<const VXSelectionKeyStatePair> inPairs)
     constexpr size_t kRun = 16;
     std::array<Pending, kRun> pending;
     const auto keyOf = [&](quint32 inEntry) -> const VXExploreKey& {
-        return inEntry < mEntries.size() ? mEntries[inEntry].key : *pending[inEntry - mEntries.size()].key;
+        return inEntry < heldCount() ? mEntries.at(inEntry).key : *pending[inEntry - heldCount()].key;
     };
 
     // The look-ups of a run wait for memory only once: the slots of its keys, and the places of its entries, are
@@ -56,7 +56,7 @@ bool VXKeyStateTable::setAll(std::span<const VXSelectionKeyStatePair> inPairs)
             const auto hash = quint32(inPairs[index].key.hash());
             hashes[index - first] = hash;
             __builtin_prefetch(&mSlots[home(hash)]);
-            __builtin_prefetch(mEntries.data() + mEntries.size() + (index - first), 1);
+            __builtin_prefetch(mEntries.data() + heldCount() + (index - first), 1);
         }
 
         size_t added = 0;
@@ -65,23 +65,57 @@ bool VXKeyStateTable::setAll(std::span<const VXSelectionKeyStatePair> inPairs)
             const quint32 hash = hashes[index - first];
             Slot& slot = mSlots[find(key, hash, keyOf)];
             if (slot.isFree()) {
-                slot = {hash, quint32(mEntries.size() + added)};
+                slot = {hash, quint32(heldCount() + added)};
                 pending[added++] = {&key, state};
-            } else if (slot.entry < mEntries.size()) {
+            } else if (slot.entry < heldCount()) {
                 mEntries[slot.entry].state = state;
             } else {
-                pending[slot.entry - mEntries.size()].state = state;
+                pending[slot.entry - heldCount()].state = state;
             }
         }
         // Mostly every key of the run is new, and the run goes in as it stands.
         if (added == end - first) {
-            mEntries.insert(mEntries.end(), inPairs.begin() + first, inPairs.begin() + end);
+            for (const VXSelectionKeyStatePair& pair : inPairs.subspan(first, end - first))
+                mEntries.emplace_back(pair);
             continue;
         }
         for (const auto& [key, state] : std::span(pending).first(added))
             mEntries.emplace_back(*key, state);
     }
-    return mEntries.size() != before;
+    return heldCount() != before;
+}
+
+bool VXKeyStateTable::adopt(const VXSelectionChanges& inPairs)
+{
+    if (!mEntries.isEmpty() || inPairs.isEmpty())
+        return false;
+    const size_t size = size_t(inPairs.size());
+    reserve(size);
+    // Looked up in runs, as setAll() does; each new key's slot names its place in the batch, which becomes its entry.
+    constexpr size_t kRun = 16;
+    std::array<quint32, kRun> hashes;
+    const auto keyOf = [&](quint32 inEntry) -> const VXExploreKey& { return inPairs.at(inEntry).key; };
+    for (size_t first = 0; first < size; first += kRun) {
+        const size_t end = std::min(first + kRun, size);
+        for (size_t index = first; index < end; ++index) {
+            if (index + 2 * kRun < size)
+                inPairs.at(qsizetype(index + 2 * kRun)).key.prefetch();
+            const auto hash = quint32(inPairs.at(qsizetype(index)).key.hash());
+            hashes[index - first] = hash;
+            __builtin_prefetch(&mSlots[home(hash)]);
+        }
+        for (size_t index = first; index < end; ++index) {
+            const quint32 hash = hashes[index - first];
+            Slot& slot = mSlots[find(inPairs.at(qsizetype(index)).key, hash, keyOf)];
+            if (!slot.isFree()) {
+                std::ranges::fill(mSlots, Slot{});
+                return false;
+            }
+            slot = {hash, quint32(index)};
+        }
+    }
+    mEntries = inPairs;
+    return true;
 }
 
 bool VXKeyStateTable::remove(const VXExploreKey& inKey)
@@ -92,7 +126,7 @@ bool VXKeyStateTable::remove(const VXExploreKey& inKey)
 
     // The last entry fills the gap.
     const quint32 entry = mSlots[position].entry;
-    mSlots[find(mEntries.back().key)].entry = entry;
+    mSlots[find(std::as_const(mEntries).back().key)].entry = entry;
     std::swap(mEntries[entry], mEntries.back());
     mEntries.pop_back();
     vacate(position);
@@ -104,7 +138,13 @@ void VXKeyStateTable::clear()
     // A selection filled and emptied again and again, as by Select All, would otherwise take fresh memory from the
     // system for every batch and fault it in page by page, which costs more than storing the keys. What is kept
     // follows what the table held: the room that a larger batch earlier, or keys that left again, made goes back.
-    const size_t held = mEntries.size();
+    const size_t held = heldCount();
+    // A list shared with the caller is the caller's: clearing it in place would take memory for an empty copy.
+    if (!mEntries.isDetached()) {
+        mEntries = VXSelectionChanges();
+        std::ranges::fill(mSlots, Slot{});
+        return;
+    }
     if (held < capacity() / 4 && mSlots.size() > kFewestSlots) {
         *this = {};
         reserve(held);
@@ -125,7 +165,7 @@ void VXKeyStateTable::grow(size_t inCount)
             position = after(position);
         mSlots[position] = slot;
     }
-    mEntries.reserve(roomIn(size));
+    mEntries.reserve(qsizetype(roomIn(size)));
 }
 
 template <typename KeyOf>
@@ -141,7 +181,7 @@ size_t VXKeyStateTable::find(const VXExploreKey& inKey, quint32 inHash, KeyOf in
 size_t VXKeyStateTable::find(const VXExploreKey& inKey) const
 {
     return find(inKey, quint32(inKey.hash()),
-                [this](quint32 inEntry) -> const VXExploreKey& { return mEntries[inEntry].key; });
+                [this](quint32 inEntry) -> const VXExploreKey& { return mEntries.at(inEntry).key; });
 }
 
 void VXKeyStateTable::vacate(size_t inPosition)

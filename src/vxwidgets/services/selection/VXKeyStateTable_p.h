@@ -16,13 +16,17 @@ class VXWIDGETS_EXPORT VXKeyStateTable
 {
 public:
     /// In no particular order.
-    const std::vector<VXSelectionKeyStatePair>& entries() const { return mEntries; }
+    const VXSelectionChanges& entries() const { return mEntries; }
     EVXSelectionState stateOf(const VXExploreKey& inKey) const;
 
     /// Each returns whether the number of keys has changed.
     bool set(const VXExploreKey& inKey, EVXSelectionState inState);
     /// As set() of each pair in turn, for a batch whose states are all kVXMostSelected or kVXSelected.
     bool setAll(std::span<const VXSelectionKeyStatePair> inPairs);
+    /// Into an empty table, a batch as setAll() takes, and whose keys don't repeat, goes in by sharing the list rather
+    /// than by copying each key, which is an atomic operation: a Select All costs a third less. Answers whether it
+    /// did; it changes nothing when it doesn't. The list is copied, as any shared QList is, at the next change.
+    bool adopt(const VXSelectionChanges& inPairs);
     bool remove(const VXExploreKey& inKey);
 
     void reserve(size_t inCount)
@@ -31,7 +35,7 @@ public:
             grow(inCount);
     }
     /// How many keys the table holds before it takes more memory.
-    size_t capacity() const { return mEntries.capacity(); }
+    size_t capacity() const { return size_t(mEntries.capacity()); }
     /// Keeps the memory for the next batch of keys when the keys held filled a fair share of it; otherwise keeps only
     /// room for as many as were held. Either way the room left is at most four times what was held, however large.
     void clear();
@@ -61,7 +65,9 @@ private:
     size_t after(size_t inPosition) const { return inPosition + 1 == mSlots.size() ? 0 : inPosition + 1; }
     void vacate(size_t inPosition);
 
-    std::vector<VXSelectionKeyStatePair> mEntries;
+    size_t heldCount() const { return size_t(mEntries.size()); }
+
+    VXSelectionChanges mEntries;
     /// Probed linearly. At least half of them are free.
     std::vector<Slot> mSlots = std::vector<Slot>(kFewestSlots);
 };
