@@ -531,6 +531,8 @@ private Q_SLOTS:
             QTest::addRow("%s float", theme) << theme << "float" << true;
             QTest::addRow("%s close", theme) << theme << "close" << false;
             QTest::addRow("%s clear button", theme) << theme << "clear button" << true;
+            // Two chevrons, with the surface between them.
+            QTest::addRow("%s extension", theme) << theme << "extension" << true;
         }
     }
 
@@ -560,6 +562,49 @@ private Q_SLOTS:
         const GlyphShape shape = shapeOf(look(), ink);
         QVERIFY2(shape.fullInk >= 0.5, qPrintable(QString::number(shape.fullInk)));
         QCOMPARE(shape.hollowMiddle, hollow);
+    }
+
+    void glyphsBelowTheirPictureStaySharp_data()
+    {
+        QTest::addColumn<int>("glyph");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<double>("ratio");
+        for (const double ratio : {1.0, 2.0}) {
+            // A sub-window's minimise glyph where a title bar is small, and the maximise glyph of its menu, which
+            // lies between two of the base style's pictures.
+            QTest::addRow("minimise 10 at %g", ratio) << int(QStyle::SP_TitleBarMinButton) << 10 << ratio;
+            QTest::addRow("maximise 20 at %g", ratio) << int(QStyle::SP_TitleBarMaxButton) << 20 << ratio;
+            QTest::addRow("extension 20 at %g", ratio)
+                << int(QStyle::SP_ToolBarHorizontalExtensionButton) << 20 << ratio;
+        }
+    }
+
+    /// A glyph asked for at a size that none of its pictures has keeps its lines whole and at full strength, and is
+    /// not squeezed into a dot.
+    void glyphsBelowTheirPictureStaySharp()
+    {
+        QFETCH(int, glyph);
+        QFETCH(int, side);
+        QFETCH(double, ratio);
+        const QIcon icon = QApplication::style()->standardIcon(QStyle::StandardPixmap(glyph));
+        const QImage image = icon.pixmap(QSize(side, side), ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(side, side) * ratio);
+        int inked = 0;
+        int full = 0;
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                inked += alpha > 0;
+                full += alpha == 255;
+                if (alpha > 0)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(inked > 0);
+        QVERIFY2(full >= 0.6 * inked, qPrintable(QString("%1 of %2").arg(full).arg(inked)));
+        QVERIFY2(std::max(ink.width(), ink.height()) >= side * ratio / 2,
+                 qPrintable(QString("%1x%2").arg(ink.width()).arg(ink.height())));
     }
 
     void subWindowsReadInBothThemes_data()
