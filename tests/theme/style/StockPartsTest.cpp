@@ -3,6 +3,7 @@
 #include <support/ThemedSuite.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 
+#include <vxwidgets/controls/containers/VeskTabWidget.h>
 #include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
 
 #include <QAbstractButton>
@@ -531,6 +532,8 @@ private Q_SLOTS:
             QTest::addRow("%s float", theme) << theme << "float" << true;
             QTest::addRow("%s close", theme) << theme << "close" << false;
             QTest::addRow("%s clear button", theme) << theme << "clear button" << true;
+            // Two chevrons, with the surface between them.
+            QTest::addRow("%s extension", theme) << theme << "extension" << true;
         }
     }
 
@@ -560,6 +563,132 @@ private Q_SLOTS:
         const GlyphShape shape = shapeOf(look(), ink);
         QVERIFY2(shape.fullInk >= 0.5, qPrintable(QString::number(shape.fullInk)));
         QCOMPARE(shape.hollowMiddle, hollow);
+    }
+
+    void glyphsBelowTheirPictureStaySharp_data()
+    {
+        QTest::addColumn<int>("glyph");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<double>("ratio");
+        for (const double ratio : {1.0, 2.0}) {
+            // A sub-window's minimise glyph where a title bar is small, and the maximise glyph of its menu, which
+            // lies between two of the base style's pictures.
+            QTest::addRow("minimise 10 at %g", ratio) << int(QStyle::SP_TitleBarMinButton) << 10 << ratio;
+            QTest::addRow("maximise 20 at %g", ratio) << int(QStyle::SP_TitleBarMaxButton) << 20 << ratio;
+            QTest::addRow("extension 20 at %g", ratio)
+                << int(QStyle::SP_ToolBarHorizontalExtensionButton) << 20 << ratio;
+        }
+    }
+
+    /// A glyph asked for at a size that none of its pictures has keeps its lines whole and at full strength, and is
+    /// not squeezed into a dot.
+    void glyphsBelowTheirPictureStaySharp()
+    {
+        QFETCH(int, glyph);
+        QFETCH(int, side);
+        QFETCH(double, ratio);
+        const QIcon icon = QApplication::style()->standardIcon(QStyle::StandardPixmap(glyph));
+        const QImage image = icon.pixmap(QSize(side, side), ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(side, side) * ratio);
+        int inked = 0;
+        int full = 0;
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                inked += alpha > 0;
+                full += alpha == 255;
+                if (alpha > 0)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(inked > 0);
+        QVERIFY2(full >= 0.6 * inked, qPrintable(QString("%1 of %2").arg(full).arg(inked)));
+        QVERIFY2(std::max(ink.width(), ink.height()) >= side * ratio / 2,
+                 qPrintable(QString("%1x%2").arg(ink.width()).arg(ink.height())));
+    }
+
+    void closableTabsShowACross_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("own");
+        for (const char* theme : {"dark", "light"}) {
+            QTest::addRow("%s current tab", theme) << theme << 0 << false;
+            QTest::addRow("%s other tab", theme) << theme << 1 << false;
+            QTest::addRow("%s library's tab widget", theme) << theme << 0 << true;
+        }
+    }
+
+    /// A tab's close button is a cross in the text colour of tool buttons, of lines at full strength, and rises under
+    /// the mouse and sinks while it is held.
+    void closableTabsShowACross()
+    {
+        QFETCH(QString, theme);
+        QFETCH(int, tab);
+        QFETCH(bool, own);
+        Test::applyTheme(theme);
+        const QColor ink =
+            VeskStyleTheme::instance().colorPalette().color(VeskPalette::Normal, VeskPalette::ToolButtonText);
+        QTabBar stock;
+        VeskTabWidget tabs;
+        QWidget& window = own ? static_cast<QWidget&>(tabs) : stock;
+        QTabBar& bar = own ? *tabs.tabBar() : stock;
+        for (const QString name : {"Tone", "Colour"}) {
+            if (own)
+                tabs.addTab(new QLabel(name), name);
+            else
+                stock.addTab(name);
+        }
+        if (own)
+            tabs.setTabsClosable(true);
+        else
+            stock.setTabsClosable(true);
+        QVERIFY(Test::showAndActivate(window));
+        const auto side = QTabBar::ButtonPosition(bar.style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition));
+        QWidget* button = bar.tabButton(tab, side);
+        QVERIFY(button && button->isVisible());
+        QTest::mouseMove(window.windowHandle(), QPoint(1, 1));
+        QTRY_VERIFY(!button->underMouse());
+        const auto look = [&] { return bar.grab(button->geometry()).toImage().convertToFormat(QImage::Format_RGB32); };
+
+        const QImage rest = look();
+        const qreal ratio = rest.devicePixelRatio();
+        const GlyphShape shape = shapeOf(rest, ink);
+        QVERIFY2(shape.fullInk >= 0.5, qPrintable(QString::number(shape.fullInk)));
+        // Two strokes that cross in the middle of their square, not a square filled round a cut-out cross.
+        QRect strokes;
+        int inked = 0;
+        for (int y = 0; y < rest.height(); ++y) {
+            for (int x = 0; x < rest.width(); ++x) {
+                if (Test::contrast(rest.pixelColor(x, y), ink) < 1.1) {
+                    strokes |= QRect(x, y, 1, 1);
+                    ++inked;
+                }
+            }
+        }
+        QVERIFY2(strokes.width() >= 5 * ratio && std::abs(strokes.width() - strokes.height()) <= ratio,
+                 qPrintable(QString("%1x%2").arg(strokes.width()).arg(strokes.height())));
+        QVERIFY2(inked <= strokes.width() * strokes.height() / 2, qPrintable(QString::number(inked)));
+        const auto inkAt = [&](QPoint inAt) { return Test::contrast(rest.pixelColor(inAt), ink) < 1.1; };
+        QVERIFY(inkAt(strokes.center()) && inkAt(strokes.topLeft()) && inkAt(strokes.bottomRight()));
+        QVERIFY(!inkAt(QPoint(strokes.center().x(), strokes.top())));
+
+        QTest::mouseMove(window.windowHandle(), button->mapTo(&window, button->rect().center()));
+        QTRY_VERIFY(look() != rest);
+        const QImage hovered = look();
+        const QPoint beside(int(ratio), rest.height() / 2);
+        const QColor face = hovered.pixelColor(beside);
+        QVERIFY2(face != rest.pixelColor(beside), "no face under the mouse");
+        QVERIFY(Test::strongestContrast(hovered, face) >= 3.0);
+        QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+        // Let go outside, so that the tab stays.
+        const auto release = qScopeGuard([&] { QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-10, -10)); });
+        QTRY_VERIFY(look() != hovered);
+        const QImage pressed = look();
+        QVERIFY(pressed.pixelColor(beside) != face);
+        QVERIFY(Test::strongestContrast(pressed, pressed.pixelColor(beside)) >= 3.0);
+        QCOMPARE(bar.count(), 2);
     }
 
     void subWindowsReadInBothThemes_data()

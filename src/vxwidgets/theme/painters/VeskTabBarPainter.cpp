@@ -105,6 +105,44 @@ void VeskTabBarPainter::drawLabel(const VeskStyleOptionTab& inOption, QPainter* 
     drawControlLabel(content, layout.label, inOption, inPainter);
 }
 
+void VeskTabBarPainter::drawCloseButton(const QStyleOption& inOption, QPainter* inPainter) const
+{
+    using enum VeskPalette::PaletteGroup;
+    const QStyle::State state = inOption.state;
+    const bool enabled = state.testFlag(QStyle::State_Enabled);
+    const bool pressed = enabled && state.testFlag(QStyle::State_Sunken);
+    const bool hovered = enabled && (pressed || state.testFlag(QStyle::State_Raised));
+    const QColor ink = mTheme->colorPalette().color(!enabled  ? Disabled
+                                                    : hovered ? Highlighted
+                                                              : Normal,
+                                                    VeskPalette::ToolButtonText);
+
+    const VeskPainterGuard guard(inPainter);
+    // A face of the cross's own colour, faint enough that the cross reads on it and on any tab's face below it.
+    constexpr int kHoverAlpha = 40;
+    constexpr int kPressedAlpha = 90;
+    if (hovered) {
+        QColor face = ink;
+        face.setAlpha(pressed ? kPressedAlpha : kHoverAlpha);
+        const int radius = mTheme->toolButtonIconBackgroundRadius(nullptr);
+        inPainter->setRenderHint(QPainter::Antialiasing);
+        inPainter->setPen(Qt::NoPen);
+        inPainter->setBrush(face);
+        inPainter->drawRoundedRect(inOption.rect, radius, radius);
+    }
+
+    // Half the button, and of an odd size, so that the two strokes meet in one pixel. Unsmoothed, each diagonal of
+    // the square runs through whole pixels and shows at full strength.
+    constexpr int kGlyphShare = 2;
+    constexpr int kLeastSide = 7;
+    const int side = std::max(kLeastSide, (std::min(inOption.rect.width(), inOption.rect.height()) / kGlyphShare) | 1);
+    const QRect box = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(side, side), inOption.rect);
+    inPainter->setRenderHint(QPainter::Antialiasing, false);
+    inPainter->setPen(QPen(ink, 1));
+    inPainter->drawLine(box.topLeft(), box.bottomRight());
+    inPainter->drawLine(box.topRight(), box.bottomLeft());
+}
+
 QSize VeskTabBarPainter::sizeFromContents(const VeskStyleOptionTab& inOption, const QWidget* inWidget) const
 {
     VeskStyleOptionTab option = inOption;

@@ -19,6 +19,9 @@ public:
     void drawShape(const VeskStyleOptionTab& inOption, QPainter* inPainter) const;
     void drawLabel(const VeskStyleOptionTab& inOption, QPainter* inPainter) const;
     QSize sizeFromContents(const VeskStyleOptionTab& inOption, const QWidget* inWidget) const;
+    /// The button that closes a tab: a cross in the text colour of tool buttons, on a face under the mouse and a
+    /// deeper one while it is held.
+    void drawCloseButton(const QStyleOption& inOption, QPainter* inPainter) const;
     /// The room of the text, which Qt elides to its width, and where the tab's buttons go.
     QRect subElementRect(QStyle::SubElement inElement, const VeskStyleOptionTab& inOption) const;
     /// Where a bar at the side of its page puts its scroll buttons; nothing for other bars, which the base style

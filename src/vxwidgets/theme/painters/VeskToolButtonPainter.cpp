@@ -12,6 +12,7 @@
 namespace {
 
 constexpr double kHighlightScale = 1.25;
+constexpr int kHalfCovered = 128;
 /// How much deeper than the hover face a stock button's pressed face is, as a factor of QColor::lighter().
 constexpr int kPressedDepth = 122;
 /// The width of the part of a stock split button that opens its menu.
@@ -26,14 +27,15 @@ QSize highlightedSize(const QSize& inSize)
     return {scale(inSize.width()), scale(inSize.height())};
 }
 
-/// The smallest rectangle that holds every pixel that is not wholly transparent, in the image's own pixels.
-QRect opaqueArea(const QImage& inImage)
+/// The smallest rectangle that holds every pixel that is at least half covered, in the image's own pixels. A glyph's
+/// faint edge pixels, which the eye hardly sees, do not pull it off the middle.
+QRect coveredArea(const QImage& inImage)
 {
     QRect area;
     for (int y = 0; y < inImage.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(inImage.constScanLine(y));
         for (int x = 0; x < inImage.width(); ++x) {
-            if (qAlpha(line[x]) > 0)
+            if (qAlpha(line[x]) >= kHalfCovered)
                 area |= QRect(x, y, 1, 1);
         }
     }
@@ -184,7 +186,7 @@ QPoint VeskToolButtonPainter::inkOffset(const VeskLabelContent& inContent, const
         QPainter painter(&scratch);
         drawControlLabel(inContent, QRect(QPoint(), inRoom.size()), inOption, &painter);
     }
-    const QRect ink = opaqueArea(scratch);
+    const QRect ink = coveredArea(scratch);
     if (ink.isEmpty())
         return {};
     return ((QRectF(ink).center() - QRectF(scratch.rect()).center()) / inRatio).toPoint();

@@ -6,6 +6,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cstring>
+#include <numeric>
 #include <span>
 
 namespace {
@@ -46,18 +48,91 @@ QImage inkOf(const QImage& inShape, const QColor& inColor)
     return ink;
 }
 
-/// The shape at no more than the pixels given. One that the base style has only as a small bitmap is enlarged by
-/// whole pixels, which keeps its edges as sharp as they are drawn; smoothed to another size, its lines would blur into
-/// each other.
+/// The largest of the shape's bitmaps that fits in the pixels given, or nothing when none does or the shape has none.
+QSize largestFitting(const QIcon& inShape, const QSize& inPixels, QIcon::State inState)
+{
+    QSize largest;
+    for (const QSize& size : inShape.availableSizes(QIcon::Normal, inState)) {
+        if (size.width() <= inPixels.width() && size.height() <= inPixels.height()
+            && size.width() * size.height() > largest.width() * largest.height())
+            largest = size;
+    }
+    return largest;
+}
+
+/// The image less the lines that repeat the line before them, taken from the middle outwards until `inLength` lines
+/// are left or none repeats. The sides of a frame grow shorter, and no stroke or cut-out is lost.
+QImage withoutRepeatedRows(const QImage& inImage, int inLength)
+{
+    QList<int> rows(inImage.height());
+    std::iota(rows.begin(), rows.end(), 0);
+    const int bytes = int(inImage.bytesPerLine());
+    const auto repeats = [&](int inAt) {
+        return std::memcmp(inImage.constScanLine(rows[inAt]), inImage.constScanLine(rows[inAt - 1]), bytes) == 0;
+    };
+    while (rows.size() > inLength) {
+        int taken = -1;
+        const int middle = int(rows.size()) / 2;
+        for (int distance = 0; distance <= middle && taken < 0; ++distance) {
+            for (const int at : {middle - distance, middle + distance}) {
+                if (taken < 0 && at >= 1 && at < rows.size() && repeats(at))
+                    taken = at;
+            }
+        }
+        if (taken < 0)
+            break;
+        rows.removeAt(taken);
+    }
+    QImage result(inImage.width(), int(rows.size()), inImage.format());
+    for (int y = 0; y < rows.size(); ++y)
+        std::memcpy(result.scanLine(y), inImage.constScanLine(rows[y]), bytes);
+    return result;
+}
+
+/// A shape larger than the pixels given, brought down to them without smoothing where its lines allow: its empty
+/// margins go, then the lines that repeat their neighbours. Only what still does not fit is smoothed.
+QImage shrunkTo(const QImage& inShape, const QSize& inPixels)
+{
+    QImage shape = inShape.convertToFormat(QImage::Format_ARGB32);
+    QRect ink;
+    for (int y = 0; y < shape.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shape.constScanLine(y));
+        for (int x = 0; x < shape.width(); ++x) {
+            if (qAlpha(line[x]) > 0)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    if (ink.isEmpty())
+        return {};
+    shape = withoutRepeatedRows(shape.copy(ink), inPixels.height());
+    const QTransform quarter = QTransform().rotate(90);
+    shape = withoutRepeatedRows(shape.transformed(quarter), inPixels.width()).transformed(quarter.inverted());
+    if (shape.width() > inPixels.width() || shape.height() > inPixels.height())
+        return shape.scaled(inPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return shape;
+}
+
+/// The shape at no more than the pixels given. One that the base style has only as small bitmaps is taken at the
+/// largest of them that fits, as it is drawn, and enlarged by whole pixels, which keeps its edges as sharp as they
+/// are drawn; smoothed to another size, its lines would blur into each other.
 QImage shapeAt(const QIcon& inShape, const QSize& inPixels, qreal inScale, QIcon::State inState)
 {
-    const QSize logical = (QSizeF(inPixels) / inScale).toSize();
-    QImage shape = inShape.pixmap(logical, inScale, QIcon::Normal, inState).toImage();
+    const QList<QSize> sizes = inShape.availableSizes(QIcon::Normal, inState);
+    const QSize fitting = largestFitting(inShape, inPixels, inState);
+    const auto smallest = std::ranges::min_element(
+        sizes, {}, [](const QSize& inSize) { return qint64(inSize.width()) * inSize.height(); });
+    QImage shape;
+    if (fitting.isValid())
+        shape = inShape.pixmap(fitting, 1.0, QIcon::Normal, inState).toImage();
+    else if (smallest != sizes.end())
+        shape = inShape.pixmap(*smallest, 1.0, QIcon::Normal, inState).toImage();
+    else
+        shape = inShape.pixmap((QSizeF(inPixels) / inScale).toSize(), inScale, QIcon::Normal, inState).toImage();
     if (shape.isNull())
         return shape;
     shape.setDevicePixelRatio(1);
     if (shape.width() > inPixels.width() || shape.height() > inPixels.height())
-        return shape.scaled(inPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return shrunkTo(shape, inPixels);
     const int factor = std::min(inPixels.width() / shape.width(), inPixels.height() / shape.height());
     if (factor > 1)
         shape = shape.scaled(shape.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);

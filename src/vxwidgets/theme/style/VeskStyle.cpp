@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -31,7 +32,7 @@ constexpr int kTabSpace = 10;
 constexpr int kProgressChunkWidth = 9;
 constexpr int kMenuVerticalMargin = 4;
 constexpr int kToolTipPadding = 3;
-/// Room for the extension's glyph, twelve pixels wide, with as much again round it as a tool bar's icons have.
+/// Room for the extension's glyph, thirteen pixels wide, and a few pixels on either side of it.
 constexpr int kToolBarExtensionExtent = 20;
 
 /// The base style's icons that are a bare black shape, drawn for a light surface. Stock widgets put them on title
@@ -47,8 +48,6 @@ bool isBlackGlyph(QStyle::StandardPixmap inPixmap)
     case QStyle::SP_TitleBarUnshadeButton:
     case QStyle::SP_TitleBarContextHelpButton:
     case QStyle::SP_DockWidgetCloseButton:
-    case QStyle::SP_ToolBarHorizontalExtensionButton:
-    case QStyle::SP_ToolBarVerticalExtensionButton:
     case QStyle::SP_LineEditClearButton:
     case QStyle::SP_MediaPlay:
     case QStyle::SP_MediaStop:
@@ -61,6 +60,37 @@ bool isBlackGlyph(QStyle::StandardPixmap inPixmap)
     default:
         return false;
     }
+}
+
+/// The double chevron of a tool bar's extension, for pixel ratios 1 and 2, in strokes of whole pixels. The base style's
+/// small picture is smoothed at its edges and shows hardly a pixel at full strength, and its large one is too wide for
+/// the room at ratio 1.
+QIcon extensionGlyph(Qt::Orientation inOrientation, bool inMirrored)
+{
+    constexpr int kHeight = 10;
+    constexpr int kStroke = 2;
+    constexpr int kChevronStep = 7;
+    QIcon glyph;
+    for (const int scale : {1, 2}) {
+        const int height = kHeight * scale;
+        const int stroke = kStroke * scale;
+        const int reach = (height - 1) / 2;
+        QImage image(reach + stroke + kChevronStep * scale, height, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        for (int y = 0; y < height; ++y) {
+            const int x = std::min(y, height - 1 - y);
+            for (const int chevron : {0, kChevronStep * scale}) {
+                for (int along = 0; along < stroke; ++along)
+                    image.setPixel(chevron + x + along, y, qRgba(0, 0, 0, 255));
+            }
+        }
+        if (inMirrored)
+            image = image.mirrored(true, false);
+        if (inOrientation == Qt::Vertical)
+            image = image.transformed(QTransform().rotate(90));
+        glyph.addPixmap(QPixmap::fromImage(image));
+    }
+    return glyph;
 }
 
 } // namespace
@@ -207,6 +237,14 @@ QPixmap VeskStyle::generatedIconPixmap(QIcon::Mode inMode, const QPixmap& inPixm
 
 QIcon VeskStyle::standardIcon(StandardPixmap inPixmap, const QStyleOption* inOption, const QWidget* inWidget) const
 {
+    if (inPixmap == SP_ToolBarHorizontalExtensionButton || inPixmap == SP_ToolBarVerticalExtensionButton) {
+        const Qt::LayoutDirection direction = inOption   ? inOption->direction
+                                              : inWidget ? inWidget->layoutDirection()
+                                                         : QGuiApplication::layoutDirection();
+        return QIcon(new VeskGlyphIconEngine(
+            extensionGlyph(inPixmap == SP_ToolBarVerticalExtensionButton ? Qt::Vertical : Qt::Horizontal,
+                           direction == Qt::RightToLeft && inPixmap == SP_ToolBarHorizontalExtensionButton)));
+    }
     QIcon icon = QProxyStyle::standardIcon(inPixmap, inOption, inWidget);
     if (!isBlackGlyph(inPixmap) || icon.isNull())
         return icon;

@@ -75,6 +75,11 @@ void VeskStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* in
     case PE_FrameFocusRect:
     case PE_FrameTabWidget:
         return;
+    case PE_IndicatorTabClose:
+        // The base style shows pictures of its own colours: a red square on the current tab, grey ones elsewhere.
+        if (inOption)
+            return mPainters->tabBar.drawCloseButton(*inOption, inPainter);
+        break;
     case PE_FrameTabBarBase:
         if (const auto* option = qstyleoption_cast<const QStyleOptionTabBarBase*>(inOption))
             return mPainters->tabBar.drawBase(*option, inPainter);
