@@ -1,6 +1,7 @@
 #include <vxwidgets/theme/painters/VeskDrawing.h>
 
 #include <QPainterPath>
+#include <QStyle>
 
 #include <array>
 #include <cmath>
@@ -201,4 +202,25 @@ void drawEdgeLine(QPainter* inPainter, const QRect& inRect, Qt::Edge inEdge, con
     case Qt::BottomEdge:
         return inPainter->drawLine(line.bottomLeft(), line.bottomRight());
     }
+}
+
+void drawGlyphButtonFace(QPainter* inPainter, const QRect& inRect, const QColor& inInk, bool inPressed, int inRadius)
+{
+    constexpr int kHoverAlpha = 40;
+    constexpr int kPressedAlpha = 80;
+    QColor face = inInk;
+    face.setAlpha(inPressed ? kPressedAlpha : kHoverAlpha);
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setRenderHint(QPainter::Antialiasing);
+    inPainter->setPen(Qt::NoPen);
+    inPainter->setBrush(face);
+    inPainter->drawRoundedRect(inRect, inRadius, inRadius);
+}
+
+QRect glyphButtonBox(const QRect& inButton)
+{
+    constexpr int kGlyphShare = 2;
+    constexpr int kLeastSide = 7;
+    const int side = std::max(kLeastSide, (std::min(inButton.width(), inButton.height()) / kGlyphShare) | 1);
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(side, side), inButton);
 }

@@ -53,3 +53,12 @@ VXWIDGETS_EXPORT void drawBottomLine(QPainter* inPainter, const QRect& inRect, c
 /// The same along the inside of any edge.
 VXWIDGETS_EXPORT void drawEdgeLine(QPainter* inPainter, const QRect& inRect, Qt::Edge inEdge, const QColor& inColor,
                                    int inWidth);
+
+/// Draws the face that a small glyph button, a sub-window's or a tab's close button, shows under the mouse or held
+/// down: a rounded plate in the glyph's own colour, faint enough that the glyph still reads on it and on whatever lies
+/// below.
+VXWIDGETS_EXPORT void drawGlyphButtonFace(QPainter* inPainter, const QRect& inRect, const QColor& inInk, bool inPressed,
+                                          int inRadius);
+/// The square in which such a button's glyph stands: half the button, and of an odd side, so that the two strokes of
+/// a cross meet in one pixel.
+VXWIDGETS_EXPORT QRect glyphButtonBox(const QRect& inButton);

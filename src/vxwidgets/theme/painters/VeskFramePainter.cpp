@@ -278,28 +278,13 @@ void VeskFramePainter::drawTitleBarButton(const QStyleOptionTitleBar& inOption, 
     if (!rect.isValid())
         return;
 
-    // Under the mouse and pressed, the button shows a face of the glyph's colour, faint enough that the glyph reads.
-    constexpr int kHoverAlpha = 40;
-    constexpr int kPressedAlpha = 80;
     const bool current = inOption.activeSubControls.testFlag(inButton);
     const bool pressed = current && inOption.state.testFlag(QStyle::State_Sunken);
-    if (current && (pressed || inOption.state.testFlag(QStyle::State_MouseOver))) {
-        QColor face = inInk;
-        face.setAlpha(pressed ? kPressedAlpha : kHoverAlpha);
-        const VeskPainterGuard guard(inPainter);
-        inPainter->setRenderHint(QPainter::Antialiasing);
-        inPainter->setPen(Qt::NoPen);
-        inPainter->setBrush(face);
-        const int radius = mTheme->toolButtonIconBackgroundRadius(nullptr);
-        inPainter->drawRoundedRect(rect, radius, radius);
-    }
+    if (current && (pressed || inOption.state.testFlag(QStyle::State_MouseOver)))
+        drawGlyphButtonFace(inPainter, rect, inInk, pressed, mTheme->toolButtonIconBackgroundRadius(nullptr));
 
     const VeskPainterGuard guard(inPainter);
-    // Half the button, and of an odd size, so that the two strokes of the cross meet in one pixel.
-    constexpr int kGlyphShare = 2;
-    constexpr int kLeastSide = 7;
-    const int side = std::max(kLeastSide, (std::min(rect.width(), rect.height()) / kGlyphShare) | 1);
-    const QRect box = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(side, side), rect);
+    const QRect box = glyphButtonBox(rect);
     switch (inButton) {
     case QStyle::SC_TitleBarShadeButton:
     case QStyle::SC_TitleBarUnshadeButton:

@@ -117,26 +117,12 @@ void VeskTabBarPainter::drawCloseButton(const QStyleOption& inOption, QPainter* 
                                                               : Normal,
                                                     VeskPalette::ToolButtonText);
 
-    const VeskPainterGuard guard(inPainter);
-    // A face of the cross's own colour, faint enough that the cross reads on it and on any tab's face below it.
-    constexpr int kHoverAlpha = 40;
-    constexpr int kPressedAlpha = 90;
-    if (hovered) {
-        QColor face = ink;
-        face.setAlpha(pressed ? kPressedAlpha : kHoverAlpha);
-        const int radius = mTheme->toolButtonIconBackgroundRadius(nullptr);
-        inPainter->setRenderHint(QPainter::Antialiasing);
-        inPainter->setPen(Qt::NoPen);
-        inPainter->setBrush(face);
-        inPainter->drawRoundedRect(inOption.rect, radius, radius);
-    }
+    if (hovered)
+        drawGlyphButtonFace(inPainter, inOption.rect, ink, pressed, mTheme->toolButtonIconBackgroundRadius(nullptr));
 
-    // Half the button, and of an odd size, so that the two strokes meet in one pixel. Unsmoothed, each diagonal of
-    // the square runs through whole pixels and shows at full strength.
-    constexpr int kGlyphShare = 2;
-    constexpr int kLeastSide = 7;
-    const int side = std::max(kLeastSide, (std::min(inOption.rect.width(), inOption.rect.height()) / kGlyphShare) | 1);
-    const QRect box = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(side, side), inOption.rect);
+    // Unsmoothed, each diagonal of the glyph's square runs through whole pixels and shows at full strength.
+    const QRect box = glyphButtonBox(inOption.rect);
+    const VeskPainterGuard guard(inPainter);
     inPainter->setRenderHint(QPainter::Antialiasing, false);
     inPainter->setPen(QPen(ink, 1));
     inPainter->drawLine(box.topLeft(), box.bottomRight());
