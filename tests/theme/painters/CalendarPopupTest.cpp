@@ -6,7 +6,9 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QHash>
+#include <QStyleFactory>
 #include <QTableView>
+#include <QTextCharFormat>
 
 #include <algorithm>
 
@@ -38,6 +40,24 @@ QRect inkWhere(const QImage& inImage, double inContrast)
         }
     }
     return ink;
+}
+
+/// The pixel of an image that stands out most from its commonest colour.
+QColor strongestInk(const QImage& inImage)
+{
+    const QColor ground = commonestColor(inImage);
+    QColor strongest = ground;
+    double contrast = 1.0;
+    for (int y = 0; y < inImage.height(); ++y) {
+        for (int x = 0; x < inImage.width(); ++x) {
+            const QColor pixel = inImage.pixelColor(x, y);
+            if (const double c = Test::contrast(pixel, ground); c > contrast) {
+                contrast = c;
+                strongest = pixel;
+            }
+        }
+    }
+    return strongest;
 }
 
 /// Whether the ink is a chevron that points down: wider than tall, open at the top, and closing to a tip below.
@@ -177,6 +197,52 @@ private Q_SLOTS:
             QVERIFY2(drawn >= whole - ratio, qPrintable(QString("%1: %2 of %3").arg(name).arg(drawn).arg(whole)));
             QVERIFY(QFontMetrics(font).horizontalAdvance(name) < cell.width());
         }
+    }
+
+    void theWeekendsTakeTheThemesColours_data() { addThemeRows(); }
+
+    /// Qt marks weekends in a pure red of its own, which no theme has. Under the style a Saturday's number is drawn in
+    /// the colour of a Wednesday's, and another style gets Qt's red back.
+    void theWeekendsTakeTheThemesColours()
+    {
+        QCalendarWidget calendar;
+        calendar.setSelectedDate(kShownDate.addDays(-14));
+        QVERIFY(Test::showAndActivate(calendar));
+        auto* view = calendar.findChild<QTableView*>();
+        QVERIFY(view);
+        const QImage shot = view->viewport()->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const auto inkOfDay = [&](int inDay) {
+            QRect cell;
+            for (int row = 1; row < view->model()->rowCount() && cell.isEmpty(); ++row) {
+                for (int column = 0; column < view->model()->columnCount(); ++column) {
+                    const QModelIndex index = view->model()->index(row, column);
+                    // The days of September and November shown around October are others than these.
+                    if (index.data().toInt() == inDay)
+                        cell = view->visualRect(index);
+                }
+            }
+            if (cell.isEmpty())
+                return QColor();
+            return strongestInk(
+                shot.copy(QRect((QPointF(cell.topLeft()) * ratio).toPoint(), (QSizeF(cell.size()) * ratio).toSize())));
+        };
+        // In October 2024 the 16th is a Wednesday, the 19th a Saturday and the 20th a Sunday.
+        const QColor weekday = inkOfDay(16);
+        QVERIFY(weekday.isValid());
+        for (const int weekend : {19, 20}) {
+            const QColor ink = inkOfDay(weekend);
+            // Smoothing leaves the strongest pixel of a thin figure a shade off the text colour.
+            const int distance = std::max({qAbs(ink.red() - weekday.red()), qAbs(ink.green() - weekday.green()),
+                                           qAbs(ink.blue() - weekday.blue())});
+            QVERIFY2(distance <= 8,
+                     qPrintable(QString("%1: %2 beside %3").arg(weekend).arg(ink.name(), weekday.name())));
+        }
+
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        calendar.setStyle(fusion.get());
+        QCOMPARE(calendar.weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(Qt::red));
+        calendar.setStyle(nullptr);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSplitterHandle>
+#include <QTextCharFormat>
 #include <QTextEdit>
 #include <QToolTip>
 #include <QWindow>
@@ -34,6 +36,7 @@ constexpr char kChangedAttributesProperty[] = "_veskPolishedAttributes";
 constexpr char kAddedWindowFlagsProperty[] = "_veskPolishedWindowFlags";
 constexpr char kClearedFillProperty[] = "_veskPolishedAutoFill";
 constexpr char kPaddedListProperty[] = "_veskPolishedListPadding";
+constexpr char kPlainWeekendsProperty[] = "_veskPolishedWeekends";
 
 /// As much room above the first row and below the last of a combo box's list as a menu leaves round its items.
 constexpr QMargins kComboListPadding(0, 4, 0, 4);
@@ -159,6 +162,32 @@ void recolorLinks(QLabel* ioLabel)
     ioLabel->setText(text);
 }
 
+/// Qt's calendar marks the weekend in a pure red of its own, which no theme has and which reads poorly on a dark one.
+/// Without it those days take the view's text colour, looked up as they are painted; a colour the host gave them stays.
+void plainWeekends(QCalendarWidget* ioCalendar)
+{
+    QList<int> cleared;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        QTextCharFormat format = ioCalendar->weekdayTextFormat(Qt::DayOfWeek(day));
+        if (format.foreground() != QBrush(Qt::red))
+            continue;
+        format.clearForeground();
+        ioCalendar->setWeekdayTextFormat(Qt::DayOfWeek(day), format);
+        cleared.append(day);
+    }
+    if (!cleared.isEmpty())
+        ioCalendar->setProperty(kPlainWeekendsProperty, QVariant::fromValue(cleared));
+}
+
+void restoreWeekends(QCalendarWidget* ioCalendar)
+{
+    for (const int day : takeProperty(ioCalendar, kPlainWeekendsProperty).value<QList<int>>()) {
+        QTextCharFormat format = ioCalendar->weekdayTextFormat(Qt::DayOfWeek(day));
+        format.setForeground(Qt::red);
+        ioCalendar->setWeekdayTextFormat(Qt::DayOfWeek(day), format);
+    }
+}
+
 QPalette toolTipPalette(const VeskColorPalette& inColors)
 {
     QPalette palette;
@@ -178,6 +207,8 @@ void VeskStyle::polish(QWidget* inWidget)
     else if (auto* label = qobject_cast<QLabel*>(inWidget))
         recolorLinks(label);
 
+    if (auto* calendar = qobject_cast<QCalendarWidget*>(inWidget))
+        plainWeekends(calendar);
     if (auto* combo = qobject_cast<QComboBox*>(inWidget)) {
         // The list measures its window when it opens, which is before the window would be polished by itself.
         combo->view()->window()->ensurePolished();
@@ -215,6 +246,8 @@ void VeskStyle::unpolish(QWidget* inWidget)
     VeskPopupShadow::detach(inWidget);
     if (auto* menu = qobject_cast<QMenu*>(inWidget))
         restoreWindowFrame(menu);
+    if (auto* calendar = qobject_cast<QCalendarWidget*>(inWidget))
+        restoreWeekends(calendar);
     if (takeProperty(inWidget, kPaddedListProperty).toBool())
         inWidget->setContentsMargins(inWidget->contentsMargins() - kComboListPadding);
     for (QWidget* scrolled : scrolledWidgets(inWidget)) {
