@@ -285,6 +285,16 @@ void addButtons(Sheet& ioSheet)
                    {flat(toolButton("Normal")), hovered(flat(toolButton("Hovered"))),
                     pressed(flat(toolButton("Pressed"))), checked(flat(toolButton("On"))),
                     disabled(flat(toolButton("Disabled"))), flat(toolButton<FocusedToolButton>("Focused"))});
+    // As a form's browse button is: an icon alone, with a face at rest.
+    const auto iconOnly = [](QToolButton* inButton) {
+        inButton->setIcon(folderIcon());
+        inButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        return inButton;
+    };
+    ioSheet.addRow("Tool icon",
+                   {iconOnly(toolButton("Open")), hovered(iconOnly(toolButton("Open"))),
+                    pressed(iconOnly(toolButton("Open"))), checked(iconOnly(toolButton("Open"))),
+                    disabled(iconOnly(toolButton("Open"))), iconOnly(toolButton<FocusedToolButton>("Open"))});
     using enum QToolButton::ToolButtonPopupMode;
     ioSheet.addRow("Tool menu", {menuButton("Instant", InstantPopup), menuButton("Delayed", DelayedPopup),
                                  menuButton("Open", InstantPopup, Qt::ToolButtonTextBesideIcon),
