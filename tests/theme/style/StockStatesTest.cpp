@@ -200,8 +200,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("kind");
         for (const char* theme : {"dark", "light"}) {
-            for (const char* kind : {"push", "default push", "flat push", "check box", "checked check box", "radio",
-                                     "tool", "auto-raise tool", "split tool"})
+            for (const char* kind : {"push", "default push", "flat push", "check box", "checked check box",
+                                     "right-to-left check box", "radio", "tool", "auto-raise tool", "split tool"})
                 QTest::addRow("%s %s", theme, kind) << theme << kind;
         }
     }
@@ -529,6 +529,11 @@ private:
                 button->setPopupMode(QToolButton::MenuButtonPopup);
             }
             return button;
+        }
+        if (inKind == "right-to-left check box") {
+            QAbstractButton* box = makeButton("check box");
+            box->setLayoutDirection(Qt::RightToLeft);
+            return box;
         }
         QWidget* control = makeButton(inKind == "flat push" ? "push" : inKind);
         if (inKind == "flat push")

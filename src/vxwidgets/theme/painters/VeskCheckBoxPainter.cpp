@@ -96,7 +96,7 @@ QRect VeskCheckBoxPainter::labelFrame(const VeskStyleOptionCheckbox& inLabel, co
     return label
         .adjusted(-kLabelFrameRoom.width(), -kLabelFrameRoom.height(), kLabelFrameRoom.width(),
                   kLabelFrameRoom.height())
-        .intersected(room.adjusted(-kLabelFrameRoom.width(), 0, 0, 0));
+        .intersected(QStyle::visualRect(inLabel.direction, room, room.adjusted(-kLabelFrameRoom.width(), 0, 0, 0)));
 }
 
 void VeskCheckBoxPainter::drawIndicator(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter,
