@@ -49,14 +49,44 @@ Button* pressed(Button* inButton)
     return hovered(inButton);
 }
 
+/// A control that draws itself as it does when the keyboard has moved the focus to it, which only one control of a
+/// window can really have.
+template <typename Widget, typename Option>
+class ShownFocused : public Widget
+{
+public:
+    using Widget::Widget;
+
+protected:
+    void initStyleOption(Option* outOption) const override
+    {
+        Widget::initStyleOption(outOption);
+        outOption->state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        // Qt marks a combo box without an editor as selected while it has the focus.
+        if constexpr (std::is_base_of_v<QComboBox, Widget>) {
+            if (!this->isEditable())
+                outOption->state |= QStyle::State_Selected;
+        }
+    }
+};
+
+using FocusedPushButton = ShownFocused<QPushButton, QStyleOptionButton>;
+using FocusedCheckBox = ShownFocused<QCheckBox, QStyleOptionButton>;
+using FocusedRadioButton = ShownFocused<QRadioButton, QStyleOptionButton>;
+using FocusedToolButton = ShownFocused<QToolButton, QStyleOptionToolButton>;
+using FocusedLineEdit = ShownFocused<QLineEdit, QStyleOptionFrame>;
+using FocusedComboBox = ShownFocused<QComboBox, QStyleOptionComboBox>;
+using FocusedSpinBox = ShownFocused<QSpinBox, QStyleOptionSpinBox>;
+
 QCheckBox* checkBox(const QString& inText, Qt::CheckState inState)
 {
     return with(new QCheckBox(inText), [=](auto* inBox) { inBox->setCheckState(inState); });
 }
 
+template <typename Radio = QRadioButton>
 QRadioButton* radio(const QString& inText)
 {
-    return with(new QRadioButton(inText), [](auto* inButton) { inButton->setAutoExclusive(false); });
+    return with(new Radio(inText), [](auto* inButton) { inButton->setAutoExclusive(false); });
 }
 
 QPushButton* withMenu(QPushButton* inButton)
@@ -104,9 +134,10 @@ private:
     QMenu* mMenu;
 };
 
+template <typename Button = QToolButton>
 QToolButton* toolButton(const QString& inText)
 {
-    return with(new QToolButton, [&](auto* inButton) { inButton->setText(inText); });
+    return with(new Button, [&](auto* inButton) { inButton->setText(inText); });
 }
 
 QToolButton* flat(QToolButton* inButton)
@@ -136,9 +167,10 @@ QToolButton* menuButton(const QString& inText, QToolButton::ToolButtonPopupMode 
     return button;
 }
 
+template <typename Box = QComboBox>
 QComboBox* combo(const QString& inFirst)
 {
-    auto* box = new QComboBox;
+    auto* box = new Box;
     box->addItems({inFirst, "Daylight", "Cloudy", "Shade", "Tungsten", "Fluorescent"});
     return sized(box, kFieldWidth);
 }
@@ -192,14 +224,16 @@ private:
     QComboBox* mCombo;
 };
 
+template <typename Edit = QLineEdit>
 QLineEdit* lineEdit(const QString& inText)
 {
-    return with(sized(new QLineEdit(inText), kFieldWidth), [](auto* inEdit) { inEdit->setPlaceholderText("Caption"); });
+    return with(sized(new Edit(inText), kFieldWidth), [](auto* inEdit) { inEdit->setPlaceholderText("Caption"); });
 }
 
+template <typename Box = QSpinBox>
 QSpinBox* spinBox(int inValue)
 {
-    auto* box = new QSpinBox;
+    auto* box = new Box;
     box->setRange(0, 100);
     box->setSuffix(" %");
     box->setValue(inValue);
@@ -224,12 +258,14 @@ void addButtons(Sheet& ioSheet)
     ioSheet.addSection("Buttons");
     const auto byDefault = [](QPushButton* inButton) { inButton->setDefault(true); };
     const auto checkable = [](QPushButton* inButton) { inButton->setCheckable(true); };
-    ioSheet.addRow("Push", {new QPushButton("Normal"), hovered(new QPushButton("Hovered")),
-                            pressed(new QPushButton("Pressed")), disabled(new QPushButton("Disabled"))});
+    ioSheet.addRow("Push",
+                   {new QPushButton("Normal"), hovered(new QPushButton("Hovered")), pressed(new QPushButton("Pressed")),
+                    disabled(new QPushButton("Disabled")), new FocusedPushButton("Focused")});
     ioSheet.addRow("Default",
                    {with(new QPushButton("Normal"), byDefault), hovered(with(new QPushButton("Hovered"), byDefault)),
                     pressed(with(new QPushButton("Pressed"), byDefault)),
-                    disabled(with(new QPushButton("Disabled"), byDefault))});
+                    disabled(with(new QPushButton("Disabled"), byDefault)),
+                    with(new FocusedPushButton("Focused"), byDefault)});
     ioSheet.addRow("Toggle",
                    {with(new QPushButton("Off"), checkable), hovered(with(new QPushButton("Hovered"), checkable)),
                     checked(new QPushButton("On")), disabled(checked(new QPushButton("Disabled")))});
@@ -237,15 +273,28 @@ void addButtons(Sheet& ioSheet)
     ioSheet.addRow("Flat",
                    {with(new QPushButton("Normal"), flatPush), hovered(with(new QPushButton("Hovered"), flatPush)),
                     pressed(with(new QPushButton("Pressed"), flatPush)), checked(with(new QPushButton("On"), flatPush)),
-                    disabled(with(new QPushButton("Disabled"), flatPush))});
+                    disabled(with(new QPushButton("Disabled"), flatPush)),
+                    with(new FocusedPushButton("Focused"), flatPush)});
     ioSheet.addRow("With a menu",
                    {withMenu(new QPushButton("Export")), hovered(withMenu(new QPushButton("Hovered"))),
                     pressed(withMenu(new QPushButton("Pressed"))), disabled(withMenu(new QPushButton("Disabled")))});
     ioSheet.addRow("Tool", {toolButton("Normal"), hovered(toolButton("Hovered")), pressed(toolButton("Pressed")),
-                            checked(toolButton("On")), disabled(toolButton("Disabled"))});
-    ioSheet.addRow("Flat tool", {flat(toolButton("Normal")), hovered(flat(toolButton("Hovered"))),
-                                 pressed(flat(toolButton("Pressed"))), checked(flat(toolButton("On"))),
-                                 disabled(flat(toolButton("Disabled")))});
+                            checked(toolButton("On")), disabled(toolButton("Disabled")),
+                            toolButton<FocusedToolButton>("Focused")});
+    ioSheet.addRow("Flat tool",
+                   {flat(toolButton("Normal")), hovered(flat(toolButton("Hovered"))),
+                    pressed(flat(toolButton("Pressed"))), checked(flat(toolButton("On"))),
+                    disabled(flat(toolButton("Disabled"))), flat(toolButton<FocusedToolButton>("Focused"))});
+    // As a form's browse button is: an icon alone, with a face at rest.
+    const auto iconOnly = [](QToolButton* inButton) {
+        inButton->setIcon(folderIcon());
+        inButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        return inButton;
+    };
+    ioSheet.addRow("Tool icon",
+                   {iconOnly(toolButton("Open")), hovered(iconOnly(toolButton("Open"))),
+                    pressed(iconOnly(toolButton("Open"))), checked(iconOnly(toolButton("Open"))),
+                    disabled(iconOnly(toolButton("Open"))), iconOnly(toolButton<FocusedToolButton>("Open"))});
     using enum QToolButton::ToolButtonPopupMode;
     ioSheet.addRow("Tool menu", {menuButton("Instant", InstantPopup), menuButton("Delayed", DelayedPopup),
                                  menuButton("Open", InstantPopup, Qt::ToolButtonTextBesideIcon),
@@ -255,14 +304,15 @@ void addButtons(Sheet& ioSheet)
                                   pressed(menuButton("Pressed", MenuButtonPopup)),
                                   menuButton("Open", MenuButtonPopup, Qt::ToolButtonTextBesideIcon),
                                   flat(menuButton({}, MenuButtonPopup, Qt::ToolButtonIconOnly))});
-    ioSheet.addRow("Check box",
-                   {checkBox("Off", Qt::Unchecked), hovered(checkBox("Hovered", Qt::Unchecked)),
-                    pressed(checkBox("Pressed", Qt::Unchecked)), checkBox("On", Qt::Checked),
-                    checkBox("Mixed", Qt::PartiallyChecked), disabled(checkBox("Disabled", Qt::Unchecked))});
+    ioSheet.addRow("Check box", {checkBox("Off", Qt::Unchecked), hovered(checkBox("Hovered", Qt::Unchecked)),
+                                 pressed(checkBox("Pressed", Qt::Unchecked)), checkBox("On", Qt::Checked),
+                                 checkBox("Mixed", Qt::PartiallyChecked), disabled(checkBox("Disabled", Qt::Unchecked)),
+                                 new FocusedCheckBox("Focused")});
     ioSheet.addRow("Checked box", {hovered(checkBox("Hovered", Qt::Checked)), pressed(checkBox("Pressed", Qt::Checked)),
                                    disabled(checkBox("Disabled", Qt::Checked))});
     ioSheet.addRow("Radio", {radio("Off"), hovered(radio("Hovered")), pressed(radio("Pressed")), checked(radio("On")),
-                             disabled(radio("Disabled")), disabled(checked(radio("Disabled on")))});
+                             disabled(radio("Disabled")), disabled(checked(radio("Disabled on"))),
+                             radio<FocusedRadioButton>("Focused")});
     ioSheet.addRow("Checked radio", {hovered(checked(radio("Hovered"))), pressed(checked(radio("Pressed")))});
     ioSheet.addRow("Menu", {new MenuPreview});
 }
@@ -271,13 +321,13 @@ void addFields(Sheet& ioSheet)
 {
     ioSheet.addSection("Fields");
     ioSheet.addRow("Line edit", {lineEdit("Harbour at dawn"), hovered(lineEdit("Hovered")), lineEdit({}),
-                                 disabled(lineEdit("Disabled"))});
+                                 disabled(lineEdit("Disabled")), lineEdit<FocusedLineEdit>("Focused")});
     ioSheet.addRow("Combo box", {combo("Black & White"), hovered(combo("Hovered")),
                                  with(combo("Editable"), [](auto* inBox) { inBox->setEditable(true); }),
-                                 disabled(combo("Disabled"))});
+                                 disabled(combo("Disabled")), combo<FocusedComboBox>("Focused")});
     ioSheet.addRow("Open list", {new ComboListPreview(combo("As Shot"))});
     ioSheet.addRow("Spin box", {spinBox(35), hovered(spinBox(60)), spinBox(100), disabled(spinBox(35)),
-                                new QDateEdit(QDate(2024, 10, 28))});
+                                spinBox<FocusedSpinBox>(50), new QDateEdit(QDate(2024, 10, 28))});
     const auto textEdit = [] {
         return sized(new QPlainTextEdit("Fishing boats leave the harbour at dawn."), kFieldWidth, 60);
     };

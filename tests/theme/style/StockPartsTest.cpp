@@ -141,10 +141,11 @@ QRect inkArea(const QImage& inImage)
     return Test::differingArea(inImage, Test::filled(inImage.size(), inImage.pixelColor(0, 0), inImage.format()));
 }
 
-/// The runs of columns, first and last, in which something stands out from the surface at the image's corner.
-QList<std::pair<int, int>> inkRuns(const QImage& inImage)
+/// The runs of columns, first and last, in which something stands out from the surface, by default the one at the
+/// image's corner.
+QList<std::pair<int, int>> inkRuns(const QImage& inImage, QColor inSurface = {})
 {
-    const QColor surface = inImage.pixelColor(0, 0);
+    const QColor surface = inSurface.isValid() ? inSurface : inImage.pixelColor(0, 0);
     QList<std::pair<int, int>> runs;
     for (int x = 0; x < inImage.width(); ++x) {
         bool inked = false;
@@ -343,6 +344,71 @@ private Q_SLOTS:
         QVERIFY2(Test::contrast(ring, surface) >= 3.0, qPrintable(ring.name()));
     }
 
+    void aStockToolButtonOnItsOwnHasAFace_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addRow("dark") << "dark";
+        QTest::addRow("light") << "light";
+    }
+
+    /// In a dialog or a form, a tool button that does not rise only under the mouse shows a push button's face at
+    /// rest, enabled or not, with an edge that marks it out on the surface; under the mouse it rises to another.
+    /// Buttons that rise, as those of tool bars do, show their label alone.
+    void aStockToolButtonOnItsOwnHasAFace()
+    {
+        QFETCH(QString, theme);
+        Test::applyTheme(theme);
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        const auto add = [&](bool inAutoRaise, bool inEnabled) {
+            auto* button = new QToolButton;
+            button->setText("Straighten");
+            button->setAutoRaise(inAutoRaise);
+            button->setEnabled(inEnabled);
+            layout->addWidget(button);
+            return button;
+        };
+        QToolButton* plain = add(false, true);
+        QToolButton* disabled = add(false, false);
+        QToolButton* raising = add(true, true);
+        layout->addStretch();
+        window.resize(360, 60);
+        QVERIFY(Test::showAndActivate(window));
+        QWindow* handle = window.windowHandle();
+        const QPoint away(window.width() - 5, window.height() - 5);
+        QTest::mouseMove(handle, away);
+        QTRY_VERIFY(!plain->underMouse());
+
+        const QImage rest = lookOf(plain, &window);
+        const qreal ratio = rest.devicePixelRatio();
+        const QColor surface = window.grab(QRect(away, QSize(1, 1))).toImage().pixelColor(0, 0);
+        const QImage bare = Test::filled(rest.size(), surface, rest.format());
+        const auto coversTheButton = [&](const QImage& inLook) {
+            const QRect face = Test::differingArea(inLook, bare);
+            return face.width() >= inLook.width() - qRound(ratio) && face.height() >= inLook.height() - qRound(ratio);
+        };
+        QVERIFY(coversTheButton(rest));
+        QVERIFY(coversTheButton(lookOf(disabled, &window)));
+        QVERIFY(lookOf(disabled, &window) != rest);
+        const QColor edge = rest.pixelColor(rest.width() / 2, 0);
+        QVERIFY2(Test::contrast(edge, surface) >= 1.5, qPrintable(edge.name()));
+        QVERIFY2(Test::strongestContrast(rest, faceOf(rest)) >= 4.5, qPrintable(faceOf(rest).name()));
+
+        const QImage raisingRest = lookOf(raising, &window);
+        QCOMPARE_LT(Test::differingArea(raisingRest, bare).width(), raisingRest.width() - qRound(8 * ratio));
+
+        QTest::mouseMove(handle, plain->geometry().center());
+        QTRY_VERIFY(plain->underMouse());
+        const QImage hovered = lookOf(plain, &window);
+        int changed = 0;
+        for (int y = 0; y < rest.height(); ++y) {
+            for (int x = 0; x < rest.width(); ++x)
+                changed += hovered.pixel(x, y) != rest.pixel(x, y);
+        }
+        QVERIFY2(changed >= rest.width() * rest.height() / 2, qPrintable(QString::number(changed)));
+        QVERIFY(coversTheButton(hovered));
+    }
+
     void splitToolButtonClicksApartFromItsMenu()
     {
         QWidget window;
@@ -423,12 +489,20 @@ private Q_SLOTS:
         // The arrow takes room of its own beside the label, and never lies under it.
         QVERIFY2(button->sizeHint().width() >= plain->sizeHint().width() + 12,
                  qPrintable(QString("%1 beside %2").arg(button->sizeHint().width()).arg(plain->sizeHint().width())));
+        // On the face that such a button has at rest in a form.
         const QImage look = lookOf(button, &window);
         const qreal ratio = look.devicePixelRatio();
-        const QList<std::pair<int, int>> runs = inkRuns(look);
+        const QColor face = faceOf(look);
+        const QList<std::pair<int, int>> runs = inkRuns(look, face);
         QVERIFY2(runs.size() >= 2, qPrintable(QString::number(runs.size())));
         const auto [first, last] = runs.last();
-        const QRect arrow = inkArea(look.copy(first, 0, last - first + 1, look.height())).translated(first, 0);
+        QRect arrow;
+        for (int y = 0; y < look.height(); ++y) {
+            for (int x = first; x <= last; ++x) {
+                if (Test::contrast(look.pixelColor(x, y), face) >= 2.0)
+                    arrow |= QRect(x, y, 1, 1);
+            }
+        }
         QVERIFY2(arrow.width() >= 4 * ratio && arrow.width() <= 16 * ratio && arrow.height() <= arrow.width(),
                  qPrintable(QString("%1x%2").arg(arrow.width()).arg(arrow.height())));
         QVERIFY2(look.width() - 1 - arrow.right() >= 2 * ratio, qPrintable(QString::number(arrow.right())));

@@ -4,15 +4,22 @@
 
 #include <vxwidgets/controls/buttons/VeskButton.h>
 #include <vxwidgets/controls/buttons/VeskCheckBox.h>
+#include <vxwidgets/controls/buttons/VeskRadioButton.h>
 #include <vxwidgets/controls/menus/VeskMenu.h>
+#include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -74,6 +81,53 @@ QImage indicatorOf(const QImage& inLook, const QWidget* inToggle)
 {
     const int width = qRound(indicatorWidth(inToggle) * inLook.devicePixelRatio());
     return inLook.copy(0, 0, width, inLook.height());
+}
+
+/// A control beside a button from which the keyboard's Tab key moves the focus to it.
+struct FocusStage
+{
+    explicit FocusStage(QWidget* inControl)
+        : control(inControl)
+    {
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(30, 30, 30, 30);
+        layout->addWidget(before);
+        layout->addWidget(inControl);
+    }
+
+    bool show()
+    {
+        if (!Test::showAndActivate(window))
+            return false;
+        QTest::mouseMove(window.windowHandle(), QPoint(5, 5));
+        before->setFocus();
+        return QTest::qWaitFor([&] { return before->hasFocus() && !control->underMouse(); });
+    }
+
+    /// Moves the focus onto the control as the Tab key does, and tells whether it got there.
+    bool tabIn()
+    {
+        QTest::keyClick(before, Qt::Key_Tab);
+        return control->hasFocus() && window.testAttribute(Qt::WA_KeyboardFocusChange);
+    }
+
+    QImage look() const { return control->grab().toImage(); }
+
+    QWidget window;
+    QPushButton* before = new QPushButton("Before");
+    QWidget* control;
+};
+
+QColor accent()
+{
+    return VeskStyleTheme::instance().colorPalette().color(VeskPalette::Normal, VeskPalette::Accent);
+}
+
+bool isNear(const QColor& inFirst, const QColor& inSecond, int inTolerance = 8)
+{
+    return std::abs(inFirst.red() - inSecond.red()) <= inTolerance
+           && std::abs(inFirst.green() - inSecond.green()) <= inTolerance
+           && std::abs(inFirst.blue() - inSecond.blue()) <= inTolerance;
 }
 
 class StockStatesTest : public Test::ThemedSuite
@@ -138,6 +192,142 @@ private Q_SLOTS:
             QCOMPARE_LE(changed.right(), qRound(indicator * ratio));
             const QPoint middle(qRound(indicator * ratio / 2), pressed.height() / 2);
             QVERIFY(pressed.pixel(middle) != rest.pixel(middle) || kind.startsWith("checked"));
+        }
+    }
+
+    void stockControlsShowKeyboardFocus_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("kind");
+        for (const char* theme : {"dark", "light"}) {
+            for (const char* kind : {"push", "default push", "flat push", "check box", "checked check box",
+                                     "right-to-left check box", "radio", "tool", "auto-raise tool", "split tool"})
+                QTest::addRow("%s %s", theme, kind) << theme << kind;
+        }
+    }
+
+    /// Tabbed to, a stock control shows a ring in the accent round its face or its label, which it leaves as they
+    /// were. Given the focus by other means than the keyboard, it shows none.
+    void stockControlsShowKeyboardFocus()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, kind);
+        Test::applyTheme(theme);
+        QWidget* control = makeFocusable(kind);
+        FocusStage stage(control);
+        QVERIFY(stage.show());
+        const QImage rest = stage.look();
+        QVERIFY(stage.tabIn());
+        const QImage focused = stage.look();
+        QVERIFY(!Test::showsMissingColor(focused));
+        stage.before->setFocus();
+        QCOMPARE(stage.look(), rest);
+
+        const qreal ratio = rest.devicePixelRatio();
+        const int changed = differingPixels(focused, rest);
+        QVERIFY2(changed >= qRound(60 * ratio * ratio), qPrintable(QString("%1 pixels from rest").arg(changed)));
+
+        // The ring surrounds the label, whose ink stays as it was, and is drawn in the accent.
+        const QImage bare = lookWithoutText(control, kind);
+        const QRect label = Test::differingArea(rest, bare);
+        const QRect ring = Test::differingArea(focused, rest);
+        QVERIFY(!label.isEmpty());
+        QVERIFY2(ring.left() < label.left() && ring.right() > label.right() && ring.top() < label.top()
+                     && ring.bottom() > label.bottom(),
+                 qPrintable(QString("ring %1,%2 %3x%4 round label %5,%6 %7x%8")
+                                .arg(ring.x())
+                                .arg(ring.y())
+                                .arg(ring.width())
+                                .arg(ring.height())
+                                .arg(label.x())
+                                .arg(label.y())
+                                .arg(label.width())
+                                .arg(label.height())));
+        for (int y = label.top(); y <= label.bottom(); ++y) {
+            for (int x = label.left(); x <= label.right(); ++x) {
+                if (rest.pixel(x, y) != bare.pixel(x, y))
+                    QVERIFY2(focused.pixel(x, y) == rest.pixel(x, y),
+                             qPrintable(QString("label at %1,%2").arg(x).arg(y)));
+            }
+        }
+        const QColor top = focused.pixelColor(ring.center().x(), ring.top() + qRound(ratio / 2));
+        QVERIFY2(isNear(top, accent()), qPrintable(top.name()));
+
+        // On a button the ring takes the rim of the whole face.
+        if (!qobject_cast<QCheckBox*>(control) && !qobject_cast<QRadioButton*>(control)) {
+            QCOMPARE_GE(ring.width(), focused.width() - qRound(ratio));
+            QCOMPARE_GE(ring.height(), focused.height() - qRound(ratio));
+        }
+
+        // Given the focus as a click gives it, in a window in which the keyboard has not moved the focus.
+        FocusStage clicked(makeFocusable(kind));
+        QVERIFY(clicked.show());
+        const QImage clickedRest = clicked.look();
+        clicked.control->setFocus(Qt::MouseFocusReason);
+        QVERIFY(clicked.control->hasFocus());
+        QCOMPARE(clicked.look(), clickedRest);
+    }
+
+    void stockFieldsShowKeyboardFocus_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("kind");
+        for (const char* theme : {"dark", "light"}) {
+            for (const char* kind : {"line edit", "combo box", "editable combo box", "spin box"})
+                QTest::addRow("%s %s", theme, kind) << theme << kind;
+        }
+    }
+
+    /// A field shows the focus all over: by its edge, which takes the accent, or, a combo box without an editor, by its
+    /// face, which Qt asks to be drawn as selected.
+    void stockFieldsShowKeyboardFocus()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, kind);
+        Test::applyTheme(theme);
+        QWidget* field = nullptr;
+        if (kind == "line edit") {
+            field = new QLineEdit("Harbour at dawn");
+        } else if (kind == "spin box") {
+            field = new QSpinBox;
+        } else {
+            auto* box = new QComboBox;
+            box->addItems({"Daylight", "Cloudy"});
+            box->setEditable(kind.startsWith("editable"));
+            field = box;
+        }
+        FocusStage stage(field);
+        QVERIFY(stage.show());
+        const QImage rest = stage.look();
+        QVERIFY(stage.tabIn());
+        const QImage focused = stage.look();
+        const QRect changed = Test::differingArea(focused, rest);
+        const qreal ratio = rest.devicePixelRatio();
+        QVERIFY2(changed.width() >= rest.width() - qRound(2 * ratio)
+                     && changed.height() >= rest.height() - qRound(2 * ratio),
+                 qPrintable(QString("%1x%2 of %3x%4")
+                                .arg(changed.width())
+                                .arg(changed.height())
+                                .arg(rest.width())
+                                .arg(rest.height())));
+    }
+
+    /// The library's controls show no focus ring: they show the focus in ways of their own, or not at all.
+    void theLibrarysOwnControlsShowNoFocusRing()
+    {
+        auto* radio = new VeskRadioButton;
+        radio->setText("Sepia");
+        auto* tool = new VeskToolButton;
+        tool->setText("Straighten");
+        const QList<QWidget*> controls{new VeskButton("Export"), new VeskCheckBox("Vignette"), radio, tool};
+        for (QWidget* control : controls) {
+            // Some take no focus of their own accord; a host may give it to them.
+            control->setFocusPolicy(Qt::StrongFocus);
+            FocusStage stage(control);
+            QVERIFY(stage.show());
+            const QImage rest = stage.look();
+            QVERIFY2(stage.tabIn(), control->metaObject()->className());
+            QVERIFY2(stage.look() == rest, control->metaObject()->className());
         }
     }
 
@@ -326,6 +516,44 @@ private Q_SLOTS:
     }
 
 private:
+    static QWidget* makeFocusable(const QString& inKind)
+    {
+        if (inKind.endsWith("tool")) {
+            auto* button = new QToolButton;
+            button->setText("Straighten");
+            button->setAutoRaise(inKind.startsWith("auto-raise"));
+            if (inKind.startsWith("split")) {
+                auto* menu = new QMenu(button);
+                menu->addAction("As JPEG");
+                button->setMenu(menu);
+                button->setPopupMode(QToolButton::MenuButtonPopup);
+            }
+            return button;
+        }
+        if (inKind == "right-to-left check box") {
+            QAbstractButton* box = makeButton("check box");
+            box->setLayoutDirection(Qt::RightToLeft);
+            return box;
+        }
+        QWidget* control = makeButton(inKind == "flat push" ? "push" : inKind);
+        if (inKind == "flat push")
+            qobject_cast<QPushButton*>(control)->setFlat(true);
+        return control;
+    }
+
+    /// The control as it looks without its text.
+    static QImage lookWithoutText(QWidget* ioControl, const QString& inKind)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(ioControl);
+        const QString text = button->text();
+        // A button keeps its size, and a tool button, which marks out one with nothing to show, its face.
+        ioControl->setFixedSize(ioControl->size());
+        button->setText(inKind.endsWith("tool") ? QString(" ") : QString());
+        const QImage bare = ioControl->grab().toImage();
+        button->setText(text);
+        return bare;
+    }
+
     static QAbstractButton* makeButton(const QString& inKind)
     {
         if (inKind.endsWith("push")) {

@@ -16,6 +16,10 @@ constexpr double kBarThickness = 2;
 // The bar of the partial state, as a share of the width of the box or the thumb.
 constexpr double kBoxBarLength = 0.5;
 constexpr double kThumbBarLength = 0.4;
+/// The room on each side of a label that its focus frame takes, and the gap between the icon and the text of a label,
+/// as the base style lays them out.
+constexpr QSize kLabelFrameRoom(3, 2);
+constexpr int kIconTextGap = 4;
 /// How much of its ink the edge of a disabled, empty indicator keeps on a stock control.
 constexpr double kDisabledEdgeOpacity = 0.5;
 
@@ -56,7 +60,43 @@ void VeskCheckBoxPainter::drawCheckBox(const VeskStyleOptionCheckbox& inOption, 
     if (hasLabel(inOption)) {
         piece.rect = style()->subElementRect(QStyle::SE_CheckBoxContents, &inOption, inWidget);
         style()->drawControl(QStyle::CE_CheckBoxLabel, &piece, inPainter, inWidget);
+        // As Qt's radio buttons do, a stock check box asks for the focus frame round its label.
+        if (isStockToggle(inWidget) && inOption.state.testFlag(QStyle::State_HasFocus)) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(inOption);
+            focus.rect = labelFrame(piece, inWidget);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, inPainter, inWidget);
+        }
     }
+}
+
+bool VeskCheckBoxPainter::isStock(const QWidget* inWidget)
+{
+    return isStockToggle(inWidget);
+}
+
+/// Where the label's icon and text lie in its room, as the base style draws them there, with the room round them that
+/// Qt's radio buttons give their focus frame.
+QRect VeskCheckBoxPainter::labelFrame(const VeskStyleOptionCheckbox& inLabel, const QWidget* inWidget) const
+{
+    const QRect& room = inLabel.rect;
+    const Qt::Alignment alignment = QStyle::visualAlignment(inLabel.direction, Qt::AlignLeft | Qt::AlignVCenter);
+    QRect textRoom = room;
+    QRect label;
+    if (!inLabel.icon.isNull()) {
+        label = QStyle::alignedRect(inLabel.direction, alignment, inLabel.iconSize, room);
+        const int indent = inLabel.iconSize.width() + kIconTextGap;
+        textRoom.adjust(inLabel.direction == Qt::RightToLeft ? 0 : indent, 0,
+                        inLabel.direction == Qt::RightToLeft ? -indent : 0, 0);
+    }
+    if (!inLabel.text.isEmpty()) {
+        const QFontMetrics metrics = inWidget ? inWidget->fontMetrics() : inLabel.fontMetrics;
+        label |= style()->itemTextRect(metrics, textRoom, alignment | Qt::TextShowMnemonic, true, inLabel.text);
+    }
+    return label
+        .adjusted(-kLabelFrameRoom.width(), -kLabelFrameRoom.height(), kLabelFrameRoom.width(),
+                  kLabelFrameRoom.height())
+        .intersected(QStyle::visualRect(inLabel.direction, room, room.adjusted(-kLabelFrameRoom.width(), 0, 0, 0)));
 }
 
 void VeskCheckBoxPainter::drawIndicator(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter,
@@ -120,11 +160,17 @@ int VeskCheckBoxPainter::labelSpacing(const VeskStyleOptionCheckbox& inOption) c
     return mTheme->checkboxLabelSpacing(&inOption);
 }
 
-QSize VeskCheckBoxPainter::sizeFromContents(const VeskStyleOptionCheckbox& inOption, const QSize& inContents) const
+/// A stock check box keeps the room round its label that Qt's radio buttons have, for the focus frame there.
+QSize VeskCheckBoxPainter::sizeFromContents(const VeskStyleOptionCheckbox& inOption, const QSize& inContents,
+                                            const QWidget* inWidget) const
 {
     const QSize indicator = indicatorSize(inOption);
     const int spacing = inContents.width() > 0 ? labelSpacing(inOption) : 0;
-    return {indicator.width() + spacing + inContents.width(), std::max(indicator.height(), inContents.height())};
+    QSize contents = inContents;
+    // Before the label the frame lies in the spacing.
+    if (isStockToggle(inWidget) && hasLabel(inOption))
+        contents += QSize(kLabelFrameRoom.width(), 2 * kLabelFrameRoom.height());
+    return {indicator.width() + spacing + contents.width(), std::max(indicator.height(), contents.height())};
 }
 
 QRect VeskCheckBoxPainter::subElementRect(QStyle::SubElement inElement, const VeskStyleOptionCheckbox& inOption) const

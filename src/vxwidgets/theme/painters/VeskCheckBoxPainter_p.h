@@ -17,7 +17,10 @@ public:
 
     QSize indicatorSize(const VeskStyleOptionCheckbox& inOption) const;
     int labelSpacing(const VeskStyleOptionCheckbox& inOption) const;
-    QSize sizeFromContents(const VeskStyleOptionCheckbox& inOption, const QSize& inContents) const;
+    QSize sizeFromContents(const VeskStyleOptionCheckbox& inOption, const QSize& inContents,
+                           const QWidget* inWidget) const;
+    /// Whether the widget is a check box or radio button of Qt's or a host's rather than the library's.
+    static bool isStock(const QWidget* inWidget);
     QRect subElementRect(QStyle::SubElement inElement, const VeskStyleOptionCheckbox& inOption) const;
 
 private:
@@ -28,6 +31,7 @@ private:
         QColor ringFill; ///< Inside a radio button's ring, under its dot. Invalid where nothing fills it.
     };
 
+    QRect labelFrame(const VeskStyleOptionCheckbox& inLabel, const QWidget* inWidget) const;
     Look look(const VeskStyleOptionCheckbox& inOption, const QWidget* inWidget) const;
     void drawBox(const VeskStyleOptionCheckbox& inOption, const Look& inLook, QPainter* inPainter) const;
     void drawRadio(const VeskStyleOptionCheckbox& inOption, const Look& inLook, QPainter* inPainter) const;

@@ -2,6 +2,7 @@
 
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskDrawing.h>
+#include <vxwidgets/theme/painters/VeskFocusRing_p.h>
 #include <vxwidgets/theme/painters/VeskMeasuring_p.h>
 #include <vxwidgets/theme/style/VeskStyle.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
@@ -110,15 +111,22 @@ void VeskPushButtonPainter::drawFace(const VeskStyleOptionButton& inOption, QPai
 
 /// Qt's buttons tell more states by their face than the library's do. A flat one has a face only while the mouse, a
 /// press or a check raises it. A checked one keeps its highlighted edge for the mouse, and a pressed one has an edge
-/// twice as strong as under the mouse alone.
+/// twice as strong as under the mouse alone. With the keyboard's focus the face draws in from its rim, round which the
+/// focus ring runs.
 void VeskPushButtonPainter::drawStockFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const
 {
+    VeskStyleOptionButton face = inOption;
+    if (VeskFocusRing::isShown(inOption)) {
+        VeskFocusRing::draw(inPainter, inOption.rect, mTheme->buttonRadii(&inOption), *mTheme);
+        face.rect = inOption.rect - VeskFocusRing::kRoom;
+    }
+
     const QStyle::State state = inOption.state;
     const bool raised = state.testAnyFlags(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On);
     if (inOption.features.testFlag(QStyleOptionButton::Flat) && !raised)
         return;
 
-    QPen edge = mTheme->buttonBackgroundPen(&inOption);
+    QPen edge = mTheme->buttonBackgroundPen(&face);
     if (state.testFlag(QStyle::State_Sunken)) {
         edge.setWidthF(edge.widthF() * kPressedEdgeScale);
     } else if (state.testFlag(QStyle::State_On) && !state.testFlag(QStyle::State_MouseOver)) {
@@ -127,9 +135,9 @@ void VeskPushButtonPainter::drawStockFace(const VeskStyleOptionButton& inOption,
         if (edge.style() != Qt::NoPen && state.testFlag(QStyle::State_Enabled))
             edge.setColor(mTheme->colorPalette().color(VeskPalette::Normal, role));
     }
-    inPainter->setBrush(mTheme->buttonBackgroundBrush(&inOption));
+    inPainter->setBrush(mTheme->buttonBackgroundBrush(&face));
     inPainter->setPen(edge);
-    drawRoundedRectWithRadii(inPainter, inOption.rect, mTheme->buttonRadii(&inOption));
+    drawRoundedRectWithRadii(inPainter, face.rect, mTheme->buttonRadii(&face));
 }
 
 void VeskPushButtonPainter::drawTabFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const

@@ -2,11 +2,12 @@
 
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskDrawing.h>
+#include <vxwidgets/theme/painters/VeskFocusRing_p.h>
 #include <vxwidgets/theme/painters/VeskMeasuring_p.h>
 #include <vxwidgets/theme/style/VeskStyle.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
-#include <QWidget>
+#include <QToolButton>
 #include <QtMath>
 
 namespace {
@@ -76,6 +77,13 @@ QColor deeper(const QColor& inFace, const QColor& inText)
     return inText.lightnessF() > inFace.lightnessF() ? inFace.lighter(kPressedDepth) : inFace.darker(kPressedDepth);
 }
 
+/// Whether a stock button stands on its own, in a dialog or a form rather than on a bar, and shows a face at rest for
+/// that, as a push button does. Buttons that rise only under the mouse, those of tool bars among them, have none.
+bool standsAlone(const QStyleOption& inOption, const QWidget* inWidget)
+{
+    return qobject_cast<const QToolButton*>(inWidget) && !inOption.state.testFlag(QStyle::State_AutoRaise);
+}
+
 } // namespace
 
 bool VeskToolButtonPainter::isStock(const QWidget* inWidget)
@@ -99,7 +107,7 @@ void VeskToolButtonPainter::drawPanel(const VeskStyleOptionToolButton& inOption,
     if (inOption.backgroundStyle == VeskToolButtonKinds::BackgroundStyleToolButton) {
         const bool isIconButton = !inOption.icon.isNull() && inOption.buttonStyle == VeskToolButtonKinds::IconStyle;
         if (isStock(inWidget))
-            drawStockFace(inOption, inPainter);
+            drawStockFace(inOption, inPainter, inWidget);
         else if (isIconButton && inOption.state.testFlag(QStyle::State_On))
             drawIconBackground(inOption, inOption.rect, inPainter);
         return;
@@ -216,15 +224,28 @@ void VeskToolButtonPainter::drawSplitButton(const VeskStyleOptionToolButton& inO
         return option;
     };
 
+    // One ring goes round both parts, whose faces draw in from it while their labels stay where they are.
+    const bool focused = VeskFocusRing::isShown(inOption);
+    if (focused)
+        VeskFocusRing::draw(inPainter, inOption.rect, mTheme->toolButtonIconBackgroundRadius(&inOption), *mTheme);
+    const auto drawFace = [&](const VeskStyleOptionToolButton& inPart) {
+        VeskStyleOptionToolButton face = inPart;
+        if (focused) {
+            face.state &= ~QStyle::State_HasFocus;
+            face.rect = face.rect.intersected(inOption.rect - VeskFocusRing::kRoom);
+        }
+        style()->drawPrimitive(QStyle::PE_PanelButtonTool, &face, inPainter, inWidget);
+    };
+
     const VeskStyleOptionToolButton button = part(QStyle::SC_ToolButton);
-    style()->drawPrimitive(QStyle::PE_PanelButtonTool, &button, inPainter, inWidget);
+    drawFace(button);
     style()->drawControl(QStyle::CE_ToolButtonLabel, &button, inPainter, inWidget);
 
     VeskStyleOptionToolButton menu = part(QStyle::SC_ToolButtonMenu);
     const QRect strip = menu.rect;
     const bool rightToLeft = menu.direction == Qt::RightToLeft;
     menu.rect = strip.adjusted(rightToLeft ? 0 : 1, 0, rightToLeft ? -1 : 0, 0);
-    style()->drawPrimitive(QStyle::PE_PanelButtonTool, &menu, inPainter, inWidget);
+    drawFace(menu);
     QStyleOption arrow = menu;
     arrow.rect = strip;
     arrow.palette.setColor(QPalette::Text, paletteColor(menu, QPalette::ButtonText));
@@ -267,17 +288,31 @@ void VeskToolButtonPainter::drawIconBackground(const VeskStyleOptionToolButton& 
 
 /// A stock button has a face under the mouse, as those of tool bars and title bars rise, one deeper while it is held,
 /// and while it is checked the plate of a checked icon, ringed in the accent so that it stands out on any surface.
-void VeskToolButtonPainter::drawStockFace(const VeskStyleOptionToolButton& inOption, QPainter* inPainter) const
+/// One that stands alone has a push button's face at rest too. With the keyboard's focus the face draws in from its
+/// rim, round which the focus ring runs.
+void VeskToolButtonPainter::drawStockFace(const VeskStyleOptionToolButton& inOption, QPainter* inPainter,
+                                          const QWidget* inWidget) const
 {
     using enum VeskPalette::PaletteGroup;
+    QRect rect = inOption.rect;
+    int radius = mTheme->toolButtonIconBackgroundRadius(&inOption);
+    if (VeskFocusRing::isShown(inOption)) {
+        VeskFocusRing::draw(inPainter, rect, radius, *mTheme);
+        rect -= VeskFocusRing::kRoom;
+        radius = VeskFocusRing::inside(radius).topLeft();
+    }
+
     const QStyle::State state = inOption.state;
     const bool enabled = state.testFlag(QStyle::State_Enabled);
     const bool pressed = enabled && state.testFlag(QStyle::State_Sunken);
     const bool checked = state.testFlag(QStyle::State_On);
-    if (!pressed && !checked && !(enabled && state.testFlag(QStyle::State_MouseOver)))
+    const bool hovered = enabled && state.testFlag(QStyle::State_MouseOver);
+    const bool alone = standsAlone(inOption, inWidget);
+    if (!pressed && !checked && !hovered && !alone)
         return;
 
-    const QColor hover = mTheme->colorPalette().color(Normal, VeskPalette::ToolButtonIconBackground);
+    const VeskColorPalette& palette = mTheme->colorPalette();
+    const QColor hover = palette.color(Normal, VeskPalette::ToolButtonIconBackground);
     QPen ring(Qt::NoPen);
     QColor face = hover;
     if (pressed) {
@@ -285,15 +320,18 @@ void VeskToolButtonPainter::drawStockFace(const VeskStyleOptionToolButton& inOpt
     } else if (checked) {
         face = mTheme->toolButtonIconBackgroundBrush(&inOption).color();
         if (enabled)
-            ring = QPen(mTheme->colorPalette().color(Normal, VeskPalette::Accent), 1);
+            ring = QPen(palette.color(Normal, VeskPalette::Accent), 1);
+    } else if (!hovered) {
+        const auto group = enabled ? Normal : Disabled;
+        face = palette.color(group, VeskPalette::ButtonBackground);
+        ring = QPen(palette.color(group, VeskPalette::ButtonBorder), mTheme->fieldBorderWidth());
     }
-    const int radius = mTheme->toolButtonIconBackgroundRadius(&inOption);
 
     const VeskPainterGuard guard(inPainter);
     inPainter->setRenderHint(QPainter::Antialiasing);
     inPainter->setPen(ring);
     inPainter->setBrush(face);
-    inPainter->drawRoundedRect(insetByHalfPen(inOption.rect, ring), radius, radius);
+    inPainter->drawRoundedRect(insetByHalfPen(rect, ring), radius, radius);
 }
 
 /// A stock button keeps the font that it reports, by which its host sizes it and what lies beside it; its text takes

@@ -31,7 +31,7 @@ private:
     void drawSplitButton(const VeskStyleOptionToolButton& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     void drawPunchedOut(const VeskStyleOptionToolButton& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     void drawIconBackground(const VeskStyleOptionToolButton& inOption, const QRect& inRect, QPainter* inPainter) const;
-    void drawStockFace(const VeskStyleOptionToolButton& inOption, QPainter* inPainter) const;
+    void drawStockFace(const VeskStyleOptionToolButton& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     VeskStyleOptionToolButton themed(const VeskStyleOptionToolButton& inOption, const QWidget* inWidget,
                                      bool inLargest) const;
     QPoint inkOffset(const VeskLabelContent& inContent, const QRect& inRoom, const VeskStyleOptionToolButton& inOption,

@@ -5,6 +5,7 @@
 #include <vxwidgets/theme/VeskPopupShadow.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskDrawing.h>
+#include <vxwidgets/theme/painters/VeskFocusRing_p.h>
 #include <vxwidgets/theme/style/VeskUpgradedOption_p.h>
 
 #include <QComboBox>
@@ -73,6 +74,11 @@ void VeskStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* in
 {
     switch (inElement) {
     case PE_FrameFocusRect:
+        // Qt's check boxes and radio buttons, and a host's, ask for a frame round their label. Every other control
+        // shows its focus in a way of its own, or not at all.
+        if (inOption && VeskCheckBoxPainter::isStock(inWidget) && VeskFocusRing::isShown(*inOption))
+            VeskFocusRing::draw(inPainter, inOption->rect, VeskFocusRing::kLabelRadius, theme());
+        return;
     case PE_FrameTabWidget:
         return;
     case PE_IndicatorTabClose:
@@ -363,7 +369,7 @@ QSize VeskStyle::sizeFromContents(ContentsType inType, const QStyleOption* inOpt
         break;
     case CT_CheckBox:
         if (const auto option = upgradeOption<VeskStyleOptionCheckbox>(inOption, inWidget))
-            return mPainters->checkBox.sizeFromContents(*option, inContents);
+            return mPainters->checkBox.sizeFromContents(*option, inContents, inWidget);
         break;
     case CT_RadioButton:
         return QCommonStyle::sizeFromContents(inType, inOption, inContents, inWidget);
