@@ -155,43 +155,23 @@ bool systemUsingLargeFonts()
 }
 
 PlatformOverride::PlatformOverride(Platform inPlatform)
-    : mPrevious(sPlatform.exchange(inPlatform))
+    : ScopedAnswer(sPlatform, inPlatform)
 {
-}
-
-PlatformOverride::~PlatformOverride()
-{
-    sPlatform = mPrevious;
 }
 
 BuildOverride::BuildOverride(Build inBuild)
-    : mPrevious(sBuild.exchange(inBuild))
+    : ScopedAnswer(sBuild, inBuild)
 {
-}
-
-BuildOverride::~BuildOverride()
-{
-    sBuild = mPrevious;
 }
 
 WindowOpacityOverride::WindowOpacityOverride(bool inSupported)
-    : mPrevious(sOpacityOverride.exchange(inSupported ? 1 : 0))
+    : ScopedAnswer(sOpacityOverride, inSupported ? 1 : 0)
 {
-}
-
-WindowOpacityOverride::~WindowOpacityOverride()
-{
-    sOpacityOverride = mPrevious;
 }
 
 WindowMaskOverride::WindowMaskOverride(bool inSupported)
-    : mPrevious(sMaskOverride.exchange(inSupported ? 1 : 0))
+    : ScopedAnswer(sMaskOverride, inSupported ? 1 : 0)
 {
-}
-
-WindowMaskOverride::~WindowMaskOverride()
-{
-    sMaskOverride = mPrevious;
 }
 
 } // namespace VXQtSysInfo

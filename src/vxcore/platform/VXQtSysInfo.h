@@ -2,6 +2,8 @@
 
 #include <vxcore/VXCoreExport.h>
 
+#include <atomic>
+
 /// What the widgets need to know about the system that they run on.
 namespace VXQtSysInfo {
 
@@ -26,61 +28,54 @@ VXCORE_EXPORT bool windowMasksSupported();
 /// Whether the user has enlarged text beyond the screen's pixel ratio.
 VXCORE_EXPORT bool systemUsingLargeFonts();
 
-/// Makes the library follow a platform's conventions for as long as it lives, so that both can be tried anywhere.
-class VXCORE_EXPORT PlatformOverride
+/// Gives one of the answers above a value for as long as it lives, and then the one it had before. Each override below
+/// is one of these, so that what depends on an answer can be tried either way anywhere.
+template <typename Value>
+class ScopedAnswer
+{
+public:
+    ScopedAnswer(const ScopedAnswer&) = delete;
+    ScopedAnswer& operator=(const ScopedAnswer&) = delete;
+
+protected:
+    ScopedAnswer(std::atomic<Value>& ioAnswer, Value inValue)
+        : mAnswer(ioAnswer)
+        , mPrevious(ioAnswer.exchange(inValue))
+    {
+    }
+    ~ScopedAnswer() { mAnswer = mPrevious; }
+
+private:
+    std::atomic<Value>& mAnswer;
+    Value mPrevious;
+};
+
+/// Makes the library follow a platform's conventions for as long as it lives.
+class VXCORE_EXPORT PlatformOverride : private ScopedAnswer<Platform>
 {
 public:
     explicit PlatformOverride(Platform inPlatform);
-    ~PlatformOverride();
-
-    PlatformOverride(const PlatformOverride&) = delete;
-    PlatformOverride& operator=(const PlatformOverride&) = delete;
-
-private:
-    Platform mPrevious;
 };
 
-/// Makes the library answer as a build of the other kind for as long as it lives, so that what depends on the kind
-/// can be tried in either.
-class VXCORE_EXPORT BuildOverride
+/// Makes the library answer as a build of the other kind for as long as it lives.
+class VXCORE_EXPORT BuildOverride : private ScopedAnswer<Build>
 {
 public:
     explicit BuildOverride(Build inBuild);
-    ~BuildOverride();
-
-    BuildOverride(const BuildOverride&) = delete;
-    BuildOverride& operator=(const BuildOverride&) = delete;
-
-private:
-    Build mPrevious;
 };
 
-/// Makes windowOpacitySupported() answer as told for as long as it lives, so that both looks can be tried anywhere.
-class VXCORE_EXPORT WindowOpacityOverride
+/// Makes windowOpacitySupported() answer as told for as long as it lives.
+class VXCORE_EXPORT WindowOpacityOverride : private ScopedAnswer<int>
 {
 public:
     explicit WindowOpacityOverride(bool inSupported);
-    ~WindowOpacityOverride();
-
-    WindowOpacityOverride(const WindowOpacityOverride&) = delete;
-    WindowOpacityOverride& operator=(const WindowOpacityOverride&) = delete;
-
-private:
-    int mPrevious;
 };
 
-/// Makes windowMasksSupported() answer as told for as long as it lives, so that both looks can be tried anywhere.
-class VXCORE_EXPORT WindowMaskOverride
+/// Makes windowMasksSupported() answer as told for as long as it lives.
+class VXCORE_EXPORT WindowMaskOverride : private ScopedAnswer<int>
 {
 public:
     explicit WindowMaskOverride(bool inSupported);
-    ~WindowMaskOverride();
-
-    WindowMaskOverride(const WindowMaskOverride&) = delete;
-    WindowMaskOverride& operator=(const WindowMaskOverride&) = delete;
-
-private:
-    int mPrevious;
 };
 
 } // namespace VXQtSysInfo

@@ -197,6 +197,17 @@ QToolButton* menuButton(QWidget* inParent, QToolButton::ToolButtonPopupMode inMo
     return button;
 }
 
+/// A row for each theme and each setting of one switch, named by the theme and by what the setting shows.
+void addThemedSwitchRows(const char* inSwitch, const char* inOff, const char* inOn)
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<bool>(inSwitch);
+    for (const char* theme : {"dark", "light"}) {
+        QTest::addRow("%s%s", theme, inOff) << theme << false;
+        QTest::addRow("%s%s", theme, inOn) << theme << true;
+    }
+}
+
 class StockPartsTest : public Test::ThemedSuite
 {
     Q_OBJECT
@@ -208,12 +219,7 @@ private Q_SLOTS:
 
     void textOnlyToolBarButtonsFitTheirLine_data()
     {
-        QTest::addColumn<QString>("theme");
-        QTest::addColumn<bool>("textOnly");
-        for (const char* theme : {"dark", "light"}) {
-            QTest::addRow("%s action without icon", theme) << theme << false;
-            QTest::addRow("%s text only", theme) << theme << true;
-        }
+        addThemedSwitchRows("textOnly", " action without icon", " text only");
     }
 
     void textOnlyToolBarButtonsFitTheirLine()
@@ -271,15 +277,7 @@ private Q_SLOTS:
                 QString("%1x%2 in %3x%4").arg(face.width()).arg(face.height()).arg(rest.width()).arg(rest.height())));
     }
 
-    void stockToolButtonStatesLookApart_data()
-    {
-        QTest::addColumn<QString>("theme");
-        QTest::addColumn<bool>("autoRaise");
-        for (const char* theme : {"dark", "light"}) {
-            QTest::addRow("%s", theme) << theme << false;
-            QTest::addRow("%s auto-raise", theme) << theme << true;
-        }
-    }
+    void stockToolButtonStatesLookApart_data() { addThemedSwitchRows("autoRaise", "", " auto-raise"); }
 
     void stockToolButtonStatesLookApart()
     {
@@ -765,15 +763,7 @@ private Q_SLOTS:
         QCOMPARE(bar.count(), 2);
     }
 
-    void subWindowsReadInBothThemes_data()
-    {
-        QTest::addColumn<QString>("theme");
-        QTest::addColumn<bool>("active");
-        for (const char* theme : {"dark", "light"}) {
-            QTest::addRow("%s active", theme) << theme << true;
-            QTest::addRow("%s inactive", theme) << theme << false;
-        }
-    }
+    void subWindowsReadInBothThemes_data() { addThemedSwitchRows("active", " inactive", " active"); }
 
     /// A sub-window's title and its buttons can be read on its title bar, active or not.
     void subWindowsReadInBothThemes()
