@@ -197,23 +197,22 @@ private Q_SLOTS:
         option.maximum = 0;
         option.progress = 0;
 
-        // Painted within an even and within an odd millisecond of the widget's clock.
+        // Painted again and again, until paints have begun in an even and in an odd millisecond of the widget's clock:
+        // a cycle of two milliseconds would show its other half in one of them. However long a paint takes, every
+        // picture must be the still one.
         const auto* style = qobject_cast<const VeskStyle*>(&PainterSuite::style());
         QVERIFY(style);
         QProgressBar bar;
         bool seen[2] = {};
         QRect strayInk;
-        const auto paintsWithinOneMillisecond = [&] {
-            const std::chrono::milliseconds before = style->animationTime(&bar);
+        const auto paintsInBothHalves = [&] {
+            seen[style->animationTime(&bar).count() % 2] = true;
             const QImage image = paint(QStyle::CE_ProgressBarContents, option, &bar);
-            if (style->animationTime(&bar) != before)
-                return false;
-            seen[before.count() % 2] = true;
-            if (image != still)
+            if (image != still && strayInk.isNull())
                 strayInk = inkBounds(image);
             return seen[0] && seen[1];
         };
-        QTRY_VERIFY(paintsWithinOneMillisecond());
+        QTRY_VERIFY(paintsInBothHalves());
         QCOMPARE(strayInk, QRect());
         QCOMPARE(inkBounds(still), QRect(9, 0, 15, 20));
     }
