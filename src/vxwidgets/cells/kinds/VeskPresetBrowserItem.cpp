@@ -211,8 +211,9 @@ void VeskPresetBrowserItem::paintSquarePreview(QPainter* ioPainter)
     const int border = BItemPixmap::calculateBorderCorrection(mBrowserItem->geometry(), controller());
     const QImage preview = picture(VeskCroppedPicture::requestSize(previewSize(cellSize(), border)));
 
-    mPictureRect = QRect({}, cellSize()).adjusted(2, 2, -2, -2);
+    // The heart sits on the picture's corner, so it waits for the picture.
     if (!preview.isNull()) {
+        mPictureRect = QRect({}, cellSize()).adjusted(2, 2, -2, -2);
         mPreview.paint(ioPainter, preview, VeskCroppedPicture::middleSquare(preview.size(), mPictureRect.size()),
                        mPictureRect);
         paintSliderBackdrop(ioPainter, mPictureRect);
