@@ -279,6 +279,12 @@ private Q_SLOTS:
             QCOMPARE(filled.pixelColor(2, 2), Qt::green);
             QCOMPARE(filled.pixelColor(100, 150), QColor(0, 51, 0));
         }
+        {
+            tile.model.picture = rimmed({180, 60}, {36, 0});
+            const QImage small = PlainKind(tile, Style::Square).render();
+            QCOMPARE(small.pixelColor(100, 70), Qt::green);
+            QCOMPARE(Test::countPixels(small, Qt::blue), 0);
+        }
 
         PlainKind empty(tile, Style::Recent);
         empty.hover();

@@ -214,8 +214,8 @@ void VeskPresetBrowserItem::paintSquarePreview(QPainter* ioPainter)
     // The heart sits on the picture's corner, so it waits for the picture.
     if (!preview.isNull()) {
         mPictureRect = QRect({}, cellSize()).adjusted(2, 2, -2, -2);
-        mPreview.paint(ioPainter, preview, VeskCroppedPicture::middleSquare(preview.size(), mPictureRect.size()),
-                       mPictureRect);
+        // However small the preview: stretching all of it over the tile would distort it.
+        mPreview.paint(ioPainter, preview, VeskCroppedPicture::middleSquare(preview.size(), {0, 0}), mPictureRect);
         paintSliderBackdrop(ioPainter, mPictureRect);
     }
     if (mNameBar->isVisible())
