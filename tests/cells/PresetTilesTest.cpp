@@ -320,8 +320,8 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QSize>("preview");
         // Near square either way, so that the side the fitting goes by comes out longer than the area's other side.
-        QTest::newRow("landscape in a wide tile") << kCell << QSize(400, 300);
-        QTest::newRow("portrait in a narrow tile") << QRect(30, 20, 120, 300) << QSize(300, 400);
+        QTest::newRow("landscape in a wide tile") << kCell << QSize(400, 360);
+        QTest::newRow("portrait in a narrow tile") << QRect(30, 20, 120, 300) << QSize(360, 400);
     }
 
     void fittedPreviewFillsItsAreaAndNoMore()
