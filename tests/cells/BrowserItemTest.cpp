@@ -2,6 +2,7 @@
 
 #include <support/Input.h>
 #include <support/PhotoFolder.h>
+#include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 #include <vxcore/catalogue/VXExploreService.h>
 #include <vxwidgets/cells/IBrowserItemImpl.h>
@@ -9,6 +10,7 @@
 
 #include <QDrag>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
 
 namespace {
@@ -188,6 +190,33 @@ private Q_SLOTS:
 
         bench.setStyle(Style::Rectangle);
         QCOMPARE(edge(), QColor(Qt::magenta));
+    }
+
+    void keepsItsSelectionFrameInsideItself()
+    {
+        // The view repaints no more of a cell than its bounds, so a frame that reached out of them would stay behind
+        // on the neighbours once the cell is deselected.
+        CellBench bench;
+        bench.place(CellBench::item("a", kKindless));
+        bench.select({bench.cell->getCacheKey()});
+        constexpr int kAround = 10;
+        const QRect cell(QPoint(kAround, kAround), CellBench::kCellSize);
+        QImage image(cell.size() + 2 * QSize(kAround, kAround), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        bench.scene.render(&painter, image.rect(), image.rect().translated(-kAround, -kAround));
+        painter.end();
+
+        QCOMPARE(Test::differingArea(image, Test::filled(image.size(), Qt::magenta)), cell);
+        const QColor frame = bench.theme->superSelectedColor();
+        const QPoint middle = cell.center();
+        for (int depth = 0; depth < 4; ++depth) {
+            const QColor expected = depth < 3 ? frame : QColor(Qt::magenta);
+            QCOMPARE(image.pixelColor(cell.left() + depth, middle.y()), expected);
+            QCOMPARE(image.pixelColor(cell.right() - depth, middle.y()), expected);
+            QCOMPARE(image.pixelColor(middle.x(), cell.top() + depth), expected);
+            QCOMPARE(image.pixelColor(middle.x(), cell.bottom() - depth), expected);
+        }
     }
 
     void tellsAndShowsWhereADropLands_data()

@@ -6,9 +6,11 @@
 #include <vxwidgets/cells/IVeskMasterOpacityHost.h>
 #include <vxwidgets/cells/kinds/VeskPresetBrowserItem.h>
 #include <vxwidgets/controls/sliders/VeskHSliderEditWidget.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QGraphicsLinearLayout>
 #include <QGraphicsSceneEvent>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -97,23 +99,25 @@ struct Tile
 /// What a host would derive. No cell makes one, so the test stands in for the cell.
 struct PlainKind : VeskPresetBrowserItem
 {
-    PlainKind(Tile& ioTile, Style inStyle)
+    PlainKind(Tile& ioTile, Style inStyle, const QRect& inGeometry = kCell)
         : VeskPresetBrowserItem(&ioTile.cell, Tile::themeOf(inStyle).get(),
                                 static_cast<QGraphicsLinearLayout*>(ioTile.cell.layout()))
     {
+        ioTile.cell.setGeometry(inGeometry);
         init(nullptr);
         updateText(false);
-        setGeometry(kCell);
+        setGeometry(inGeometry);
         updateControlVisibility(true);
         activateLayouts();
     }
 
     void onMetadataModified(const QString&) override {}
+    using VeskPresetBrowserItem::heartSize;
     using VeskPresetBrowserItem::setInsertMarkerPosition;
 
     QImage render()
     {
-        QImage image(kCell.size(), QImage::Format_RGB32);
+        QImage image(mBrowserItem->size().toSize(), QImage::Format_RGB32);
         image.fill(Qt::magenta);
         QPainter painter(&image);
         paint(&painter);
@@ -275,11 +279,98 @@ private Q_SLOTS:
             QCOMPARE(filled.pixelColor(2, 2), Qt::green);
             QCOMPARE(filled.pixelColor(100, 150), QColor(0, 51, 0));
         }
+        {
+            tile.model.picture = rimmed({180, 60}, {36, 0});
+            const QImage small = PlainKind(tile, Style::Square).render();
+            QCOMPARE(small.pixelColor(100, 70), Qt::green);
+            QCOMPARE(Test::countPixels(small, Qt::blue), 0);
+        }
 
         PlainKind empty(tile, Style::Recent);
         empty.hover();
         QCOMPARE(Test::countPixels(empty.render(), Qt::magenta), kCell.width() * kCell.height());
         QVERIFY(!empty.press({0, 0}));
+    }
+
+    void selectedTileKeepsAnEdgeOnALightGround()
+    {
+        // A white frame alone would meet a light ground, and a bright preview inside it, at little more than 1:1.
+        Test::applyTheme("light");
+        const auto darkTheme = qScopeGuard([] { Test::applyTheme(); });
+        Tile tile;
+        tile.model.picture = Test::filled({400, 300}, Qt::white);
+        tile.view->setBackgroundBrush(VeskStyleTheme::instance().windowBackgroundColor());
+        const int edge = int(VeskStyleTheme::instance().presetBrowserRadius());
+        const auto across = [&] {
+            const QImage shot = tile.shot();
+            return QList{shot.pixelColor(edge - 4, 80), shot.pixelColor(edge - 1, 80), shot.pixelColor(edge + 1, 80)};
+        };
+        const QList<QColor> atRest = across();
+        QCOMPARE(atRest.at(1), atRest.at(0));
+
+        tile.select();
+        const QList<QColor> selected = across();
+        QCOMPARE(selected.at(2), Qt::white);
+        QCOMPARE_GE(Test::contrast(selected.at(1), selected.at(0)), 3.0);
+        QCOMPARE_GE(Test::contrast(selected.at(1), selected.at(2)), 3.0);
+    }
+
+    void fittedPreviewFillsItsAreaAndNoMore_data()
+    {
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QSize>("preview");
+        // Near square either way, so that the side the fitting goes by comes out longer than the area's other side.
+        QTest::newRow("landscape in a wide tile") << kCell << QSize(400, 360);
+        QTest::newRow("portrait in a narrow tile") << QRect(30, 20, 120, 300) << QSize(360, 400);
+    }
+
+    void fittedPreviewFillsItsAreaAndNoMore()
+    {
+        QFETCH(QRect, geometry);
+        QFETCH(QSize, preview);
+        Tile tile(kExploreItemPhoto, Style::None);
+        tile.model.picture = Test::filled(preview, Qt::green);
+        PlainKind kind(tile, Style::PresetTile, geometry);
+        const QImage shot = kind.render();
+
+        const QGraphicsWidget* area = nullptr;
+        for (QGraphicsItem* child : tile.cell.childItems()) {
+            if (auto* widget = dynamic_cast<QGraphicsWidget*>(child); widget && widget->minimumWidth() == 80)
+                area = widget;
+        }
+        QVERIFY(area);
+        // A picture pushed out past the area's near edge would leave as wide a strip of it empty on the far side.
+        const QRect drawn = Test::differingArea(shot, Test::filled(shot.size(), Qt::magenta));
+        QVERIFY(!drawn.isEmpty());
+        const QSize spare(int(area->size().width()) - drawn.right() - 1,
+                          int(area->size().height()) - drawn.bottom() - 1);
+        QCOMPARE_LE(spare.width(), drawn.left() + 1);
+        QCOMPARE_LE(spare.height(), drawn.top() + 1);
+    }
+
+    void squareTileShowsItsHeartWithItsPicture()
+    {
+        Tile tile(kExploreItemPhoto, Style::None);
+        tile.model.picture = QImage();
+        PlainKind kind(tile, Style::Square);
+        const auto heartOf = [&](bool inFavorite) {
+            tile.model.isFavorite = inFavorite;
+            return kind.render();
+        };
+        const QImage waiting = heartOf(true);
+        QCOMPARE(waiting, heartOf(false));
+        QVERIFY(!kind.press({kCell.width() - 12, 10}));
+
+        tile.model.picture = Test::filled({400, 400}, Qt::green);
+        // Just inside the picture's top right corner, which lies 2 inside the cell's.
+        const QSize size = PlainKind::heartSize();
+        const QRect corner(QPoint(kCell.width() - 4 - size.width(), 3), size);
+        const QImage favorite = heartOf(true);
+        const QRect heart = Test::differingArea(favorite, heartOf(false));
+        QVERIFY(corner.contains(heart));
+        QCOMPARE_GT(heart.width(), size.width() / 2);
+        QVERIFY(kind.press(heart.center()));
+        QVERIFY(tile.model.isFavorite);
     }
 
     void plainTileReactsBeforeItsPreviewComes()

@@ -275,7 +275,9 @@ private Q_SLOTS:
         bench.hover();
         QCOMPARE(bench.texts(), QStringList{"a"});
 
+        // Being built takes every cell through a tiny size for a moment, which must not cost it its top bar.
         const qreal belowBar = bench.thumbnail().top();
+        QCOMPARE_GE(belowBar, 20);
         bench.resize(120);
         bench.resize(200);
         QVERIFY(bench.thumbnail().top() < belowBar);

@@ -109,7 +109,8 @@ void BrowserItem::paintSelectionFrame(QPainter* ioPainter, const QPen& inPen) co
     if (style == VeskBrowserCellStyle::PresetTile || (style == VeskBrowserCellStyle::Rectangle && !isContainer()))
         return;
 
-    // Inside the cell, where no neighbour paints over it.
+    // Inside the cell: the view repaints no more than a cell's bounds, so a frame that reached beyond them would be
+    // left behind on the neighbours when the cell is deselected.
     QPen pen = inPen;
     pen.setJoinStyle(Qt::MiterJoin);
     ioPainter->setPen(pen);

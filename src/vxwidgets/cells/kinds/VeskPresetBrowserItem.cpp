@@ -211,10 +211,11 @@ void VeskPresetBrowserItem::paintSquarePreview(QPainter* ioPainter)
     const int border = BItemPixmap::calculateBorderCorrection(mBrowserItem->geometry(), controller());
     const QImage preview = picture(VeskCroppedPicture::requestSize(previewSize(cellSize(), border)));
 
-    mPictureRect = QRect({}, cellSize()).adjusted(2, 2, -2, -2);
+    // The heart sits on the picture's corner, so it waits for the picture.
     if (!preview.isNull()) {
-        mPreview.paint(ioPainter, preview, VeskCroppedPicture::middleSquare(preview.size(), mPictureRect.size()),
-                       mPictureRect);
+        mPictureRect = QRect({}, cellSize()).adjusted(2, 2, -2, -2);
+        // However small the preview: stretching all of it over the tile would distort it.
+        mPreview.paint(ioPainter, preview, VeskCroppedPicture::middleSquare(preview.size(), {0, 0}), mPictureRect);
         paintSliderBackdrop(ioPainter, mPictureRect);
     }
     if (mNameBar->isVisible())

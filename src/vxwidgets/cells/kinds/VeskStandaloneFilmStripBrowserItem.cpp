@@ -16,8 +16,6 @@ void VeskStandaloneFilmStripBrowserItem::init(VeskBrowserModelItem*)
     mBottomBar->append(mRotateLeft, kRotateLeftAlignment);
     mBottomBar->append(makeName(mBottomBar));
     mBottomBar->append(mRotateRight, kRotateRightAlignment);
-    // As tall without the buttons as with them, so that hovering leaves the thumbnail where it is.
-    mBottomBar->setMinimumHeight(mRotateLeft->preferredHeight() + kBottomMargin);
 }
 
 bool VeskStandaloneFilmStripBrowserItem::isCompatible(VeskBrowserModelItem*, VKGVMode inMode, VeskBrowserTheme* inTheme,
