@@ -7,6 +7,7 @@
 #include <vxcore/presets/VXNDUtilities.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -266,6 +267,41 @@ private Q_SLOTS:
         mService->open(folder.path().text());
         mService->readCategoryPreview(category.uuid(), read);
         QVERIFY(read.isNull());
+    }
+
+    void aPreviewThatCannotBeReadSaysSoAtEveryRead()
+    {
+        const Test::PhotoFolder folder;
+        mService->open(folder.path().text());
+        VXNDPresetCategory category;
+        mService->saveCategory(&category, {});
+        QImage picture(40, 20, QImage::Format_ARGB32);
+        picture.fill(Qt::darkCyan);
+        QCOMPARE(mService->writeCategoryPreview(category.uuid(), picture, {}), kVXSuccess);
+        QDirIterator pngs(folder.path().text(), {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(pngs.hasNext());
+        const QString file = pngs.next();
+        QVERIFY(!pngs.hasNext());
+        const QByteArray good = [&] {
+            QFile in(file);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        }();
+        const auto overwrite = [&](const QByteArray& inBytes) {
+            QFile out(file);
+            return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(inBytes) == inBytes.size();
+        };
+        QVERIFY(overwrite(good.left(good.size() / 3)));
+        mService->open(folder.path().text());
+
+        QImage read = picture;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error 1001 in .*png"));
+            QCOMPARE(mService->readCategoryPreview(category.uuid(), read), kVXErrorBadData);
+            QVERIFY(read.isNull());
+        }
+        QVERIFY(overwrite(good));
+        QCOMPARE(mService->readCategoryPreview(category.uuid(), read), kVXSuccess);
+        QCOMPARE(read.convertToFormat(picture.format()), picture);
     }
 
     void listenersHearOfEachChangeLaterOnAThreadOfTheStore()

@@ -331,14 +331,16 @@ VXErrorStatus VXNDService::readCategoryPreview(const std::string& inUuid, QImage
     if (image.isNull())
         logFileError(kVXErrorBadData, path, reader.errorString());
 
+    // A file that can't be read is tried again at the next request, so that every read says so until it is mended
+    // or replaced, and none of them mistakes it for a category without a picture.
     const std::scoped_lock lock(mLock);
     const auto found = mPreviews.find(inUuid);
     if (found == mPreviews.end())
         return kVXSuccess;
-    if (!found->second.loaded)
+    if (!found->second.loaded && !image.isNull())
         found->second = {image, true};
     outImage = found->second.image;
-    return image.isNull() ? kVXErrorBadData : kVXSuccess;
+    return found->second.loaded ? kVXSuccess : kVXErrorBadData;
 }
 
 VXErrorStatus VXNDService::writeCategoryPreview(const std::string& inUuid, const QImage& inImage,

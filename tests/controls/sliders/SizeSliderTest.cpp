@@ -4,6 +4,8 @@
 
 #include <vxwidgets/controls/sliders/VeskGridViewSliderWidget.h>
 #include <vxwidgets/controls/sliders/VeskZoomSliderWidget.h>
+#include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
+#include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QMenu>
 #include <QTimer>
@@ -53,6 +55,24 @@ private Q_SLOTS:
         QVERIFY(bigger->isEnabled());
         QTest::mouseClick(buttonOf(bar, "mSmallToolButton"), Qt::LeftButton);
         QCOMPARE(log.take(), "changed 2, stepped 2");
+    }
+
+    /// A plain icon button keeps room around its icon for the plate of a pressed button, and stays inside the bar.
+    void theStepButtonsArePlainIconButtons()
+    {
+        VeskGridViewSliderWidget bar;
+        bar.setRange(3, 12);
+        bar.setValue(5);
+        bar.resize(299, 24);
+        QVERIFY(showAndActivate(bar));
+        const int plate = VeskStyleTheme::instance().toolButtonIconBackgroundRadius(nullptr);
+        for (const char* name : {"mSmallToolButton", "mBigToolButton"}) {
+            auto* button = bar.findChild<VeskToolButton*>(name);
+            QCOMPARE(button->buttonStyle(), VeskToolButton::IconStyle);
+            QVERIFY(!button->isCheckable());
+            QCOMPARE(button->width(), button->iconSize().width() + 2 * plate);
+            QVERIFY(bar.rect().contains(button->geometry()));
+        }
     }
 
     void theZoomBarTellsStepsFromDrags()

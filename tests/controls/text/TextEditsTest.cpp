@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -203,6 +204,47 @@ private Q_SLOTS:
         const double above = pill.top() - line.top();
         const double below = line.bottom() - (pill.bottom() + 1);
         QVERIFY2(above > 0 && std::abs(above - below) <= 1, qPrintable(QString("%1 %2").arg(above).arg(below)));
+    }
+
+    void aTokenSitsOnTheLineOfTheTextBesideIt_data()
+    {
+        QTest::addColumn<bool>("inserted");
+        QTest::addColumn<int>("height");
+        QTest::newRow("added at the end") << false << 34;
+        QTest::newRow("inserted at the caret") << true << 34;
+        QTest::newRow("added, in a box of its own height") << false << 0;
+    }
+
+    /// The pill's middle and that of the text beside it are one line, and a one-line box has nothing to scroll.
+    void aTokenSitsOnTheLineOfTheTextBesideIt()
+    {
+        QFETCH(bool, inserted);
+        QFETCH(int, height);
+        VeskTokenBox box;
+        if (height > 0)
+            box.setFixedSize(420, height);
+        box.setLeftIcon(1, false);
+        box.insertPlainText("IMG_");
+        if (inserted) {
+            QTextCursor caret = box.textCursor();
+            box.insertToken(caret, "Date", "date");
+        } else {
+            box.addTokenToEnd("Date", "date", {}, false);
+        }
+        QVERIFY(Test::showAndActivate(box));
+
+        box.moveCursor(QTextCursor::End);
+        const auto* token =
+            box.textCursor().charFormat().property(VeskTokenBox::kTokenUserDataPtr).value<VeskTokenBoxUserData*>();
+        QTRY_VERIFY(token->leftIconRect.isValid());
+        const QTextLayout* layout = box.document()->firstBlock().layout();
+        const QTextLine line = layout->lineAt(0);
+        const QFontMetricsF metrics(box.font());
+        const double baseline = layout->position().y() + line.y() + line.ascent();
+        const double textMiddle = baseline - (metrics.ascent() - metrics.descent()) / 2;
+        const double pillMiddle = token->leftIconRect.top() + token->leftIconRect.height() / 2.0;
+        QVERIFY2(std::abs(textMiddle - pillMiddle) <= 1, qPrintable(QString("%1 %2").arg(textMiddle).arg(pillMiddle)));
+        QCOMPARE(box.verticalScrollBar()->maximum(), 0);
     }
 };
 

@@ -71,6 +71,23 @@ private Q_SLOTS:
         delete dialog;
     }
 
+    void hidingAndShowingAtOnceStillDims()
+    {
+        QPointer dialog = new VXWelcomeDlg(mWindow.get());
+        dialog->show();
+        QPointer<VeskModalBackground> first = backgrounds().first();
+        dialog->hide();
+        dialog->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!first);
+        QCOMPARE(backgrounds().size(), 1);
+        QVERIFY(backgrounds().first()->isVisible());
+        QCOMPARE(backgrounds().first()->geometry(), mWindow->geometry());
+
+        QVERIFY(dialog->close());
+        QTRY_VERIFY(!dialog && backgrounds().isEmpty());
+    }
+
     void aDialogDestroyedWhileShownTakesItsLayer()
     {
         QPointer dialog = new VXWelcomeDlg(mWindow.get());

@@ -211,15 +211,24 @@ private Q_SLOTS:
         option.text = "Lens";
         QCOMPARE(rectOf(QStyle::SC_GroupBoxContents), QRect(0, 38, 200, 82));
         QCOMPARE(rectOf(QStyle::SC_GroupBoxLabel), QRect(17, 0, 183, 39));
+
+        // A check box takes the strip's first column, and the title stays where it was without one.
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        QCOMPARE(rectOf(QStyle::SC_GroupBoxCheckBox), QRect(0, 0, 16, 39));
+        QCOMPARE(rectOf(QStyle::SC_GroupBoxLabel), QRect(17, 0, 183, 39));
+        QCOMPARE(rectOf(QStyle::SC_GroupBoxContents), QRect(0, 38, 200, 82));
     }
 
-    void aGroupBoxCheckBoxIsSquare()
+    void aGroupBoxCheckBoxIsASquareInItsColumn()
     {
         auto option = enabledOption<QStyleOptionGroupBox>(200, 120);
         option.subControls = QStyle::SC_GroupBoxCheckBox;
         const QRect box = inkBounds(paint(QStyle::CC_GroupBox, option));
         QCOMPARE(box.height(), box.width());
-        QVERIFY(style().subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox).contains(box));
+        const QRect column = style().subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox);
+        QVERIFY(column.contains(box));
+        QCOMPARE(box.left(), column.left());
+        QCOMPARE_LE(std::abs(box.center().y() - column.center().y()), 1);
     }
 };
 

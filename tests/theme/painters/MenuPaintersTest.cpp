@@ -45,6 +45,33 @@ private Q_SLOTS:
         QCOMPARE((QList{joined.pixel(1, 0), joined.pixel(59, 0), joined.pixel(60, 0)}), (QList{fill, fill, border}));
     }
 
+    void anOpeningAsWideAsThePopUpKeepsItsRightCorner_data()
+    {
+        QTest::addColumn<int>("anchorWidth");
+        QTest::newRow("a little narrower") << 298;
+        QTest::newRow("as wide") << 300;
+        QTest::newRow("wider") << 420;
+    }
+
+    void anOpeningAsWideAsThePopUpKeepsItsRightCorner()
+    {
+        QFETCH(int, anchorWidth);
+        auto option = item({});
+        option.menuBarPopup = true;
+        const QImage closed = paint(QStyle::PE_PanelMenu, option);
+        option.menuBarPopupAnchorWidth = anchorWidth;
+        const QImage joined = paint(QStyle::PE_PanelMenu, option);
+        QCOMPARE(closed.pixelColor(299, 0).alpha(), 0);
+
+        // The top row is open up to the bend of the corner, and from there on it is what the corner alone draws.
+        const int bend = 299 - theme().menuItemRadius(&option);
+        const QRgb fill = closed.pixel(150, 12);
+        for (int x = 1; x <= 299; ++x) {
+            const QRgb expected = x <= std::min(bend, anchorWidth - 1) ? fill : closed.pixel(x, 0);
+            QVERIFY2(joined.pixel(x, 0) == expected, qPrintable(QString("at x %1").arg(x)));
+        }
+    }
+
     void aSeparatorIsOneThinLine()
     {
         QMenu menu;

@@ -16,10 +16,13 @@ VeskGridViewSliderWidget::VeskGridViewSliderWidget(QWidget* inParent)
     }.attachTo(this);
     // clang-format on
 
-    mSmallToolButton->setCheckable(false);
-    mSmallToolButton->setButtonImage(VeskToolButton::DeleteImage);
-    mBigToolButton->setCheckable(false);
-    mBigToolButton->setButtonImage(VeskToolButton::AddImage);
+    // A named image makes a button an on-and-off one; these two are plain push buttons, so the style comes after.
+    for (const auto& [button, image] : {std::pair{mSmallToolButton, VeskToolButton::DeleteImage},
+                                        std::pair{mBigToolButton, VeskToolButton::AddImage}}) {
+        button->setCheckable(false);
+        button->setButtonImage(image);
+        button->setButtonStyle(VeskToolButton::IconStyle);
+    }
     sizeSlider()->setInvertedAppearance(true);
 
     using Self = VeskGridViewSliderWidget;

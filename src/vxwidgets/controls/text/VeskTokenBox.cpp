@@ -70,7 +70,10 @@ void VeskTokenBox::placeToken(QTextCursor& ioCursor, VeskTokenBoxUserData inToke
     QTextCharFormat format;
     format.setObjectType(kTokenBoxType);
     format.setProperty(kTokenUserDataPtr, QVariant::fromValue(mTokens.back().get()));
-    format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+    // A pill is taller than the text. Hung from the top of the line it shares its middle with the text beside it;
+    // on the baseline it would lift the line by the text's descent, push that text below the pill's own and make a
+    // one-line box scroll.
+    format.setVerticalAlignment(QTextCharFormat::AlignTop);
 
     ioCursor.beginEditBlock();
     ioCursor.insertText(QString(QChar::ObjectReplacementCharacter), format);

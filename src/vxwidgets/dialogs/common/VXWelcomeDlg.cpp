@@ -49,10 +49,13 @@ void VXWelcomeDlg::showEvent(QShowEvent* inEvent)
 void VXWelcomeDlg::hideEvent(QHideEvent* inEvent)
 {
     QWidget::hideEvent(inEvent);
-    if (mModalBackground) {
-        mModalBackground->setSafeToClose(true);
-        mModalBackground->close();
-    }
+    if (!mModalBackground)
+        return;
+    mModalBackground->setSafeToClose(true);
+    // A closed layer is only queued for deletion. Letting go of it at once means that a show straight after this
+    // hide makes a layer of its own, instead of showing one that is about to go.
+    if (mModalBackground->close())
+        mModalBackground = nullptr;
 }
 
 #include "moc_VXWelcomeDlg.cpp"

@@ -9,8 +9,6 @@ namespace {
 
 constexpr int kTitleStripHeight = 39;
 constexpr int kTitleGap = 2;
-/// Keeps a check box off the frame's outline and off the title.
-constexpr QMargins kCheckBoxMargins(9, 0, 5, 0);
 constexpr QSize kCheckBoxIconSize(16, 16);
 
 QRect titleStrip(const QStyleOptionGroupBox& inOption)
@@ -42,7 +40,8 @@ void VeskGroupBoxPainter::drawGroupBox(const VeskStyleOptionGroupBox& inOption, 
     if (option.subControls & QStyle::SC_GroupBoxCheckBox) {
         VeskStyleOptionGroupBox box = option;
         const QRect slot = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, inWidget);
-        // The slot is as tall as the strip, and an indicator stretches to whatever it is given.
+        // The slot is as tall as the strip, and an indicator stretches to whatever it is given: a square in the
+        // middle of the slot keeps the box a box.
         const int side = std::min(slot.width(), slot.height());
         box.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {side, side}, slot);
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, inPainter, inWidget);
@@ -62,17 +61,16 @@ void VeskGroupBoxPainter::drawFrame(const VeskStyleOptionFrame& inOption, QPaint
 QRect VeskGroupBoxPainter::subControlRect(const VeskStyleOptionGroupBox& inOption, QStyle::SubControl inSubControl,
                                           const QWidget* inWidget) const
 {
-    const QMargins margins = inOption.subControls & QStyle::SC_GroupBoxCheckBox ? kCheckBoxMargins : QMargins();
     QRect strip = titleStrip(inOption);
     switch (inSubControl) {
     case QStyle::SC_GroupBoxCheckBox:
         if (strip.isValid())
             strip.setRight(strip.left() + checkBoxWidth(inOption, inWidget));
-        return strip.translated(margins.left(), 0);
+        return strip;
     case QStyle::SC_GroupBoxLabel:
+        // The title keeps the same indent whether or not there is a check box, so that titles line up in a column.
         if (strip.isValid())
-            strip.setLeft(strip.left() + margins.left() + checkBoxWidth(inOption, inWidget) + margins.right()
-                          + kTitleGap);
+            strip.setLeft(strip.left() + kTitleGap + checkBoxWidth(inOption, inWidget));
         return strip;
     case QStyle::SC_GroupBoxContents:
         return strip.isValid() ? QRect(strip.bottomLeft(), inOption.rect.bottomRight()) : inOption.rect;

@@ -125,10 +125,13 @@ void VeskMenuPainter::drawPanel(const VeskStyleOptionMenuItem& inOption, QPainte
     inPainter->setBrush(brush);
     drawRoundedRectWithRadii(inPainter, panel, inOption.menuBarPopup ? 0 : radius, radius, radius, radius);
 
-    // Opening the top border under the menu-bar item joins the two into one shape.
-    const int opening = std::min(inOption.menuBarPopupAnchorWidth, panel.width()) - 1;
-    if (inOption.menuBarPopup && opening > 1)
-        inPainter->fillRect(panel.left() + 1, panel.top(), opening, 1, brush.color());
+    // Opening the top border under the menu-bar item joins the two into one shape. The opening stops where the
+    // top-right corner begins to bend, so that an item as wide as its pop-up, or wider, leaves that corner round.
+    if (!inOption.menuBarPopup || inOption.menuBarPopupAnchorWidth <= 0)
+        return;
+    const int last = std::min(panel.right() - std::max(1, radius), panel.left() + inOption.menuBarPopupAnchorWidth - 1);
+    if (last > panel.left() + 1)
+        inPainter->fillRect(QRect(QPoint(panel.left() + 1, panel.top()), QPoint(last, panel.top())), brush.color());
 }
 
 void VeskMenuPainter::drawToolTipPanel(const QStyleOption& inOption, QPainter* inPainter) const
