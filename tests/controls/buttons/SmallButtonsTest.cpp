@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QSignalSpy>
 
 namespace {
@@ -24,11 +25,16 @@ private Q_SLOTS:
     {
         using enum VeskGroupButtonsWidget::GroupButton;
         VeskGroupButtonsWidget group;
+        // What a host adds to the row stands after the buttons that it shows.
+        QLabel hostLabel("Sort");
+        qobject_cast<QBoxLayout*>(group.layout())->insertWidget(0, &hostLabel);
         group.setGroupButtons(Filters | Presets);
         QVERIFY(Test::showAndActivate(group));
         QVERIFY(group.toolButton(Files)->isHidden());
         QVERIFY(!group.toolButton(Favorites_OBSOLETE));
         QCOMPARE(group.toolButton(Presets)->x(), 0);
+        QCOMPARE(group.toolButton(Filters)->x(), group.toolButton(Presets)->geometry().right() + 1);
+        QVERIFY(hostLabel.x() > group.toolButton(Filters)->geometry().right());
 
         QTest::mouseClick(group.toolButton(Presets), Qt::LeftButton);
         QTest::mouseClick(group.toolButton(Filters), Qt::LeftButton);
