@@ -18,6 +18,7 @@ public:
     QSize sizeFromContents(const VeskStyleOptionButton& inOption, const QWidget* inWidget) const;
 
 private:
+    void drawGlyphButton(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
     void drawFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
     void drawStockFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
     void drawTabFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
