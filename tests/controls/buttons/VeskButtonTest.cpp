@@ -82,7 +82,15 @@ private Q_SLOTS:
 
         const QColor accent =
             VeskStyleTheme::instance().colorPalette().color(VeskPalette::Normal, VeskPalette::AccentButtonBackground);
-        QVERIFY(Test::countPixels(badge->grab().toImage(), accent) > 50);
+        // The count stands on a pill of its own, which reads alike over the button's edge and beside it.
+        const QImage pill = badge->grab().toImage();
+        QVERIFY(Test::countPixels(pill, accent) > 50);
+        QVERIFY(pill.width() >= pill.height());
+        for (const QPoint corner : {QPoint(0, 0), QPoint(pill.width() - 1, pill.height() - 1)})
+            QVERIFY(pill.pixelColor(corner) != accent);
+        for (const int x : {2, pill.width() / 2, pill.width() - 3})
+            QVERIFY(Test::countPixels(pill.copy(x, 0, 1, pill.height()), accent) > 0);
+        QVERIFY(Test::strongestContrast(pill, accent) >= 3);
         button.setEnabled(false);
         QCOMPARE(Test::countPixels(badge->grab().toImage(), accent), 0);
 
