@@ -1,4 +1,5 @@
 #include <support/Input.h>
+#include <support/Pixels.h>
 #include <support/SignalLog.h>
 #include <support/ThemedSuite.h>
 #include <vxwidgets/controls/buttons/VeskGroupButtonsWidget.h>
@@ -8,9 +9,12 @@
 #include <vxwidgets/controls/indicators/VeskProgressBar.h>
 #include <vxwidgets/controls/labels/VeskMouseHoverLabel.h>
 #include <vxwidgets/controls/toolbuttons/VeskTakePictureButton.h>
+#include <vxwidgets/theme/VXWidgetsImages.h>
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
 
 namespace {
@@ -24,11 +28,16 @@ private Q_SLOTS:
     {
         using enum VeskGroupButtonsWidget::GroupButton;
         VeskGroupButtonsWidget group;
+        // What a host adds to the row stands after the buttons that it shows.
+        QLabel hostLabel("Sort");
+        qobject_cast<QBoxLayout*>(group.layout())->insertWidget(0, &hostLabel);
         group.setGroupButtons(Filters | Presets);
         QVERIFY(Test::showAndActivate(group));
         QVERIFY(group.toolButton(Files)->isHidden());
         QVERIFY(!group.toolButton(Favorites_OBSOLETE));
         QCOMPARE(group.toolButton(Presets)->x(), 0);
+        QCOMPARE(group.toolButton(Filters)->x(), group.toolButton(Presets)->geometry().right() + 1);
+        QVERIFY(hostLabel.x() > group.toolButton(Filters)->geometry().right());
 
         QTest::mouseClick(group.toolButton(Presets), Qt::LeftButton);
         QTest::mouseClick(group.toolButton(Filters), Qt::LeftButton);
@@ -88,6 +97,15 @@ private Q_SLOTS:
         button.setEnabled(false);
         looks << centre();
         QCOMPARE(looks.size(), 3);
+
+        // The picture is the whole button: the style marks nothing on it.
+        button.setEnabled(true);
+        button.setDown(false);
+        QImage expected = Test::filled(button.size(), button.palette().color(QPalette::Window));
+        QPainter painter(&expected);
+        painter.drawImage(button.rect(), VXWidgetsLoadImage(":/VXWidgets/TakePictureButton/Up.png"));
+        painter.end();
+        QCOMPARE(Test::differingArea(button.grab().toImage().convertToFormat(expected.format()), expected), QRect());
     }
 
     void progressBarReportsOnlyANewMode()

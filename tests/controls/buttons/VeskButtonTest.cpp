@@ -1,3 +1,4 @@
+#include <support/Input.h>
 #include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 
@@ -7,6 +8,7 @@
 #include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QSignalSpy>
+#include <QWindow>
 
 namespace {
 
@@ -80,7 +82,15 @@ private Q_SLOTS:
 
         const QColor accent =
             VeskStyleTheme::instance().colorPalette().color(VeskPalette::Normal, VeskPalette::AccentButtonBackground);
-        QVERIFY(Test::countPixels(badge->grab().toImage(), accent) > 50);
+        // The count stands on a pill of its own, which reads alike over the button's edge and beside it.
+        const QImage pill = badge->grab().toImage();
+        QVERIFY(Test::countPixels(pill, accent) > 50);
+        QVERIFY(pill.width() >= pill.height());
+        for (const QPoint corner : {QPoint(0, 0), QPoint(pill.width() - 1, pill.height() - 1)})
+            QVERIFY(pill.pixelColor(corner) != accent);
+        for (const int x : {2, pill.width() / 2, pill.width() - 3})
+            QVERIFY(Test::countPixels(pill.copy(x, 0, 1, pill.height()), accent) > 0);
+        QVERIFY(Test::strongestContrast(pill, accent) >= 3);
         button.setEnabled(false);
         QCOMPARE(Test::countPixels(badge->grab().toImage(), accent), 0);
 
@@ -149,6 +159,47 @@ private Q_SLOTS:
 
         QTest::mouseClick(&button, Qt::LeftButton);
         QVERIFY(button.isActivated());
+    }
+
+    void anIconButtonIsARoundFaceWithItsGlyphInTheMiddle()
+    {
+        const VeskColorPalette& colors = VeskStyleTheme::instance().colorPalette();
+        const QColor face = colors.color(VeskPalette::Normal, VeskPalette::AlternateButtonBackground);
+        VeskIconButton blank, button;
+        button.setIconStyle("preview_toggle", "Info");
+
+        // A drag shows the button as the window does.
+        const QImage shown = button.grab().toImage();
+        for (const QImage& image : {shown, button.getDragPixmap().toImage()}) {
+            QVERIFY(Test::countPixels(image, face) > 40);
+            for (const QPoint corner : {QPoint(0, 0), QPoint(11, 0), QPoint(0, 11), QPoint(11, 11)})
+                QVERIFY(image.pixelColor(corner) != face);
+        }
+        QCOMPARE(button.getDragPixmap().toImage().pixelColor(0, 0).alpha(), 0);
+
+        const QRect ink = Test::differingArea(shown, blank.grab().toImage());
+        QVERIFY2(ink.height() >= 6 && ink.width() >= 2, qPrintable(QDebug::toString(ink)));
+        const QPointF offCentre = QRectF(ink).center() - QRectF(button.rect()).center();
+        QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1, qPrintable(QDebug::toString(ink)));
+    }
+
+    void anIconButtonLightsUnderTheMouseAndDimsWhenDisabled()
+    {
+        const VeskColorPalette& colors = VeskStyleTheme::instance().colorPalette();
+        const auto faceIn = [&](VeskIconButton& inButton, VeskPalette::PaletteGroup inGroup) {
+            const QColor face = colors.color(inGroup, VeskPalette::AlternateButtonBackground);
+            return Test::countPixels(inButton.grab().toImage(), face) > 40;
+        };
+        QWidget window;
+        auto* button = new VeskIconButton(&window);
+        button->move(20, 20);
+        QVERIFY(Test::showAndActivate(window));
+        QVERIFY(faceIn(*button, VeskPalette::Normal));
+        QTest::mouseMove(window.windowHandle(), QPoint(26, 26));
+        QTRY_VERIFY(button->underMouse());
+        QVERIFY(faceIn(*button, VeskPalette::Highlighted));
+        button->setEnabled(false);
+        QVERIFY(faceIn(*button, VeskPalette::Disabled));
     }
 
     void anIconButtonTakesItsStyleSheets()

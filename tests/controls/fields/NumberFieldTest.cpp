@@ -226,6 +226,10 @@ private Q_SLOTS:
 
         QTRY_COMPARE(coarse.keyPressIncrement(), 3);
         QCOMPARE(fine.keyPressIncrement(), 0.3);
+        // A field without decimals keeps moving by whole steps once the key has been held a while.
+        coarse.setValue(5);
+        QTest::keyPress(&coarse, Qt::Key_Up);
+        QCOMPARE(coarse.text(), "8");
         QCOMPARE(released.keyPressIncrement(), 2);
         QVERIFY(abandoned.keyPressIncrement() >= 4);
 

@@ -147,6 +147,25 @@ private Q_SLOTS:
         QVERIFY(firstBox.x() > first.label()->geometry().right() && firstBox.x() < first.width() / 2);
     }
 
+    void rowsOfBothKindsLineUp()
+    {
+        // A panel mixes whole and decimal rows, and their sliders should follow one another at even steps.
+        QWidget column;
+        auto* layout = new QVBoxLayout(&column);
+        layout->setSpacing(0);
+        const QList<VeskSliderRowBase*> rows{new VeskHSliderEditWidget, new VeskGradientHSliderDoubleEditWidget,
+                                             new VeskSteppedHSliderEditWidget, new VeskSteppedHSliderDoubleEditWidget};
+        for (VeskSliderRowBase* row : rows)
+            layout->addWidget(row);
+        layout->addStretch();
+        column.resize(300, 400);
+        QVERIFY(showAndActivate(column));
+        for (const VeskSliderRowBase* row : rows) {
+            QCOMPARE(row->height(), rows.first()->height());
+            QCOMPARE(row->slider()->geometry(), rows.first()->slider()->geometry());
+        }
+    }
+
     void aTallColumnKeepsLabelAndSliderTogether()
     {
         QWidget column;

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStackedWidget>
 
 namespace {
@@ -29,6 +30,22 @@ QDialog* learnMore(QWidget* inParent)
 {
     return VXLearnMoreDlg::createLearnMoreTessenDlg(inParent);
 }
+
+/// A style whose rows keep more room on their right than on their left.
+struct UnevenMargins : QProxyStyle
+{
+    static constexpr int kLeft = 3;
+    static constexpr int kRight = 17;
+
+    int pixelMetric(PixelMetric inMetric, const QStyleOption* inOption, const QWidget* inWidget) const override
+    {
+        if (inMetric == PM_LayoutLeftMargin)
+            return kLeft;
+        if (inMetric == PM_LayoutRightMargin)
+            return kRight;
+        return QProxyStyle::pixelMetric(inMetric, inOption, inWidget);
+    }
+};
 
 class CloudDialogsTest : public Test::ThemedSuite
 {
@@ -175,6 +192,19 @@ private Q_SLOTS:
         auto* background = dialog->findChild<QWidget*>("backgroundWidget");
         QCOMPARE(background->size(), QSize(909, 545));
         QCOMPARE(background->minimumSize(), background->maximumSize());
+        dialog->close();
+    }
+
+    void theAdvertisementsButtonsKeepTheStylesMarginOnTheRight()
+    {
+        UnevenMargins style;
+        const std::unique_ptr<QDialog> dialog(learnMore(mWindow.get()));
+        auto* bottom = dialog->findChild<QWidget*>("bottomWidget");
+        bottom->setStyle(&style);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const auto* buttons = dialog->findChild<QWidget*>("buttonsWidget");
+        QCOMPARE(bottom->width() - 1 - buttons->geometry().right(), UnevenMargins::kRight);
         dialog->close();
     }
 };

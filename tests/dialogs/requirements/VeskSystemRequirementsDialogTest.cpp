@@ -6,9 +6,12 @@
 #include <vxwidgets/controls/buttons/VeskCheckBox.h>
 #include <vxwidgets/controls/labels/VeskLabel.h>
 #include <vxwidgets/dialogs/requirements/VeskSystemRequirementsDialog.h>
+#include <vxwidgets/theme/style/VeskStyle.h>
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLayout>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -89,6 +92,33 @@ public:
 
 public Q_SLOTS:
     void open(const QUrl& inUrl) { opened << inUrl; }
+};
+
+/// The library's style, with more room on the right of a form and below it than on its left.
+struct UnevenMargins : QProxyStyle
+{
+    static constexpr QMargins kMargins{3, 5, 17, 11};
+
+    UnevenMargins()
+        : QProxyStyle(new VeskStyle)
+    {
+    }
+
+    int pixelMetric(PixelMetric inMetric, const QStyleOption* inOption, const QWidget* inWidget) const override
+    {
+        switch (inMetric) {
+        case PM_LayoutLeftMargin:
+            return kMargins.left();
+        case PM_LayoutTopMargin:
+            return kMargins.top();
+        case PM_LayoutRightMargin:
+            return kMargins.right();
+        case PM_LayoutBottomMargin:
+            return kMargins.bottom();
+        default:
+            return QProxyStyle::pixelMetric(inMetric, inOption, inWidget);
+        }
+    }
 };
 
 class VeskSystemRequirementsDialogTest : public Test::ThemedSuite
@@ -336,6 +366,18 @@ private Q_SLOTS:
             QVERIFY(dialog.isVisible());
         }
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl("https://example.com/system%20requirements")});
+    }
+
+    void theButtonRowTakesEachSideFromTheStyle()
+    {
+        QApplication::setStyle(new UnevenMargins);
+        const auto restore = qScopeGuard([] { Test::applyTheme(); });
+        VeskSystemRequirementsSystemInfo machine = goodMachine();
+        machine.ram = 12 * kGiB;
+        const VeskSystemRequirementsDialog dialog(nullptr, VeskSystemRequirementsDialog::evaluate(spec(), machine));
+        const QMargins expected(UnevenMargins::kMargins.left(), 0, UnevenMargins::kMargins.right(),
+                                UnevenMargins::kMargins.bottom());
+        QCOMPARE(dialog.findChild<QLayout*>("buttonLayout")->contentsMargins(), expected);
     }
 
     void aHostsCloseQuits()

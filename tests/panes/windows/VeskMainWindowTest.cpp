@@ -156,6 +156,25 @@ private Q_SLOTS:
         QCOMPARE(window.trigger("N"), "N, File");
     }
 
+    void bringingToFrontLeavesTheWindowInItsOwnBand_data()
+    {
+        QTest::addColumn<bool>("staysOnTop");
+        QTest::newRow("normal") << false;
+        QTest::newRow("stays on top") << true;
+    }
+
+    void bringingToFrontLeavesTheWindowInItsOwnBand()
+    {
+        QFETCH(bool, staysOnTop);
+        VeskMainWindow window;
+        window.setWindowFlag(Qt::WindowStaysOnTopHint, staysOnTop);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.bringToFront();
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), staysOnTop);
+    }
+
     void leavesFullScreenForTheStateItCameFrom_data()
     {
         QTest::addColumn<Qt::WindowState>("state");

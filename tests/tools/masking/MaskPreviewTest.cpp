@@ -111,6 +111,8 @@ private Q_SLOTS:
     {
         Strip strip;
         QCOMPARE(strip.checkedEntry(), "");
+        // Until a mode is chosen the button says what it opens, rather than stand blank in the strip.
+        QCOMPARE(strip.part<VeskPopupMenuButton>("mMaskOptionsMenuButton")->text(), "Mask View");
         strip.setMaskingOverlayType(VXPreviewContentModeGrayscale, false);
         strip.setMaskingOverlayType(VXPreviewContentModeGrayscale, false);
         QCOMPARE(strip.calls(), hex(VXPreviewContentModeGrayscale));

@@ -3,6 +3,7 @@
 #include <vxwidgets/controls/toolbuttons/VeskToolButtons.h>
 #include <vxwidgets/theme/Forms_p.h>
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 
 VeskGroupButtonsWidget::VeskGroupButtonsWidget(QWidget* inParent)
@@ -45,6 +46,18 @@ void VeskGroupButtonsWidget::setGroupButtons(GroupButtons inButtons)
     mGroupButtons = inButtons;
     for (const auto& [flag, button] : mButtons.asKeyValueRange())
         button->setVisible(inButtons.testFlag(flag));
+
+    // The buttons shown open the row in their own order, ahead of whatever a host has put into it.
+    auto* row = qobject_cast<QBoxLayout*>(layout());
+    if (!row)
+        return;
+    for (const GroupButton flag : {Filters, Presets, Extras, Files}) {
+        QAbstractButton* button = mButtons.value(flag);
+        if (!inButtons.testFlag(flag))
+            continue;
+        row->removeWidget(button);
+        row->insertWidget(0, button);
+    }
 }
 
 #include "moc_VeskGroupButtonsWidget.cpp"

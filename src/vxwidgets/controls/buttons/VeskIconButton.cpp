@@ -2,9 +2,6 @@
 
 #include <vxcore/platform/VXDpiUtils.h>
 #include <vxwidgets/theme/VeskFont.h>
-#include <vxwidgets/theme/VeskStyleTheme.h>
-
-#include <QPainter>
 
 namespace {
 
@@ -47,30 +44,6 @@ void VeskIconButton::setIconStyle(const QString& inStyle, const QString& inToolT
     glyphFont.setWeight(QFont::Bold);
     glyphFont.setPointSize(VXDpiUtils::scaleFontPointSize(kGlyphPointSize));
     setFont(glyphFont);
-}
-
-void VeskIconButton::paintEvent(QPaintEvent* inEvent)
-{
-    if (testAttribute(Qt::WA_StyleSheetTarget)) {
-        VeskButton::paintEvent(inEvent);
-        return;
-    }
-
-    // At this size an ordinary face and its border all but swallow the glyph, so the colours are reversed.
-    const VeskColorPalette& colors = VeskStyleTheme::instance().colorPalette();
-    const VeskPalette::PaletteGroup enabledGroup = underMouse() ? VeskPalette::Highlighted : VeskPalette::Normal;
-    const VeskPalette::PaletteGroup group = isEnabled() ? enabledGroup : VeskPalette::Disabled;
-    const bool hasOwnRole = backgroundButtonRole() != VeskPalette::DefaultRole;
-
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colors.color(group, hasOwnRole ? backgroundButtonRole() : VeskPalette::AlternateButtonBackground));
-    painter.drawEllipse(rect());
-
-    // Centred by its ink: a line of text is taller than the button.
-    painter.setPen(colors.color(group, VeskPalette::AlternateButtonText));
-    painter.drawText(QRectF(rect()).center() - QFontMetricsF(font()).tightBoundingRect(text()).center(), text());
 }
 
 void VeskIconButton::onClicked()

@@ -2,7 +2,8 @@
 
 #include <vxwidgets/controls/buttons/VeskButton.h>
 
-/// A 12 by 12 pixel button that shows one glyph and never takes the focus, for the corner of a preview.
+/// A 12 by 12 pixel button that shows one glyph and never takes the focus, for the corner of a preview. The style draws
+/// it as a disc, which it tells from other buttons by its class.
 class VXWIDGETS_EXPORT VeskIconButton : public VeskButton
 {
     Q_OBJECT
@@ -20,9 +21,6 @@ public:
     /// A flag for the owner's use, which each click flips. It does not change the look.
     bool isActivated() const { return mActivated; }
     void setActivated(bool inActivated) { mActivated = inActivated; }
-
-protected:
-    void paintEvent(QPaintEvent* inEvent) override;
 
 protected Q_SLOTS:
     void onClicked();

@@ -105,6 +105,8 @@ void VeskSliderRowBase::setUpControls()
     mField->setFocusPolicy(Qt::StrongFocus);
     mField->installEventFilter(this);
     mHSlider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The decimal form too: at the style's own height its slider would stand lower and its row taller than a whole
+    // row beside it, and a panel that mixes the two would lose its even steps.
     mHSlider->setFixedHeight(kSliderHeight);
     mHSlider->setFocusPolicy(Qt::ClickFocus);
     mHSlider->installEventFilter(this);

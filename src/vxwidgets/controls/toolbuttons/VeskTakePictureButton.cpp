@@ -43,7 +43,7 @@ void VeskTakePictureButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), mShutter.pixmap(size(), devicePixelRatio(), iconMode(option.state), state));
-    // The style would mark a button that has no label with a square.
+    // Without a label the style would lay the face that it gives an empty button over the picture.
     if (!text().isEmpty())
         painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }

@@ -55,7 +55,8 @@ void VXLearnMoreDlg::buildForm()
     resize(kInitialSize);
     setWindowTitle(tr("Learn More"));
 
-    const int sideMargin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    // The row's sides are left to its style, each its own, and follow the style that the row has when it is laid out.
+    constexpr int kBySide = -1;
     // clang-format off
     Column{name("learnMoreDlgLayout"), spacing(0), margins(0),
         make(mBackgroundWidget, "backgroundWidget").containing(Column{name("verticalLayout"), spacing(20),
@@ -64,7 +65,7 @@ void VXLearnMoreDlg::buildForm()
             make(mDescriptionLabel, "descriptionLabel", tr("Label")),
             spacer(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding),
         }).stretched(100),
-        make<QWidget>("bottomWidget").containing(Row{name("bottomWidgetLayout"), margins(sideMargin, 8, sideMargin, 8),
+        make<QWidget>("bottomWidget").containing(Row{name("bottomWidgetLayout"), margins(kBySide, 8, kBySide, 8),
             spacer(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum).stretched(100),
             make<QWidget>("buttonsWidget").containing(Row{name("buttonsWidgetLayout"), margins(0),
                 make(mLearnMoreButton, "learnMoreButton", tr("Learn More")),

@@ -137,7 +137,8 @@ void VeskSystemRequirementsDialog::buildForm()
     resize(349, 149);
     setMinimumSize(0, 0);
 
-    const int defaultMargin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    // A nested layout has no margins of its own, so the style's are read for each side.
+    const auto styleMargin = [this](QStyle::PixelMetric inSide) { return style()->pixelMetric(inSide); };
     Column{
         name("outerLayout"),
         spacing(10),
@@ -174,7 +175,8 @@ void VeskSystemRequirementsDialog::buildForm()
         Forms::Row{
             name("buttonLayout"),
             spacing(2),
-            margins(defaultMargin, 0, defaultMargin, defaultMargin),
+            margins(styleMargin(QStyle::PM_LayoutLeftMargin), 0, styleMargin(QStyle::PM_LayoutRightMargin),
+                    styleMargin(QStyle::PM_LayoutBottomMargin)),
             make(mLearnMoreButton, "learnMoreButton", tr("Learn More...")),
             make(mDontShowAgainCheckBox, "dontShowAgainCheckBox", tr("Don't show me this message again")),
             spacer(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum),

@@ -21,6 +21,12 @@ bool isStock(const QWidget* inWidget)
     return inWidget && !inWidget->inherits("VeskButtonBase");
 }
 
+/// The glyph button of a preview's corner, twelve pixels across.
+bool isGlyphButton(const QWidget* inWidget)
+{
+    return inWidget && inWidget->inherits("VeskIconButton");
+}
+
 bool isPressedStock(const VeskStyleOptionButton& inOption, const QWidget* inWidget)
 {
     return isStock(inWidget) && inOption.state.testFlag(QStyle::State_Sunken);
@@ -42,6 +48,9 @@ VeskLabelContent labelOf(const VeskStyleOptionButton& inOption, int inSpacing, c
 void VeskPushButtonPainter::drawButton(const VeskStyleOptionButton& inOption, QPainter* inPainter,
                                        const QWidget* inWidget) const
 {
+    if (isGlyphButton(inWidget))
+        return drawGlyphButton(inOption, inPainter);
+
     VeskStyleOptionButton option = inOption;
     // A button held down is under the mouse as far as its look goes, whether or not the pointer has strayed off it.
     if (isPressedStock(option, inWidget))
@@ -100,6 +109,32 @@ QSize VeskPushButtonPainter::sizeFromContents(const VeskStyleOptionButton& inOpt
     if (visualStyle(option.buttonStyle) == SegmentedButtonStyle)
         size.rwidth() += 2 * mTheme->segmentedButtonSelectionInset(&option);
     return size;
+}
+
+/// At that size an ordinary face and its border all but swallow the glyph, so the colours are reversed on a disc. The
+/// glyph is centred by its ink, for a line of text is taller than the button.
+void VeskPushButtonPainter::drawGlyphButton(const VeskStyleOptionButton& inOption, QPainter* inPainter) const
+{
+    const QStyle::State state = inOption.state;
+    const VeskPalette::PaletteGroup enabledGroup =
+        state.testFlag(QStyle::State_MouseOver) ? VeskPalette::Highlighted : VeskPalette::Normal;
+    const VeskPalette::PaletteGroup group =
+        state.testFlag(QStyle::State_Enabled) ? enabledGroup : VeskPalette::Disabled;
+    const bool hasOwnRole = inOption.backgroundButtonRole != VeskPalette::DefaultRole;
+    const VeskColorPalette& colors = mTheme->colorPalette();
+
+    const VeskPainterGuard guard(inPainter);
+    inPainter->setRenderHint(QPainter::Antialiasing);
+    inPainter->setPen(Qt::NoPen);
+    inPainter->setBrush(
+        colors.color(group, hasOwnRole ? inOption.backgroundButtonRole : VeskPalette::AlternateButtonBackground));
+    inPainter->drawEllipse(inOption.rect);
+
+    inPainter->setFont(inOption.font);
+    inPainter->setPen(colors.color(group, VeskPalette::AlternateButtonText));
+    const QPointF origin =
+        QRectF(inOption.rect).center() - QFontMetricsF(inOption.font).tightBoundingRect(inOption.text).center();
+    inPainter->drawText(origin, inOption.text);
 }
 
 void VeskPushButtonPainter::drawFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const

@@ -4,7 +4,7 @@
 
 class VeskStyleOptionButton;
 
-/// Paints and measures push buttons in all their guises: plain, accent, link, tab and segment.
+/// Paints and measures push buttons in all their guises: plain, accent, link, tab, segment and the small glyph disc.
 /// Every sub-element of a button covers its whole rectangle. Qt's own push buttons also show a flat face, a press and
 /// a menu, which the library's buttons have looks of their own for.
 class VeskPushButtonPainter : public VeskStylePainter
@@ -18,6 +18,7 @@ public:
     QSize sizeFromContents(const VeskStyleOptionButton& inOption, const QWidget* inWidget) const;
 
 private:
+    void drawGlyphButton(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
     void drawFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
     void drawStockFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
     void drawTabFace(const VeskStyleOptionButton& inOption, QPainter* inPainter) const;
