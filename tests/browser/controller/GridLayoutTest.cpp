@@ -88,6 +88,13 @@ private Q_SLOTS:
         QCOMPARE(info.extent, extent);
         QCOMPARE(browser.bar()->maximum(), std::max(extent - 300, 0));
         QCOMPARE(counted.last().first().toInt(), photos);
+
+        // Whatever rows the items make, the range reaches the bottom of the last one.
+        browser.bar()->setValue(browser.bar()->maximum());
+        if (photos > 0) {
+            const QRect last = rectOf(browser.cell(photos - 1));
+            QCOMPARE(last.y() + last.height(), 300 - 1);
+        }
     }
 
     void shrinksRowsThatWouldMakeTheScrollBarFlicker()
