@@ -256,6 +256,11 @@ private Q_SLOTS:
         QCOMPARE(browser.cell(5), staying);
         QCOMPARE(staying->modelItem(), browser.controller.flatModel()->itemAt(5));
 
+        // A cell that left waits behind those that were idle before it, and keeps its photo until it gets another.
+        browser.bar()->setValue(2 * (kCellHeight + 1) + 5);
+        QVERIFY(!leaving->scene());
+        QCOMPARE(leaving->getCacheKey(), Model::photoKey(0));
+
         // Going to and fro, cells get their former keys again.
         for (int step = 0; step < 24; ++step) {
             browser.bar()->setValue(step % 2 * 3000);
