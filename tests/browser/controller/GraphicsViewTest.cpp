@@ -1,11 +1,14 @@
 #include <support/Input.h>
+#include <support/Pixels.h>
 #include <support/TestBrowser.h>
 #include <support/ThemedSuite.h>
 #include <vxcore/platform/VXQtSysInfo.h>
+#include <vxwidgets/cells/theme/VeskBrowserTheme.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace {
@@ -176,6 +179,60 @@ private Q_SLOTS:
         // A partial repaint draws the text where the whole one did.
         const QRect part(300, 0, 200, 60);
         QCOMPARE(look(part), noResults.copy(part));
+    }
+
+    void paintsTheCellsColourWhereverItIsPlaced_data()
+    {
+        QTest::addColumn<bool>("inWindow");
+        QTest::addColumn<QString>("targetView");
+
+        QTest::newRow("in a window of its own") << false << QString();
+        QTest::newRow("inside a window") << true << QString();
+        QTest::newRow("preset tiles inside a window") << true << QString("preset.browser");
+    }
+
+    void paintsTheCellsColourWhereverItIsPlaced()
+    {
+        QFETCH(bool, inWindow);
+        QFETCH(QString, targetView);
+
+        // A window of a colour that no theme has, which would show through wherever the view leaves it.
+        QWidget window;
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, QColor(255, 0, 255));
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        window.resize(700, 460);
+        Test::Browser browser({.photos = 6});
+        if (inWindow) {
+            browser.view.setParent(&window);
+            browser.view.move(30, 30);
+            window.show();
+        }
+        browser.controller.getCellStyle()->setTargetView(targetView);
+        browser.show();
+
+        // Two rows of four square cells 158 high, one pixel apart: the gap between them, and all that lies below.
+        QWidget* shown = inWindow ? &window : &browser.view;
+        const QPoint origin = browser.view.viewport()->mapTo(shown, QPoint());
+        const QList<QRect> bare{{0, 158, 640, 1}, {0, 318, 640, 400 - 318}};
+        const auto isBare = [&](const QColor& inColor) {
+            const QImage screen =
+                shown->screen()->grabWindow(shown->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            return std::ranges::all_of(bare, [&](const QRect& inPart) {
+                return Test::countPixels(screen.copy(inPart.translated(origin)), inColor)
+                       == inPart.width() * inPart.height();
+            });
+        };
+        const QColor dark = browser.controller.getCellStyle()->backgroundColor();
+        QVERIFY(browser.cell(5));
+        QTRY_VERIFY(isBare(dark));
+
+        Test::applyTheme("light");
+        const QColor light = browser.controller.getCellStyle()->backgroundColor();
+        QVERIFY(light != dark);
+        QTRY_VERIFY(isBare(light));
+        Test::applyTheme();
     }
 
     void announcesTheRoomThatAScrollBarTakes()

@@ -88,6 +88,13 @@ private Q_SLOTS:
         QCOMPARE(info.extent, extent);
         QCOMPARE(browser.bar()->maximum(), std::max(extent - 300, 0));
         QCOMPARE(counted.last().first().toInt(), photos);
+
+        // Whatever rows the items make, the range reaches the bottom of the last one.
+        browser.bar()->setValue(browser.bar()->maximum());
+        if (photos > 0) {
+            const QRect last = rectOf(browser.cell(photos - 1));
+            QCOMPARE(last.y() + last.height(), 300 - 1);
+        }
     }
 
     void shrinksRowsThatWouldMakeTheScrollBarFlicker()
@@ -248,6 +255,11 @@ private Q_SLOTS:
         browser.controller.updateForModelChanges();
         QCOMPARE(browser.cell(5), staying);
         QCOMPARE(staying->modelItem(), browser.controller.flatModel()->itemAt(5));
+
+        // A cell that left waits behind those that were idle before it, and keeps its photo until it gets another.
+        browser.bar()->setValue(2 * (kCellHeight + 1) + 5);
+        QVERIFY(!leaving->scene());
+        QCOMPARE(leaving->getCacheKey(), Model::photoKey(0));
 
         // Going to and fro, cells get their former keys again.
         for (int step = 0; step < 24; ++step) {

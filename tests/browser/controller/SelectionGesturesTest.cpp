@@ -223,6 +223,29 @@ private Q_SLOTS:
         QCOMPARE(selectedAtMenu, "*7");
     }
 
+    void aRightClickOnABannerEmptiesTheSelectionAndSaysSo()
+    {
+        InputRig rig(10);
+        rig.model.addBanner(4, 30);
+        rig.show();
+        rig.play("1 Shift+3");
+        const QSignalSpy changed(&rig.controller, &VeskBrowserController::browseItemSelectionChanged);
+        const QSignalSpy menu(&rig.controller, &VeskBrowserController::rightClickSignal);
+
+        const std::vector<BrowserItem*> cells = rig.controller.usedCells();
+        const auto banner =
+            std::ranges::find_if(cells, [](BrowserItem* inCell) { return !inCell->getCacheKey().isValid(); });
+        QVERIFY(banner != cells.end());
+        QTest::mouseClick(rig.view.viewport(), Qt::RightButton, {},
+                          rig.view.mapFromScene((*banner)->geometry().center()));
+        QCoreApplication::sendPostedEvents();
+
+        // Nothing is selected, not even the banner's empty key, and those who show the selection hear of it.
+        QCOMPARE(rig.controller.browserSelectionCount(), 0);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(menu.size(), 1);
+    }
+
     void hoverIsReportedOnlyWhenEnabledAndNoButtonIsHeld()
     {
         InputRig rig(10);

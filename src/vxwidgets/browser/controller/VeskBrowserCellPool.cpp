@@ -78,8 +78,8 @@ void VeskBrowserCellPool::endPass()
         if (QGraphicsScene* scene = cell->scene())
             scene->removeItem(cell);
         cell->setModelItem(nullptr);
-        // First in line: it has its controls already, while most of the stock has never been used.
-        mIdle.push_front(cell);
+        // Last in line: the cells take turns, and one that just left keeps its photo for as long as the others last.
+        mIdle.push_back(cell);
     }
     publish();
 }

@@ -6,6 +6,7 @@
 #include <vxcore/platform/VXQtLocale.h>
 #include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/browser/controller/VeskBrowserCellPool_p.h>
+#include <vxwidgets/browser/controller/VeskBrowserGraphicsScene_p.h>
 #include <vxwidgets/browser/controller/VeskBrowserGridRows_p.h>
 #include <vxwidgets/browser/controller/VeskBrowserMetadataDelegate.h>
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
@@ -166,9 +167,8 @@ void VeskBrowserController::replaceGraphicsScene()
     clearAllItems();
     hideMessage();
 
-    std::unique_ptr<QGraphicsScene> previous = std::exchange(mGraphicsScene, std::make_unique<QGraphicsScene>());
-    // Every cell moves with every scroll step, so an index would cost more than it saves.
-    mGraphicsScene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    std::unique_ptr<QGraphicsScene> previous =
+        std::exchange(mGraphicsScene, std::make_unique<VeskBrowserGraphicsScene>(*this));
     if (!previous)
         return;
 

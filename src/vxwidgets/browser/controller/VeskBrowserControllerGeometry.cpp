@@ -146,6 +146,7 @@ int VeskBrowserController::calculateVerticalScrollRange(const VeskBrowserInfo& i
             extent += height;
             freeColumns = 0;
         } else if (VeskBrowserGridRows::takesFullRow(*item)) {
+            // The layout gives it a row of the cells' height, which the range must reach past.
             extent += pitch;
             freeColumns = 0;
         } else if (freeColumns > 0) {

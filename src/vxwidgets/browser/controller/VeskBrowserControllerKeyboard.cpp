@@ -214,6 +214,8 @@ void VeskBrowserController::activateAnchor()
         Q_EMIT activateItemSignal(anchor);
 }
 
+// Counted over the whole grid rather than the cells on screen: a view only one row high would otherwise have every item
+// on the first and the last row, and the arrows would not move.
 bool VeskBrowserController::isOnFirstRow(const VXExploreKey& inKey) const
 {
     if (itemCount() <= getNumColumns())

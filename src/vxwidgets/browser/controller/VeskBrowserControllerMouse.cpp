@@ -162,6 +162,8 @@ void VeskBrowserController::rightClickSlot(QPoint inViewPosn)
             selectBrowseItem(key, true, kVXMostSelected);
             cell->update();
         } else {
+            // A heading is never selected, so the selection goes as it would for any cell outside it, and those who
+            // show it hear so. Its empty key is not for the selection.
             clearSelectedBrowseItems(true);
         }
     }

@@ -97,6 +97,9 @@ VXErrorStatus VeskBrowserController::updatePreviewCacheHints(bool inIncrease)
         ExploreItemType type = kExploreItemNone;
         if (const VXErrorStatus status = catalogue->pathFromKey(key, path, type, session.get()); status != kVXSuccess)
             return logIfError(status);
+        // An item without a file of its own has no preview to keep.
+        if (path.isEmpty())
+            continue;
 
         const auto entry = VXRef<VXPreviewSvcEntry>::adopt(previews->makeCacheCopy(path, key));
         if (entry && inIncrease)

@@ -220,8 +220,10 @@ QString VeskGraphicsView::emptyStateText() const
     return mShowNoResults ? mNoResultsText : QString();
 }
 
-void VeskGraphicsView::drawBackground(QPainter* inPainter, const QRectF&)
+void VeskGraphicsView::drawBackground(QPainter* inPainter, const QRectF& inExposed)
 {
+    // A browser's own scene fills what the cells leave in their colour.
+    QGraphicsView::drawBackground(inPainter, inExposed);
     const QString text = emptyStateText();
     if (text.isEmpty())
         return;

@@ -15,6 +15,9 @@
 /// In the two grid modes the contents never move: scene and viewport coordinates are the same, and the scroll bars only
 /// tell the controller which cells to place. When the controller has moved all of them alike, the view moves the pixels
 /// that they left, so that only what comes into view is painted.
+///
+/// The view itself is translucent. A controller's scene paints the colour of its cells behind them, so a browser looks
+/// the same in a window of its own as inside another.
 class VXWIDGETS_EXPORT VeskGraphicsView : public QGraphicsView
 {
     Q_OBJECT

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QGraphicsScene>
+
+class VeskBrowserController;
+
+/// The graphics scene of one controller. Its background is the colour of the controller's cells, so that the gaps
+/// between them and the room below the last row look the same wherever the view is placed: in a window of its own
+/// nothing else would paint there, and inside one the window's colour would show through.
+class VeskBrowserGraphicsScene : public QGraphicsScene
+{
+public:
+    explicit VeskBrowserGraphicsScene(const VeskBrowserController& inController);
+
+protected:
+    void drawBackground(QPainter* ioPainter, const QRectF& inExposed) override;
+
+private:
+    const VeskBrowserController& mController;
+};
