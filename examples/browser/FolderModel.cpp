@@ -118,20 +118,33 @@ QImage FolderModel::folderEmblem()
 FolderModel::FolderModel(const QString& inRootFolder, QObject* inParent)
     : VeskBrowserModel(inParent)
     , mFolderEmblem(folderEmblem())
-    , mSubscription(mPreviews->subscribeInline([this](const VXPreviewResult& inResult) {
-        QMetaObject::invokeMethod(
-            this, [this, inResult] { receive(inResult); }, Qt::QueuedConnection);
-    }))
+    , mSubscription(subscribe())
 {
+    if (!servicesRunning()) {
+        qWarning("FolderModel shows nothing: start VXExploreService and VXPreviewSvc before making one");
+        return;
+    }
     const QFileInfo root(inRootFolder);
     mCatalogue->scan({root.isFile() ? root.path() : inRootFolder, true}, {}, 0, nullptr, mRoot);
     mFolder = mRoot;
+}
+
+VXPreviewSubscription FolderModel::subscribe()
+{
+    if (!mPreviews)
+        return {};
+    return mPreviews->subscribeInline([this](const VXPreviewResult& inResult) {
+        QMetaObject::invokeMethod(
+            this, [this, inResult] { receive(inResult); }, Qt::QueuedConnection);
+    });
 }
 
 VXErrorStatus FolderModel::createScene(VeskBrowserController*, const VXExploreKey& inFolder,
                                        const t_SceneParams& inParams, VeskBrowserControllerScene*& outScene, QString&,
                                        bool)
 {
+    if (!servicesRunning())
+        return kVXErrorServiceUnavailable;
     const VXQtPath path = getObjectPathByID(inFolder.isValid() ? inFolder : mFolder);
     VXExploreKey folder;
     if (const VXErrorStatus status = mCatalogue->scan(path, {}, 0, nullptr, folder))
@@ -153,14 +166,16 @@ VXQtPath FolderModel::getObjectPathByID(const VXExploreKey& inKey)
 {
     VXQtPath path;
     ExploreItemType type = kExploreItemNone;
-    mCatalogue->pathFromKey(inKey, path, type);
+    if (mCatalogue)
+        mCatalogue->pathFromKey(inKey, path, type);
     return path;
 }
 
 VXExploreKey FolderModel::getObjectIDByPath(const VXQtPath& inPath)
 {
     VXExploreKey key;
-    mCatalogue->keyFromPath(inPath, key);
+    if (mCatalogue)
+        mCatalogue->keyFromPath(inPath, key);
     return key;
 }
 
@@ -269,13 +284,15 @@ void FolderModel::setVisibleKeys(const std::vector<VXExploreKey>& inKeys)
 
 void FolderModel::invalidateFullThumbnail(const VXExploreKey& inKey)
 {
-    mPreviews->cancelJob(mRequests.take(inKey).jobID);
+    if (mPreviews)
+        mPreviews->cancelJob(mRequests.take(inKey).jobID);
     mThumbnails->setStale(inKey);
     Q_EMIT itemImageReadySignal(inKey);
 }
 
 void FolderModel::clearThumbnailProcessing()
 {
-    mPreviews->clearProcessingByClient(mSubscription.clientID());
+    if (mPreviews)
+        mPreviews->clearProcessingByClient(mSubscription.clientID());
     mRequests.clear();
 }

@@ -11,7 +11,8 @@
 #include <functional>
 
 /// The photos and sub-folders of one folder at a time, for a thumbnail browser. The catalogue lists them and the
-/// preview service decodes them, so start both before you make one. It only ever reads files.
+/// preview service decodes them, so start both before you make one (VXExploreService::startup() and
+/// VXPreviewSvc::startup()); made without them, it warns once and stays empty. It only ever reads files.
 ///
 /// It lives on the GUI thread and needs no lock: the service's results come to it through the event queue.
 class FolderModel : public VeskBrowserModel
@@ -35,8 +36,11 @@ public:
     using ItemFilter = std::function<bool(const VXExploreBaseItem& inItem)>;
     void setItemFilter(ItemFilter inFilter) { mItemFilter = std::move(inFilter); }
 
+    /// Whether the services it stands on were running when it was made.
+    bool servicesRunning() const { return mCatalogue && mPreviews; }
+
     using VeskBrowserModel::createScene;
-    /// An empty key stands for the folder that was listed last.
+    /// An empty key stands for the folder that was listed last. kVXErrorServiceUnavailable without its services.
     VXErrorStatus createScene(VeskBrowserController*, const VXExploreKey& inFolder, const t_SceneParams& inParams,
                               VeskBrowserControllerScene*& outScene, QString&, bool) override;
 
@@ -59,6 +63,7 @@ private:
     /// The best picture at hand, which may be none. Orders the right one if this is not it.
     QImage thumbnail(const VXExploreKey& inKey, const QSize& inSize, const QString& inProfile);
     void request(const VXExploreKey& inKey, const QSize& inSize, const QString& inProfile);
+    VXPreviewSubscription subscribe();
     void receive(const VXPreviewResult& inResult);
     VXRef<VXExploreResultView> filtered(const VXExploreResultView& inContents) const;
     /// The photo that stands for a folder; empty if it has none.

@@ -118,6 +118,48 @@ private Q_SLOTS:
         QVERIFY(browser.picture("cut.jpg") != loading);
     }
 
+    // Hosts copy the model; one that forgot a service gets a warning that names both, and an empty grid.
+    void withoutItsServicesItWarnsAndStaysEmpty_data()
+    {
+        QTest::addColumn<bool>("catalogue");
+        QTest::addColumn<bool>("previews");
+        QTest::newRow("neither") << false << false;
+        QTest::newRow("no previews") << true << false;
+        QTest::newRow("no catalogue") << false << true;
+    }
+
+    void withoutItsServicesItWarnsAndStaysEmpty()
+    {
+        QFETCH(bool, catalogue);
+        QFETCH(bool, previews);
+        const Test::PhotoFolder folder;
+        folder.addPhoto("a.png", kTeal);
+        folder.addPhoto("trip/b.png", kOrange);
+        if (catalogue)
+            VXExploreService::startup();
+        if (previews)
+            VXPreviewSvc::startup();
+        const auto stop = qScopeGuard([] {
+            VXPreviewSvc::shutdown();
+            VXExploreService::shutdown();
+        });
+
+        QTest::ignoreMessage(QtWarningMsg, "FolderModel shows nothing: start VXExploreService and VXPreviewSvc "
+                                           "before making one");
+        FolderModel model(folder.path().text());
+        QVERIFY(!model.servicesRunning());
+        // The controller says why it has no scene.
+        Test::expectLoggedError(kVXErrorServiceUnavailable);
+        VeskGraphicsView view;
+        FolderController controller(3, Browser::prepared(view), &model);
+        view.show();
+        controller.updateGrid(false);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(controller.visibleKeys().empty());
+        QVERIFY(!model.getObjectIDByPath(folder.path("a.png")).isValid());
+        model.clearThumbnailProcessing();
+    }
+
     void onlyWhatIsOnScreenIsDecoded()
     {
         const Test::PhotoFolder folder;

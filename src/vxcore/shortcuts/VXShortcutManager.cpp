@@ -4,6 +4,7 @@
 #include <vxcore/shortcuts/VXMenuText.h>
 
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSet>
 #include <QShortcut>
@@ -541,7 +542,8 @@ void VXShortcutManager::fillMenu(QMenu* ioMenu)
 
 QString VXShortcutManager::productName() const
 {
-    return tr("VX9 Studio");
+    // The host's own name, for the manager serves whichever application links it.
+    return QGuiApplication::applicationDisplayName();
 }
 
 void VXShortcutManager::registerShortcut(QShortcut* inShortcut)

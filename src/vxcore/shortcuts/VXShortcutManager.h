@@ -142,7 +142,8 @@ public:
     bool shortcutExpandAll() const { return mExpandAll; }
     void setShorcutExpandAll(bool inExpand) { mExpandAll = inExpand; }
 
-    /// The name that heads the printed summary of the shortcuts.
+    /// The name that heads the printed summary of the shortcuts: the application's display name, which is its name
+    /// unless the host sets one with QGuiApplication::setApplicationDisplayName().
     QString productName() const;
 
     /// Ties a shortcut to the command whose factory sequence, or else whose present one, it holds. From then on it has

@@ -29,10 +29,11 @@ struct LoadedFonts
     std::map<int, VeskFont> byPointSize;
 };
 
+/// Never destroyed, so that a host may unload the fonts from a static of its own at exit, whenever that static goes.
 LoadedFonts& loadedFonts()
 {
-    static LoadedFonts fonts;
-    return fonts;
+    static auto* const sFonts = new LoadedFonts;
+    return *sFonts;
 }
 
 /// A face's bytes where the library holds them. Read through a file, each face would be copied first, which costs a

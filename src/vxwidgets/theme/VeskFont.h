@@ -26,6 +26,8 @@ public:
 
     /// Registers the embedded faces; true if all of them loaded. The host calls it once the application exists.
     static bool loadApplicationFonts();
+    /// Removes the faces from the font database and lets the cached fonts go. It may be called at any time, after the
+    /// application object has gone and from a static at exit too.
     static void unloadApplicationFonts();
 
     static QString getFontFamily();

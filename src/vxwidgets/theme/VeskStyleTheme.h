@@ -44,8 +44,11 @@ public:
 
     static const VeskStyleTheme& instance();
 
-    /// Loads an embedded theme ("dark" or "light"; anything else means dark) and accent ("blue", "green", "orange",
-    /// "purple" or "red") into instance(). After a switch, it is for the host to polish its widgets again.
+    /// Loads a theme and an accent from :/VXWidgets/Themes/ into instance(): base.json, then <theme>.json, then
+    /// <theme>_<accent>.json or else <accent>.json. The library brings the themes "dark" and "light" and the accents
+    /// "blue", "green", "orange", "purple" and "red"; a host's own files in that folder load by their names alike. A
+    /// theme that is not there means dark. Colours that the files do not name keep the values of the last load. After
+    /// a switch, it is for the host to polish its widgets again.
     static bool loadGlobalConfig(const QString& inTheme, const QString& inVariant);
 
     /// Loads files over the present values; what they do not mention stays. An empty theme or variant path means no

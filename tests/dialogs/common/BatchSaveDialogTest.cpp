@@ -5,6 +5,7 @@
 #include <vxcore/platform/VXQtSysInfo.h>
 #include <vxwidgets/controls/buttons/VeskButton.h>
 #include <vxwidgets/controls/choices/VeskComboBox.h>
+#include <vxwidgets/controls/labels/VeskLabel.h>
 #include <vxwidgets/controls/sliders/VeskHSliderEditWidget.h>
 #include <vxwidgets/dialogs/common/VXBatchSaveDlg.h>
 #include <vxwidgets/panes/windows/VeskModalBackground.h>
@@ -12,8 +13,12 @@
 
 #include <QApplication>
 #include <QDataStream>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -91,6 +96,80 @@ private Q_SLOTS:
         QCOMPARE(dialog.findChild<VeskComboBox*>("fileTypeComboBox")->currentText(), "Photoshop");
         for (const char* step : {"oneLabel", "twoLabel", "threeLabel"})
             QCOMPARE(dialog.findChild<QLabel*>(step)->font().pointSize(), VeskFont::extraLargeFont().pointSize());
+    }
+
+    // Until a folder is set or chosen, the chooser starts where one without a folder does, and offers no folder named
+    // after the placeholder; a cancelled chooser changes nothing.
+    void choosesAFolderFromWhereThePathIs_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("setFirst");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("source, none yet") << "whichPhotosButton"
+                                          << "whichPhotosPathLabel" << false << true;
+        QTest::newRow("target, none yet, cancelled") << "saveLocationButton"
+                                                     << "saveLocationPathLabel" << false << false;
+        QTest::newRow("source, set") << "whichPhotosButton"
+                                     << "whichPhotosPathLabel" << true << true;
+        QTest::newRow("target, set, cancelled") << "saveLocationButton"
+                                                << "saveLocationPathLabel" << true << false;
+    }
+
+    void choosesAFolderFromWhereThePathIs()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, label);
+        QFETCH(bool, setFirst);
+        QFETCH(bool, accepted);
+        const QTemporaryDir root;
+        const QString set = root.filePath("set");
+        const QString picked = root.filePath("picked");
+        QVERIFY(QDir().mkpath(set) && QDir().mkpath(picked));
+        // Where a chooser given no folder starts.
+        QString unnamedStart;
+        {
+            Test::ModalScript script;
+            script.on<QFileDialog>([&](QFileDialog* ioChooser) {
+                unnamedStart = ioChooser->directory().absolutePath();
+                ioChooser->reject();
+            });
+            QFileDialog::getExistingDirectory(mWindow.get(), {}, {}, QFileDialog::ShowDirsOnly);
+            QVERIFY(script.isDone());
+        }
+
+        VXBatchSaveDlg dialog(mWindow.get());
+        auto* path = dialog.findChild<VeskLabel*>(label);
+        const QString placeholder = path->text();
+        if (setFirst) {
+            dialog.setWhichPhotosPath(set);
+            dialog.setSaveLocationPath(set);
+        }
+        QVERIFY(Test::showAndActivate(dialog));
+        QString startedIn;
+        QStringList offered;
+        Test::ModalScript script;
+        script.on<QFileDialog>([&](QFileDialog* ioChooser) {
+            startedIn = ioChooser->directory().absolutePath();
+            offered = ioChooser->selectedFiles();
+            if (!accepted) {
+                ioChooser->reject();
+                return;
+            }
+            ioChooser->setDirectory(picked);
+            ioChooser->findChild<QLineEdit*>("fileNameEdit")->clear();
+            QMetaObject::invokeMethod(ioChooser, "accept");
+        });
+        dialog.findChild<VeskButton*>(button)->click();
+        QVERIFY(script.isDone());
+        QVERIFY2(script.unexpected().isEmpty(), qPrintable(script.unexpected().join(", ")));
+
+        QCOMPARE(startedIn, setFirst ? set : unnamedStart);
+        for (const QString& file : std::as_const(offered))
+            QVERIFY2(!file.contains(placeholder), qPrintable(file));
+        const QString expected = accepted ? picked : setFirst ? set : placeholder;
+        QCOMPARE(path->text(), expected);
+        QCOMPARE(label == "whichPhotosPathLabel" ? dialog.whichPhotosPath() : dialog.saveLocationPath(), expected);
     }
 
     void showsTheQualityForJpegOnly()

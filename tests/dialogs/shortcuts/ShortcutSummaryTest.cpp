@@ -12,7 +12,9 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -73,13 +75,18 @@ private Q_SLOTS:
         QList<Test::Command> commands = VXShortcutManager::builtInCommands();
         commands.append({Test::Group::PhotoMenu, ShortcutKey::FirstHostCommand, "Black & White", {}});
         const Test::ScopedCommands scoped(commands);
+        // The title names the host, whatever it is called.
+        const QString hostName = QGuiApplication::applicationDisplayName();
+        const auto restoreName = qScopeGuard([&] { QGuiApplication::setApplicationDisplayName(hostName); });
+        QGuiApplication::setApplicationDisplayName("Brightwater Photo");
         VXShortcutsDlg dialog(&mSettings);
         dialog.findChild<VeskSearchEdit*>()->setText("crop");
         dialog.findChild<QTreeView*>()->collapseAll();
 
         const QTemporaryDir folder;
         const QString html = summarize(dialog, folder.filePath("summary.html"));
-        QVERIFY(html.contains(VXShortcutManager::instance()->productName() + " Keyboard Shortcuts"));
+        QVERIFY2(html.contains(QRegularExpression(">Brightwater Photo Keyboard Shortcuts<")),
+                 qPrintable(html.left(2000)));
         QVERIFY(html.contains(stars));
         QVERIFY(html.contains(rotate));
         QVERIFY(html.contains(ampersand));

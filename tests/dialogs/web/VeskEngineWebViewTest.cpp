@@ -156,6 +156,33 @@ private Q_SLOTS:
         QCOMPARE(calls, QStringList{"vxapp://done?code=7#state=3"});
     }
 
+    // The engine ends a navigation that an interceptor took as a failed one, under the address refused; only
+    // that one goes unreported, once, and a navigation refused for its scheme is still a failure.
+    void anInterceptedNavigationIsNoFailure()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.waitForEngine());
+        auto* engine = fixture.factory.engine;
+        int failed = 0;
+        fixture.view->setNavigationFailedCallback([&] { ++failed; });
+        int taken = 0;
+        fixture.view->addLinkInterceptor("vxapp://done", [&](const std::string&) {
+            ++taken;
+            // A sign-in removes its interceptor once it has its answer.
+            fixture.view->removeLinkInterceptor("vxapp://done");
+        });
+
+        QVERIFY(!engine->follow("vxapp://done?code=1"));
+        QVERIFY(!engine->follow("file:///etc/passwd"));
+        engine->finish(false, "vxapp://done?code=1");
+        QCOMPARE(failed, 0);
+        engine->finish(false, "file:///etc/passwd");
+        QCOMPARE(failed, 1);
+        engine->finish(false, "vxapp://done?code=1");
+        QCOMPARE(failed, 2);
+        QCOMPARE(taken, 1);
+    }
+
     void newWindows()
     {
         Fixture fixture;

@@ -124,6 +124,52 @@ second line</p>)")),
         QCOMPARE(intercepted.first(), "vxtest://signed-in/?code=CODE1#state=42");
     }
 
+    // However a navigation reaches an interceptor, only the interceptor hears of it: the navigation that the view
+    // cancels for it is no failure. A page loaded after it tells that the engine has had its say.
+    void anInterceptedLinkIsNoFailure_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("loaded by the host") << "host";
+        QTest::newRow("redirected") << "redirect";
+        QTest::newRow("clicked") << "click";
+        QTest::newRow("a window of its own") << "window";
+    }
+
+    void anInterceptedLinkIsNoFailure()
+    {
+        QFETCH(QString, how);
+        mServer.page("/start", "<html><body>start</body></html>");
+        mServer.page("/after", "<html><body>after</body></html>");
+        mServer.redirect("/away", "vxtest://taken/?code=3");
+        mServer.page("/click", "<html><body onload=\"document.getElementById('go').click()\">"
+                               "<a id='go' href='vxtest://taken/?code=4'>go</a></body></html>");
+        mServer.page("/window", "<html><body onload=\"document.getElementById('go').click()\">"
+                                "<a id='go' target='_blank' href='vxtest://taken/?code=5'>go</a></body></html>");
+        Window window;
+        int failed = 0;
+        int succeeded = 0;
+        window.view->setNavigationFailedCallback([&] { ++failed; });
+        window.view->setNavigationSucceededCallback([&] { ++succeeded; });
+        QStringList intercepted;
+        window.view->addLinkInterceptor(
+            "vxtest://taken/", [&](const std::string& inUrl) { intercepted << QString::fromStdString(inUrl); });
+        window.view->loadUrl(mServer.url("/start"));
+        window.window.show();
+        QTRY_COMPARE_WITH_TIMEOUT(window.loaded.size(), 1, 30000);
+
+        if (how == "host")
+            window.view->loadUrl(QUrl("vxtest://taken/?code=2"));
+        else if (how == "redirect")
+            window.view->loadUrl(mServer.url("/away"));
+        else
+            window.view->loadUrl(mServer.url("/" + how));
+        QTRY_COMPARE_WITH_TIMEOUT(intercepted.size(), 1, 30000);
+        window.view->loadUrl(mServer.url("/after"));
+        QTRY_COMPARE_WITH_TIMEOUT(window.loaded.last(), mServer.url("/after").toString(), 30000);
+        QCOMPARE(intercepted.size(), 1);
+        QCOMPARE(failed, 0);
+    }
+
     void thePageCanAskForARetry()
     {
         mServer.page("/first", "<html><body>first</body></html>");

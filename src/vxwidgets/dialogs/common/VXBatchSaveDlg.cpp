@@ -52,10 +52,12 @@ VXBatchSaveDlg::VXBatchSaveDlg(QWidget* inParent)
     mModalBackground = new VeskModalBackground(inParent, Qt::Widget, false);
     mModalBackground->stackUnder(this);
 
-    connect(mWhichPhotosButton, &VeskButton::clicked, this,
-            [this] { chooseFolder(mWhichPhotosPathLabel, tr("Choose Source Folder for photos")); });
-    connect(mSaveLocationButton, &VeskButton::clicked, this,
-            [this] { chooseFolder(mSaveLocationPathLabel, tr("Choose Destination Folder for photos")); });
+    connect(mWhichPhotosButton, &VeskButton::clicked, this, [this] {
+        chooseFolder(mWhichPhotosPathLabel, sourcePlaceholder(), tr("Choose Source Folder for photos"));
+    });
+    connect(mSaveLocationButton, &VeskButton::clicked, this, [this] {
+        chooseFolder(mSaveLocationPathLabel, targetPlaceholder(), tr("Choose Destination Folder for photos"));
+    });
 
     fillFileTypes();
     connect(mFileTypeComboBox, &QComboBox::currentIndexChanged, this,
@@ -114,7 +116,7 @@ void VXBatchSaveDlg::buildForm()
                   name("verticalLayout_3"),
                   spacing(2),
                   margins(0),
-                  make(mWhichPhotosPathLabel, "whichPhotosPathLabel", tr("<source path>")),
+                  make(mWhichPhotosPathLabel, "whichPhotosPathLabel", sourcePlaceholder()),
                   make(mIncludeSubfoldersCheckBox, "includeSubfoldersCheckBox", tr("Include Subfolders")),
               })
             .at(2, 1),
@@ -138,7 +140,7 @@ void VXBatchSaveDlg::buildForm()
                   name("verticalLayout_4"),
                   spacing(2),
                   margins(0),
-                  make(mSaveLocationPathLabel, "saveLocationPathLabel", tr("<target path>")),
+                  make(mSaveLocationPathLabel, "saveLocationPathLabel", targetPlaceholder()),
               })
             .at(4, 1),
         stepLabel(mThreeLabel, "threeLabel", tr("③")).at(5, 0),
@@ -264,10 +266,22 @@ void VXBatchSaveDlg::showQualityForJpeg(VXImageFormatType inType)
         mFileTypeWidgetLayout->removeWidget(mJpegQualitySlider);
 }
 
-void VXBatchSaveDlg::chooseFolder(VeskLabel* ioPathLabel, const QString& inCaption)
+QString VXBatchSaveDlg::sourcePlaceholder()
 {
+    return tr("<source path>");
+}
+
+QString VXBatchSaveDlg::targetPlaceholder()
+{
+    return tr("<target path>");
+}
+
+void VXBatchSaveDlg::chooseFolder(VeskLabel* ioPathLabel, const QString& inPlaceholder, const QString& inCaption)
+{
+    // The placeholder names no folder. Handed to the chooser, it would stand in its name field as the folder to take.
+    const QString start = ioPathLabel->text() == inPlaceholder ? QString() : ioPathLabel->text();
     const QString folder = QFileDialog::getExistingDirectory(
-        this, inCaption, ioPathLabel->text(), QFileDialog::ShowDirsOnly | QFileDialog::HideNameFilterDetails);
+        this, inCaption, start, QFileDialog::ShowDirsOnly | QFileDialog::HideNameFilterDetails);
     if (folder.isEmpty())
         return;
     ioPathLabel->setText(folder);

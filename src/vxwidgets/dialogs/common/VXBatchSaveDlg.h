@@ -47,7 +47,10 @@ protected:
 private:
     void buildForm();
     void fillFileTypes();
-    void chooseFolder(VeskLabel* ioPathLabel, const QString& inCaption);
+    static QString sourcePlaceholder();
+    static QString targetPlaceholder();
+    /// Starts where the label's folder is, or where a chooser starts by itself while the label holds its placeholder.
+    void chooseFolder(VeskLabel* ioPathLabel, const QString& inPlaceholder, const QString& inCaption);
     void showQualityForJpeg(VXImageFormatType inType);
     void sizeButtonsAndPaths();
 

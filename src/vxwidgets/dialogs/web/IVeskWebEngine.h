@@ -21,7 +21,8 @@ public:
     virtual bool navigationRequested(const QUrl& inUrl, bool inMainFrame) = 0;
     /// The page asks for a window of its own; inUserInitiated when the user clicked for it.
     virtual void newWindowRequested(const QUrl& inUrl, bool inUserInitiated) = 0;
-    /// A top-level navigation has ended; inSource is the address that the page now shows.
+    /// A top-level navigation has ended, refused ones included. inSource is the address that the page now shows, or
+    /// for a navigation that failed the address that could not be shown.
     virtual void navigationFinished(bool inSucceeded, const QUrl& inSource) = 0;
     /// The page posted a message through its window.chrome.webview.postMessage().
     virtual void webMessageReceived(const QVariant& inMessage) = 0;

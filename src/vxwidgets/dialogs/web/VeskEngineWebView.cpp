@@ -23,6 +23,9 @@ namespace {
 
 IVeskWebEngineFactory* sChosenFactory = nullptr;
 
+/// How many intercepted navigations wait for their end at most: more than a page starts before the engine reports.
+constexpr size_t kRememberedInterceptions = 8;
+
 /// The folder of this library, beside which the module is installed.
 QString libraryFolder()
 {
@@ -222,6 +225,7 @@ void VeskEngineWebView::closeWebBrowserView()
     ++mWebViewCallbackId;
     mCreating = false;
     mEngine.reset();
+    mInterceptedUrls.clear();
 }
 
 void VeskEngineWebView::navigateToUrl(const QUrl& inUrl)
@@ -335,6 +339,11 @@ bool VeskEngineWebView::navigationRequested(const QUrl& inUrl, bool inMainFrame)
         VXLogUTF8("WebView NavigationStarting: %s", WebLog::address(inUrl).constData());
         const std::string url = inUrl.toString().toStdString();
         if (const LinkInterceptor* interceptor = interceptorFor(url)) {
+            // The engine reports the cancelled navigation as one that failed, which is the interceptor's business
+            // alone. The engine may also say nothing, so only a few are remembered.
+            mInterceptedUrls.push_back(inUrl);
+            if (mInterceptedUrls.size() > kRememberedInterceptions)
+                mInterceptedUrls.erase(mInterceptedUrls.begin());
             // A copy, for the callback may well remove its own interceptor.
             const LinkCallback callback = interceptor->callback;
             if (callback)
@@ -363,6 +372,11 @@ void VeskEngineWebView::newWindowRequested(const QUrl& inUrl, bool inUserInitiat
 void VeskEngineWebView::navigationFinished(bool inSucceeded, const QUrl& inSource)
 {
     if (!inSucceeded) {
+        if (const auto intercepted = std::ranges::find(mInterceptedUrls, inSource);
+            intercepted != mInterceptedUrls.end()) {
+            mInterceptedUrls.erase(intercepted);
+            return;
+        }
         if (mNavigationFailedCallback)
             mNavigationFailedCallback();
         return;

@@ -100,4 +100,6 @@ private:
     std::function<void()> mNavigationFailedCallback;
     std::function<void()> mNavigationSucceededCallback;
     std::vector<LinkInterceptor> mLinkInterceptors;
+    /// The addresses of navigations that an interceptor took, whose end the engine has still to report.
+    std::vector<QUrl> mInterceptedUrls;
 };

@@ -124,8 +124,10 @@ public:
                          [this, inClient](const QWebEngineLoadingInfo& inInfo) {
                              if (inInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus)
                                  return;
-                             inClient->navigationFinished(inInfo.status() == QWebEngineLoadingInfo::LoadSucceededStatus,
-                                                          mPage->url());
+                             // A navigation that the view refused ends here too, stopped, under the address it was
+                             // refused for, which is not the page's: that is still the one shown before.
+                             const bool succeeded = inInfo.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+                             inClient->navigationFinished(succeeded, succeeded ? mPage->url() : inInfo.url());
                          });
 
         mView = new QWebEngineView(inHost);
