@@ -215,7 +215,7 @@ void VeskStyle::drawControl(ControlElement inElement, const QStyleOption* inOpti
         break;
     case CE_TabBarTabLabel:
         if (const auto option = upgradeOption<VeskStyleOptionTab>(inOption, inWidget))
-            return mPainters->tabBar.drawLabel(*option, inPainter);
+            return mPainters->tabBar.drawLabel(*option, inPainter, inWidget);
         break;
 
     case CE_ProgressBar:
