@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <limits>
 
 namespace Gallery {
 
@@ -53,6 +54,7 @@ void Sheet::addSection(const QString& inHeading)
     auto* heading = new QLabel(QStringLiteral("<big><b>%1</b></big>").arg(inHeading.toHtmlEscaped()));
     heading->setContentsMargins(0, mForm->rowCount() > 0 ? kSpacing * 2 : 0, 0, 0);
     mForm->addRow(heading);
+    mSections.append({inHeading, {}, {}});
 }
 
 void Sheet::addRow(const QString& inCaption, const QList<QWidget*>& inWidgets)
@@ -63,6 +65,51 @@ void Sheet::addRow(const QString& inCaption, const QList<QWidget*>& inWidgets)
         row->addWidget(widget, 0, Qt::AlignVCenter);
     row->addStretch(1);
     mForm->addRow(inCaption, row);
+    // A row without a caption goes with the columns above it, wherever they stand.
+    if (!inCaption.isEmpty()) {
+        mSections.last().rows.append(row);
+        alignColumnsWithFields();
+    }
+}
+
+/// Moves the columns of the last section, put across the page while it had no rows, into the column of its fields.
+void Sheet::alignColumnsWithFields()
+{
+    for (QGridLayout* grid : std::as_const(mSections.last().columns)) {
+        int row = -1;
+        QFormLayout::ItemRole role = QFormLayout::SpanningRole;
+        mForm->getLayoutPosition(grid, &row, &role);
+        if (row < 0 || role != QFormLayout::SpanningRole)
+            continue;
+        mForm->takeRow(row);
+        grid->setParent(nullptr);
+        mForm->insertRow(row, QString(), grid);
+    }
+}
+
+QStringList Sheet::misalignedSections() const
+{
+    const auto leftmost = [](QLayout* inLayout) {
+        int left = std::numeric_limits<int>::max();
+        for (int index = 0; index < inLayout->count(); ++index) {
+            if (const QWidget* widget = inLayout->itemAt(index)->widget(); widget && !widget->isHidden())
+                left = std::min(left, widget->geometry().left());
+        }
+        return left;
+    };
+    QStringList misaligned;
+    for (const Section& section : mSections) {
+        if (section.rows.isEmpty() || section.columns.isEmpty())
+            continue;
+        int fields = std::numeric_limits<int>::max();
+        for (QLayout* row : section.rows)
+            fields = std::min(fields, leftmost(row));
+        const bool apart =
+            std::ranges::any_of(section.columns, [&](QGridLayout* inGrid) { return leftmost(inGrid) != fields; });
+        if (apart)
+            misaligned << section.heading;
+    }
+    return misaligned;
 }
 
 void Sheet::addColumns(const QList<std::pair<QString, QWidget*>>& inWidgets)
@@ -75,7 +122,11 @@ void Sheet::addColumns(const QList<std::pair<QString, QWidget*>>& inWidgets)
     grid->setColumnStretch(grid->columnCount(), 1);
     grid->setHorizontalSpacing(kMargin);
     grid->setVerticalSpacing(kSpacing / 2);
-    mForm->addRow(grid);
+    if (mSections.last().rows.isEmpty())
+        mForm->addRow(grid);
+    else
+        mForm->addRow(QString(), grid);
+    mSections.last().columns.append(grid);
 }
 
 void Sheet::addGrid(const QList<std::pair<QString, QWidget*>>& inWidgets, int inColumns)
@@ -98,6 +149,21 @@ void Sheet::addGrid(const QList<std::pair<QString, QWidget*>>& inWidgets, int in
 void Sheet::addWide(QWidget* inWidget)
 {
     mForm->addRow(inWidget);
+}
+
+QStringList misalignedSections(const QWidget* inPage)
+{
+    QList<const Sheet*> sheets;
+    if (const auto* sheet = dynamic_cast<const Sheet*>(inPage))
+        sheets << sheet;
+    for (const QWidget* child : inPage->findChildren<QWidget*>()) {
+        if (const auto* sheet = dynamic_cast<const Sheet*>(child))
+            sheets << sheet;
+    }
+    QStringList misaligned;
+    for (const Sheet* sheet : sheets)
+        misaligned << sheet->misalignedSections();
+    return misaligned;
 }
 
 QWidget* outlined(QWidget* inWidget)

@@ -7,6 +7,8 @@
 
 class QDialog;
 class QFormLayout;
+class QGridLayout;
+class QLayout;
 
 namespace Gallery {
 
@@ -61,9 +63,27 @@ public:
     /// Adds a widget that takes the whole width.
     void addWide(QWidget* inWidget);
 
+    /// The headings of the sections whose columns do not start where the fields of their captioned rows start.
+    QStringList misalignedSections() const;
+
 private:
+    /// Columns stand in the column of the fields once their section has captioned rows, and across the page while it
+    /// has none.
+    struct Section
+    {
+        QString heading;
+        QList<QGridLayout*> columns;
+        QList<QLayout*> rows;
+    };
+
+    void alignColumnsWithFields();
+
     QFormLayout* mForm;
+    QList<Section> mSections{{}};
 };
+
+/// The headings of the sections, on every sheet that the page holds, whose columns stand apart from their rows.
+QStringList misalignedSections(const QWidget* inPage);
 
 /// Draws a line round a widget that has no edge of its own, such as a view, or a dialog without its window.
 QWidget* outlined(QWidget* inWidget);

@@ -1,6 +1,7 @@
 #include "Screenshots.h"
 
 #include "GalleryWindow.h"
+#include "Page.h"
 #include "Theme.h"
 
 #include <QCoreApplication>
@@ -171,6 +172,10 @@ bool saveScreenshots(const QString& inFolder, const QRegularExpression& inTitles
             if (showsMissingColor(picture))
                 qWarning("%s shows a colour that the theme lacks", qPrintable(path));
         }
+
+        if (const QStringList misaligned = misalignedSections(widget); !misaligned.isEmpty())
+            qWarning("%s puts the columns of %s apart from the fields of their rows", page->title,
+                     qPrintable(misaligned.join(", ")));
 
         const QSize usual = window.size();
         window.resize(kShortWindow);

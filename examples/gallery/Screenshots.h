@@ -14,8 +14,8 @@ void watchForWarnings();
 /// How many warnings came since watchForWarnings(), leaving out those of the platform that are expected.
 int warningCount();
 
-/// Writes one PNG per theme for each page whose title matches. Fails if a page shows a missing theme colour, or if the
-/// screen is not the one that useScreenshotScreen() asks for.
+/// Writes one PNG per theme for each page whose title matches. Fails if a page shows a missing theme colour, lays out
+/// its columns apart from the fields of its rows, or if the screen is not the one that useScreenshotScreen() asks for.
 bool saveScreenshots(const QString& inFolder, const QRegularExpression& inTitles);
 
 } // namespace Gallery

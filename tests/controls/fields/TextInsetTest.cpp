@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStyleFactory>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -467,6 +468,75 @@ private Q_SLOTS:
         bare.setFont(stock.box->font());
         bare.setFrame(false);
         QCOMPARE(stock.box->sizeHint().width(), bare.sizeHint().width() + 12);
+    }
+
+    void stockFieldsSetTheirTextInAsTheirNeighboursDo_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("neighbour");
+        QTest::newRow("stock text edit") << "stock text edit"
+                                         << "stock line edit";
+        QTest::newRow("stock plain text edit") << "stock plain text edit"
+                                               << "stock line edit";
+        QTest::newRow("stock spin box") << "stock spin box"
+                                        << "spin box";
+        QTest::newRow("stock date and time") << "stock date and time"
+                                             << "date and time";
+        QTest::newRow("stock editable combo box") << "stock editable combo box"
+                                                  << "editable combo box";
+    }
+
+    /// Fields with one kind of edge stacked in one column, as a host's form puts Qt's own beside the library's, start
+    /// their text in one column too.
+    void stockFieldsSetTheirTextInAsTheirNeighboursDo()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, neighbour);
+        const auto make = [](const QString& inKind) {
+            const auto found =
+                std::ranges::find_if(kFields, [&](const auto& inField) { return inKind == inField.first; });
+            return found == std::end(kFields) ? Field() : found->second();
+        };
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        const Field reference = make(neighbour);
+        const Field field = make(kind);
+        QVERIFY(reference.shown && field.shown);
+        field.shown->setFont(reference.shown->font());
+        for (QWidget* each : {reference.shown, field.shown})
+            layout->addWidget(each, 0, Qt::AlignLeft);
+        QVERIFY(Test::showAndActivate(window));
+        window.setFocus();
+
+        const auto firstInk = [](const Field& inField) {
+            const QImage withText = inField.shown->grab().toImage();
+            inField.clearText();
+            return Test::differingArea(withText, inField.shown->grab().toImage()).left();
+        };
+        QCOMPARE(firstInk(field), firstInk(reference));
+    }
+
+    /// The room that the style gives a stock text edit goes with the style, and a text edit whose class sets margins
+    /// of its own, as one with a column of line numbers does, keeps them.
+    void aStockTextEditsRoomGoesWithTheStyle()
+    {
+        struct NumberedEdit : QPlainTextEdit
+        {
+            explicit NumberedEdit(const QMargins& inMargins) { setViewportMargins(inMargins); }
+            using QPlainTextEdit::viewportMargins;
+        };
+        NumberedEdit stock({});
+        NumberedEdit numbered({30, 0, 0, 0});
+        stock.ensurePolished();
+        numbered.ensurePolished();
+        QVERIFY(stock.viewportMargins().left() > 0);
+        QCOMPARE(numbered.viewportMargins(), QMargins(30, 0, 0, 0));
+
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+        stock.setStyle(fusion.get());
+        QCOMPARE(stock.viewportMargins(), QMargins());
+        stock.setStyle(nullptr);
+        QVERIFY(stock.viewportMargins().left() > 0);
     }
 
     /// The fields of strips side by side, as in an option bar, are as narrow as a short number. Their digits are of one

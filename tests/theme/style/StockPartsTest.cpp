@@ -31,6 +31,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <array>
+
 namespace {
 
 /// A main window with a closable, floatable dock widget and a tool bar too narrow for its actions.
@@ -635,6 +637,75 @@ private Q_SLOTS:
         const GlyphShape shape = shapeOf(look(), ink);
         QVERIFY2(shape.fullInk >= 0.5, qPrintable(QString::number(shape.fullInk)));
         QCOMPARE(shape.hollowMiddle, hollow);
+    }
+
+    void glyphsAreDrawnAtTheDevicesResolution_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<int>("glyph");
+        QTest::addColumn<int>("side");
+        const QList<std::tuple<const char*, QStyle::StandardPixmap, int>> glyphs{
+            {"dock float", QStyle::SP_TitleBarNormalButton, 16},
+            {"dock close", QStyle::SP_DockWidgetCloseButton, 16},
+            {"sub-window close", QStyle::SP_TitleBarCloseButton, 16},
+            {"clear button", QStyle::SP_LineEditClearButton, 16},
+        };
+        for (const char* theme : {"dark", "light"}) {
+            for (const auto& [name, glyph, side] : glyphs)
+                QTest::addRow("%s %s", theme, name) << theme << int(glyph) << side;
+        }
+    }
+
+    /// At ratio 2 a glyph is not its picture at ratio 1 with each pixel doubled: its slanted lines and round corners
+    /// run smoothly at the finer pixels, while it keeps its place, its size and its lines at full strength.
+    void glyphsAreDrawnAtTheDevicesResolution()
+    {
+        QFETCH(QString, theme);
+        QFETCH(int, glyph);
+        QFETCH(int, side);
+        Test::applyTheme(theme);
+        const QIcon icon = QApplication::style()->standardIcon(QStyle::StandardPixmap(glyph));
+        const auto inkAt = [&](qreal inRatio) {
+            QImage image = icon.pixmap(QSize(side, side), inRatio).toImage().convertToFormat(QImage::Format_ARGB32);
+            image.setDevicePixelRatio(1);
+            return image.copy(inkArea(image));
+        };
+        const QImage one = inkAt(1);
+        const QImage two = inkAt(2);
+        QVERIFY(!one.isNull() && !two.isNull());
+        QVERIFY2(std::abs(two.width() - 2 * one.width()) <= 2 && std::abs(two.height() - 2 * one.height()) <= 2,
+                 qPrintable(
+                     QString("%1x%2 and %3x%4").arg(one.width()).arg(one.height()).arg(two.width()).arg(two.height())));
+
+        int blocks = 0;
+        int mixed = 0;
+        int apart = 0;
+        int full = 0;
+        for (int y = 0; y + 1 < two.height(); y += 2) {
+            for (int x = 0; x + 1 < two.width(); x += 2) {
+                const std::array<QRgb, 4> block{two.pixel(x, y), two.pixel(x + 1, y), two.pixel(x, y + 1),
+                                                two.pixel(x + 1, y + 1)};
+                ++blocks;
+                mixed += !std::ranges::all_of(block, [&](QRgb inPixel) { return inPixel == block[0]; });
+                // Each block, taken together, shows about what the pixel at ratio 1 shows.
+                int alpha = 0;
+                for (const QRgb pixel : block) {
+                    alpha += qAlpha(pixel);
+                    full += qAlpha(pixel) == 255;
+                }
+                const QPoint at(std::min(x / 2, one.width() - 1), std::min(y / 2, one.height() - 1));
+                apart += std::abs(alpha / 4 - qAlpha(one.pixel(at))) > 160;
+            }
+        }
+        QVERIFY2(mixed * 8 >= blocks, qPrintable(QString("%1 of %2 blocks mixed").arg(mixed).arg(blocks)));
+        QVERIFY2(apart * 10 <= blocks, qPrintable(QString("%1 of %2 blocks apart").arg(apart).arg(blocks)));
+        // Whole lines keep a core at full strength, four pixels for each of ratio 1's but where they run slanted.
+        int fullAtOne = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x)
+                fullAtOne += qAlpha(one.pixel(x, y)) == 255;
+        }
+        QVERIFY2(full >= 2 * fullAtOne, qPrintable(QString("%1 pixels full, %2 at ratio 1").arg(full).arg(fullAtOne)));
     }
 
     void glyphsBelowTheirPictureStaySharp_data()

@@ -8,6 +8,7 @@
 #include <vxwidgets/controls/menus/VeskMenu.h>
 #include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
+#include <vxwidgets/theme/painters/VeskFocusRing_p.h>
 
 #include <QActionGroup>
 #include <QApplication>
@@ -266,6 +267,64 @@ private Q_SLOTS:
         clicked.control->setFocus(Qt::MouseFocusReason);
         QVERIFY(clicked.control->hasFocus());
         QCOMPARE(clicked.look(), clickedRest);
+    }
+
+    void aToggleGivesItsFocusRingRoom_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"check box", "radio", "right-to-left check box"})
+            QTest::newRow(kind) << QString(kind);
+    }
+
+    /// The ring round a toggle's label stands clear of the label's ink on every side, as a button's stands clear of
+    /// its face, and the toggle has room for the whole ring. On a dense screen too, where the label's ink is laid out
+    /// at the finer pixels.
+    void aToggleGivesItsFocusRingRoom()
+    {
+        QFETCH(QString, kind);
+        QWidget* control = makeFocusable(kind);
+        FocusStage stage(control);
+        QVERIFY(stage.show());
+        const QImage rest = stage.look();
+        const qreal ratio = rest.devicePixelRatio();
+        QVERIFY(stage.tabIn());
+        const QImage focused = stage.look();
+        stage.before->setFocus();
+        const QImage bare = lookWithoutText(control, kind);
+
+        const QRect label = Test::differingArea(rest, bare);
+        const QRect ring = Test::differingArea(focused, rest);
+        QVERIFY(!label.isEmpty() && !ring.isEmpty());
+        const auto isRing = [&](int inX, int inY) { return focused.pixel(inX, inY) != rest.pixel(inX, inY); };
+        const int middle = label.center().y();
+        int innerLeft = ring.left();
+        while (innerLeft < label.left() && isRing(innerLeft + 1, middle))
+            ++innerLeft;
+        int innerRight = ring.right();
+        while (innerRight > label.right() && isRing(innerRight - 1, middle))
+            --innerRight;
+        int innerTop = ring.top();
+        while (innerTop < label.top() && isRing(label.center().x(), innerTop + 1))
+            ++innerTop;
+        int innerBottom = ring.bottom();
+        while (innerBottom > label.bottom() && isRing(label.center().x(), innerBottom - 1))
+            --innerBottom;
+        // The ring's ends show whole inside the toggle, as thick as its top and bottom.
+        const int stroke = qRound(VeskFocusRing::kWidth * ratio) - 1;
+        QVERIFY2(
+            innerLeft - ring.left() >= stroke && ring.right() - innerRight >= stroke,
+            qPrintable(
+                QString("ends %1 and %2 wide").arg(innerLeft - ring.left() + 1).arg(ring.right() - innerRight + 1)));
+        const QMargins clear(label.left() - innerLeft - 1, label.top() - innerTop - 1, innerRight - label.right() - 1,
+                             innerBottom - label.bottom() - 1);
+        const QString figures = QString("clear by %1, %2, %3, %4 device pixels at the left, top, right and bottom")
+                                    .arg(clear.left())
+                                    .arg(clear.top())
+                                    .arg(clear.right())
+                                    .arg(clear.bottom());
+        QVERIFY2(std::min(clear.left(), clear.right()) >= 3 * ratio, qPrintable(figures));
+        QVERIFY2(std::min(clear.top(), clear.bottom()) >= 1, qPrintable(figures));
+        QVERIFY2(std::abs(clear.left() - clear.right()) <= 2 * ratio, qPrintable(figures));
     }
 
     void stockFieldsShowKeyboardFocus_data()

@@ -2,6 +2,7 @@
 
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskDrawing.h>
+#include <vxwidgets/theme/painters/VeskFocusRing_p.h>
 #include <vxwidgets/theme/style/VeskStyle.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
@@ -167,9 +168,9 @@ QSize VeskCheckBoxPainter::sizeFromContents(const VeskStyleOptionCheckbox& inOpt
     const QSize indicator = indicatorSize(inOption);
     const int spacing = inContents.width() > 0 ? labelSpacing(inOption) : 0;
     QSize contents = inContents;
-    // Before the label the frame lies in the spacing.
+    // Before the label the focus ring lies in the spacing; after it, it needs room of its own.
     if (isStockToggle(inWidget) && hasLabel(inOption))
-        contents += QSize(kLabelFrameRoom.width(), 2 * kLabelFrameRoom.height());
+        contents += QSize(kLabelFrameRoom.width() + VeskFocusRing::kLabelReach, 2 * kLabelFrameRoom.height());
     return {indicator.width() + spacing + contents.width(), std::max(indicator.height(), contents.height())};
 }
 

@@ -18,6 +18,9 @@ constexpr int kWidth = 2;
 constexpr int kGap = 1;
 /// The corners of the ring round a label.
 constexpr int kLabelRadius = 3;
+/// How much farther than the frame that Qt's toggles ask for the ring round a label reaches at each end of it, so that
+/// it stands as clear of the first and the last letter as a button's ring stands clear of its face.
+constexpr int kLabelReach = 2;
 /// What a face gives up on every side for the ring and the gap inside it.
 constexpr QMargins kRoom{kWidth + kGap, kWidth + kGap, kWidth + kGap, kWidth + kGap};
 

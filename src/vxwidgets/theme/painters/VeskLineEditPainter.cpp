@@ -62,6 +62,12 @@ QRect VeskLineEditPainter::stockContentsRect(const QStyleOptionFrame& inOption, 
     return inContents.adjusted(kBoxedTextInset, 0, -kBoxedTextInset, 0);
 }
 
+QMargins VeskLineEditPainter::textEditViewportMargins(qreal inDocumentMargin)
+{
+    const int side = std::max(kBoxedTextInset + kLineEditOwnMargin - int(inDocumentMargin), 0);
+    return {side, 0, side, 0};
+}
+
 QSize VeskLineEditPainter::stockSizeFromContents(const QStyleOptionFrame& inOption, const QSize& inSize,
                                                  const QWidget* inWidget) const
 {

@@ -14,6 +14,13 @@ public:
     /// How far the text of a field in a box stands in from the line edit's own room beside it, so that it keeps as
     /// clear of the box's edge as a round end of the same height would leave it.
     static constexpr int kBoxedTextInset = 6;
+    /// QLineEdit's own room beside its text margins, which the inset adds to.
+    static constexpr int kLineEditOwnMargin = 2;
+
+    /// The margins beside a text edit's viewport that set its text in as far as a line edit's in a box of the same
+    /// edge, given the margin that its document keeps inside the viewport. Above and below, the document's margin
+    /// keeps the first line as clear of the edge as the middle of a line edit's height does.
+    static QMargins textEditViewportMargins(qreal inDocumentMargin);
 
     void drawPanel(const VeskStyleOptionLineEdit& inOption, QPainter* inPainter, const QWidget* inWidget) const;
 

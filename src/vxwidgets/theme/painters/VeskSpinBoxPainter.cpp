@@ -2,6 +2,7 @@
 
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskDrawing.h>
+#include <vxwidgets/theme/painters/VeskLineEditPainter_p.h>
 #include <vxwidgets/theme/painters/VeskMeasuring_p.h>
 #include <vxwidgets/theme/style/VeskStyle.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
@@ -78,7 +79,11 @@ QRect VeskSpinBoxPainter::stockEditField(const VeskStyleOptionSpinBox& inOption)
     const int naturalHeight = stockSizeFromContents(inOption, {}, nullptr).height();
     const QRect inner = labelRect(inOption.rect, mTheme->spinBoxPadding(&inOption),
                                   radiiAtMiddleLine(mTheme->spinBoxRadii(&inOption), naturalHeight));
-    const QRect field = fieldBetween(inOption.rect, inner.left(), inner.right() - arrowsWidth(inOption));
+    // The editor keeps room of its own beside its text, which the library's spin boxes, drawing their text
+    // themselves, do not; the field reaches over it, so that the text of both starts at one inset.
+    constexpr int kOwnMargin = VeskLineEditPainter::kLineEditOwnMargin;
+    const QRect field =
+        fieldBetween(inOption.rect, inner.left() - kOwnMargin, inner.right() - arrowsWidth(inOption) + kOwnMargin);
     return QStyle::visualRect(inOption.direction, inOption.rect, field);
 }
 

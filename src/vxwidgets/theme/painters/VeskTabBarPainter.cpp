@@ -91,10 +91,12 @@ void VeskTabBarPainter::drawShape(const VeskStyleOptionTab& inOption, QPainter* 
                              turnedToSide(mTheme->tabBarRadii(&inOption), inOption.shape));
 }
 
-void VeskTabBarPainter::drawLabel(const VeskStyleOptionTab& inOption, QPainter* inPainter) const
+void VeskTabBarPainter::drawLabel(const VeskStyleOptionTab& inOption, QPainter* inPainter,
+                                  const QWidget* inWidget) const
 {
-    const VeskLabelContent content = labelOf(inOption, mTheme->tabBarSpacing(&inOption));
+    VeskLabelContent content = labelOf(inOption, mTheme->tabBarSpacing(&inOption));
     const TabLayout layout = lyingLayout(inOption);
+    content.text = elidedOnce(inOption, inWidget, layoutLabel(content, inOption.fontMetrics, layout.label).text);
     if (!isSideways(inOption.shape)) {
         drawControlLabel(content, layout.label, inOption, inPainter);
         return;
@@ -127,6 +129,22 @@ void VeskTabBarPainter::drawCloseButton(const QStyleOption& inOption, QPainter* 
     inPainter->setPen(QPen(ink, 1));
     inPainter->drawLine(box.topLeft(), box.bottomRight());
     inPainter->drawLine(box.topRight(), box.bottomLeft());
+}
+
+/// The bar elides a text that does not fit in its own font, and a label may be set in another one: the current tab's
+/// is larger. Elided again, such a text would end in two ellipses, so the label is shortened once, from the bar's
+/// whole text, in the bar's manner and the label's own font. A text that the bar left whole stays as it is.
+QString VeskTabBarPainter::elidedOnce(const VeskStyleOptionTab& inOption, const QWidget* inWidget,
+                                      const QRect& inTextRoom)
+{
+    const auto* bar = qobject_cast<const QTabBar*>(inWidget);
+    if (!bar || bar->elideMode() == Qt::ElideNone || inOption.tabIndex < 0 || inOption.tabIndex >= bar->count()
+        || !inTextRoom.isValid())
+        return inOption.text;
+    const QString whole = bar->tabText(inOption.tabIndex);
+    if (whole == inOption.text)
+        return inOption.text;
+    return inOption.fontMetrics.elidedText(whole, bar->elideMode(), inTextRoom.width(), Qt::TextShowMnemonic);
 }
 
 QSize VeskTabBarPainter::sizeFromContents(const VeskStyleOptionTab& inOption, const QWidget* inWidget) const

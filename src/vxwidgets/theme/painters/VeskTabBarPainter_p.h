@@ -17,7 +17,7 @@ public:
     void drawBase(const QStyleOptionTabBarBase& inOption, QPainter* inPainter) const;
     void drawTab(const VeskStyleOptionTab& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     void drawShape(const VeskStyleOptionTab& inOption, QPainter* inPainter) const;
-    void drawLabel(const VeskStyleOptionTab& inOption, QPainter* inPainter) const;
+    void drawLabel(const VeskStyleOptionTab& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     QSize sizeFromContents(const VeskStyleOptionTab& inOption, const QWidget* inWidget) const;
     /// The button that closes a tab: a cross in the text colour of tool buttons, on a face under the mouse and a
     /// deeper one while it is held.
@@ -40,6 +40,7 @@ private:
     };
 
     TabLayout lyingLayout(const VeskStyleOptionTab& inOption) const;
+    static QString elidedOnce(const VeskStyleOptionTab& inOption, const QWidget* inWidget, const QRect& inTextRoom);
     /// The room that the first and the last tab leave free at the ends of the bar.
     QMargins endInsets(const VeskStyleOptionTab& inOption) const;
 };

@@ -112,9 +112,54 @@ QImage shrunkTo(const QImage& inShape, const QSize& inPixels)
     return shape;
 }
 
+/// The ink twice as large, each pixel become four, of which those at a step of a slanted line or a round corner take
+/// the ink, or the surface, of the two neighbours that they touch when those agree and the step calls for it. The
+/// ink keeps its coverage and its straight lines as they are, while a slant runs in steps of the finer pixels.
+QImage doubled(const QImage& inInk)
+{
+    const int width = inInk.width();
+    const int height = inInk.height();
+    const auto alphaAt = [&](int inX, int inY) {
+        return inX < 0 || inY < 0 || inX >= width || inY >= height ? 0 : qAlpha(inInk.pixel(inX, inY));
+    };
+    const QRgb color = inInk.pixel(0, 0) & RGB_MASK;
+    QImage result(inInk.size() * 2, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* upper = reinterpret_cast<QRgb*>(result.scanLine(2 * y));
+        auto* lower = reinterpret_cast<QRgb*>(result.scanLine(2 * y + 1));
+        for (int x = 0; x < width; ++x) {
+            const int centre = alphaAt(x, y);
+            const int above = alphaAt(x, y - 1);
+            const int right = alphaAt(x + 1, y);
+            const int left = alphaAt(x - 1, y);
+            const int below = alphaAt(x, y + 1);
+            const int topLeft = left == above && left != below && above != right ? above : centre;
+            const int topRight = above == right && above != left && right != below ? right : centre;
+            const int bottomLeft = below == left && below != right && left != above ? left : centre;
+            const int bottomRight = right == below && right != above && below != left ? below : centre;
+            upper[2 * x] = color | (QRgb(topLeft) << 24);
+            upper[2 * x + 1] = color | (QRgb(topRight) << 24);
+            lower[2 * x] = color | (QRgb(bottomLeft) << 24);
+            lower[2 * x + 1] = color | (QRgb(bottomRight) << 24);
+        }
+    }
+    return result;
+}
+
+/// The ink enlarged a whole number of times at the device's resolution. Taken pixel for pixel, a slanted line or a
+/// round corner would show as steps of whole blocks; smoothed as a picture, the lines would blur.
+QImage enlarged(QImage inInk, int inFactor)
+{
+    for (; inFactor % 2 == 0; inFactor /= 2)
+        inInk = doubled(inInk);
+    if (inFactor > 1)
+        inInk = inInk.scaled(inInk.size() * inFactor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return inInk;
+}
+
 /// The shape at no more than the pixels given. One that the base style has only as small bitmaps is taken at the
-/// largest of them that fits, as it is drawn, and enlarged by whole pixels, which keeps its edges as sharp as they
-/// are drawn; smoothed to another size, its lines would blur into each other.
+/// largest of them that fits, as it is drawn; `glyph` enlarges its ink to the pixels, for smoothed to another size as
+/// a picture, its lines would blur into each other.
 QImage shapeAt(const QIcon& inShape, const QSize& inPixels, qreal inScale, QIcon::State inState)
 {
     const QList<QSize> sizes = inShape.availableSizes(QIcon::Normal, inState);
@@ -133,9 +178,6 @@ QImage shapeAt(const QIcon& inShape, const QSize& inPixels, qreal inScale, QIcon
     shape.setDevicePixelRatio(1);
     if (shape.width() > inPixels.width() || shape.height() > inPixels.height())
         return shrunkTo(shape, inPixels);
-    const int factor = std::min(inPixels.width() / shape.width(), inPixels.height() / shape.height());
-    if (factor > 1)
-        shape = shape.scaled(shape.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return shape;
 }
 
@@ -209,11 +251,12 @@ QPixmap VeskGlyphIconEngine::glyph(const QSize& inPixels, qreal inScale, QIcon::
     const QImage shape = shapeAt(mShape, inPixels, inScale, inState);
     if (shape.isNull())
         return {};
+    const int factor = std::min(inPixels.width() / shape.width(), inPixels.height() / shape.height());
+    const QImage ink = enlarged(inkOf(shape, color(inMode)), factor);
     QImage canvas(inPixels, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
-    painter.drawImage(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, shape.size(), canvas.rect()).topLeft(),
-                      inkOf(shape, color(inMode)));
+    painter.drawImage(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, ink.size(), canvas.rect()).topLeft(), ink);
     painter.end();
     QPixmap result = QPixmap::fromImage(std::move(canvas));
     result.setDevicePixelRatio(inScale);

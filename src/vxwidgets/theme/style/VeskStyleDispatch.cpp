@@ -76,8 +76,13 @@ void VeskStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* in
     case PE_FrameFocusRect:
         // Qt's check boxes and radio buttons, and a host's, ask for a frame round their label. Every other control
         // shows its focus in a way of its own, or not at all.
-        if (inOption && VeskCheckBoxPainter::isStock(inWidget) && VeskFocusRing::isShown(*inOption))
-            VeskFocusRing::draw(inPainter, inOption->rect, VeskFocusRing::kLabelRadius, theme());
+        if (inOption && VeskCheckBoxPainter::isStock(inWidget) && VeskFocusRing::isShown(*inOption)) {
+            constexpr int kReach = VeskFocusRing::kLabelReach;
+            QRect ring = inOption->rect.adjusted(-kReach, 0, kReach, 0);
+            if (inWidget)
+                ring &= inWidget->rect();
+            VeskFocusRing::draw(inPainter, ring, VeskFocusRing::kLabelRadius, theme());
+        }
         return;
     case PE_FrameTabWidget:
         return;
@@ -215,7 +220,7 @@ void VeskStyle::drawControl(ControlElement inElement, const QStyleOption* inOpti
         break;
     case CE_TabBarTabLabel:
         if (const auto option = upgradeOption<VeskStyleOptionTab>(inOption, inWidget))
-            return mPainters->tabBar.drawLabel(*option, inPainter);
+            return mPainters->tabBar.drawLabel(*option, inPainter, inWidget);
         break;
 
     case CE_ProgressBar:
@@ -371,8 +376,12 @@ QSize VeskStyle::sizeFromContents(ContentsType inType, const QStyleOption* inOpt
         if (const auto option = upgradeOption<VeskStyleOptionCheckbox>(inOption, inWidget))
             return mPainters->checkBox.sizeFromContents(*option, inContents, inWidget);
         break;
-    case CT_RadioButton:
-        return QCommonStyle::sizeFromContents(inType, inOption, inContents, inWidget);
+    case CT_RadioButton: {
+        // The ring of keyboard focus reaches beyond the end of a stock radio button's label.
+        const QSize size = QCommonStyle::sizeFromContents(inType, inOption, inContents, inWidget);
+        const bool ringed = VeskCheckBoxPainter::isStock(inWidget) && !inContents.isEmpty();
+        return ringed ? size + QSize(VeskFocusRing::kLabelReach, 0) : size;
+    }
     case CT_ToolButton:
         if (const auto option = upgradeOption<VeskStyleOptionToolButton>(inOption, inWidget))
             return mPainters->toolButton.sizeFromContents(*option, inWidget);

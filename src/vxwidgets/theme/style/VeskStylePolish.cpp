@@ -3,6 +3,7 @@
 #include <vxwidgets/theme/VeskFont.h>
 #include <vxwidgets/theme/VeskPopupShadow.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
+#include <vxwidgets/theme/painters/VeskLineEditPainter_p.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -21,6 +22,7 @@
 #include <QProgressBar>
 #include <QSplitterHandle>
 #include <QTextCharFormat>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolTip>
 #include <QWindow>
@@ -37,6 +39,7 @@ constexpr char kAddedWindowFlagsProperty[] = "_veskPolishedWindowFlags";
 constexpr char kClearedFillProperty[] = "_veskPolishedAutoFill";
 constexpr char kPaddedListProperty[] = "_veskPolishedListPadding";
 constexpr char kPlainWeekendsProperty[] = "_veskPolishedWeekends";
+constexpr char kTextMarginsProperty[] = "_veskPolishedTextMargins";
 
 /// As much room above the first row and below the last of a combo box's list as a menu leaves round its items.
 constexpr QMargins kComboListPadding(0, 4, 0, 4);
@@ -196,6 +199,52 @@ QPalette toolTipPalette(const VeskColorPalette& inColors)
     return palette;
 }
 
+/// Opens the margins beside a scroll area's viewport, which it keeps to itself and its subclasses.
+struct ViewportMargins : QAbstractScrollArea
+{
+    static QMargins of(const QAbstractScrollArea& inArea)
+    {
+        constexpr auto kGet = static_cast<QMargins (QAbstractScrollArea::*)() const>(&ViewportMargins::viewportMargins);
+        return (inArea.*kGet)();
+    }
+
+    static void set(QAbstractScrollArea& ioArea, const QMargins& inMargins)
+    {
+        constexpr auto kSet =
+            static_cast<void (QAbstractScrollArea::*)(const QMargins&)>(&ViewportMargins::setViewportMargins);
+        (ioArea.*kSet)(inMargins);
+    }
+};
+
+/// A stock text edit that can be typed in stands in a box beside the line edits. Its document keeps a margin of its
+/// own, narrower than a line edit's room beside its text, and the viewport's margins make up the rest, as the library's
+/// text edits set them. A text edit whose margins its class has set already, as one with a column of line numbers
+/// does, keeps them.
+void setTextInAsLineEdits(QWidget* ioWidget)
+{
+    auto* edit = qobject_cast<QTextEdit*>(ioWidget);
+    auto* plainEdit = qobject_cast<QPlainTextEdit*>(ioWidget);
+    if (!(edit && !edit->isReadOnly()) && !(plainEdit && !plainEdit->isReadOnly()))
+        return;
+    auto* area = static_cast<QAbstractScrollArea*>(ioWidget);
+    if (ioWidget->property("borderStyle").isValid() || area->frameShape() != QFrame::StyledPanel
+        || !ViewportMargins::of(*area).isNull())
+        return;
+    const QTextDocument* document = edit ? edit->document() : plainEdit->document();
+    const QMargins margins = VeskLineEditPainter::textEditViewportMargins(document->documentMargin());
+    ViewportMargins::set(*area, margins);
+    area->setProperty(kTextMarginsProperty, QVariant::fromValue(margins));
+}
+
+void restoreTextMargins(QWidget* ioWidget)
+{
+    const QVariant margins = takeProperty(ioWidget, kTextMarginsProperty);
+    auto* area = qobject_cast<QAbstractScrollArea*>(ioWidget);
+    // Margins that the host has set since are the host's.
+    if (area && margins.isValid() && ViewportMargins::of(*area) == margins.value<QMargins>())
+        ViewportMargins::set(*area, {});
+}
+
 } // namespace
 
 void VeskStyle::polish(QWidget* inWidget)
@@ -209,6 +258,7 @@ void VeskStyle::polish(QWidget* inWidget)
 
     if (auto* calendar = qobject_cast<QCalendarWidget*>(inWidget))
         plainWeekends(calendar);
+    setTextInAsLineEdits(inWidget);
     if (auto* combo = qobject_cast<QComboBox*>(inWidget)) {
         // The list measures its window when it opens, which is before the window would be polished by itself.
         combo->view()->window()->ensurePolished();
@@ -248,6 +298,7 @@ void VeskStyle::unpolish(QWidget* inWidget)
         restoreWindowFrame(menu);
     if (auto* calendar = qobject_cast<QCalendarWidget*>(inWidget))
         restoreWeekends(calendar);
+    restoreTextMargins(inWidget);
     if (takeProperty(inWidget, kPaddedListProperty).toBool())
         inWidget->setContentsMargins(inWidget->contentsMargins() - kComboListPadding);
     for (QWidget* scrolled : scrolledWidgets(inWidget)) {
