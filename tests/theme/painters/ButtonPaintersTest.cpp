@@ -230,6 +230,24 @@ private Q_SLOTS:
         QCOMPARE(box.left(), column.left());
         QCOMPARE_LE(std::abs(box.center().y() - column.center().y()), 1);
     }
+
+    void aGroupBoxOutlineStopsShortOfItsCheckBox()
+    {
+        auto option = enabledOption<QStyleOptionGroupBox>(200, 120);
+        option.subControls = QStyle::SC_GroupBoxCheckBox;
+        const QRect box = inkBounds(paint(QStyle::CC_GroupBox, option));
+        option.subControls |= QStyle::SC_GroupBoxFrame;
+        const QImage framed = paint(QStyle::CC_GroupBox, option);
+
+        // The box lies on the left edge of the outline, which breaks off a little above it and goes on a little below,
+        // so that the two never run into one another.
+        const auto outlineAt = [&](int inY) { return framed.pixelColor(0, inY).alpha() > 0; };
+        QVERIFY(outlineAt(box.top() - 4));
+        QVERIFY(outlineAt(box.bottom() + 4));
+        for (const int y : {box.top() - 2, box.top() - 1, box.bottom() + 1, box.bottom() + 2})
+            QVERIFY2(!outlineAt(y), qPrintable(QString::number(y)));
+        QCOMPARE(inkBounds(framed.copy(box)), QRect({}, box.size()));
+    }
 };
 
 } // namespace

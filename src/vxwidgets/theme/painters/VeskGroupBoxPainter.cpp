@@ -5,6 +5,8 @@
 #include <vxwidgets/theme/style/VeskStyle.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
+#include <QtMath>
+
 namespace {
 
 constexpr int kTitleStripHeight = 39;
@@ -28,26 +30,45 @@ void VeskGroupBoxPainter::drawGroupBox(const VeskStyleOptionGroupBox& inOption, 
     VeskStyleOptionGroupBox option = inOption;
     mTheme->adjustFontAndColor(&option, inWidget, false);
 
-    if (option.subControls & QStyle::SC_GroupBoxFrame) {
-        VeskStyleOptionFrame frame;
-        frame.QStyleOption::operator=(option);
-        frame.features = option.features;
-        frame.lineWidth = option.lineWidth;
-        frame.midLineWidth = option.midLineWidth;
-        frame.rect = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, inWidget);
-        style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, inPainter, inWidget);
-    }
-    if (option.subControls & QStyle::SC_GroupBoxCheckBox) {
-        VeskStyleOptionGroupBox box = option;
+    const bool hasCheckBox = option.subControls & QStyle::SC_GroupBoxCheckBox;
+    QRect checkBox;
+    if (hasCheckBox) {
         const QRect slot = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, inWidget);
         // The slot is as tall as the strip, and an indicator stretches to whatever it is given: a square in the
         // middle of the slot keeps the box a box.
         const int side = std::min(slot.width(), slot.height());
-        box.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {side, side}, slot);
+        checkBox = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {side, side}, slot);
+    }
+    if (option.subControls & QStyle::SC_GroupBoxFrame)
+        drawFrameAround(option, checkBox, inPainter, inWidget);
+    if (hasCheckBox) {
+        VeskStyleOptionGroupBox box = option;
+        box.rect = checkBox;
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, inPainter, inWidget);
     }
     if ((option.subControls & QStyle::SC_GroupBoxLabel) && !option.text.isEmpty())
         drawTitle(option, inPainter, inWidget);
+}
+
+/// The check box stands on the frame's left edge. Running on into its corners the outline would make the two one
+/// shape, so it breaks off a title gap above the box and starts again as far below it.
+void VeskGroupBoxPainter::drawFrameAround(const VeskStyleOptionGroupBox& inOption, const QRect& inCheckBox,
+                                          QPainter* inPainter, const QWidget* inWidget) const
+{
+    VeskStyleOptionFrame frame;
+    frame.QStyleOption::operator=(inOption);
+    frame.features = inOption.features;
+    frame.lineWidth = inOption.lineWidth;
+    frame.midLineWidth = inOption.midLineWidth;
+    frame.rect = style()->subControlRect(QStyle::CC_GroupBox, &inOption, QStyle::SC_GroupBoxFrame, inWidget);
+
+    const VeskPainterGuard guard(inPainter);
+    if (inCheckBox.isValid()) {
+        const int line = std::max(1, qCeil(mTheme->groupBoxFramePen(&frame).widthF()));
+        const QRect gap(frame.rect.left(), inCheckBox.top() - kTitleGap, line, inCheckBox.height() + 2 * kTitleGap);
+        inPainter->setClipRegion(QRegion(frame.rect).subtracted(gap), Qt::IntersectClip);
+    }
+    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, inPainter, inWidget);
 }
 
 void VeskGroupBoxPainter::drawFrame(const VeskStyleOptionFrame& inOption, QPainter* inPainter) const

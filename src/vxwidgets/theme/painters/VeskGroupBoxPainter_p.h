@@ -17,6 +17,8 @@ public:
                          const QWidget* inWidget) const;
 
 private:
+    void drawFrameAround(const VeskStyleOptionGroupBox& inOption, const QRect& inCheckBox, QPainter* inPainter,
+                         const QWidget* inWidget) const;
     void drawTitle(const VeskStyleOptionGroupBox& inOption, QPainter* inPainter, const QWidget* inWidget) const;
     int checkBoxWidth(const VeskStyleOptionGroupBox& inOption, const QWidget* inWidget) const;
 };
