@@ -476,6 +476,30 @@ private Q_SLOTS:
         QCOMPARE(fills.value(photo(90)), 0);
     }
 
+    /// Each scroll step lays the strip out again, and a cell that only moves must not ask the leader for what it
+    /// already shows, while one that comes into view or gets another photo asks once.
+    void cellsThatOnlyMoveAskTheLeaderForNothing()
+    {
+        Rig rig(300);
+        QVERIFY(rig.reload());
+        QScrollBar* bar = rig.bar();
+        bar->setValue(bar->maximum() / 2);
+        const QHash<VXExploreKey, int>& fills = rig.leader->metadata->fills;
+        const int cellWidth = rig.controller()->gridInfo().cellWidth;
+        for (int step = 0; step < 2 * cellWidth; step += 7) {
+            const std::vector<VXExploreKey> before = rig.controller()->visibleKeys();
+            const QHash<VXExploreKey, int> filled = fills;
+            const QPointF from = rig.controller()->getBrowserItemByID(before.back())->pos();
+            // The pass runs within the call, so nothing else can ask in between.
+            bar->setValue(bar->value() + 7);
+            QVERIFY(rig.controller()->getBrowserItemByID(before.back())->pos().x() < from.x());
+            for (const VXExploreKey& key : rig.controller()->visibleKeys()) {
+                const bool wasShown = std::ranges::find(before, key) != before.end();
+                QCOMPARE(fills.value(key) - filled.value(key), wasShown ? 0 : 1);
+            }
+        }
+    }
+
     void aStackShowsItsTopPhoto()
     {
         const Test::PhotoServices services;

@@ -375,6 +375,10 @@ void VeskFilmstripController::configureBrowserItem(BrowserItem* inCell, VeskBrow
 {
     if (!mLeader || !inCell)
         return;
+    // A cell that only moves shows what it showed. Asking the leader again for each cell of each scroll step costs
+    // more than painting the frame; a change of metadata reaches the cell through onReloadMetadata().
+    if (configuringMovedCell() && inCell->getEditHandler() == mLeader->editHandler())
+        return;
     const VXQtPath path = model() ? model()->getObjectPathByID(inCell->getCacheKey()) : VXQtPath();
     setBrowserItemMetaData(inCell, false);
     inCell->updateControlVisibility(true);
