@@ -530,6 +530,14 @@ private Q_SLOTS:
                 QCOMPARE(fills.value(key) - filled.value(key), wasShown ? 0 : 1);
             }
         }
+
+        // A photo that the leader renames keeps its cell, which learns of the new name at once.
+        const VXExploreKey renamed("renamed.psd", kExploreItemPhoto);
+        rig.leader->follower()->rekeyItem(rig.controller()->visibleKeys().at(1), renamed);
+        QCoreApplication::sendPostedEvents(rig.controller(), QEvent::MetaCall);
+        QCOMPARE(fills.value(renamed), 1);
+        bar->setValue(bar->value() + 7);
+        QCOMPARE(fills.value(renamed), 1);
     }
 
     /// Cells that a scroll step only moves look as they would configured again at every step, as they once were: at
