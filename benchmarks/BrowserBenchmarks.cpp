@@ -10,7 +10,9 @@
 #include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QListView>
+#include <QStyleFactory>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -60,12 +62,14 @@ private:
     int mCount;
 };
 
-/// The same grid in a QListView, with the settings under which that is fastest.
+/// The same grid in a QListView, with the settings under which that is fastest. It wears Qt's own style: in ours, the
+/// cost of our item view painter would count on the list's side.
 struct ListWindow : Bench::Window
 {
     explicit ListWindow(qint64 inPhotos)
         : model(inPhotos)
     {
+        view.setStyle(stockStyle.get());
         view.setViewMode(QListView::IconMode);
         view.setMovement(QListView::Static);
         view.setUniformItemSizes(true);
@@ -86,6 +90,7 @@ struct ListWindow : Bench::Window
     }
 
     ListModel model;
+    const std::unique_ptr<QStyle> stockStyle{QStyleFactory::create(QStringLiteral("Fusion"))};
     QListView view;
 };
 
@@ -235,14 +240,14 @@ const Bench::Target kTargets[] = {
      "scroll/rectangles/100000:measured", "scroll/rectangles/100000:baseline", 1.1},
     {"A scroll frame of square cells at the end of 100,000 photos against 1,000", "scroll/squares/100000:measured",
      "scroll/squares/100000:baseline", 1.1},
-    {"A scroll frame of rectangle cells against QListView", "scrollAgainstList/rectangles/100000:measured",
-     "scrollAgainstList/rectangles/100000:baseline", 1},
-    {"A scroll frame of square cells against QListView", "scrollAgainstList/squares/100000:measured",
-     "scrollAgainstList/squares/100000:baseline", 1},
+    {"A scroll frame of rectangle cells against a QListView in Qt's own style",
+     "scrollAgainstList/rectangles/100000:measured", "scrollAgainstList/rectangles/100000:baseline", 1},
+    {"A scroll frame of square cells against a QListView in Qt's own style",
+     "scrollAgainstList/squares/100000:measured", "scrollAgainstList/squares/100000:baseline", 1},
     {"An arrow key among 100,000 photos against 1,000", "arrowKey/100000", "arrowKey/1000", 1.2},
     {"A hover move among 100,000 photos against 1,000", "hover/100000", "hover/1000", 1.2},
     {"Opening 100,000 photos against 10,000", "openBrowser/100000", "openBrowser/10000", 12},
-    {"Opening 100,000 photos against QListView", "openBrowser/100000", "openList/100000", 15},
+    {"Opening 100,000 photos against a QListView in Qt's own style", "openBrowser/100000", "openList/100000", 15},
     {"Select All of 100,000 photos against 10,000", "selectAll/100000", "selectAll/10000", 12},
 };
 

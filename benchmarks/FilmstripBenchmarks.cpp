@@ -16,6 +16,9 @@
 #include <QBoxLayout>
 #include <QListView>
 #include <QScrollBar>
+#include <QStyleFactory>
+
+#include <memory>
 
 namespace {
 
@@ -152,12 +155,14 @@ private:
     int mCount;
 };
 
+/// It wears Qt's own style, so that the list's side doesn't pay for our item view painter.
 struct ListWindow : Bench::Window
 {
     explicit ListWindow(qint64 inPhotos)
         : model(inPhotos)
     {
         window.resize(kStripSize);
+        view.setStyle(stockStyle.get());
         view.setViewMode(QListView::IconMode);
         view.setFlow(QListView::LeftToRight);
         view.setWrapping(false);
@@ -178,6 +183,7 @@ struct ListWindow : Bench::Window
     }
 
     ListModel model;
+    const std::unique_ptr<QStyle> stockStyle{QStyleFactory::create(QStringLiteral("Fusion"))};
     QListView view;
 };
 
@@ -252,8 +258,8 @@ BENCHMARK(followSelection)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
 const Bench::Target kTargets[] = {
     {"A filmstrip scroll frame at the end of 100,000 photos against 1,000", "scrollStrip/100000:measured",
      "scrollStrip/100000:baseline", 1.1},
-    {"A filmstrip scroll frame against a horizontal QListView", "scrollStripAgainstList/100000:measured",
-     "scrollStripAgainstList/100000:baseline", 1.5},
+    {"A filmstrip scroll frame against a horizontal QListView in Qt's own style",
+     "scrollStripAgainstList/100000:measured", "scrollStripAgainstList/100000:baseline", 1.5},
     {"A leader's selection reaching the filmstrip, at 100,000 photos against 1,000", "followSelection/100000",
      "followSelection/1000", 1.2},
 };

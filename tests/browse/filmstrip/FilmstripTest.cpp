@@ -1,3 +1,4 @@
+#include <support/Input.h>
 #include <support/PhotoFolder.h>
 #include <support/Pixels.h>
 #include <support/RandomRun.h>
@@ -21,6 +22,7 @@
 
 #include <QHBoxLayout>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 #include <mutex>
@@ -35,13 +37,18 @@ VXExploreKey photo(int inNumber)
     return SyntheticBrowserModel::photoKey(inNumber);
 }
 
-/// Counts, for each key, how often a strip asked for its metadata.
+/// Counts, for each key, how often a strip asked for its metadata. Photos have ratings and labels by their number.
 class MetadataDelegate : public VeskBrowserMetadataDelegate
 {
 public:
-    VXErrorStatus fillMetadata(const VXExploreKey& inKey, BItemMetadataParams&) override
+    VXErrorStatus fillMetadata(const VXExploreKey& inKey, BItemMetadataParams& outMetadata) override
     {
         ++fills[inKey];
+        if (const int number = SyntheticBrowserModel::photoNumber(inKey); number >= 0) {
+            outMetadata.rating = number % 6;
+            if (number % 3 == 0)
+                outMetadata.label = "Red";
+        }
         return kVXSuccess;
     }
     void attach(VeskBrowserController*) override {}
@@ -162,17 +169,42 @@ void selectInLeader(const VXExploreKey& inKey)
     selection->select(inKey, kVXMostSelected, kLeaderSender, true);
 }
 
+/// A strip that configures every cell at every layout pass, as strips once did, also those that only move.
+class ConfiguringEveryPass : public VeskFilmstripController
+{
+public:
+    ConfiguringEveryPass(VeskGraphicsView* inView, VeskFilmstripModel* inModel, VeskFilmstrip* inStrip)
+        : VeskFilmstripController(inView, inModel, inStrip, false)
+    {
+    }
+
+protected:
+    void configureBrowserItem(BrowserItem* inCell, VeskBrowserModelItem*) override
+    {
+        if (!leader())
+            return;
+        const VXQtPath path = model()->getObjectPathByID(inCell->getCacheKey());
+        setBrowserItemMetaData(inCell, false);
+        inCell->updateControlVisibility(true);
+        inCell->setShowRotateControl(!path.isPhotoshop() && !path.isVideo());
+        inCell->setEditHandler(leader()->editHandler());
+    }
+};
+
 /// A window with a strip that follows a leader.
 struct Rig
 {
-    explicit Rig(int inPhotos, QSize inSize = {800, 160})
+    explicit Rig(int inPhotos, QSize inSize = {800, 160}, const VeskFilmstrip::ControllerFactory& inFactory = {})
         : leader(makeRef<Leader>(inPhotos))
     {
         sharedSelection()->clearAll(kLeaderSender);
         auto* layout = new QHBoxLayout(&window);
         layout->setContentsMargins({});
         layout->addWidget(strip.view());
-        strip.initDefaultController();
+        if (inFactory)
+            strip.initController(inFactory);
+        else
+            strip.initDefaultController();
         const auto style = VXRef<VeskBrowserTheme>::adopt(VeskBrowserTheme::createDefaultTheme());
         style->setImplementation(VeskBrowserCellStyle::Square);
         controller()->setCellStyle(style.get());
@@ -474,6 +506,84 @@ private Q_SLOTS:
         QTRY_VERIFY(fills.value(photo(3)) > beforeOther);
         QCOMPARE(fills.value(photo(2)), before);
         QCOMPARE(fills.value(photo(90)), 0);
+    }
+
+    /// Each scroll step lays the strip out again, and a cell that only moves must not ask the leader for what it
+    /// already shows, while one that comes into view or gets another photo asks once.
+    void cellsThatOnlyMoveAskTheLeaderForNothing()
+    {
+        Rig rig(300);
+        QVERIFY(rig.reload());
+        QScrollBar* bar = rig.bar();
+        bar->setValue(bar->maximum() / 2);
+        const QHash<VXExploreKey, int>& fills = rig.leader->metadata->fills;
+        const int cellWidth = rig.controller()->gridInfo().cellWidth;
+        for (int step = 0; step < 2 * cellWidth; step += 7) {
+            const std::vector<VXExploreKey> before = rig.controller()->visibleKeys();
+            const QHash<VXExploreKey, int> filled = fills;
+            const QPointF from = rig.controller()->getBrowserItemByID(before.back())->pos();
+            // The pass runs within the call, so nothing else can ask in between.
+            bar->setValue(bar->value() + 7);
+            QVERIFY(rig.controller()->getBrowserItemByID(before.back())->pos().x() < from.x());
+            for (const VXExploreKey& key : rig.controller()->visibleKeys()) {
+                const bool wasShown = std::ranges::find(before, key) != before.end();
+                QCOMPARE(fills.value(key) - filled.value(key), wasShown ? 0 : 1);
+            }
+        }
+
+        // A photo that the leader renames keeps its cell, which learns of the new name at once.
+        const VXExploreKey renamed("renamed.psd", kExploreItemPhoto);
+        rig.leader->follower()->rekeyItem(rig.controller()->visibleKeys().at(1), renamed);
+        QCoreApplication::sendPostedEvents(rig.controller(), QEvent::MetaCall);
+        QCOMPARE(fills.value(renamed), 1);
+        bar->setValue(bar->value() + 7);
+        QCOMPARE(fills.value(renamed), 1);
+    }
+
+    /// Cells that a scroll step only moves look as they would configured again at every step, as they once were: at
+    /// rest, hovered and selected, in either theme, and so do the cells that the steps bring into view.
+    void scrolledCellsLookAsIfConfiguredAtEveryStep_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("dark") << "dark";
+        QTest::newRow("light") << "light";
+    }
+
+    void scrolledCellsLookAsIfConfiguredAtEveryStep()
+    {
+        QFETCH(QString, theme);
+        Test::applyTheme(theme);
+        const auto restore = qScopeGuard([] { Test::applyTheme(); });
+
+        Rig rig(300);
+        Rig everyStep(300, {800, 160},
+                      [](VeskGraphicsView* inView, VeskFilmstripModel* inModel, VeskFilmstrip* inStrip) {
+                          return new ConfiguringEveryPass(inView, inModel, inStrip);
+                      });
+        for (Rig* each : {&rig, &everyStep})
+            each->strip.view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QVERIFY(rig.reload() && everyStep.reload());
+        const auto viewport = [](Rig& inRig) { return inRig.strip.view()->viewport(); };
+        for (Rig* each : {&rig, &everyStep}) {
+            each->window.move(0, 0);
+            each->bar()->setValue(each->bar()->maximum() / 2);
+        }
+        selectInLeader(photo(rig.shownPhotos().at(2)));
+        const QPoint middle = viewport(rig)->rect().center();
+        QCursor::setPos(viewport(rig)->mapToGlobal(middle));
+        QCOMPARE(viewport(everyStep)->mapToGlobal(middle), viewport(rig)->mapToGlobal(middle));
+        const auto frame = [&](Rig& inRig) {
+            Test::moveMouse(viewport(inRig), middle);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            return viewport(inRig)->grab().toImage();
+        };
+        QCOMPARE(frame(rig), frame(everyStep));
+        const int cellWidth = rig.controller()->gridInfo().cellWidth;
+        for (int step = 23; step < 2 * cellWidth; step += 23) {
+            for (Rig* each : {&rig, &everyStep})
+                each->bar()->setValue(each->bar()->value() + 23);
+            QVERIFY2(frame(rig) == frame(everyStep), qPrintable(QString("after %1 pixels").arg(step)));
+        }
     }
 
     void aStackShowsItsTopPhoto()

@@ -126,6 +126,9 @@ void VeskFilmstripController::onReloadMetadata(const VXExploreKey& inKey)
 void VeskFilmstripController::onRekey(const VXExploreKey& inOldKey, const VXExploreKey& inNewKey)
 {
     rekey(inOldKey, inNewKey);
+    // The cell keeps its item and only moves in the next pass, so it learns of its new path here.
+    if (BrowserItem* cell = getItemByKey(inNewKey))
+        configureForLeader(cell);
 }
 
 void VeskFilmstripController::onDoubleClick(const VXExploreKey& inKey)
@@ -374,6 +377,16 @@ void VeskFilmstripController::finishItemInit(BrowserItem* inCell, VeskBrowserMod
 void VeskFilmstripController::configureBrowserItem(BrowserItem* inCell, VeskBrowserModelItem*)
 {
     if (!mLeader || !inCell)
+        return;
+    // A cell that only moves shows what it showed. Asking the leader again for each cell of each scroll step costs
+    // more than painting the frame; a change of metadata reaches the cell through onReloadMetadata().
+    if (!configuringMovedCell() || inCell->getEditHandler() != mLeader->editHandler())
+        configureForLeader(inCell);
+}
+
+void VeskFilmstripController::configureForLeader(BrowserItem* inCell)
+{
+    if (!mLeader)
         return;
     const VXQtPath path = model() ? model()->getObjectPathByID(inCell->getCacheKey()) : VXQtPath();
     setBrowserItemMetaData(inCell, false);

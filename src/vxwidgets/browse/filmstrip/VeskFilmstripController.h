@@ -89,6 +89,8 @@ private:
     void dropFollower();
     VeskBrowserCache* modelCache() const;
     void relayAndShow(bool inCenter);
+    /// What the leader knows of the cell's photo: its metadata, whether it can be rotated, and the edit handler.
+    void configureForLeader(BrowserItem* inCell);
 
     BItemLabelOptions mLabelOptions;
     VXRef<IFilmstripLeader> mLeader;

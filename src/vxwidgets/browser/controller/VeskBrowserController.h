@@ -305,6 +305,9 @@ protected:
     virtual void updatePositions(bool inSnapToRow);
     /// Called for every cell of every layout pass, just before the cell gets its place.
     virtual void configureBrowserItem(BrowserItem*, VeskBrowserModelItem*) {}
+    /// While configureBrowserItem() runs: whether the cell showed the same item in the pass before, so that the pass
+    /// only moves it. Scrolling passes are mostly made of such cells, and what they show has not changed.
+    bool configuringMovedCell() const { return mConfiguringMovedCell; }
 
     /// Makes a large stock of cells now, rather than while the user scrolls.
     void initGV2();
@@ -952,6 +955,7 @@ private:
     int mNumColumns = 0;
     int mNumRows = 0;
     bool mLayoutInProgress = false;
+    bool mConfiguringMovedCell = false;
     bool mGridNeedsResize = false;
     bool mAutoAdjustNumCols = false;
 

@@ -286,7 +286,10 @@ void VeskBrowserController::placeCell(const LayoutPass& inPass, VeskBrowserModel
         // A reload makes new items for the same keys.
         cell->setModelItem(inItem);
     }
-    configureBrowserItem(cell, inItem);
+    {
+        const QScopedValueRollback movedCell(mConfiguringMovedCell, keepsContents && !getsItem);
+        configureBrowserItem(cell, inItem);
+    }
 
     const bool onlyMoves = keepsContents && cell->size() == inRect.size();
     cell->setGeometry(inRect);
