@@ -9,9 +9,11 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QListView>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QStringListModel>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QTreeView>
 
@@ -278,6 +280,85 @@ private Q_SLOTS:
             shown.state |= state;
             QCOMPARE(paint(QStyle::CE_ItemViewItem, shown, &list).pixelColor(centre), yellow);
         }
+    }
+
+    void aBitmapIconTakesTheRoomThatFusionGivesIt_data()
+    {
+        QTest::addColumn<QString>("viewKind");
+        QTest::addColumn<bool>("withTwin");
+        for (const char* kind : {"tree", "list", "icon list", "menu"}) {
+            QTest::addRow("%s", kind) << QString(kind) << false;
+            QTest::addRow("%s, with a denser twin", kind) << QString(kind) << true;
+        }
+    }
+    /// The suite runs this once more on a dense screen.
+    void aBitmapIconTakesTheRoomThatFusionGivesIt()
+    {
+        // A bitmap of 32 pixels with a clear rim of 2, and no denser twin, in views whose icons are 32 wide.
+        QFETCH(QString, viewKind);
+        QFETCH(bool, withTwin);
+        constexpr QColor kInk(20, 220, 60);
+        const auto bitmapAt = [&](int inRatio) {
+            QImage bitmap(QSize(32, 32) * inRatio, QImage::Format_ARGB32);
+            bitmap.fill(Qt::transparent);
+            QPainter(&bitmap).fillRect(QRect(QPoint(2, 2) * inRatio, QSize(28, 28) * inRatio), kInk);
+            QPixmap pixmap = QPixmap::fromImage(bitmap);
+            pixmap.setDevicePixelRatio(inRatio);
+            return pixmap;
+        };
+        QIcon bitmap(bitmapAt(1));
+        if (withTwin)
+            bitmap.addPixmap(bitmapAt(2));
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(bitmap, "Lisbon"));
+
+        qreal ratio = 0;
+        const auto drawnIcon = [&](QStyle* inStyle) {
+            const auto inkOf = [&](const QImage& inShot) {
+                ratio = inShot.devicePixelRatio();
+                // Where the icon covers at least half of a pixel, in the screen's pixels.
+                return boundsWhere(inShot,
+                                   [&](const QColor& inPixel) { return inPixel.green() > 2 * inPixel.red() + 60; });
+            };
+            if (viewKind == "menu") {
+                // Menus take their icons from the same place.
+                QMenu menu;
+                if (inStyle)
+                    menu.setStyle(inStyle);
+                menu.addAction(bitmap, "Lisbon");
+                menu.show();
+                QCoreApplication::processEvents();
+                return inkOf(menu.grab().toImage().convertToFormat(QImage::Format_ARGB32));
+            }
+            std::unique_ptr<QAbstractItemView> view;
+            if (viewKind == "tree") {
+                view = std::make_unique<QTreeView>();
+            } else {
+                auto list = std::make_unique<QListView>();
+                if (viewKind == "icon list")
+                    list->setViewMode(QListView::IconMode);
+                view = std::move(list);
+            }
+            if (inStyle)
+                view->setStyle(inStyle);
+            view->setIconSize({32, 32});
+            view->setModel(&model);
+            view->resize(300, 200);
+            // A list lays its items out once it is shown.
+            view->show();
+            QCoreApplication::processEvents();
+            return inkOf(view->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32));
+        };
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+        const QRect fusionIcon = drawnIcon(fusion.get());
+        const QRect icon = drawnIcon(nullptr);
+        // Logical pixels times the ratio, as Fusion draws it.
+        QCOMPARE(fusionIcon.size(), QSize(28, 28) * ratio / (viewKind == "menu" ? 2 : 1));
+        // A menu's column of icons is wider than Fusion's, which its icon fills.
+        if (viewKind == "menu")
+            QVERIFY(icon.width() > fusionIcon.width() && icon.width() == icon.height());
+        else
+            QCOMPARE(icon.size(), fusionIcon.size());
     }
 
     void aComboBoxSeparatorIsALine()
