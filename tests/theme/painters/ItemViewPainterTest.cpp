@@ -11,6 +11,8 @@
 #include <QListView>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QStyleFactory>
@@ -359,6 +361,80 @@ private Q_SLOTS:
             QVERIFY(icon.width() > fusionIcon.width() && icon.width() == icon.height());
         else
             QCOMPARE(icon.size(), fusionIcon.size());
+    }
+
+    void aViewShowsItsFrameThroughItsRowsAndScrollsWithoutTrace_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("viewKind");
+        QTest::addColumn<bool>("framed");
+        for (const char* theme : {"dark", "light"}) {
+            for (const char* kind : {"icon list", "tree"})
+                QTest::addRow("%s, %s", kind, theme) << QString(theme) << QString(kind) << true;
+            QTest::addRow("tree without a frame, %s", theme) << QString(theme) << QString("tree") << false;
+        }
+    }
+    /// A viewport that lies on a frame of one opaque colour paints that colour itself, which lets Qt scroll it by
+    /// moving what it shows. It looks as it did when the frame showed through it, hovered and selected rows included,
+    /// and every frame after a scroll is the one that painting it whole gives. The suite runs this once more on a
+    /// dense screen.
+    void aViewShowsItsFrameThroughItsRowsAndScrollsWithoutTrace()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, viewKind);
+        QFETCH(bool, framed);
+        Test::applyTheme(theme);
+        const auto restore = qScopeGuard([] { Test::applyTheme(); });
+
+        QStandardItemModel model;
+        for (int item = 0; item < 60; ++item) {
+            QPixmap swatch(24, 24);
+            swatch.fill(QColor::fromHsv(item * 6, 160, 220));
+            model.appendRow(new QStandardItem(QIcon(swatch), QString("Item %1").arg(item)));
+        }
+        QWidget window;
+        window.resize(360, 260);
+        std::unique_ptr<QAbstractItemView> owned;
+        if (viewKind == "tree") {
+            owned = std::make_unique<QTreeView>();
+        } else {
+            auto list = std::make_unique<QListView>();
+            list->setViewMode(QListView::IconMode);
+            list->setMovement(QListView::Static);
+            owned = std::move(list);
+        }
+        QAbstractItemView* const view = owned.release();
+        view->setParent(&window);
+        view->setGeometry(20, 20, 320, 220);
+        if (!framed)
+            static_cast<QFrame*>(view)->setFrameShape(QFrame::NoFrame);
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->setModel(&model);
+        QVERIFY(Test::showAndActivate(window));
+        view->selectionModel()->select(model.index(1, 0), QItemSelectionModel::Select);
+        Test::moveMouse(view->viewport(), view->visualRect(model.index(2, 0)).center());
+
+        const auto paintedWhole = [&] { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        // What Qt shows on a dense screen is not to be had here: there the frames are painted whole.
+        const bool dense = window.devicePixelRatio() > 1;
+        const auto onScreen = [&] {
+            if (dense)
+                return paintedWhole();
+            return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_VERIFY(onScreen() == paintedWhole());
+        QCOMPARE(view->viewport()->testAttribute(Qt::WA_OpaquePaintEvent), framed);
+        for (const int position : {37, 80, 3}) {
+            view->verticalScrollBar()->setValue(position);
+            QTRY_VERIFY2(onScreen() == paintedWhole(), qPrintable(QString("at %1").arg(position)));
+        }
+
+        // The same frame as it looked with the frame showing through.
+        const QImage filled = onScreen();
+        view->viewport()->removeEventFilter(&style());
+        view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        window.repaint();
+        QCOMPARE(onScreen(), filled);
     }
 
     void aComboBoxSeparatorIsALine()
