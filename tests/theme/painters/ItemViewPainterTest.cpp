@@ -371,7 +371,9 @@ private Q_SLOTS:
         for (const char* theme : {"dark", "light"}) {
             for (const char* kind : {"icon list", "tree"})
                 QTest::addRow("%s, %s", kind, theme) << QString(theme) << QString(kind) << true;
+            // Both show what lies behind their viewports, which the style cannot paint for them.
             QTest::addRow("tree without a frame, %s", theme) << QString(theme) << QString("tree") << false;
+            QTest::addRow("tree with a style sheet, %s", theme) << QString(theme) << QString("sheet") << false;
         }
     }
     /// A viewport that lies on a frame of one opaque colour paints that colour itself, which lets Qt scroll it by
@@ -395,16 +397,18 @@ private Q_SLOTS:
         QWidget window;
         window.resize(360, 260);
         std::unique_ptr<QAbstractItemView> owned;
-        if (viewKind == "tree") {
-            owned = std::make_unique<QTreeView>();
-        } else {
+        if (viewKind == "icon list") {
             auto list = std::make_unique<QListView>();
             list->setViewMode(QListView::IconMode);
             list->setMovement(QListView::Static);
             owned = std::move(list);
+        } else {
+            owned = std::make_unique<QTreeView>();
         }
         QAbstractItemView* const view = owned.release();
         view->setParent(&window);
+        if (viewKind == "sheet")
+            view->setStyleSheet("QTreeView { background: #804020; }");
         view->setGeometry(20, 20, 320, 220);
         if (!framed)
             static_cast<QFrame*>(view)->setFrameShape(QFrame::NoFrame);
@@ -424,6 +428,8 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(onScreen() == paintedWhole());
         QCOMPARE(view->viewport()->testAttribute(Qt::WA_OpaquePaintEvent), framed);
+        if (viewKind == "sheet")
+            QCOMPARE(paintedWhole().pixelColor(view->geometry().bottomRight() - QPoint(8, 8)), QColor(0x804020));
         for (const int position : {37, 80, 3}) {
             view->verticalScrollBar()->setValue(position);
             QTRY_VERIFY2(onScreen() == paintedWhole(), qPrintable(QString("at %1").arg(position)));

@@ -228,7 +228,7 @@ QAbstractItemView* viewOfViewport(const QWidget* inViewport)
 /// An item view's viewport lies on its frame. Where the frame fills it with one opaque colour, the viewport fills
 /// itself and says it is opaque: Qt then scrolls it by moving what it shows and paints only the strip that comes
 /// into view, where a viewport that lets the frame show through is painted whole, and the frame with it.
-void fillViewportsOfViews(QWidget* inWidget, VeskStyle* inStyle)
+void fillViewportOfView(QWidget* inWidget, VeskStyle* inStyle)
 {
     auto* view = qobject_cast<QAbstractItemView*>(inWidget);
     QWidget* viewport = view ? view->viewport() : nullptr;
@@ -240,7 +240,7 @@ void fillViewportsOfViews(QWidget* inWidget, VeskStyle* inStyle)
     viewport->update();
 }
 
-void unfillViewportsOfViews(QWidget* inWidget, VeskStyle* inStyle)
+void unfillViewportOfView(QWidget* inWidget, VeskStyle* inStyle)
 {
     auto* view = qobject_cast<QAbstractItemView*>(inWidget);
     QWidget* viewport = view ? view->viewport() : nullptr;
@@ -299,7 +299,7 @@ void VeskStyle::polish(QWidget* inWidget)
             scrolled->setAutoFillBackground(false);
         }
     }
-    fillViewportsOfViews(inWidget, this);
+    fillViewportOfView(inWidget, this);
 }
 
 void VeskStyle::unpolish(QWidget* inWidget)
@@ -317,7 +317,7 @@ void VeskStyle::unpolish(QWidget* inWidget)
         if (takeProperty(scrolled, kClearedFillProperty).toBool())
             scrolled->setAutoFillBackground(true);
     }
-    unfillViewportsOfViews(inWidget, this);
+    unfillViewportOfView(inWidget, this);
     stopAnimation(inWidget);
 }
 
@@ -354,8 +354,9 @@ void VeskStyle::fillViewport(QWidget* ioViewport, const QPaintEvent& inEvent) co
     const QAbstractItemView* view = viewOfViewport(ioViewport);
     if (!view)
         return;
-    // Looked up at every paint, so that a theme or state that changes the frame changes the viewport with it.
-    const std::optional<QColor> fill = solidFillUnderViewport(*view);
+    // Looked up at every paint, so that a theme or state that changes the frame changes the viewport with it. A view
+    // that paints with another style, as one with a style sheet does, is left to it.
+    const std::optional<QColor> fill = view->style() == this ? solidFillUnderViewport(*view) : std::nullopt;
     const bool wasOpaque = ioViewport->testAttribute(Qt::WA_OpaquePaintEvent);
     if (wasOpaque != fill.has_value())
         ioViewport->setAttribute(Qt::WA_OpaquePaintEvent, fill.has_value());
