@@ -29,29 +29,43 @@ VXSelectionChanges selectingAll(qint64 inCount)
     return changes;
 }
 
-/// Fills a selection with a batch and empties it again, as Select All and a click elsewhere do. One round before the
+/// A key of the batch that a change after a Select All deselects, and another whose state is then asked.
+constexpr qint64 kChangedKey = 7;
+constexpr qint64 kAskedKey = 3;
+
+/// Fills a selection with a batch, takes one key out again and asks for another's state, as Select All followed by a
+/// click with the modifier does; then empties it, as a click elsewhere does. The change is timed with the batch: a
+/// batch that the selection took in cheaply may still cost its keys at the first change. One round before the
 /// measurement lets memory kept across a clear count as it does in use.
 void selectKeys(benchmark::State& ioState)
 {
     const VXSelectionChanges changes = selectingAll(ioState.range(0));
+    const VXExploreKey changed = changes.at(kChangedKey).key;
+    const VXExploreKey asked = changes.at(kAskedKey).key;
     const auto selection = newSelection();
     selection->select(changes, 0, true);
     selection->clearAll(0);
     for (auto _ : ioState) {
         selection->select(changes, 0, true);
+        selection->deselect(changed, 0);
+        benchmark::DoNotOptimize(selection->selectedState(asked));
 
         ioState.PauseTiming();
+        if (selection->countOfSelected() != changes.size() - 1)
+            qFatal("The selection lost count of its keys");
         selection->clearAll(0);
         ioState.ResumeTiming();
     }
 }
 
-/// The same keys and states, filled and emptied in the same way, in a plain QHash. It is emptied key by key, which
-/// keeps its memory as the selection keeps its own: QHash::clear() would give it back, and every round would take it
-/// from the system again.
+/// The same keys and states, filled, changed, asked and emptied in the same way, in a plain QHash. It is emptied key
+/// by key, which keeps its memory as the selection keeps its own: QHash::clear() would give it back, and every round
+/// would take it from the system again.
 void selectKeysInQHash(benchmark::State& ioState)
 {
     const VXSelectionChanges changes = selectingAll(ioState.range(0));
+    const VXExploreKey changed = changes.at(kChangedKey).key;
+    const VXExploreKey asked = changes.at(kAskedKey).key;
     QHash<VXExploreKey, EVXSelectionState> states;
     const auto fill = [&] {
         states.reserve(changes.size());
@@ -67,7 +81,8 @@ void selectKeysInQHash(benchmark::State& ioState)
     empty();
     for (auto _ : ioState) {
         fill();
-        benchmark::DoNotOptimize(states);
+        states.remove(changed);
+        benchmark::DoNotOptimize(states.value(asked, kVXNotSelected));
 
         ioState.PauseTiming();
         empty();
@@ -77,12 +92,12 @@ void selectKeysInQHash(benchmark::State& ioState)
 BENCHMARK(selectKeys)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(selectKeysInQHash)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-const Bench::Target kSelectingSmall{"Selecting 10,000 keys against a QHash of the same keys", "selectKeys/10000",
-                                    "selectKeysInQHash/10000", 0.5};
-const Bench::Target kSelectingLarge{"Selecting 100,000 keys against a QHash of the same keys", "selectKeys/100000",
-                                    "selectKeysInQHash/100000", 0.5};
-const Bench::Target kSelectingHuge{"Selecting 1,000,000 keys against a QHash of the same keys", "selectKeys/1000000",
-                                   "selectKeysInQHash/1000000", 0.5};
+const Bench::Target kSelectingSmall{"Selecting 10,000 keys and changing one, against a QHash of the same keys",
+                                    "selectKeys/10000", "selectKeysInQHash/10000", 0.5};
+const Bench::Target kSelectingLarge{"Selecting 100,000 keys and changing one, against a QHash of the same keys",
+                                    "selectKeys/100000", "selectKeysInQHash/100000", 0.5};
+const Bench::Target kSelectingHuge{"Selecting 1,000,000 keys and changing one, against a QHash of the same keys",
+                                   "selectKeys/1000000", "selectKeysInQHash/1000000", 0.5};
 
 /// An arrow key while everything is selected.
 void stepInSelection(benchmark::State& ioState)

@@ -9,8 +9,8 @@
 /// The speed that the library promises. A target compares two measurements of the same run, so that it means the same
 /// on every machine. Each TopicBenchmarks.cpp registers its Google benchmarks and, beside them, its targets:
 ///
-///     const Bench::Target kSelecting{"Selecting 10,000 keys against a QHash of the same keys", "selectKeys/10000",
-///                                    "selectKeysInQHash/10000", 0.5};
+///     const Bench::Target kSelecting{"Selecting 10,000 keys and changing one, against a QHash of the same keys",
+///                                    "selectKeys/10000", "selectKeysInQHash/10000", 0.5};
 namespace Bench {
 
 /// Measurements by name: "benchmark/argument" is the time of an iteration, "benchmark/argument:counter" a counter. The

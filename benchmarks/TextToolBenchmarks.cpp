@@ -106,17 +106,17 @@ void keystrokeInTextBox(benchmark::State& ioState)
     typeInto(*box.edit, ioState);
 }
 
-void keystrokeInPlainTextEdit(benchmark::State& ioState)
+/// The same document, scaled as the box shows it, in a stock QTextEdit on a canvas of its own. The box itself takes no
+/// keys here.
+void typeIntoStockEdit(benchmark::State& ioState, bool inOpaque)
 {
-    // The same document, scaled and styled as the box shows it, on a canvas of its own: the box's translucent
-    // background is blended over the canvas at every repaint, and a plain edit that skipped that would be doing less.
-    // The box itself takes no keys here.
     Box box;
     qApp->removeEventFilter(box.edit);
     QWidget canvas;
     canvas.resize(box.canvas.size());
     auto* plain = new QTextEdit(&canvas);
-    plain->setStyleSheet(box.edit->styleSheet().replace(box.edit->metaObject()->className(), "QTextEdit"));
+    if (!inOpaque)
+        plain->setStyleSheet(box.edit->styleSheet().replace(box.edit->metaObject()->className(), "QTextEdit"));
     plain->setDocument(box.edit->document()->clone(plain));
     plain->setGeometry(box.edit->geometry());
     plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -125,8 +125,23 @@ void keystrokeInPlainTextEdit(benchmark::State& ioState)
         ioState.SkipWithError("The edit did not show");
         return;
     }
+    // The style lets the canvas show through every text field; filled, the edit blends nothing over it.
+    if (inOpaque)
+        plain->viewport()->setAutoFillBackground(true);
     plain->setFocus();
     typeInto(*plain, ioState);
+}
+
+/// With the box's translucent background, which is blended over the canvas at every repaint: a plain edit that
+/// skipped that would be doing less.
+void keystrokeInPlainTextEdit(benchmark::State& ioState)
+{
+    typeIntoStockEdit(ioState, false);
+}
+
+void keystrokeInOpaqueTextEdit(benchmark::State& ioState)
+{
+    typeIntoStockEdit(ioState, true);
 }
 
 void textOpacityDragStep(benchmark::State& ioState)
@@ -157,6 +172,7 @@ void mergeColorOverDocument(benchmark::State& ioState)
 
 BENCHMARK(keystrokeInTextBox)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(keystrokeInPlainTextEdit)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(keystrokeInOpaqueTextEdit)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(textOpacityDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(mergeColorOverDocument)->Unit(benchmark::kMicrosecond);
 
@@ -164,6 +180,9 @@ const Bench::Target kKeystroke{
     "A keystroke in a 1,024-character box of 50 runs at magnification 3, against a QTextEdit with the box's "
     "translucent background",
     "keystrokeInTextBox", "keystrokeInPlainTextEdit", 1.5};
+const Bench::Target kKeystrokeOpaque{
+    "A keystroke in a 1,024-character box of 50 runs at magnification 3, against an opaque QTextEdit",
+    "keystrokeInTextBox", "keystrokeInOpaqueTextEdit", 2};
 const Bench::Target kOpacityStep{"A text-opacity drag step over that box, against one merge of the colour",
                                  "textOpacityDragStep", "mergeColorOverDocument", 2};
 

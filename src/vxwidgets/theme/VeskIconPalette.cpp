@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QPixmapCache>
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -30,6 +31,22 @@ QPixmap tinted(const QPixmap& inPixmap, const QColor& inTint)
     return QPixmap::fromImage(std::move(image));
 }
 
+/// The pixel ratio at which a pixmap that the icon gave for a box at inPixelRatio shows the icon at its own size. Qt
+/// guesses it from how much of the box the pixmap fills, which fails in a box larger than the icon, as an item view's
+/// is: a denser twin would be shown twice as large. Taken as the screen's ratio instead, a bitmap without such a twin
+/// shrinks by it. What the icon gives for the box at ratio 1 is its own size there.
+qreal drawnRatio(const QIcon& inIcon, const QPixmap& inPixmap, const QSize& inSize, double inPixelRatio,
+                 QIcon::Mode inMode, QIcon::State inState)
+{
+    if (inPixelRatio <= 1.0 || inPixmap.isNull())
+        return inPixelRatio;
+    const QSize own = inIcon.pixmap(inSize, 1.0, inMode, inState).size();
+    if (own.isEmpty())
+        return inPixelRatio;
+    const qreal ratio = std::max(qreal(inPixmap.width()) / own.width(), qreal(inPixmap.height()) / own.height());
+    return std::clamp(ratio, 1.0, inPixelRatio);
+}
+
 } // namespace
 
 QPixmap VeskIconPalette::tintPixmap(const QIcon& inIcon, const QSize& inSize, double inPixelRatio, QIcon::Mode inMode,
@@ -44,9 +61,10 @@ QPixmap VeskIconPalette::tintPixmap(const QIcon& inIcon, const QSize& inSize, do
         return pixmap;
 
     pixmap = inIcon.pixmap(inSize, inPixelRatio, inMode, inState);
+    const qreal ratio = drawnRatio(inIcon, pixmap, inSize, inPixelRatio, inMode, inState);
     if (tint.isValid())
         pixmap = tinted(pixmap, tint);
-    pixmap.setDevicePixelRatio(inPixelRatio);
+    pixmap.setDevicePixelRatio(ratio);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }

@@ -15,6 +15,8 @@
 #include <malloc.h>
 #endif
 
+#include <map>
+#include <optional>
 #include <random>
 #include <ranges>
 #include <span>
@@ -250,6 +252,64 @@ private Q_SLOTS:
         QCOMPARE(selection->selectedState(key("k3")), kVXSelected);
         QCOMPARE(selection->selectedState(key("k99")), kVXSelected);
         QCOMPARE(selection->mostSelectedKey(), key("k7"));
+    }
+
+    void followsAHandedOverBatchThroughChanges_data()
+    {
+        QTest::addColumn<int>("letGoAt");
+        QTest::newRow("the caller keeps the batch") << -1;
+        QTest::newRow("the caller lets go of it at once") << 0;
+        QTest::newRow("the caller lets go of it among the changes") << 40;
+    }
+    void followsAHandedOverBatchThroughChanges()
+    {
+        // Keys that leave a handed-over batch are only noted until another change or a listing, so runs of them, at
+        // its end and anywhere else, meet every other kind of change, listings and the batch's owner letting go.
+        QFETCH(int, letGoAt);
+        constexpr int kKeys = 64;
+        std::optional<VXSelectionChanges> batch = selectingRange("k", 0, kKeys);
+        std::map<VXExploreKey, EVXSelectionState> expected;
+        for (const auto& [key, state] : *batch)
+            expected[key] = state;
+        const auto selection = privateSelection();
+        selection->select(*batch, 0, false);
+        std::minstd_rand random(3);
+        for (int round = 0; round < 400; ++round) {
+            if (round == letGoAt) {
+                // With keys noted as gone, among them the last.
+                for (const int number : {kKeys - 1, 5, kKeys - 2}) {
+                    selection->deselect(key("k" + QString::number(number)), 0);
+                    expected.erase(key("k" + QString::number(number)));
+                }
+                batch.reset();
+            }
+            const int roll = int(random() % 10);
+            const VXExploreKey changed =
+                key("k" + QString::number(roll < 2 ? kKeys - 1 - round % 8 : random() % (kKeys + 8)));
+            const auto state = roll < 7 ? kVXNotSelected : EVXSelectionState(random() % 3);
+            selection->select(changed, state, 0, false);
+            expected[changed] = state;
+            std::erase_if(expected, [](const auto& inEntry) { return inEntry.second == kVXNotSelected; });
+            QCOMPARE(selection->countOfSelected(), int(expected.size()));
+            QCOMPARE(selection->selectedState(changed), state);
+            if (round % 37 == 36) {
+                std::vector<VXExploreKey> keys;
+                selection->selectedKeys(keys);
+                QVERIFY(std::ranges::equal(keys, std::views::keys(expected)));
+                for (const auto& [key, kept] : expected)
+                    QCOMPARE(selection->selectedState(key), kept);
+            }
+            if (round % 100 == 99) {
+                selection->clearAll(0);
+                expected.clear();
+                batch = selectingRange("k", 0, kKeys);
+                for (const auto& [key, kept] : *batch)
+                    expected[key] = kept;
+                selection->select(*batch, 0, false);
+            }
+        }
+        if (batch)
+            QCOMPARE(text(*batch), text(selectingRange("k", 0, kKeys)));
     }
 
     void keepsMemoryAcrossAClearWithinBounds_data()

@@ -9,9 +9,13 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QListView>
+#include <QMenu>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStringListModel>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QTreeView>
 
@@ -278,6 +282,165 @@ private Q_SLOTS:
             shown.state |= state;
             QCOMPARE(paint(QStyle::CE_ItemViewItem, shown, &list).pixelColor(centre), yellow);
         }
+    }
+
+    void aBitmapIconTakesTheRoomThatFusionGivesIt_data()
+    {
+        QTest::addColumn<QString>("viewKind");
+        QTest::addColumn<bool>("withTwin");
+        for (const char* kind : {"tree", "list", "icon list", "menu"}) {
+            QTest::addRow("%s", kind) << QString(kind) << false;
+            QTest::addRow("%s, with a denser twin", kind) << QString(kind) << true;
+        }
+    }
+    /// The suite runs this once more on a dense screen.
+    void aBitmapIconTakesTheRoomThatFusionGivesIt()
+    {
+        // A bitmap of 32 pixels with a clear rim of 2, and no denser twin, in views whose icons are 32 wide.
+        QFETCH(QString, viewKind);
+        QFETCH(bool, withTwin);
+        constexpr QColor kInk(20, 220, 60);
+        const auto bitmapAt = [&](int inRatio) {
+            QImage bitmap(QSize(32, 32) * inRatio, QImage::Format_ARGB32);
+            bitmap.fill(Qt::transparent);
+            QPainter(&bitmap).fillRect(QRect(QPoint(2, 2) * inRatio, QSize(28, 28) * inRatio), kInk);
+            QPixmap pixmap = QPixmap::fromImage(bitmap);
+            pixmap.setDevicePixelRatio(inRatio);
+            return pixmap;
+        };
+        QIcon bitmap(bitmapAt(1));
+        if (withTwin)
+            bitmap.addPixmap(bitmapAt(2));
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(bitmap, "Lisbon"));
+
+        qreal ratio = 0;
+        const auto drawnIcon = [&](QStyle* inStyle) {
+            const auto inkOf = [&](const QImage& inShot) {
+                ratio = inShot.devicePixelRatio();
+                // Where the icon covers at least half of a pixel, in the screen's pixels.
+                return boundsWhere(inShot,
+                                   [&](const QColor& inPixel) { return inPixel.green() > 2 * inPixel.red() + 60; });
+            };
+            if (viewKind == "menu") {
+                // Menus take their icons from the same place.
+                QMenu menu;
+                if (inStyle)
+                    menu.setStyle(inStyle);
+                menu.addAction(bitmap, "Lisbon");
+                menu.show();
+                QCoreApplication::processEvents();
+                return inkOf(menu.grab().toImage().convertToFormat(QImage::Format_ARGB32));
+            }
+            std::unique_ptr<QAbstractItemView> view;
+            if (viewKind == "tree") {
+                view = std::make_unique<QTreeView>();
+            } else {
+                auto list = std::make_unique<QListView>();
+                if (viewKind == "icon list")
+                    list->setViewMode(QListView::IconMode);
+                view = std::move(list);
+            }
+            if (inStyle)
+                view->setStyle(inStyle);
+            view->setIconSize({32, 32});
+            view->setModel(&model);
+            view->resize(300, 200);
+            // A list lays its items out once it is shown.
+            view->show();
+            QCoreApplication::processEvents();
+            return inkOf(view->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32));
+        };
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+        const QRect fusionIcon = drawnIcon(fusion.get());
+        const QRect icon = drawnIcon(nullptr);
+        // Logical pixels times the ratio, as Fusion draws it.
+        QCOMPARE(fusionIcon.size(), QSize(28, 28) * ratio / (viewKind == "menu" ? 2 : 1));
+        // A menu's column of icons is wider than Fusion's, which its icon fills.
+        if (viewKind == "menu")
+            QVERIFY(icon.width() > fusionIcon.width() && icon.width() == icon.height());
+        else
+            QCOMPARE(icon.size(), fusionIcon.size());
+    }
+
+    void aViewShowsItsFrameThroughItsRowsAndScrollsWithoutTrace_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("viewKind");
+        QTest::addColumn<bool>("framed");
+        for (const char* theme : {"dark", "light"}) {
+            for (const char* kind : {"icon list", "tree"})
+                QTest::addRow("%s, %s", kind, theme) << QString(theme) << QString(kind) << true;
+            // Both show what lies behind their viewports, which the style cannot paint for them.
+            QTest::addRow("tree without a frame, %s", theme) << QString(theme) << QString("tree") << false;
+            QTest::addRow("tree with a style sheet, %s", theme) << QString(theme) << QString("sheet") << false;
+        }
+    }
+    /// A viewport that lies on a frame of one opaque colour paints that colour itself, which lets Qt scroll it by
+    /// moving what it shows. It looks as it did when the frame showed through it, hovered and selected rows included,
+    /// and every frame after a scroll is the one that painting it whole gives. The suite runs this once more on a
+    /// dense screen.
+    void aViewShowsItsFrameThroughItsRowsAndScrollsWithoutTrace()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, viewKind);
+        QFETCH(bool, framed);
+        Test::applyTheme(theme);
+        const auto restore = qScopeGuard([] { Test::applyTheme(); });
+
+        QStandardItemModel model;
+        for (int item = 0; item < 60; ++item) {
+            QPixmap swatch(24, 24);
+            swatch.fill(QColor::fromHsv(item * 6, 160, 220));
+            model.appendRow(new QStandardItem(QIcon(swatch), QString("Item %1").arg(item)));
+        }
+        QWidget window;
+        window.resize(360, 260);
+        std::unique_ptr<QAbstractItemView> owned;
+        if (viewKind == "icon list") {
+            auto list = std::make_unique<QListView>();
+            list->setViewMode(QListView::IconMode);
+            list->setMovement(QListView::Static);
+            owned = std::move(list);
+        } else {
+            owned = std::make_unique<QTreeView>();
+        }
+        QAbstractItemView* const view = owned.release();
+        view->setParent(&window);
+        if (viewKind == "sheet")
+            view->setStyleSheet("QTreeView { background: #804020; }");
+        view->setGeometry(20, 20, 320, 220);
+        if (!framed)
+            static_cast<QFrame*>(view)->setFrameShape(QFrame::NoFrame);
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->setModel(&model);
+        QVERIFY(Test::showAndActivate(window));
+        view->selectionModel()->select(model.index(1, 0), QItemSelectionModel::Select);
+        Test::moveMouse(view->viewport(), view->visualRect(model.index(2, 0)).center());
+
+        const auto paintedWhole = [&] { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        // What Qt shows on a dense screen is not to be had here: there the frames are painted whole.
+        const bool dense = window.devicePixelRatio() > 1;
+        const auto onScreen = [&] {
+            if (dense)
+                return paintedWhole();
+            return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_VERIFY(onScreen() == paintedWhole());
+        QCOMPARE(view->viewport()->testAttribute(Qt::WA_OpaquePaintEvent), framed);
+        if (viewKind == "sheet")
+            QCOMPARE(paintedWhole().pixelColor(view->geometry().bottomRight() - QPoint(8, 8)), QColor(0x804020));
+        for (const int position : {37, 80, 3}) {
+            view->verticalScrollBar()->setValue(position);
+            QTRY_VERIFY2(onScreen() == paintedWhole(), qPrintable(QString("at %1").arg(position)));
+        }
+
+        // The same frame as it looked with the frame showing through.
+        const QImage filled = onScreen();
+        view->viewport()->removeEventFilter(&style());
+        view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        window.repaint();
+        QCOMPARE(onScreen(), filled);
     }
 
     void aComboBoxSeparatorIsALine()

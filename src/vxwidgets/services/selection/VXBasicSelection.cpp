@@ -100,7 +100,7 @@ void VXBasicSelection::selectedKeys(std::vector<VXExploreKey>& outKeys) const
 
 void VXBasicSelection::selectedKeys(std::unordered_set<VXExploreKey>& outKeys) const
 {
-    outKeys = std::unordered_set<VXExploreKey>(mStates->entries().size());
+    outKeys = std::unordered_set<VXExploreKey>(mStates->count());
     for (const VXSelectionKeyStatePair& entry : mStates->entries())
         outKeys.insert(entry.key);
 }
@@ -117,7 +117,7 @@ EVXSelectionState VXBasicSelection::selectedState(const VXExploreKey& inKey) con
 
 int VXBasicSelection::countOfSelected()
 {
-    return int(mStates->entries().size());
+    return int(mStates->count());
 }
 
 VXExploreKey VXBasicSelection::lastSelectedKey()

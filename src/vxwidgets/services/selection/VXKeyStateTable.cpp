@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 EVXSelectionState VXKeyStateTable::stateOf(const VXExploreKey& inKey) const
@@ -12,6 +13,7 @@ EVXSelectionState VXKeyStateTable::stateOf(const VXExploreKey& inKey) const
 
 bool VXKeyStateTable::set(const VXExploreKey& inKey, EVXSelectionState inState)
 {
+    ownEntries();
     reserve(heldCount() + 1);
     Slot& slot = mSlots[find(inKey)];
     if (!slot.isFree()) {
@@ -25,6 +27,7 @@ bool VXKeyStateTable::set(const VXExploreKey& inKey, EVXSelectionState inState)
 
 bool VXKeyStateTable::setAll(std::span<const VXSelectionKeyStatePair> inPairs)
 {
+    ownEntries();
     reserve(heldCount() + inPairs.size());
     mEntries.reserve(qsizetype(heldCount() + inPairs.size()));
     const size_t before = heldCount();
@@ -114,16 +117,30 @@ bool VXKeyStateTable::adopt(const VXSelectionChanges& inPairs)
             slot = {hash, quint32(index)};
         }
     }
-    mEntries = inPairs;
+    // The table's own list is empty, but keeps its room for the copy that the first change makes.
+    if (mEntries.isDetached())
+        mSpare = std::exchange(mEntries, inPairs);
+    else
+        mEntries = inPairs;
     return true;
 }
 
 bool VXKeyStateTable::remove(const VXExploreKey& inKey)
 {
-    const size_t position = find(inKey);
+    size_t position = find(inKey);
     if (mSlots[position].isFree())
         return false;
 
+    if (!mEntries.isDetached()) {
+        mGone.push_back(mSlots[position].entry);
+        vacate(position);
+        return true;
+    }
+    // Those that left while the list was shared leave for good first, which moves entries.
+    if (!mGone.empty()) {
+        ownEntries();
+        position = find(inKey);
+    }
     // The last entry fills the gap.
     const quint32 entry = mSlots[position].entry;
     mSlots[find(std::as_const(mEntries).back().key)].entry = entry;
@@ -138,13 +155,12 @@ void VXKeyStateTable::clear()
     // A selection filled and emptied again and again, as by Select All, would otherwise take fresh memory from the
     // system for every batch and fault it in page by page, which costs more than storing the keys. What is kept
     // follows what the table held: the room that a larger batch earlier, or keys that left again, made goes back.
-    const size_t held = heldCount();
-    // A list shared with the caller is the caller's: clearing it in place would take memory for an empty copy.
-    if (!mEntries.isDetached()) {
-        mEntries = VXSelectionChanges();
-        std::ranges::fill(mSlots, Slot{});
-        return;
-    }
+    const size_t held = count();
+    // A list shared with the caller is the caller's: clearing it in place would take memory for an empty copy. The
+    // table's own room takes its place.
+    if (!mEntries.isDetached())
+        mEntries = std::exchange(mSpare, {});
+    mGone = {};
     if (held < capacity() / 4 && mSlots.size() > kFewestSlots) {
         *this = {};
         reserve(held);
@@ -152,6 +168,41 @@ void VXKeyStateTable::clear()
     }
     mEntries.clear();
     std::ranges::fill(mSlots, Slot{});
+}
+
+void VXKeyStateTable::ownEntries()
+{
+    if (!mEntries.isDetached())
+        copyEntries();
+    // From the last place to the first, so that the last entry, which fills a gap, has never left.
+    std::ranges::sort(mGone, std::greater<>());
+    for (const quint32 gone : std::exchange(mGone, {})) {
+        if (gone + 1 != heldCount()) {
+            mSlots[find(std::as_const(mEntries).back().key)].entry = gone;
+            std::swap(mEntries[gone], mEntries.back());
+        }
+        mEntries.pop_back();
+    }
+}
+
+void VXKeyStateTable::copyEntries()
+{
+    // Copied as QList copies, each key's count would be fetched from memory only when it is raised, one after the
+    // other; fetched some keys ahead, the counts come in while the keys before them are copied.
+    VXSelectionChanges own = std::exchange(mSpare, {});
+    own.reserve(qsizetype(std::max(heldCount(), roomIn(mSlots.size()))));
+    constexpr qsizetype kRun = 16;
+    const VXSelectionKeyStatePair* const shared = std::as_const(mEntries).constData();
+    const qsizetype count = mEntries.size();
+    own.resize(count);
+    VXSelectionKeyStatePair* const copy = own.data();
+    for (qsizetype first = 0; first < count; first += kRun) {
+        const qsizetype end = std::min(first + kRun, count);
+        for (qsizetype ahead = first + kRun; ahead < std::min(end + kRun, count); ++ahead)
+            shared[ahead].key.prefetch();
+        std::copy(shared + first, shared + end, copy + first);
+    }
+    mEntries = std::move(own);
 }
 
 void VXKeyStateTable::grow(size_t inCount)

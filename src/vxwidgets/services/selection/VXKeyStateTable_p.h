@@ -3,6 +3,7 @@
 #include <vxwidgets/VXWidgetsExport.h>
 #include <vxwidgets/services/selection/IVXSelection.h>
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -16,7 +17,13 @@ class VXWIDGETS_EXPORT VXKeyStateTable
 {
 public:
     /// In no particular order.
-    const VXSelectionChanges& entries() const { return mEntries; }
+    const VXSelectionChanges& entries()
+    {
+        if (!mGone.empty())
+            ownEntries();
+        return mEntries;
+    }
+    size_t count() const { return heldCount() - mGone.size(); }
     EVXSelectionState stateOf(const VXExploreKey& inKey) const;
 
     /// Each returns whether the number of keys has changed.
@@ -25,7 +32,9 @@ public:
     bool setAll(std::span<const VXSelectionKeyStatePair> inPairs);
     /// Into an empty table, a batch as setAll() takes, and whose keys don't repeat, goes in by sharing the list rather
     /// than by copying each key, which is an atomic operation: a Select All costs a third less. Answers whether it
-    /// did; it changes nothing when it doesn't. The list is copied, as any shared QList is, at the next change.
+    /// did; it changes nothing when it doesn't. The keys that leave the batch again, as one that a click takes out of
+    /// a Select All, are only noted as gone: the list is copied at the first other change, or when the entries are
+    /// asked for, into the room that the table kept from before.
     bool adopt(const VXSelectionChanges& inPairs);
     bool remove(const VXExploreKey& inKey);
 
@@ -35,7 +44,7 @@ public:
             grow(inCount);
     }
     /// How many keys the table holds before it takes more memory.
-    size_t capacity() const { return size_t(mEntries.capacity()); }
+    size_t capacity() const { return size_t(std::max(mEntries.capacity(), mSpare.capacity())); }
     /// Keeps the memory for the next batch of keys when the keys held filled a fair share of it; otherwise keeps only
     /// room for as many as were held. Either way the room left is at most four times what was held, however large.
     void clear();
@@ -66,8 +75,16 @@ private:
     void vacate(size_t inPosition);
 
     size_t heldCount() const { return size_t(mEntries.size()); }
+    /// Makes the entries the table's own before they change, should they still be a caller's list, and takes out those
+    /// that are gone.
+    void ownEntries();
+    void copyEntries();
 
     VXSelectionChanges mEntries;
+    /// While the entries are a caller's list, the table's own room, empty, for the copy that a change makes.
+    VXSelectionChanges mSpare;
+    /// While the entries are a caller's list, the places of those that have left it. No slot names them.
+    std::vector<quint32> mGone;
     /// Probed linearly. At least half of them are free.
     std::vector<Slot> mSlots = std::vector<Slot>(kFewestSlots);
 };

@@ -292,6 +292,8 @@ bool VeskStyle::eventFilter(QObject* inWatched, QEvent* inEvent)
 {
     if (inEvent->type() == QEvent::Destroy)
         stopAnimation(inWatched);
+    else if (inEvent->type() == QEvent::Paint && inWatched->isWidgetType())
+        fillViewport(static_cast<QWidget*>(inWatched), *static_cast<QPaintEvent*>(inEvent));
     return QProxyStyle::eventFilter(inWatched, inEvent);
 }
 

@@ -13,6 +13,8 @@
 class QStyleOptionButton;
 class VeskStyleOptionMenuItem;
 class VeskStyleTheme;
+class QAbstractScrollArea;
+class QPaintEvent;
 
 /// The style that paints every control from the theme, stock Qt widgets included. What it has no look for is left to
 /// Fusion. Load the theme, then install it:
@@ -98,6 +100,11 @@ private:
     void drawItemOutsideMenu(const VeskStyleOptionMenuItem& inOption, QPainter* inPainter,
                              const QWidget* inWidget) const;
     void stopAnimation(QObject* inWidget);
+    /// The one colour that an item view's frame paints wherever its viewport lies, if it paints one there that hides
+    /// all behind it.
+    std::optional<QColor> solidFillUnderViewport(const QAbstractScrollArea& inView) const;
+    /// Paints what the frame would have painted under the viewport, when the viewport is opaque.
+    void fillViewport(QWidget* ioViewport, const QPaintEvent& inEvent) const;
 
     const std::unique_ptr<const Painters> mPainters;
     mutable QTimer mAnimationTimer;

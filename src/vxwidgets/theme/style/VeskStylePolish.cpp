@@ -18,6 +18,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSplitterHandle>
@@ -40,6 +42,7 @@ constexpr char kClearedFillProperty[] = "_veskPolishedAutoFill";
 constexpr char kPaddedListProperty[] = "_veskPolishedListPadding";
 constexpr char kPlainWeekendsProperty[] = "_veskPolishedWeekends";
 constexpr char kTextMarginsProperty[] = "_veskPolishedTextMargins";
+constexpr char kFilledViewportProperty[] = "_veskPolishedViewportFill";
 
 /// As much room above the first row and below the last of a combo box's list as a menu leaves round its items.
 constexpr QMargins kComboListPadding(0, 4, 0, 4);
@@ -191,6 +194,65 @@ void restoreWeekends(QCalendarWidget* ioCalendar)
     }
 }
 
+/// The option with which a frame paints itself.
+QStyleOptionFrame frameOption(const QFrame& inFrame)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&inFrame);
+    option.frameShape = inFrame.frameShape();
+    option.rect = inFrame.frameRect();
+    switch (inFrame.frameShape()) {
+    case QFrame::Box:
+    case QFrame::HLine:
+    case QFrame::VLine:
+    case QFrame::StyledPanel:
+    case QFrame::Panel:
+        option.lineWidth = inFrame.lineWidth();
+        option.midLineWidth = inFrame.midLineWidth();
+        break;
+    default:
+        option.lineWidth = inFrame.frameWidth();
+        break;
+    }
+    if (inFrame.frameShadow() == QFrame::Sunken)
+        option.state |= QStyle::State_Sunken;
+    else if (inFrame.frameShadow() == QFrame::Raised)
+        option.state |= QStyle::State_Raised;
+    return option;
+}
+
+/// The item view whose viewport this is.
+QAbstractItemView* viewOfViewport(const QWidget* inViewport)
+{
+    auto* view = qobject_cast<QAbstractItemView*>(inViewport->parentWidget());
+    return view && view->viewport() == inViewport ? view : nullptr;
+}
+
+/// An item view's viewport lies on its frame. Where the frame fills it with one opaque colour, the viewport fills
+/// itself and says it is opaque: Qt then scrolls it by moving what it shows and paints only the strip that comes
+/// into view, where a viewport that lets the frame show through is painted whole, and the frame with it.
+void fillViewportOfView(QWidget* inWidget, VeskStyle* inStyle)
+{
+    auto* view = qobject_cast<QAbstractItemView*>(inWidget);
+    QWidget* viewport = view ? view->viewport() : nullptr;
+    if (!viewport || viewport->testAttribute(Qt::WA_OpaquePaintEvent)
+        || viewport->property(kFilledViewportProperty).isValid())
+        return;
+    viewport->setProperty(kFilledViewportProperty, true);
+    viewport->installEventFilter(inStyle);
+    viewport->update();
+}
+
+void unfillViewportOfView(QWidget* inWidget, VeskStyle* inStyle)
+{
+    auto* view = qobject_cast<QAbstractItemView*>(inWidget);
+    QWidget* viewport = view ? view->viewport() : nullptr;
+    if (!viewport || !takeProperty(viewport, kFilledViewportProperty).isValid())
+        return;
+    viewport->removeEventFilter(inStyle);
+    viewport->setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
 QPalette toolTipPalette(const VeskColorPalette& inColors)
 {
     QPalette palette;
@@ -287,6 +349,7 @@ void VeskStyle::polish(QWidget* inWidget)
             scrolled->setAutoFillBackground(false);
         }
     }
+    fillViewportOfView(inWidget, this);
 }
 
 void VeskStyle::unpolish(QWidget* inWidget)
@@ -305,7 +368,56 @@ void VeskStyle::unpolish(QWidget* inWidget)
         if (takeProperty(scrolled, kClearedFillProperty).toBool())
             scrolled->setAutoFillBackground(true);
     }
+    unfillViewportOfView(inWidget, this);
     stopAnimation(inWidget);
+}
+
+std::optional<QColor> VeskStyle::solidFillUnderViewport(const QAbstractScrollArea& inView) const
+{
+    const QRect viewport = inView.viewport()->geometry();
+    if (viewport.isEmpty())
+        return std::nullopt;
+    // The frame is painted as it paints itself, one pixel at a time, where rounded corners, a translucent fill or a
+    // gradient would show first: the corners of the viewport, and its middle.
+    const QStyleOptionFrame frame = frameOption(inView);
+    const QPoint samples[] = {viewport.topLeft(), viewport.topRight(), viewport.bottomLeft(), viewport.bottomRight(),
+                              viewport.center()};
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    std::optional<QRgb> fill;
+    for (const QPoint& sample : samples) {
+        probe.fill(Qt::transparent);
+        QPainter painter(&probe);
+        painter.translate(-sample);
+        proxy()->drawControl(CE_ShapedFrame, &frame, &painter, &inView);
+        painter.end();
+        const QRgb pixel = probe.pixel(0, 0);
+        if (qAlpha(pixel) != 255 || (fill && *fill != pixel))
+            return std::nullopt;
+        fill = pixel;
+    }
+    return QColor::fromRgba(*fill);
+}
+
+void VeskStyle::fillViewport(QWidget* ioViewport, const QPaintEvent& inEvent) const
+{
+    if (!ioViewport->property(kFilledViewportProperty).isValid())
+        return;
+    const QAbstractItemView* view = viewOfViewport(ioViewport);
+    if (!view)
+        return;
+    // Looked up at every paint, so that a theme or state that changes the frame changes the viewport with it. A view
+    // that paints with another style, as one with a style sheet does, is left to it.
+    const std::optional<QColor> fill = view->style() == this ? solidFillUnderViewport(*view) : std::nullopt;
+    const bool wasOpaque = ioViewport->testAttribute(Qt::WA_OpaquePaintEvent);
+    if (wasOpaque != fill.has_value())
+        ioViewport->setAttribute(Qt::WA_OpaquePaintEvent, fill.has_value());
+    if (fill) {
+        QPainter painter(ioViewport);
+        painter.fillRect(inEvent.rect(), *fill);
+    } else if (wasOpaque) {
+        // Nothing was painted under this paint: the frame paints once more, and the viewport over it.
+        const_cast<QAbstractItemView*>(view)->update();
+    }
 }
 
 void VeskStyle::polish(QApplication* inApplication)
