@@ -4,6 +4,7 @@
 #include <vxwidgets/cells/BrowserItem.h>
 #include <vxwidgets/cells/theme/VeskBrowserTheme.h>
 
+#include <QGraphicsRectItem>
 #include <QRandomGenerator>
 #include <QScreen>
 
@@ -184,6 +185,62 @@ private Q_SLOTS:
                 !fault.isEmpty())
                 QFAIL(qPrintable(fault));
         }
+    }
+
+    /// A part may reach out of its cell, into the gap beside it. Painting only where the part reaches, as a scroll
+    /// frame does when that gap comes into view, must show the part although its cell lies outside.
+    void partsThatReachOutOfTheirCellsArePaintedWithoutTheirCells_data()
+    {
+        QTest::addColumn<GridMode>("gridMode");
+
+        QTest::newRow("grid") << GridMode::VerticalGrid;
+        QTest::newRow("strip") << GridMode::HorizontalStrip;
+    }
+
+    void partsThatReachOutOfTheirCellsArePaintedWithoutTheirCells()
+    {
+        QFETCH(GridMode, gridMode);
+
+        Window window(gridMode, VeskBrowserCellStyle::Square);
+        const bool isStrip = gridMode == GridMode::HorizontalStrip;
+        constexpr int kReach = 12;
+        // A gap wider than the reach, so that no neighbour covers the part.
+        window.browser.controller.mCellSpacing = 2 * kReach;
+        QScrollBar* bar = window.browser.bar();
+        bar->setValue(bar->maximum() / 2);
+        window.browser.model.deliver();
+        QVERIFY(window.faultAfter(" scrolling").isEmpty());
+
+        const QSizeF size = window.browser.controller.usedCells().front()->size();
+        const QRectF part =
+            isStrip ? QRectF(size.width() - 4, 20, 4 + kReach, 30) : QRectF(20, size.height() - 4, 30, 4 + kReach);
+        // Where the part lies out of its cell, clear of the margin that a cell's painting is given.
+        const QRectF outside = isStrip ? part.adjusted(4 + 4, 0, 0, 0) : part.adjusted(0, 4 + 4, 0, 0);
+        QWidget* port = window.browser.view.viewport();
+        const auto bandOf = [&](const BrowserItem* inCell) {
+            return window.browser.view.mapFromScene(inCell->mapRectToScene(outside)).boundingRect();
+        };
+        const auto cells = window.browser.controller.usedCells();
+        const auto inView =
+            std::ranges::find_if(cells, [&](BrowserItem* inCell) { return port->rect().contains(bandOf(inCell)); });
+        QVERIFY(inView != cells.end());
+        BrowserItem* cell = *inView;
+        auto* reaching = new QGraphicsRectItem(part, cell);
+        reaching->setPen(Qt::NoPen);
+        reaching->setBrush(Qt::magenta);
+        QVERIFY(window.faultAfter(" adding a part").isEmpty());
+
+        const QRect band = bandOf(cell);
+        // Each of the two paints only the band, the second from a paint of the whole viewport.
+        const auto painted = [&](const QRegion& inArea) {
+            QImage image(port->size(), QImage::Format_RGB32);
+            image.fill(Qt::black);
+            port->render(&image, inArea.boundingRect().topLeft(), inArea);
+            return image.copy(band);
+        };
+        const QImage bandAlone = painted(QRegion(band));
+        QCOMPARE(bandAlone.pixelColor(band.width() / 2, band.height() / 2), QColor(Qt::magenta));
+        QCOMPARE(bandAlone, painted(QRegion(port->rect())));
     }
 };
 

@@ -96,8 +96,9 @@ struct VeskBrowserController::LayoutPass
 class VeskBrowserController::SceneUpdatesHeld : public QObject
 {
 public:
-    SceneUpdatesHeld(QWidget& ioViewport, QGraphicsScene& ioScene)
-        : mViewport(ioViewport)
+    SceneUpdatesHeld(QGraphicsView& ioView, QGraphicsScene& ioScene)
+        : mView(ioView)
+        , mViewport(*ioView.viewport())
         , mScene(ioScene)
     {
         // The scene gathers what changes and tells the view in a queued call, which the earlier changes get now.
@@ -112,7 +113,13 @@ public:
         QWidget* window = mViewport.window();
         window->installEventFilter(this);
         mViewport.setAttribute(Qt::WA_UpdatesDisabled);
+        // Without updates of its own, the view has the scene skip working out where each moved item was and is
+        // painted: the areas that the pass leaves to paint are worked out here, and the next paint notes where each
+        // item was painted.
+        const QGraphicsView::ViewportUpdateMode mode = mView.viewportUpdateMode();
+        mView.setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
         QCoreApplication::sendPostedEvents(&mScene, QEvent::MetaCall);
+        mView.setViewportUpdateMode(mode);
         mViewport.setAttribute(Qt::WA_UpdatesDisabled, false);
         window->removeEventFilter(this);
         if (mPutOffPaint)
@@ -130,6 +137,7 @@ protected:
     }
 
 private:
+    QGraphicsView& mView;
     QWidget& mViewport;
     QGraphicsScene& mScene;
     bool mPutOffPaint = false;
@@ -173,7 +181,7 @@ void VeskBrowserController::updatePositions(bool inSnapToRow)
     const QScopedValueRollback inProgress(mLayoutInProgress, true);
     std::optional<SceneUpdatesHeld> held;
     if (tracksDamage)
-        held.emplace(*mView->viewport(), *mGraphicsScene);
+        held.emplace(*mView, *mGraphicsScene);
     mVisibleKeys.clear();
     mCells->beginPass();
     if (isHorizontalScroll())
