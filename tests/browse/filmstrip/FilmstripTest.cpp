@@ -577,12 +577,14 @@ private Q_SLOTS:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             return viewport(inRig)->grab().toImage();
         };
-        QCOMPARE(frame(rig), frame(everyStep));
+        // The thumbnails of the cells that a step brings into view are made on other threads, and reach the two
+        // strips at their own moments: a frame is compared once both have them.
+        QTRY_VERIFY(frame(rig) == frame(everyStep));
         const int cellWidth = rig.controller()->gridInfo().cellWidth;
         for (int step = 23; step < 2 * cellWidth; step += 23) {
             for (Rig* each : {&rig, &everyStep})
                 each->bar()->setValue(each->bar()->value() + 23);
-            QVERIFY2(frame(rig) == frame(everyStep), qPrintable(QString("after %1 pixels").arg(step)));
+            QTRY_VERIFY2(frame(rig) == frame(everyStep), qPrintable(QString("after %1 pixels").arg(step)));
         }
     }
 
