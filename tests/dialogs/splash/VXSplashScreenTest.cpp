@@ -1,4 +1,5 @@
 #include <support/Input.h>
+#include <support/PaintRecorder.h>
 #include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 
@@ -9,85 +10,15 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTextItem>
 #include <QTime>
 
 #include <algorithm>
 
 namespace {
-
-/// A paint device that writes down the texts painted on it, each with its font's size and the rectangle it needs.
-class TextRecorder : public QPaintDevice
-{
-public:
-    struct Text
-    {
-        QString text;
-        QPointF position;
-    };
-
-    QList<Text> texts;
-    /// Where each pixmap went, in painting order.
-    QList<QRectF> pixmaps;
-
-    QPaintEngine* paintEngine() const override { return &mEngine; }
-
-protected:
-    int metric(PaintDeviceMetric inMetric) const override
-    {
-        switch (inMetric) {
-        case PdmWidth:
-            return 909;
-        case PdmHeight:
-            return 545;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        default:
-            return 1;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine
-    {
-    public:
-        explicit Engine(TextRecorder& inDevice)
-            : QPaintEngine(AllFeatures)
-            , mDevice(inDevice)
-        {
-        }
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF& inTarget, const QPixmap&, const QRectF&) override { mDevice.pixmaps << inTarget; }
-        void drawTextItem(const QPointF& inPosition, const QTextItem& inItem) override
-        {
-            mDevice.texts << Text{inItem.text(), inPosition};
-        }
-        Type type() const override { return User; }
-
-    private:
-        TextRecorder& mDevice;
-    };
-
-    mutable Engine mEngine{*this};
-};
 
 /// Gives a test the splash's painting.
 struct Splash : VXSplashScreen
@@ -95,7 +26,7 @@ struct Splash : VXSplashScreen
     using VXSplashScreen::setShuffleClock;
     using VXSplashScreen::VXSplashScreen;
 
-    void paint(TextRecorder& ioRecorder)
+    void paint(Test::PaintRecorder& ioRecorder)
     {
         resize(909, 545);
         QPainter painter(&ioRecorder);
@@ -105,7 +36,7 @@ struct Splash : VXSplashScreen
     /// The painted lines, top to bottom, with a wrapped block joined up again.
     QStringList paintedLines()
     {
-        TextRecorder recorder;
+        Test::PaintRecorder recorder({909, 545});
         paint(recorder);
         std::stable_sort(recorder.texts.begin(), recorder.texts.end(), [](const auto& inLeft, const auto& inRight) {
             return inLeft.position.y() < inRight.position.y();
@@ -243,7 +174,7 @@ private Q_SLOTS:
     void theIconAndTheLogoKeepTheirPlaceAndSize()
     {
         Splash splash(kVXProductHalvenor);
-        TextRecorder recorder;
+        Test::PaintRecorder recorder({909, 545});
         splash.paint(recorder);
         QCOMPARE(recorder.pixmaps.size(), 2);
         QCOMPARE(recorder.pixmaps.first(), QRectF(16, 16, 48, 48));
@@ -255,7 +186,7 @@ private Q_SLOTS:
         QGuiApplication::setWindowIcon({});
         Splash splash(kVXProductHalvenor);
         splash.show();
-        TextRecorder recorder;
+        Test::PaintRecorder recorder({909, 545});
         splash.paint(recorder);
         QCOMPARE(recorder.pixmaps, QList<QRectF>{QRectF(16, 545 - 16 - 14, 27, 14)});
     }

@@ -1,10 +1,10 @@
 #include "PainterSuite.h"
 
 #include <support/Input.h>
+#include <support/PaintRecorder.h>
 #include <support/Pixels.h>
 
 #include <QLabel>
-#include <QPaintEngine>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -100,72 +100,6 @@ void addTabs(QTabBar& ioBar, const QStringList& inTexts, const QIcon& inIcon = {
     for (const QString& text : inTexts)
         ioBar.addTab(inIcon, text);
 }
-
-/// Takes down each text drawn on it, with the font it is drawn in.
-class TextRecorder : public QPaintDevice
-{
-public:
-    explicit TextRecorder(const QSize& inSize)
-        : mSize(inSize)
-    {
-    }
-
-    QList<std::pair<QString, QFont>> texts;
-
-    QPaintEngine* paintEngine() const override { return &mEngine; }
-
-protected:
-    int metric(PaintDeviceMetric inMetric) const override
-    {
-        switch (inMetric) {
-        case PdmWidth:
-            return mSize.width();
-        case PdmHeight:
-            return mSize.height();
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        default:
-            return 1;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine
-    {
-    public:
-        explicit Engine(TextRecorder& inDevice)
-            : QPaintEngine(AllFeatures)
-            , mDevice(inDevice)
-        {
-        }
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF&, const QTextItem& inItem) override
-        {
-            mDevice.texts.append({inItem.text(), inItem.font()});
-        }
-        Type type() const override { return User; }
-
-    private:
-        TextRecorder& mDevice;
-    };
-
-    QSize mSize;
-    mutable Engine mEngine{*this};
-};
 
 class TabBarPainterTest : public PainterSuite
 {
@@ -441,13 +375,13 @@ private Q_SLOTS:
         bar.resize(bar.sizeHint().width() / 2, bar.sizeHint().height());
         QVERIFY(Test::showAndActivate(bar));
 
-        TextRecorder recorder(bar.size());
+        Test::PaintRecorder recorder(bar.size());
         bar.render(&recorder);
         for (int index = 0; index < texts.size() - 1; ++index) {
             const auto drawn = std::ranges::find_if(
-                recorder.texts, [&](const auto& inText) { return inText.first.startsWith(texts[index].first(1)); });
+                recorder.texts, [&](const auto& inText) { return inText.text.startsWith(texts[index].first(1)); });
             QVERIFY2(drawn != recorder.texts.end(), qPrintable(texts[index]));
-            const QString& text = drawn->first;
+            const QString& text = drawn->text;
             QVERIFY2(text.count(QChar(0x2026)) == 1 && text.endsWith(QChar(0x2026)), qPrintable(text));
             QVERIFY2(text.size() > 2, qPrintable(text));
 
@@ -455,7 +389,7 @@ private Q_SLOTS:
             QRect room = bar.tabRect(index) - QMargins(4, 0, 4, 0);
             if (const QWidget* button = bar.tabButton(index, QTabBar::RightSide))
                 room.setRight(button->geometry().left() - 1);
-            const int width = QFontMetrics(drawn->second).horizontalAdvance(text);
+            const int width = QFontMetrics(drawn->font).horizontalAdvance(text);
             QVERIFY2(width <= room.width(), qPrintable(QString("%1: %2 in %3").arg(text).arg(width).arg(room.width())));
         }
     }
