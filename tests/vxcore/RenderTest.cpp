@@ -154,14 +154,16 @@ private Q_SLOTS:
     {
         QFETCH(_VXCoreContextDesc, desc);
         QFETCH(int, status);
-        VXCoreContext context;
-        QCOMPARE(context.initializeWithDesc(desc), status);
-        QCOMPARE(context.isInitialized(), status == kVXSuccess);
+        // Counted, not on the stack: the creator's thread lets go of the job, and so of its context, only after the
+        // callback that wakes this test.
+        const auto context = makeRef<VXCoreContext>();
+        QCOMPARE(context->initializeWithDesc(desc), status);
+        QCOMPARE(context->isInitialized(), status == kVXSuccess);
 
         // A job on a context that could not be set up comes back without pixels, and says why.
         const auto ground = makeRef<VXCoreFilterSpotColor>();
         ground->setExtent(VXRectFMake(0, 0, 4, 4));
-        const auto job = renderJob(VXRef<VXCoreImage>::adopt(ground->outputImage()).get(), &context);
+        const auto job = renderJob(VXRef<VXCoreImage>::adopt(ground->outputImage()).get(), context.get());
         QCOMPARE(job->texture() != nullptr, status == kVXSuccess);
         QCOMPARE(job->status(), status == kVXSuccess ? kVXSuccess : kVXErrorNotInitialized);
     }
