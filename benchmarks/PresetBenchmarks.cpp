@@ -15,10 +15,12 @@
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStringListModel>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -204,7 +206,7 @@ void searchPresets(benchmark::State& ioState)
 BENCHMARK(searchPresets)->Unit(benchmark::kMillisecond);
 
 /// The same keystroke in a list view over a proxy model that filters the same names, with the settings under which that
-/// view is fastest.
+/// view is fastest. The list wears Qt's own style: the presets are cells, which our item view painter never draws.
 void filterPresetNames(benchmark::State& ioState)
 {
     const NestedShelf shelf;
@@ -214,7 +216,9 @@ void filterPresetNames(benchmark::State& ioState)
     proxy.setSourceModel(&names);
     proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
     proxy.sort(0);
+    const std::unique_ptr<QStyle> stockStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QListView list;
+    list.setStyle(stockStyle.get());
     list.setUniformItemSizes(true);
     list.setModel(&proxy);
     window.present(list);
@@ -228,7 +232,7 @@ void filterPresetNames(benchmark::State& ioState)
 BENCHMARK(filterPresetNames)->Unit(benchmark::kMillisecond);
 
 const Bench::Target kSearching{"A keystroke of a search through 5,000 presets in 50 nested categories, against a proxy "
-                               "model filtering their names",
+                               "model filtering their names in a QListView in Qt's own style",
                                "searchPresets", "filterPresetNames", 2};
 
 /// Lets the benchmark hand the controller a batch as the store's listener does.
