@@ -10,9 +10,7 @@
 #include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QListView>
-#include <QStyleFactory>
 
-#include <memory>
 #include <optional>
 
 namespace {
@@ -69,7 +67,7 @@ struct ListWindow : Bench::Window
     explicit ListWindow(qint64 inPhotos)
         : model(inPhotos)
     {
-        view.setStyle(stockStyle.get());
+        view.setStyle(Bench::stockStyle());
         view.setViewMode(QListView::IconMode);
         view.setMovement(QListView::Static);
         view.setUniformItemSizes(true);
@@ -90,7 +88,6 @@ struct ListWindow : Bench::Window
     }
 
     ListModel model;
-    const std::unique_ptr<QStyle> stockStyle{QStyleFactory::create(QStringLiteral("Fusion"))};
     QListView view;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StockStyle.h"
+
 #include <support/TestBrowser.h>
 #include <support/ThemedSuite.h>
 

@@ -16,9 +16,6 @@
 #include <QBoxLayout>
 #include <QListView>
 #include <QScrollBar>
-#include <QStyleFactory>
-
-#include <memory>
 
 namespace {
 
@@ -162,7 +159,7 @@ struct ListWindow : Bench::Window
         : model(inPhotos)
     {
         window.resize(kStripSize);
-        view.setStyle(stockStyle.get());
+        view.setStyle(Bench::stockStyle());
         view.setViewMode(QListView::IconMode);
         view.setFlow(QListView::LeftToRight);
         view.setWrapping(false);
@@ -183,7 +180,6 @@ struct ListWindow : Bench::Window
     }
 
     ListModel model;
-    const std::unique_ptr<QStyle> stockStyle{QStyleFactory::create(QStringLiteral("Fusion"))};
     QListView view;
 };
 

@@ -15,12 +15,10 @@
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStringListModel>
-#include <QStyleFactory>
 
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <memory>
 
 namespace {
 
@@ -216,9 +214,8 @@ void filterPresetNames(benchmark::State& ioState)
     proxy.setSourceModel(&names);
     proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
     proxy.sort(0);
-    const std::unique_ptr<QStyle> stockStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QListView list;
-    list.setStyle(stockStyle.get());
+    list.setStyle(Bench::stockStyle());
     list.setUniformItemSizes(true);
     list.setModel(&proxy);
     window.present(list);

@@ -1,3 +1,4 @@
+#include "StockStyle.h"
 #include "Targets.h"
 
 #include <support/ThemedSuite.h>
@@ -131,6 +132,7 @@ void openTreeWidget(benchmark::State& ioState)
         layout->addLayout(buttons);
         layout->addWidget(search);
         layout->addWidget(tree, 100);
+        Bench::wearStockStyle(dialog);
         dialog.show();
         dialog.repaint();
         QCoreApplication::processEvents();
@@ -175,6 +177,7 @@ void searchProxyModel(benchmark::State& ioState)
     // As in the dialog's tree.
     view->setUniformRowHeights(true);
     view->setModel(&proxy);
+    Bench::wearStockStyle(window);
     QObject::connect(search, &QLineEdit::textChanged, &proxy, [&](const QString& inText) {
         proxy.setFilterRegularExpression(QRegularExpression(inText, QRegularExpression::CaseInsensitiveOption));
         view->expandAll();
@@ -196,9 +199,11 @@ BENCHMARK(searchShortcutsDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(searchProxyModel)->Unit(benchmark::kMillisecond);
 
 const Bench::Target kTargets[] = {
-    {"Opening the shortcuts dialog over 1,000 commands, against a stock dialog with a QTreeWidget of the same rows",
+    {"Opening the shortcuts dialog over 1,000 commands, against a stock dialog with a QTreeWidget of the same rows, in "
+     "Qt's own style",
      "openShortcutsDialog", "openTreeWidget", 2},
-    {"A keystroke of the shortcuts dialog's search over 1,000 commands, against QSortFilterProxyModel",
+    {"A keystroke of the shortcuts dialog's search over 1,000 commands, against QSortFilterProxyModel in a stock tree "
+     "in Qt's own style",
      "searchShortcutsDialog", "searchProxyModel", 2},
 };
 

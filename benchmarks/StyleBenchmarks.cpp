@@ -129,10 +129,8 @@ struct StockList : Bench::Window
 {
     explicit StockList(QStyle* inStyle)
     {
-        if (inStyle) {
-            mStyle.reset(inStyle);
+        if (inStyle)
             view.setStyle(inStyle);
-        }
         view.setViewMode(QListView::IconMode);
         view.setMovement(QListView::Static);
         view.setUniformItemSizes(true);
@@ -145,7 +143,6 @@ struct StockList : Bench::Window
     }
 
     PhotoListModel model;
-    std::unique_ptr<QStyle> mStyle;
     QListView view;
 };
 
@@ -153,7 +150,7 @@ struct StockList : Bench::Window
 void scrollStockList(benchmark::State& ioState)
 {
     StockList styled(nullptr);
-    StockList fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    StockList fusion(Bench::stockStyle());
 
     const auto walkOf = [](QListView& ioView) {
         QScrollBar* bar = ioView.verticalScrollBar();

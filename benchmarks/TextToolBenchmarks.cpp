@@ -1,3 +1,4 @@
+#include "StockStyle.h"
 #include "Targets.h"
 
 #include <support/Input.h>
@@ -106,8 +107,8 @@ void keystrokeInTextBox(benchmark::State& ioState)
     typeInto(*box.edit, ioState);
 }
 
-/// The same document, scaled as the box shows it, in a stock QTextEdit on a canvas of its own. The box itself takes no
-/// keys here.
+/// The same document, scaled as the box shows it, in a stock QTextEdit in Qt's own style on a canvas of its own. The
+/// box itself takes no keys here.
 void typeIntoStockEdit(benchmark::State& ioState, bool inOpaque)
 {
     Box box;
@@ -121,6 +122,7 @@ void typeIntoStockEdit(benchmark::State& ioState, bool inOpaque)
     plain->setGeometry(box.edit->geometry());
     plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Bench::wearStockStyle(canvas);
     if (!Test::showAndActivate(canvas)) {
         ioState.SkipWithError("The edit did not show");
         return;
@@ -177,11 +179,11 @@ BENCHMARK(textOpacityDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(mergeColorOverDocument)->Unit(benchmark::kMicrosecond);
 
 const Bench::Target kKeystroke{
-    "A keystroke in a 1,024-character box of 50 runs at magnification 3, against a QTextEdit with the box's "
-    "translucent background",
+    "A keystroke in a 1,024-character box of 50 runs at magnification 3, against a QTextEdit in Qt's own style with "
+    "the box's translucent background",
     "keystrokeInTextBox", "keystrokeInPlainTextEdit", 1.5};
 const Bench::Target kKeystrokeOpaque{
-    "A keystroke in a 1,024-character box of 50 runs at magnification 3, against an opaque QTextEdit",
+    "A keystroke in a 1,024-character box of 50 runs at magnification 3, against an opaque QTextEdit in Qt's own style",
     "keystrokeInTextBox", "keystrokeInOpaqueTextEdit", 2};
 const Bench::Target kOpacityStep{"A text-opacity drag step over that box, against one merge of the colour",
                                  "textOpacityDragStep", "mergeColorOverDocument", 2};

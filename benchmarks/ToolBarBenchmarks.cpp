@@ -1,3 +1,4 @@
+#include "StockStyle.h"
 #include "Targets.h"
 
 #include <vxwidgets/controls/sliders/VeskHSliderEditWidget.h>
@@ -75,6 +76,8 @@ void switchQStackedWidget(benchmark::State& ioState)
 {
     QWidget window;
     auto* stack = new QStackedWidget;
+    // The bars are ours on both sides; the stack itself wears Qt's own style, as every stock widget of a baseline.
+    stack->setStyle(Bench::stockStyle());
     (new QVBoxLayout(&window))->addWidget(stack);
     const QList<VeskToolOptionsBar*> bars = createEveryBar();
     for (VeskToolOptionsBar* bar : bars)
