@@ -2,6 +2,7 @@
 
 #include "StockStyle.h"
 
+#include <support/Input.h>
 #include <support/TestBrowser.h>
 #include <support/ThemedSuite.h>
 
@@ -92,7 +93,9 @@ public:
         // Qt hands some painting to other threads, so the clock is the whole process's.
         const std::clock_t before = std::clock();
         mBar->setValue(mStart + std::min(inTime, mSteps - inTime) * mStep);
-        QCoreApplication::processEvents();
+        // All that the step puts off belongs to its frame: left for the next turn of the loop, it would be timed with
+        // the other view's step.
+        Test::runUntilIdle();
         if (inTimed) {
             mSeconds += double(std::clock() - before) / CLOCKS_PER_SEC;
             ++mFrames;

@@ -1,5 +1,6 @@
 #include <support/Input.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -47,6 +48,15 @@ void turnWheel(QWidget* inWidget, int inNotches, Qt::KeyboardModifiers inModifie
     QWheelEvent event(centre, inWidget->mapToGlobal(centre), {}, {0, inNotches * QWheelEvent::DefaultDeltasPerStep},
                       Qt::NoButton, inModifiers, Qt::NoScrollPhase, false);
     QApplication::sendEvent(inWidget, &event);
+}
+
+void runUntilIdle()
+{
+    QAbstractEventDispatcher* loop = QCoreApplication::eventDispatcher();
+    for (int turn = 0; loop->processEvents(QEventLoop::AllEvents); ++turn) {
+        if (turn == 100'000)
+            qFatal("The event loop never runs out of work");
+    }
 }
 
 } // namespace Test

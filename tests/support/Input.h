@@ -23,4 +23,8 @@ void dragMouse(QWidget* inWidget, QPoint inFrom, QPoint inTo, Qt::KeyboardModifi
 /// Turns the wheel over a widget's centre; positive notches turn it away from the user.
 void turnWheel(QWidget* inWidget, int inNotches, Qt::KeyboardModifiers inModifiers = {});
 
+/// Runs the event loop, without waiting, until it has nothing left to do. A single turn leaves for the next one what
+/// is posted while it runs: a second paint, a layout put off, a queued call.
+void runUntilIdle();
+
 } // namespace Test
