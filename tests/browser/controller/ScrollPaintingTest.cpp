@@ -56,6 +56,28 @@ QRect differenceBetween(const QImage& inOne, const QImage& inOther)
     return difference;
 }
 
+/// Counts the paints that a widget gets while it lives.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter(QWidget* ioWidget, int& outPaints)
+        : mPaints(outPaints)
+    {
+        ioWidget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* inEvent) override
+    {
+        if (inEvent->type() == QEvent::Paint)
+            ++mPaints;
+        return false;
+    }
+
+private:
+    int& mPaints;
+};
+
 /// A browser in a window, whose every frame on screen must be the one that painting it whole gives.
 struct Window
 {
@@ -184,6 +206,53 @@ private Q_SLOTS:
             if (const QString fault = window.faultAfter(QString(" scrolling to %1").arg(bar->value()));
                 !fault.isEmpty())
                 QFAIL(qPrintable(fault));
+        }
+    }
+
+    /// A scroll step is one frame. With the pointer resting on the view, steps bring other cells under it now and
+    /// then, and what that changes is painted with the frame, not once more after it.
+    void eachScrollStepIsPaintedOnce_data()
+    {
+        QTest::addColumn<GridMode>("gridMode");
+        QTest::addColumn<VeskBrowserCellStyle>("style");
+
+        QTest::newRow("square cells") << GridMode::VerticalGrid << VeskBrowserCellStyle::Square;
+        QTest::newRow("rectangle cells") << GridMode::VerticalGrid << VeskBrowserCellStyle::Rectangle;
+        QTest::newRow("strip") << GridMode::HorizontalStrip << VeskBrowserCellStyle::Square;
+    }
+
+    void eachScrollStepIsPaintedOnce()
+    {
+        QFETCH(GridMode, gridMode);
+        QFETCH(VeskBrowserCellStyle, style);
+
+        Window window(gridMode, style);
+        QWidget* port = window.browser.view.viewport();
+        QScrollBar* bar = window.browser.bar();
+        const BrowserItem* cell = window.browser.controller.usedCells().front();
+        const int length = int(gridMode == GridMode::HorizontalStrip ? cell->size().width() : cell->size().height());
+        int paints = 0;
+        PaintCounter counter(port, paints);
+        for (const QPoint pointer : {port->rect().center(), QPoint(10, 10)}) {
+            QCursor::setPos(port->mapToGlobal(pointer));
+            bar->setValue(bar->maximum() / 2);
+            window.browser.model.deliver();
+            QVERIFY(window.faultAfter(" scrolling").isEmpty());
+
+            constexpr int kStep = 13;
+            for (int step = 0; step < 3 * length / kStep; ++step) {
+                bar->setValue(bar->value() + kStep);
+                // What the timers do once scrolling has paused is not part of a frame.
+                window.browser.controller.stopAllTimers();
+                paints = 0;
+                Test::runUntilIdle();
+                QVERIFY2(paints == 1, qPrintable(QString("%1 paints at %2 with the pointer at (%3, %4)")
+                                                     .arg(paints)
+                                                     .arg(bar->value())
+                                                     .arg(pointer.x())
+                                                     .arg(pointer.y())));
+            }
+            QVERIFY(window.faultAfter(" the last step").isEmpty());
         }
     }
 

@@ -814,7 +814,6 @@ protected:
 
 private:
     friend class VeskBrowserGridKeyList;
-    friend class VeskBrowserGraphicsScene;
 
     /// A hidden view's viewport narrower than this is taken for one that has not been given its size yet.
     static constexpr int kMinimumViewportWidth = 200;
