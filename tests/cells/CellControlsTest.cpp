@@ -1,5 +1,6 @@
 #include "CellInGrid.h"
 
+#include <support/Input.h>
 #include <support/Pixels.h>
 #include <support/ThemedSuite.h>
 
@@ -8,10 +9,13 @@
 #include <vxwidgets/cells/elements/BItemLikeControls.h>
 #include <vxwidgets/cells/elements/BItemRatingControl.h>
 #include <vxwidgets/cells/elements/BItemText.h>
+#include <vxwidgets/cells/elements/BItemWidget.h>
 #include <vxwidgets/theme/VeskColorLabelColors.h>
 #include <vxwidgets/theme/VeskFont.h>
 
 #include <QApplication>
+#include <QGraphicsLinearLayout>
+#include <QGraphicsScene>
 #include <QMenu>
 
 namespace {
@@ -29,6 +33,21 @@ void offerLabels(QList<std::pair<QString, QString>>& outEntries, QList<QKeySeque
     outShortcuts = {QKeySequence(Qt::Key_6)};
     outColors = {{"Teal", kTeal}, {"Olive", Qt::darkYellow}};
 }
+
+/// A part that counts the geometries its layout gives it.
+class CountedPart : public BItemWidget
+{
+public:
+    CountedPart() { setMinimumSize(20, 20); }
+
+    void setGeometry(const QRectF& inRect) override
+    {
+        ++placings;
+        BItemWidget::setGeometry(inRect);
+    }
+
+    int placings = 0;
+};
 
 /// Has the function run on the menu that is about to open, and closes it.
 void whenMenuOpens(std::function<void(QMenu*)> inUse)
@@ -296,6 +315,40 @@ private Q_SLOTS:
 
         slot.initialize(VeskBrowserLabelType::None, VisibleType::OnHover);
         QVERIFY(slot.childItems().isEmpty() && !slot.isVisible());
+    }
+
+    /// A cell leaves the scene when it scrolls away and comes back laid out for another photo. The scene then polishes
+    /// its parts again and tells each that it is shown, which it has been all along: that is no reason to lay the cell
+    /// out once more. A part that really comes into view still gets its room.
+    void aPartThatComesBackIntoTheSceneIsNotLaidOutAgain()
+    {
+        QGraphicsScene scene;
+        QGraphicsWidget cell;
+        auto* layout = new QGraphicsLinearLayout(&cell);
+        auto* first = new CountedPart;
+        auto* second = new CountedPart;
+        layout->addItem(first);
+        layout->addItem(second);
+        cell.resize(200, 40);
+        scene.addItem(&cell);
+        Test::runUntilIdle();
+        QVERIFY(first->geometry().width() > 20);
+
+        scene.removeItem(&cell);
+        scene.addItem(&cell);
+        layout->invalidate();
+        layout->activate();
+        first->placings = 0;
+        Test::runUntilIdle();
+        QCOMPARE(first->placings, 0);
+
+        second->hide();
+        Test::runUntilIdle();
+        QCOMPARE(first->geometry().width(), layout->contentsRect().width());
+        second->show();
+        Test::runUntilIdle();
+        QVERIFY(second->geometry().width() > 20);
+        QCOMPARE(first->geometry().width(), second->geometry().width());
     }
 
     void slotShowsItsControls_data()

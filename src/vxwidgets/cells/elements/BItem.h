@@ -6,7 +6,7 @@ class BrowserItem;
 class QPainter;
 class QSizeF;
 
-/// What every control inside a browser cell mixes in, after QGraphicsWidget: its tie to the cell.
+/// What every control inside a browser cell mixes in, after BItemWidget: its tie to the cell.
 class VXWIDGETS_EXPORT BItem
 {
 public:

@@ -54,7 +54,7 @@ void BItemDynamicWidget::build()
         break;
     case VeskBrowserLabelType::Rating:
         append(mRating = new BItemRatingControl(mItem));
-        append(mSpacer = new QGraphicsWidget);
+        append(mSpacer = new BItemWidget);
         mSpacer->setFlag(ItemHasNoContents);
         mSpacer->setMinimumWidth(kGapAfterStars);
         mSpacer->setMaximumWidth(kGapAfterStars);

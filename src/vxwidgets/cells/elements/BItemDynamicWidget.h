@@ -3,9 +3,8 @@
 #include <vxwidgets/VXWidgetsExport.h>
 #include <vxwidgets/browser/VeskBrowserKinds.h>
 #include <vxwidgets/cells/elements/BItemLabelOptions.h>
+#include <vxwidgets/cells/elements/BItemWidget.h>
 #include <vxwidgets/cells/theme/VeskBrowserTheme.h>
-
-#include <QGraphicsWidget>
 
 class BItemColor;
 class BItemLabelControl2;
@@ -18,7 +17,7 @@ struct BItemMetadataParams;
 
 /// One label slot of a cell. The cell's theme says what it holds (the stars and the colour label, the like button, or a
 /// text) and when that shows.
-class VXWIDGETS_EXPORT BItemDynamicWidget : public QGraphicsWidget
+class VXWIDGETS_EXPORT BItemDynamicWidget : public BItemWidget
 {
 public:
     BItemDynamicWidget();

@@ -15,7 +15,7 @@ constexpr QSizeF kMargin(1, 1);
 } // namespace
 
 BItemIconControl::BItemIconControl(BrowserItem* inItem, QGraphicsItem* inParent)
-    : QGraphicsWidget(inParent)
+    : BItemWidget(inParent)
     , BItem(inItem)
 {
     setObjectName(QStringLiteral("BItemIconControl"));

@@ -3,11 +3,10 @@
 #include <vxcore/catalogue/VXExploreKey.h>
 #include <vxwidgets/browser/BrowserIconCode.h>
 #include <vxwidgets/cells/elements/BItem.h>
-
-#include <QGraphicsWidget>
+#include <vxwidgets/cells/elements/BItemWidget.h>
 
 /// A clickable icon in a cell, such as a check mark: one of the controller's badge images.
-class VXWIDGETS_EXPORT BItemIconControl : public QGraphicsWidget, public BItem
+class VXWIDGETS_EXPORT BItemIconControl : public BItemWidget, public BItem
 {
     Q_OBJECT
 

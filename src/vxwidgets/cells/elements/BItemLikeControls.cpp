@@ -60,7 +60,7 @@ void BItemLikeState::requestNext(BrowserItem* inItem)
 }
 
 BItemUserFlagControl::BItemUserFlagControl(BrowserItem* inItem, QGraphicsItem* inParent)
-    : QGraphicsWidget(inParent)
+    : BItemWidget(inParent)
     , BItem(inItem)
     , mLike(addButton<BItemIconControl>(inItem, this, "BItemUserFlagControl::mLike"))
     , mClear(addButton<BItemIconControl>(inItem, this, "BItemUserFlagControl::mClear"))
@@ -156,7 +156,7 @@ void BItemLikeControl2::applyFont()
 }
 
 BItemLikeDualControl::BItemLikeDualControl(BrowserItem* inItem, QGraphicsItem* inParent)
-    : QGraphicsWidget(inParent)
+    : BItemWidget(inParent)
     , BItem(inItem)
     , mHeart(addButton<BItemIconControl>(inItem, this, "BItemLikeDualControl::mHeart"))
     , mDislike(addButton<BItemIconControl>(inItem, this, "BItemLikeDualControl::mDislike"))
@@ -201,7 +201,7 @@ void BItemLikeDualControl::showState()
 }
 
 BItemLikeDualControl2::BItemLikeDualControl2(BrowserItem* inItem, QGraphicsItem* inParent)
-    : QGraphicsWidget(inParent)
+    : BItemWidget(inParent)
     , BItem(inItem)
     , mHeart(addButton<BItemTextButton>(inItem, this, "BItemLikeDualControl2::mHeart"))
     , mDislike(addButton<BItemTextButton>(inItem, this, "BItemLikeDualControl2::mDislike"))

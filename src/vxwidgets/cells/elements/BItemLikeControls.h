@@ -3,6 +3,7 @@
 #include <vxwidgets/cells/elements/BItemIconControl.h>
 #include <vxwidgets/cells/elements/BItemMetadataParams.h>
 #include <vxwidgets/cells/elements/BItemTextButton.h>
+#include <vxwidgets/cells/elements/BItemWidget.h>
 
 // The controls with which a photo is liked or disliked on its cell. The library's cells use BItemLikeControl2; the
 // others are for cell kinds of the host's.
@@ -34,7 +35,7 @@ private:
 };
 
 /// Three icons: like, clear and dislike.
-class VXWIDGETS_EXPORT BItemUserFlagControl : public QGraphicsWidget, public BItem, public BItemLikeState
+class VXWIDGETS_EXPORT BItemUserFlagControl : public BItemWidget, public BItem, public BItemLikeState
 {
     Q_OBJECT
 
@@ -98,7 +99,7 @@ private:
 };
 
 /// Two icons, a heart and a dislike mark, each of which toggles.
-class VXWIDGETS_EXPORT BItemLikeDualControl : public QGraphicsWidget, public BItem, public BItemLikeState
+class VXWIDGETS_EXPORT BItemLikeDualControl : public BItemWidget, public BItem, public BItemLikeState
 {
     Q_OBJECT
 
@@ -122,7 +123,7 @@ private:
 };
 
 /// Two glyphs, a heart and a cross, each of which toggles.
-class VXWIDGETS_EXPORT BItemLikeDualControl2 : public QGraphicsWidget, public BItem, public BItemLikeState
+class VXWIDGETS_EXPORT BItemLikeDualControl2 : public BItemWidget, public BItem, public BItemLikeState
 {
     Q_OBJECT
 

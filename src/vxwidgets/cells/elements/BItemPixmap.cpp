@@ -52,7 +52,7 @@ QRectF shrunk(const QRectF& inRect, qreal inBy)
 } // namespace
 
 BItemPixmap::BItemPixmap(BrowserItem* inItem, QGraphicsItem* inParent)
-    : QGraphicsWidget(inParent)
+    : BItemWidget(inParent)
     , BItem(inItem)
     , mBadges(std::make_unique<VeskBadgeDecorator>(inItem))
 {

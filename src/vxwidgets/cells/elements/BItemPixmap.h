@@ -4,8 +4,8 @@
 #include <vxwidgets/cells/elements/BItem.h>
 #include <vxwidgets/cells/elements/BItemMetadataParams.h>
 #include <vxwidgets/cells/elements/BItemStackBox.h>
+#include <vxwidgets/cells/elements/BItemWidget.h>
 
-#include <QGraphicsWidget>
 #include <QImage>
 #include <QStaticText>
 
@@ -17,7 +17,7 @@ class VeskBrowserController;
 
 /// The thumbnail of a cell, fitted and centred, with all that lies on top of it: the selection frame, badges, a video's
 /// duration, the stack box and the marks of culling. It takes clicks on the last two and leaves all others to the cell.
-class VXWIDGETS_EXPORT BItemPixmap : public QGraphicsWidget, public BItem
+class VXWIDGETS_EXPORT BItemPixmap : public BItemWidget, public BItem
 {
     Q_OBJECT
 

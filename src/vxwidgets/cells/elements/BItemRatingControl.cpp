@@ -5,7 +5,7 @@
 #include <vxwidgets/cells/elements/BItemTextButton.h>
 
 BItemRatingControl::BItemRatingControl(BrowserItem* inItem, QGraphicsItem* inParent)
-    : QGraphicsWidget(inParent)
+    : BItemWidget(inParent)
     , BItem(inItem)
 {
     setFlag(ItemHasNoContents);

@@ -2,8 +2,7 @@
 
 #include <vxcore/catalogue/VXExploreKey.h>
 #include <vxwidgets/cells/elements/BItem.h>
-
-#include <QGraphicsWidget>
+#include <vxwidgets/cells/elements/BItemWidget.h>
 
 #include <array>
 
@@ -11,7 +10,7 @@ class BItemColor;
 class BItemTextButton;
 
 /// The five stars of a cell. A click only asks for a rating: the stars change when the new metadata comes back.
-class VXWIDGETS_EXPORT BItemRatingControl : public QGraphicsWidget, public BItem
+class VXWIDGETS_EXPORT BItemRatingControl : public BItemWidget, public BItem
 {
     Q_OBJECT
 

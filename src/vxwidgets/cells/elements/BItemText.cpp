@@ -55,7 +55,7 @@ QPoint alignedOrigin(const QSizeF& inSize, const QSizeF& inRoom, int inFlags)
 } // namespace
 
 BItemText::BItemText(BrowserItem* inItem, QGraphicsItem* inParent)
-    : QGraphicsWidget(inParent)
+    : BItemWidget(inParent)
     , BItem(inItem)
 {
     mLaidOut.setTextFormat(Qt::PlainText);

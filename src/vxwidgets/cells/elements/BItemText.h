@@ -3,13 +3,13 @@
 #include <vxwidgets/browser/VeskBrowserKinds.h>
 #include <vxwidgets/cells/elements/BItem.h>
 #include <vxwidgets/cells/elements/BItemColor.h>
+#include <vxwidgets/cells/elements/BItemWidget.h>
 
-#include <QGraphicsWidget>
 #include <QStaticText>
 
 /// One line of text in a cell, to begin with the item's name. It is elided in the middle when it is too long, and gives
 /// up its room when the cell is too small for it.
-class VXWIDGETS_EXPORT BItemText : public QGraphicsWidget, public BItem
+class VXWIDGETS_EXPORT BItemText : public BItemWidget, public BItem
 {
 public:
     explicit BItemText(BrowserItem* inItem, QGraphicsItem* inParent = nullptr);

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 BItemTextButton::BItemTextButton(BrowserItem* inItem, QGraphicsItem* inParent)
-    : QGraphicsWidget(inParent)
+    : BItemWidget(inParent)
     , BItem(inItem)
 {
     // Asking for the context menu must not rate or rotate a photo.

@@ -2,9 +2,9 @@
 
 #include <vxwidgets/cells/elements/BItem.h>
 #include <vxwidgets/cells/elements/BItemColor.h>
+#include <vxwidgets/cells/elements/BItemWidget.h>
 
 #include <QFont>
-#include <QGraphicsWidget>
 #include <QPixmap>
 #include <QVariant>
 
@@ -12,7 +12,7 @@
 ///
 /// Few fonts have all of the symbols named here, so the library draws them itself, as large as the button's font would.
 /// Any other text is drawn in that font.
-class VXWIDGETS_EXPORT BItemTextButton : public QGraphicsWidget, public BItem
+class VXWIDGETS_EXPORT BItemTextButton : public BItemWidget, public BItem
 {
     Q_OBJECT
 

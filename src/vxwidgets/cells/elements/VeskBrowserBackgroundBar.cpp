@@ -5,7 +5,7 @@
 #include <QPainter>
 
 VeskBrowserBackgroundBar::VeskBrowserBackgroundBar(QGraphicsItem* inParent)
-    : QGraphicsWidget(inParent)
+    : BItemWidget(inParent)
 {
 }
 

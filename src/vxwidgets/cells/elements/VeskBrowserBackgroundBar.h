@@ -1,11 +1,10 @@
 #pragma once
 
 #include <vxwidgets/VXWidgetsExport.h>
-
-#include <QGraphicsWidget>
+#include <vxwidgets/cells/elements/BItemWidget.h>
 
 /// A dark, translucent band. Put it behind text or controls that lie on top of a thumbnail, to keep them legible.
-class VXWIDGETS_EXPORT VeskBrowserBackgroundBar : public QGraphicsWidget
+class VXWIDGETS_EXPORT VeskBrowserBackgroundBar : public BItemWidget
 {
     Q_OBJECT
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <vxwidgets/VXWidgetsExport.h>
+#include <vxwidgets/cells/elements/BItemWidget.h>
 
-#include <QGraphicsWidget>
 #include <QMarginsF>
 
 class QGraphicsLinearLayout;
 
 /// An invisible holder of controls along the top or the bottom of a cell, which leaves the cell's layout when the cell
 /// is too small for it. A kind gets one from VeskCellKind::addBar().
-class VXWIDGETS_EXPORT VeskCellBar : public QGraphicsWidget
+class VXWIDGETS_EXPORT VeskCellBar : public BItemWidget
 {
 public:
     enum class Edge { Top, Bottom };

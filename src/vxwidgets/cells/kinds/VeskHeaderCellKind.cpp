@@ -1,12 +1,13 @@
 #include <vxwidgets/cells/kinds/VeskHeaderCellKind.h>
 
 #include <vxcore/platform/VXDpiUtils.h>
+#include <vxwidgets/cells/elements/BItemWidget.h>
 #include <vxwidgets/theme/VeskFont.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 
 #include <QPainter>
 
-class VeskHeaderCellKind::TextWidgetPrivate : public QGraphicsWidget
+class VeskHeaderCellKind::TextWidgetPrivate : public BItemWidget
 {
 public:
     explicit TextWidgetPrivate(const VeskHeaderCellKind& inKind)

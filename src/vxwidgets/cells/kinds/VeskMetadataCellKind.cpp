@@ -2,6 +2,7 @@
 
 #include <vxwidgets/cells/elements/BItemDynamicWidget.h>
 #include <vxwidgets/cells/elements/BItemTextButton.h>
+#include <vxwidgets/cells/elements/BItemWidget.h>
 #include <vxwidgets/cells/theme/VeskBrowserThemeFactory.h>
 
 #include <QGraphicsLinearLayout>
@@ -32,7 +33,7 @@ void VeskMetadataCellKind::addTopBar()
     mTopBar = addBar(VeskCellBar::Edge::Top);
     mTopBar->makeRow(0, {});
 
-    mSpacer = new QGraphicsWidget;
+    mSpacer = new BItemWidget;
     mSpacer->setFlag(QGraphicsItem::ItemHasNoContents);
     mSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 

@@ -3,6 +3,7 @@
 #include <vxwidgets/browser/controller/VeskBrowserController.h>
 #include <vxwidgets/cells/elements/BItemPixmap.h>
 #include <vxwidgets/cells/elements/BItemText.h>
+#include <vxwidgets/cells/elements/BItemWidget.h>
 #include <vxwidgets/theme/VXWidgetsImages.h>
 
 #include <QGraphicsLinearLayout>
@@ -78,7 +79,7 @@ void VeskPresetBrowserItem::init(VeskBrowserModelItem*)
 
 QGraphicsWidget* VeskPresetBrowserItem::addPictureArea()
 {
-    auto* area = new QGraphicsWidget(mBrowserItem);
+    auto* area = new BItemWidget(mBrowserItem);
     area->setMinimumSize(80, 65);
     addPart(area);
     return area;

@@ -4,6 +4,7 @@
 #include <vxwidgets/browser/controller/VeskBrowserController.h>
 #include <vxwidgets/cells/elements/BItemPixmap.h>
 #include <vxwidgets/cells/elements/BItemText.h>
+#include <vxwidgets/cells/elements/BItemWidget.h>
 #include <vxwidgets/cells/theme/VeskBrowserThemeFactory.h>
 #include <vxwidgets/theme/VeskFont.h>
 
@@ -38,7 +39,7 @@ void VeskSquareFolderBrowserItem::init(VeskBrowserModelItem*)
 {
     fillToEdges();
 
-    mImageArea = new QGraphicsWidget;
+    mImageArea = new BItemWidget;
     mImageArea->setFlag(QGraphicsItem::ItemHasNoContents);
     mImageArea->setMinimumSize(80, 65);
     mImageArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
