@@ -78,6 +78,17 @@ private:
     int& mPaints;
 };
 
+/// The layouts whose scrolling is checked frame by frame: both grids of cells, and the strip.
+void addGridsAndStrip()
+{
+    QTest::addColumn<GridMode>("gridMode");
+    QTest::addColumn<VeskBrowserCellStyle>("style");
+
+    QTest::newRow("square cells") << GridMode::VerticalGrid << VeskBrowserCellStyle::Square;
+    QTest::newRow("rectangle cells") << GridMode::VerticalGrid << VeskBrowserCellStyle::Rectangle;
+    QTest::newRow("strip") << GridMode::HorizontalStrip << VeskBrowserCellStyle::Square;
+}
+
 /// A browser in a window, whose every frame on screen must be the one that painting it whole gives.
 struct Window
 {
@@ -103,6 +114,13 @@ struct Window
         return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
     QImage paintedWhole() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    /// How far a cell reaches along the direction of scrolling.
+    int cellLength() const
+    {
+        const QSizeF size = browser.controller.usedCells().front()->size();
+        return int(browser.controller.isHorizontalScroll() ? size.width() : size.height());
+    }
 
     /// Waits for what is queued to be painted, and says where and after what the frame still differs from a whole
     /// paint; empty when it doesn't. A frame that went wrong stays wrong, so the wait is only long for a loaded
@@ -177,15 +195,7 @@ private Q_SLOTS:
     /// A cell's parts may sit between device pixels, and the band that comes into view, like the view itself, may end
     /// at any row or column of them. Scrolling a pixel at a time, a cell and its gap each way, brings every part of a
     /// cell to both edges of the view.
-    void framesWhileScrollingAPixelAtATimeAreThoseOfAWholePaint_data()
-    {
-        QTest::addColumn<GridMode>("gridMode");
-        QTest::addColumn<VeskBrowserCellStyle>("style");
-
-        QTest::newRow("square cells") << GridMode::VerticalGrid << VeskBrowserCellStyle::Square;
-        QTest::newRow("rectangle cells") << GridMode::VerticalGrid << VeskBrowserCellStyle::Rectangle;
-        QTest::newRow("strip") << GridMode::HorizontalStrip << VeskBrowserCellStyle::Square;
-    }
+    void framesWhileScrollingAPixelAtATimeAreThoseOfAWholePaint_data() { addGridsAndStrip(); }
 
     void framesWhileScrollingAPixelAtATimeAreThoseOfAWholePaint()
     {
@@ -194,10 +204,8 @@ private Q_SLOTS:
 
         Window window(gridMode, style);
         QScrollBar* bar = window.browser.bar();
-        const BrowserItem* cell = window.browser.controller.usedCells().front();
         // A pixel more, for a step across a gap may move the cells by two.
-        const int length = int(gridMode == GridMode::HorizontalStrip ? cell->size().width() : cell->size().height())
-                           + window.browser.controller.mCellSpacing + 1;
+        const int length = window.cellLength() + window.browser.controller.mCellSpacing + 1;
         bar->setValue(bar->maximum() / 2);
         for (int step = -1; step < 2 * length; ++step) {
             if (step >= 0)
@@ -211,15 +219,7 @@ private Q_SLOTS:
 
     /// A scroll step is one frame. With the pointer resting on the view, steps bring other cells under it now and
     /// then, and what that changes is painted with the frame, not once more after it.
-    void eachScrollStepIsPaintedOnce_data()
-    {
-        QTest::addColumn<GridMode>("gridMode");
-        QTest::addColumn<VeskBrowserCellStyle>("style");
-
-        QTest::newRow("square cells") << GridMode::VerticalGrid << VeskBrowserCellStyle::Square;
-        QTest::newRow("rectangle cells") << GridMode::VerticalGrid << VeskBrowserCellStyle::Rectangle;
-        QTest::newRow("strip") << GridMode::HorizontalStrip << VeskBrowserCellStyle::Square;
-    }
+    void eachScrollStepIsPaintedOnce_data() { addGridsAndStrip(); }
 
     void eachScrollStepIsPaintedOnce()
     {
@@ -229,8 +229,7 @@ private Q_SLOTS:
         Window window(gridMode, style);
         QWidget* port = window.browser.view.viewport();
         QScrollBar* bar = window.browser.bar();
-        const BrowserItem* cell = window.browser.controller.usedCells().front();
-        const int length = int(gridMode == GridMode::HorizontalStrip ? cell->size().width() : cell->size().height());
+        const int length = window.cellLength();
         int paints = 0;
         PaintCounter counter(port, paints);
         for (const QPoint pointer : {port->rect().center(), QPoint(10, 10)}) {
