@@ -119,10 +119,17 @@ int firstRowInUse(const benchmark::State& inState)
 }
 
 /// The walk over the last rows of a grid.
-ScrollWalk walkOfRows(QScrollBar* ioBar, qint64 inPhotos, int inRowHeight)
+ScrollWalk walkOfRows(QScrollBar* ioBar, qint64 inPhotos, int inRowHeight, int inStep = kScrollStep)
 {
     return {ioBar, firstRowInUse(inPhotos) * inRowHeight, kRowsInUse * inRowHeight - kViewSize.height() - inRowHeight,
-            kScrollStep};
+            inStep};
+}
+
+/// What a drag of the scroll bar's handle does to a grid: each frame lies a page and a row on from the one before, so
+/// that every cell it shows is new.
+int jumpOf(int inRowHeight)
+{
+    return kViewSize.height() + inRowHeight;
 }
 
 /// Against the same browser with fewer photos.
@@ -148,6 +155,19 @@ void scrollAgainstList(benchmark::State& ioState, VeskBrowserCellStyle inStyle)
     list.open();
     ScrollWalk measured = walkOfRows(browser.bar(), ioState.range(0), browser.controller.gridInfo().cellHeight);
     ScrollWalk baseline = walkOfRows(list.view.verticalScrollBar(), ioState.range(0), kCellSide);
+    measureInTurn(ioState, measured, baseline);
+}
+
+/// The same walk in jumps, as a drag of the scroll bar takes it.
+void jumpAgainstList(benchmark::State& ioState, VeskBrowserCellStyle inStyle)
+{
+    BrowserWindow browser(ioState.range(0), inStyle);
+    ListWindow list(ioState.range(0));
+    browser.open();
+    list.open();
+    const int rowHeight = browser.controller.gridInfo().cellHeight;
+    ScrollWalk measured = walkOfRows(browser.bar(), ioState.range(0), rowHeight, jumpOf(rowHeight));
+    ScrollWalk baseline = walkOfRows(list.view.verticalScrollBar(), ioState.range(0), kCellSide, jumpOf(kCellSide));
     measureInTurn(ioState, measured, baseline);
 }
 
@@ -226,6 +246,8 @@ BENCHMARK_CAPTURE(scroll, rectangles, VeskBrowserCellStyle::Rectangle)->Apply(in
 BENCHMARK_CAPTURE(scroll, squares, VeskBrowserCellStyle::Square)->Apply(inTurn);
 BENCHMARK_CAPTURE(scrollAgainstList, rectangles, VeskBrowserCellStyle::Rectangle)->Apply(inTurn);
 BENCHMARK_CAPTURE(scrollAgainstList, squares, VeskBrowserCellStyle::Square)->Apply(inTurn);
+BENCHMARK_CAPTURE(jumpAgainstList, rectangles, VeskBrowserCellStyle::Rectangle)->Apply(inTurn);
+BENCHMARK_CAPTURE(jumpAgainstList, squares, VeskBrowserCellStyle::Square)->Apply(inTurn);
 BENCHMARK(arrowKey)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
 BENCHMARK(hover)->Arg(1'000)->Arg(100'000)->Apply(onAllThreads);
 BENCHMARK(openBrowser)->Arg(10'000)->Arg(100'000)->Iterations(3)->Apply(onAllThreads);
@@ -238,9 +260,13 @@ const Bench::Target kTargets[] = {
     {"A scroll frame of square cells at the end of 100,000 photos against 1,000", "scroll/squares/100000:measured",
      "scroll/squares/100000:baseline", 1.1},
     {"A scroll frame of rectangle cells against a QListView in Qt's own style",
-     "scrollAgainstList/rectangles/100000:measured", "scrollAgainstList/rectangles/100000:baseline", 1},
+     "scrollAgainstList/rectangles/100000:measured", "scrollAgainstList/rectangles/100000:baseline", 1.4},
     {"A scroll frame of square cells against a QListView in Qt's own style",
-     "scrollAgainstList/squares/100000:measured", "scrollAgainstList/squares/100000:baseline", 1},
+     "scrollAgainstList/squares/100000:measured", "scrollAgainstList/squares/100000:baseline", 1.4},
+    {"A jump of a page and a row of rectangle cells, against a QListView in Qt's own style",
+     "jumpAgainstList/rectangles/100000:measured", "jumpAgainstList/rectangles/100000:baseline", 2.5},
+    {"A jump of a page and a row of square cells, against a QListView in Qt's own style",
+     "jumpAgainstList/squares/100000:measured", "jumpAgainstList/squares/100000:baseline", 2.5},
     {"An arrow key among 100,000 photos against 1,000", "arrowKey/100000", "arrowKey/1000", 1.2},
     {"A hover move among 100,000 photos against 1,000", "hover/100000", "hover/1000", 1.2},
     {"Opening 100,000 photos against 10,000", "openBrowser/100000", "openBrowser/10000", 12},

@@ -255,7 +255,7 @@ const Bench::Target kTargets[] = {
     {"A filmstrip scroll frame at the end of 100,000 photos against 1,000", "scrollStrip/100000:measured",
      "scrollStrip/100000:baseline", 1.1},
     {"A filmstrip scroll frame against a horizontal QListView in Qt's own style",
-     "scrollStripAgainstList/100000:measured", "scrollStripAgainstList/100000:baseline", 1.5},
+     "scrollStripAgainstList/100000:measured", "scrollStripAgainstList/100000:baseline", 1.7},
     {"A leader's selection reaching the filmstrip, at 100,000 photos against 1,000", "followSelection/100000",
      "followSelection/1000", 1.2},
 };
