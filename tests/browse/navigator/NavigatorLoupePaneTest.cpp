@@ -10,6 +10,7 @@
 #include <vxwidgets/panes/panes/VeskPaneBody.h>
 #include <vxwidgets/panes/panes/VeskPaneControlsWidget.h>
 
+#include <QMenu>
 #include <QVBoxLayout>
 
 namespace {

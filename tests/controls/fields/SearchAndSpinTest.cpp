@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QDateTimeEdit>
 #include <QSpinBox>
+#include <QStyleOptionSpinBox>
 #include <QWidgetAction>
 
 namespace {

@@ -11,6 +11,7 @@
 #include <vxwidgets/presets/kvr/VeskKVRCategoryListWidget.h>
 #include <vxwidgets/presets/views/VeskPresetBrowserViewController.h>
 
+#include <QLayout>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QSignalSpy>

@@ -4,6 +4,7 @@
 #include <vxwidgets/presets/kvr/VeskFilterInfoPane.h>
 #include <vxwidgets/theme/VeskFont.h>
 
+#include <QLayout>
 #include <QTest>
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vxwidgets/theme/Forms_p.h>
 #include <vxwidgets/theme/VeskFont.h>
 
+#include <QEvent>
 #include <QScopedValueRollback>
 
 #include <limits>

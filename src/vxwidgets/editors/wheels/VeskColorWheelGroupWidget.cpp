@@ -5,6 +5,7 @@
 #include <vxwidgets/editors/wheels/VeskColorWheelWidget.h>
 #include <vxwidgets/theme/Forms_p.h>
 
+#include <QEvent>
 #include <QLabel>
 
 namespace {

@@ -4,6 +4,8 @@
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskDrawing.h>
 
+#include <QStyleOption>
+
 namespace VeskFocusRing {
 
 bool isShown(const QStyleOption& inOption)
