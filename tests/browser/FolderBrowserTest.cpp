@@ -10,6 +10,7 @@
 #include <vxwidgets/cells/BrowserItem.h>
 
 #include <QColorSpace>
+#include <QDir>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
@@ -259,6 +260,50 @@ private Q_SLOTS:
             QCOMPARE(browser.controller.selectionKeys(), std::vector{browser.key(left)});
         }
         QVERIFY(!browser.controller.canGoBack());
+    }
+
+    void aFolderThatIsGoneEmptiesTheGridAndTellsTheHost_data()
+    {
+        QTest::addColumn<bool>("reloaded");
+        QTest::newRow("the shown folder, reloaded") << true;
+        QTest::newRow("a folder opened from a stale cell") << false;
+    }
+
+    void aFolderThatIsGoneEmptiesTheGridAndTellsTheHost()
+    {
+        QFETCH(bool, reloaded);
+        const Test::PhotoFolder folder;
+        folder.addPhoto("trip/a.png", kOrange);
+        folder.addPhoto("trip/b.png", kTeal);
+        Browser browser(folder);
+        QVERIFY(browser.load());
+        const VXExploreKey trip = browser.key("trip");
+        if (reloaded)
+            browser.controller.openFolder(trip);
+        QCOMPARE(browser.controller.visibleKeys().size(), reloaded ? 2u : 1u);
+        QSignalSpy gone(&browser.controller, &FolderController::folderGone);
+
+        QVERIFY(QDir(folder.path("trip").text()).removeRecursively());
+        if (reloaded)
+            browser.controller.updateForModelChanges();
+        else
+            QTest::mouseDClick(browser.view.viewport(), Qt::LeftButton, {}, Test::centreOf(browser.cell("trip")));
+        QTRY_COMPARE(gone.size(), 1);
+        QCOMPARE(gone.first().first().value<VXExploreKey>(), trip);
+        QCOMPARE(browser.controller.folder(), trip);
+        QVERIFY(browser.controller.visibleKeys().empty());
+        QVERIFY2(browser.view.message().contains("trip"), qPrintable(browser.view.message()));
+
+        // Once it is back, a reload lists it again, and a second loss is told again.
+        folder.addPhoto("trip/c.png", kOrange);
+        browser.controller.updateForModelChanges();
+        QCOMPARE(browser.controller.visibleKeys(), std::vector{browser.key("trip/c.png")});
+        QVERIFY(browser.view.message().isEmpty());
+        QVERIFY(browser.load());
+        QVERIFY(QDir(folder.path("trip").text()).removeRecursively());
+        browser.controller.updateForModelChanges();
+        QTRY_COMPARE(gone.size(), 2);
+        QVERIFY(browser.controller.visibleKeys().empty());
     }
 
     /// The example's leader is what hosts copy, so it must do all that a leader has to: fill the strip as soon as it
