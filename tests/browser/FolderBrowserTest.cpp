@@ -1,5 +1,6 @@
 #include <FolderController.h>
 #include <FolderLeader.h>
+#include <FolderMarks.h>
 #include <FolderModel.h>
 #include <support/PhotoFolder.h>
 #include <support/Pixels.h>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace {
@@ -260,6 +262,36 @@ private Q_SLOTS:
             QCOMPARE(browser.controller.selectionKeys(), std::vector{browser.key(left)});
         }
         QVERIFY(!browser.controller.canGoBack());
+    }
+
+    void marksReachTheCellsOnScreenAndThoseThatComeBack()
+    {
+        const Test::PhotoFolder folder;
+        for (int number = 0; number < 30; ++number)
+            folder.addPhoto(QString("%1.png").arg(number, 2, 10, QChar(u'0')));
+        Browser browser(folder);
+        QVERIFY(browser.load());
+        const auto marks = makeRef<FolderMarks>();
+        BItemMetadataParams kept;
+        kept.cullState = BrowserItemCullRejectStateKept;
+        kept.rating = 4;
+        marks->setMarks(browser.key("00.png"), kept);
+        browser.controller.setMetadataDelegate(marks.get());
+        QCOMPARE(browser.cell("00.png")->getMetadata().cullState, BrowserItemCullRejectStateKept);
+
+        kept.cullState = BrowserItemCullRejectStateRejected;
+        marks->setMarks(browser.key("00.png"), kept);
+        QTRY_COMPARE(browser.cell("00.png")->getMetadata().cullState, BrowserItemCullRejectStateRejected);
+        QCOMPARE(browser.cell("01.png")->getMetadata().cullState, BrowserItemCullRejectStateNone);
+
+        QScrollBar* bar = browser.controller.scrollbar();
+        bar->setValue(bar->maximum());
+        QVERIFY(!browser.cell("00.png"));
+        bar->setValue(0);
+        QCOMPARE(browser.cell("00.png")->getMetadata().cullState, BrowserItemCullRejectStateRejected);
+        QCOMPARE(browser.cell("00.png")->getMetadata().rating, 4);
+        browser.controller.setMetadataDelegate(nullptr);
+        QCOMPARE(marks->RefCount(), 1);
     }
 
     void aFolderThatIsGoneEmptiesTheGridAndTellsTheHost_data()
