@@ -31,6 +31,7 @@ FolderController::FolderController(int inColumns, VeskGraphicsView* inView, Fold
     });
 
     connect(this, &FolderController::folderOpenedSignal, this, &FolderController::openFolder);
+    connect(inModel, &FolderModel::folderGone, this, &FolderController::showFolderGone);
     connect(inView, &VeskGraphicsView::doubleClickedItemPos, this, &FolderController::openFolderAt);
 
     activate();
@@ -96,6 +97,15 @@ void FolderController::openFolderAt(QPoint inViewPosition)
 {
     if (const BrowserItem* cell = getItemAtPosition(inViewPosition); cell && cell->isContainer())
         openFolder(VXExploreKey(cell->getCacheKey()));
+}
+
+/// A reload that gets a message in place of a listing keeps the cells it had, which here would be those of files that
+/// are gone. Listing the folder again puts the message in their place.
+void FolderController::showFolderGone(const VXExploreKey& inFolder)
+{
+    if (inFolder == folder())
+        reinitGrid();
+    Q_EMIT folderGone(inFolder);
 }
 
 void FolderController::goBack()

@@ -31,6 +31,9 @@ public:
 Q_SIGNALS:
     void folderChanged();
     void folderRefused(VXExploreKey inFolder);
+    /// The folder shown, or one just opened, is no longer on disk. The grid is empty and says so; go back, or open
+    /// another folder.
+    void folderGone(VXExploreKey inFolder);
 
 protected:
     void updatePositions(bool inSnapToRow) override;
@@ -38,6 +41,7 @@ protected:
 
 private:
     void openFolderAt(QPoint inViewPosition);
+    void showFolderGone(const VXExploreKey& inFolder);
 
     FolderModel* const mFolderModel;
 };

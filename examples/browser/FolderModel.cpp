@@ -6,11 +6,13 @@
 #include <vxwidgets/theme/VeskFont.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -140,12 +142,16 @@ VXPreviewSubscription FolderModel::subscribe()
 }
 
 VXErrorStatus FolderModel::createScene(VeskBrowserController*, const VXExploreKey& inFolder,
-                                       const t_SceneParams& inParams, VeskBrowserControllerScene*& outScene, QString&,
-                                       bool)
+                                       const t_SceneParams& inParams, VeskBrowserControllerScene*& outScene,
+                                       QString& outMessage, bool)
 {
     if (!servicesRunning())
         return kVXErrorServiceUnavailable;
-    const VXQtPath path = getObjectPathByID(inFolder.isValid() ? inFolder : mFolder);
+    const VXExploreKey asked = inFolder.isValid() ? inFolder : mFolder;
+    const VXQtPath path = getObjectPathByID(asked);
+    // The catalogue still knows a folder that was removed or renamed, but it can no longer be read.
+    if (!path.isEmpty() && !QFileInfo(path.text()).isDir())
+        return answerGone(asked, path, inParams, outScene, outMessage);
     VXExploreKey folder;
     if (const VXErrorStatus status = mCatalogue->scan(path, {}, 0, nullptr, folder))
         return status;
@@ -156,10 +162,27 @@ VXErrorStatus FolderModel::createScene(VeskBrowserController*, const VXExploreKe
         contents = filtered(*contents);
 
     mFolder = folder;
+    mGone = {};
     mContents = contents;
     mCovers.clear();
     mUnreadable.clear();
     return createStandardizedScene(inParams, contents.get(), outScene);
+}
+
+VXErrorStatus FolderModel::answerGone(const VXExploreKey& inFolder, const VXQtPath& inPath,
+                                      const t_SceneParams& inParams, VeskBrowserControllerScene*& outScene,
+                                      QString& outMessage)
+{
+    outMessage = tr("The folder '%1' is no longer there.").arg(inPath.filename());
+    // A reload tries the same folder again, so that it shows once it is back.
+    mFolder = inFolder;
+    mContents = makeRef<VXExploreResultView>(VXExploreResultView::Items{});
+    if (std::exchange(mGone, inFolder) != inFolder) {
+        // The controller is in the middle of a listing, which a host that goes elsewhere at once would disturb.
+        QMetaObject::invokeMethod(
+            this, [this, inFolder] { Q_EMIT folderGone(inFolder); }, Qt::QueuedConnection);
+    }
+    return createStandardizedScene(inParams, mContents.get(), outScene);
 }
 
 VXQtPath FolderModel::getObjectPathByID(const VXExploreKey& inKey)
@@ -296,3 +319,5 @@ void FolderModel::clearThumbnailProcessing()
         mPreviews->clearProcessingByClient(mSubscription.clientID());
     mRequests.clear();
 }
+
+#include "moc_FolderModel.cpp"

@@ -17,6 +17,8 @@
 /// It lives on the GUI thread and needs no lock: the service's results come to it through the event queue.
 class FolderModel : public VeskBrowserModel
 {
+    Q_OBJECT
+
 public:
     /// Given a photo, it shows that photo's folder.
     explicit FolderModel(const QString& inRootFolder, QObject* inParent = nullptr);
@@ -40,7 +42,8 @@ public:
     bool servicesRunning() const { return mCatalogue && mPreviews; }
 
     using VeskBrowserModel::createScene;
-    /// An empty key stands for the folder that was listed last. kVXErrorServiceUnavailable without its services.
+    /// An empty key stands for the folder that was listed last. kVXErrorServiceUnavailable without its services. A
+    /// folder that is no longer on disk gives no items and a message to show in their place, and folderGone() once.
     VXErrorStatus createScene(VeskBrowserController*, const VXExploreKey& inFolder, const t_SceneParams& inParams,
                               VeskBrowserControllerScene*& outScene, QString&, bool) override;
 
@@ -59,7 +62,14 @@ public:
     void invalidateFullThumbnail(const VXExploreKey& inKey) override;
     void clearThumbnailProcessing() override;
 
+Q_SIGNALS:
+    /// The folder was asked for but is gone from the disk. It comes after the listing that found it so, through the
+    /// event queue, and only once until the folder has been listed again.
+    void folderGone(VXExploreKey inFolder);
+
 private:
+    VXErrorStatus answerGone(const VXExploreKey& inFolder, const VXQtPath& inPath, const t_SceneParams& inParams,
+                             VeskBrowserControllerScene*& outScene, QString& outMessage);
     /// The best picture at hand, which may be none. Orders the right one if this is not it.
     QImage thumbnail(const VXExploreKey& inKey, const QSize& inSize, const QString& inProfile);
     void request(const VXExploreKey& inKey, const QSize& inSize, const QString& inProfile);
@@ -74,6 +84,8 @@ private:
     const VXRef<VeskBrowserCache> mThumbnails = makeRef<VeskBrowserCache>();
     VXExploreKey mRoot;
     VXExploreKey mFolder;
+    /// The folder last found gone, until a listing succeeds.
+    VXExploreKey mGone;
     VXRef<VXExploreResultView> mContents;
     std::vector<VXExploreKey> mVisibleKeys;
     ItemFilter mItemFilter;

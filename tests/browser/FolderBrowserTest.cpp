@@ -1,5 +1,6 @@
 #include <FolderController.h>
 #include <FolderLeader.h>
+#include <FolderMarks.h>
 #include <FolderModel.h>
 #include <support/PhotoFolder.h>
 #include <support/Pixels.h>
@@ -10,9 +11,11 @@
 #include <vxwidgets/cells/BrowserItem.h>
 
 #include <QColorSpace>
+#include <QDir>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace {
@@ -259,6 +262,80 @@ private Q_SLOTS:
             QCOMPARE(browser.controller.selectionKeys(), std::vector{browser.key(left)});
         }
         QVERIFY(!browser.controller.canGoBack());
+    }
+
+    void marksReachTheCellsOnScreenAndThoseThatComeBack()
+    {
+        const Test::PhotoFolder folder;
+        for (int number = 0; number < 30; ++number)
+            folder.addPhoto(QString("%1.png").arg(number, 2, 10, QChar(u'0')));
+        Browser browser(folder);
+        QVERIFY(browser.load());
+        const auto marks = makeRef<FolderMarks>();
+        BItemMetadataParams kept;
+        kept.cullState = BrowserItemCullRejectStateKept;
+        kept.rating = 4;
+        marks->setMarks(browser.key("00.png"), kept);
+        browser.controller.setMetadataDelegate(marks.get());
+        QCOMPARE(browser.cell("00.png")->getMetadata().cullState, BrowserItemCullRejectStateKept);
+
+        kept.cullState = BrowserItemCullRejectStateRejected;
+        marks->setMarks(browser.key("00.png"), kept);
+        QTRY_COMPARE(browser.cell("00.png")->getMetadata().cullState, BrowserItemCullRejectStateRejected);
+        QCOMPARE(browser.cell("01.png")->getMetadata().cullState, BrowserItemCullRejectStateNone);
+
+        QScrollBar* bar = browser.controller.scrollbar();
+        bar->setValue(bar->maximum());
+        QVERIFY(!browser.cell("00.png"));
+        bar->setValue(0);
+        QCOMPARE(browser.cell("00.png")->getMetadata().cullState, BrowserItemCullRejectStateRejected);
+        QCOMPARE(browser.cell("00.png")->getMetadata().rating, 4);
+        browser.controller.setMetadataDelegate(nullptr);
+        QCOMPARE(marks->RefCount(), 1);
+    }
+
+    void aFolderThatIsGoneEmptiesTheGridAndTellsTheHost_data()
+    {
+        QTest::addColumn<bool>("reloaded");
+        QTest::newRow("the shown folder, reloaded") << true;
+        QTest::newRow("a folder opened from a stale cell") << false;
+    }
+
+    void aFolderThatIsGoneEmptiesTheGridAndTellsTheHost()
+    {
+        QFETCH(bool, reloaded);
+        const Test::PhotoFolder folder;
+        folder.addPhoto("trip/a.png", kOrange);
+        folder.addPhoto("trip/b.png", kTeal);
+        Browser browser(folder);
+        QVERIFY(browser.load());
+        const VXExploreKey trip = browser.key("trip");
+        if (reloaded)
+            browser.controller.openFolder(trip);
+        QCOMPARE(browser.controller.visibleKeys().size(), reloaded ? 2u : 1u);
+        QSignalSpy gone(&browser.controller, &FolderController::folderGone);
+
+        QVERIFY(QDir(folder.path("trip").text()).removeRecursively());
+        if (reloaded)
+            browser.controller.updateForModelChanges();
+        else
+            QTest::mouseDClick(browser.view.viewport(), Qt::LeftButton, {}, Test::centreOf(browser.cell("trip")));
+        QTRY_COMPARE(gone.size(), 1);
+        QCOMPARE(gone.first().first().value<VXExploreKey>(), trip);
+        QCOMPARE(browser.controller.folder(), trip);
+        QVERIFY(browser.controller.visibleKeys().empty());
+        QVERIFY2(browser.view.message().contains("trip"), qPrintable(browser.view.message()));
+
+        // Once it is back, a reload lists it again, and a second loss is told again.
+        folder.addPhoto("trip/c.png", kOrange);
+        browser.controller.updateForModelChanges();
+        QCOMPARE(browser.controller.visibleKeys(), std::vector{browser.key("trip/c.png")});
+        QVERIFY(browser.view.message().isEmpty());
+        QVERIFY(browser.load());
+        QVERIFY(QDir(folder.path("trip").text()).removeRecursively());
+        browser.controller.updateForModelChanges();
+        QTRY_COMPARE(gone.size(), 2);
+        QVERIFY(browser.controller.visibleKeys().empty());
     }
 
     /// The example's leader is what hosts copy, so it must do all that a leader has to: fill the strip as soon as it

@@ -128,6 +128,9 @@ private Q_SLOTS:
         View view;
         view.setAcceptDrops(true);
         view.show();
+        // The spies must know the events' types to record them.
+        qRegisterMetaType<QDragMoveEvent*>();
+        qRegisterMetaType<QDropEvent*>();
         const QSignalSpy hovered(&view, &View::dragHovering);
         const QSignalSpy dropped(&view, &View::urlsDroppedSignal);
 

@@ -31,6 +31,23 @@ struct RatingDelegate : VeskBrowserMetadataDelegate
     int rating = 3;
 };
 
+/// Gives each photo the rating of its number, and none to every seventh, as a host that knows only some photos.
+struct MarksByNumber : VeskBrowserMetadataDelegate
+{
+    static int ratingOf(int inPhoto) { return inPhoto % 7 == 3 ? BItemMetadataParams::kNotSet : inPhoto % 5 + 1; }
+
+    VXErrorStatus fillMetadata(const VXExploreKey& inKey, BItemMetadataParams& outMetadata) override
+    {
+        const int rating = ratingOf(Test::SyntheticBrowserModel::photoNumber(inKey));
+        if (rating == BItemMetadataParams::kNotSet)
+            return kVXErrorNotFound;
+        outMetadata.rating = rating;
+        return kVXSuccess;
+    }
+    void attach(VeskBrowserController*) override {}
+    void detach(VeskBrowserController*) override {}
+};
+
 QList<QLabel*> messagesOf(const VeskBrowserController& inBrowser)
 {
     QList<QLabel*> labels;
@@ -152,6 +169,41 @@ private Q_SLOTS:
         }
         QCOMPARE(delegate->controllers.size(), 0);
         QCOMPARE(delegate->RefCount(), 1);
+    }
+
+    void cellsKeepTheirMarksFromTheDelegateAsTheyScroll_data()
+    {
+        QTest::addColumn<bool>("setFirst");
+        QTest::newRow("delegate before the first layout") << true;
+        QTest::newRow("delegate after it") << false;
+    }
+
+    void cellsKeepTheirMarksFromTheDelegateAsTheyScroll()
+    {
+        QFETCH(bool, setFirst);
+        InputRig rig(200);
+        const auto delegate = makeRef<MarksByNumber>();
+        const auto marked = [&] {
+            QList<int> wrong;
+            for (const VXExploreKey& key : rig.controller.visibleKeys()) {
+                const int number = Test::SyntheticBrowserModel::photoNumber(key);
+                if (rig.controller.getBrowserItemByID(key)->getMetadata().rating != MarksByNumber::ratingOf(number))
+                    wrong.append(number);
+            }
+            return wrong;
+        };
+        if (setFirst)
+            rig.controller.setMetadataDelegate(delegate.get());
+        rig.show();
+        if (!setFirst)
+            rig.controller.setMetadataDelegate(delegate.get());
+        QCOMPARE(marked(), QList<int>());
+
+        // The cells that come into view are those that left it, now showing other photos.
+        for (const int value : {rig.bar()->maximum() / 2, rig.bar()->maximum(), 0}) {
+            rig.bar()->setValue(value);
+            QCOMPARE(marked(), QList<int>());
+        }
     }
 
     void anEditOnASelectedCellAppliesToTheSelection()

@@ -379,17 +379,19 @@ void VeskFilmstripController::configureBrowserItem(BrowserItem* inCell, VeskBrow
     if (!mLeader || !inCell)
         return;
     // A cell that only moves shows what it showed. Asking the leader again for each cell of each scroll step costs
-    // more than painting the frame; a change of metadata reaches the cell through onReloadMetadata().
+    // more than painting the frame; a change of metadata reaches the cell through onReloadMetadata(). A cell that
+    // comes into view for a photo has just had its marks from the leader's delegate.
     if (!configuringMovedCell() || inCell->getEditHandler() != mLeader->editHandler())
-        configureForLeader(inCell);
+        configureForLeader(inCell, configuringMovedCell());
 }
 
-void VeskFilmstripController::configureForLeader(BrowserItem* inCell)
+void VeskFilmstripController::configureForLeader(BrowserItem* inCell, bool inFillMetadata)
 {
     if (!mLeader)
         return;
     const VXQtPath path = model() ? model()->getObjectPathByID(inCell->getCacheKey()) : VXQtPath();
-    setBrowserItemMetaData(inCell, false);
+    if (inFillMetadata)
+        setBrowserItemMetaData(inCell, false);
     inCell->updateControlVisibility(true);
     inCell->setShowRotateControl(!path.isPhotoshop() && !path.isVideo());
     inCell->setEditHandler(mLeader->editHandler());

@@ -90,7 +90,7 @@ private:
     VeskBrowserCache* modelCache() const;
     void relayAndShow(bool inCenter);
     /// What the leader knows of the cell's photo: its metadata, whether it can be rotated, and the edit handler.
-    void configureForLeader(BrowserItem* inCell);
+    void configureForLeader(BrowserItem* inCell, bool inFillMetadata = true);
 
     BItemLabelOptions mLabelOptions;
     VXRef<IFilmstripLeader> mLeader;

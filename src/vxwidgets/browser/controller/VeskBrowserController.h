@@ -303,7 +303,8 @@ public:
 protected:
     /// Places the cells of the rows in view. A cell that keeps its key is only moved.
     virtual void updatePositions(bool inSnapToRow);
-    /// Called for every cell of every layout pass, just before the cell gets its place.
+    /// Called for every cell of every layout pass, just before the cell gets its place, after the metadata delegate
+    /// has filled a cell that is new to its photo.
     virtual void configureBrowserItem(BrowserItem*, VeskBrowserModelItem*) {}
     /// While configureBrowserItem() runs: whether the cell showed the same item in the pass before, so that the pass
     /// only moves it. Scrolling passes are mostly made of such cells, and what they show has not changed.
@@ -732,6 +733,8 @@ public:
     VeskBrowserItemEditHandler* editHandler() const { return mEditHandler.get(); }
     void setEditHandler(VeskBrowserItemEditHandler* inHandler);
     VeskBrowserMetadataDelegate* metadateDelegate() const { return mMetadataDelegate.get(); }
+    /// Where the cells' ratings, labels and badges come from; metadateDelegate() returns it. It fills the cells on
+    /// screen at once, and each cell that comes into view after.
     void setMetadataDelegate(VeskBrowserMetadataDelegate* inDelegate);
 
     virtual void loadMetadataOptions() {}

@@ -38,6 +38,9 @@ void VeskBrowserController::setMetadataDelegate(VeskBrowserMetadataDelegate* inD
     if (mMetadataDelegate)
         mMetadataDelegate->detach(this);
     mMetadataDelegate.reset(inDelegate);
+    // The cells on screen were laid out without it.
+    for (BrowserItem* cell : usedCells())
+        setBrowserItemMetaData(cell, true);
 }
 
 void VeskBrowserController::setEditHandler(VeskBrowserItemEditHandler* inHandler)

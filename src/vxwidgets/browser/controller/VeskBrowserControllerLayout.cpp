@@ -289,7 +289,10 @@ void VeskBrowserController::placeCell(const LayoutPass& inPass, VeskBrowserModel
     if (!keepsContents) {
         if (wasReady)
             cell->configure(inItem, true);
+        // The cell may have shown another photo, whose marks must not stay on this one.
         cell->setMetadata(twin ? twin->getMetadata() : BItemMetadataParams());
+        if (!twin)
+            setBrowserItemMetaData(cell, false);
     } else if (cell->modelItem() != inItem) {
         // A reload makes new items for the same keys.
         cell->setModelItem(inItem);
