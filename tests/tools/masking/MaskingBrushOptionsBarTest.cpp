@@ -249,6 +249,51 @@ private Q_SLOTS:
         QCOMPARE(log.take(), "brivant 2");
     }
 
+    void aSizeTypedOutOfRangeReachesTheHostClamped_data()
+    {
+        QTest::addColumn<bool>("inPopup");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("size");
+        QTest::newRow("strip, below") << false << "0" << 1;
+        QTest::newRow("strip, above") << false << "99999" << 5000;
+        QTest::newRow("pop-up, below") << true << "0" << 1;
+        QTest::newRow("pop-up, above") << true << "99999" << 5000;
+    }
+
+    void aSizeTypedOutOfRangeReachesTheHostClamped()
+    {
+        QFETCH(bool, inPopup);
+        QFETCH(QString, typed);
+        QFETCH(int, size);
+
+        Bar bar;
+        bar.setBrushSizeAndBlockSignals(100);
+        QVERIFY(showAndActivate(bar));
+        bar.orderIn();
+        if (inPopup) {
+            QVERIFY(bar.openPopup());
+            bar.pane("Properties")->setExpanded(true);
+        }
+        QWidget* row = inPopup ? static_cast<QWidget*>(bar.properties()->sizeSlider()) : bar.brushSizeWidget();
+        QLineEdit* field = row->findChild<QLineEdit*>();
+        QTRY_VERIFY(field->isVisible());
+        HostLog log(bar);
+
+        // As the window system sends them: the keys go to whichever widget has the focus.
+        QWidget* window = field->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, field->mapTo(window, field->rect().center()));
+        QTRY_VERIFY(field->hasFocus() && field->hasSelectedText());
+        for (const QChar digit : typed)
+            QTest::keyClick(window->windowHandle(), digit.toLatin1());
+        QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+        QVERIFY(!field->hasFocus());
+
+        QCOMPARE(field->text(), QString::number(size));
+        QCOMPARE(bar.brushSizeWidget()->value(), size);
+        QCOMPARE(log.take(), QString("size %1").arg(size));
+        QCOMPARE(bar.properties()->sizeSlider()->value(), inPopup ? size : 100);
+    }
+
     void theHostSetsBothCopiesSilently()
     {
         Bar bar;

@@ -1,3 +1,4 @@
+#include <controls/sliders/SliderInput.h>
 #include <support/Input.h>
 #include <support/Pixels.h>
 #include <support/SignalLog.h>
@@ -243,6 +244,17 @@ private Q_SLOTS:
         slider->setSliderPosition(60);
         slider->setSliderDown(false);
         QCOMPARE(log.take(), QStringLiteral("text -1 1, text 60 2, text 60 1, text 60 3"));
+        // With the pointer: a drag, and a click on the track, which opens the change twice before it moves. The field
+        // that has the focus commits its value as it gives the focus up.
+        auto* handle = options.textOpacitySlider()->slider();
+        handle->setFocus();
+        log.take();
+        Test::dragThrough(handle, {60, 70, 80});
+        QCOMPARE(log.take(), QStringLiteral("text -1 1, text 70 2, text 80 2, text 80 1, text 80 3"));
+        QTest::mouseClick(handle, Qt::LeftButton, {}, Test::pointOf(handle, 20));
+        QCOMPARE(log.take(), QStringLiteral("text -1 1, text 20 1, text 20 2, text 20 3"));
+        Q_EMIT options.textOpacitySlider()->labelDoubleClicked();
+        QCOMPARE(log.take(), QStringLiteral("text 100 3, text 100 4"));
 
         Q_EMIT options.backgroundOpacitySlider()->labelDoubleClicked();
         QCOMPARE(log.take(), QStringLiteral("background 50 1, background 50 3"));

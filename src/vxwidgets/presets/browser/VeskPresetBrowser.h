@@ -130,7 +130,11 @@ public:
     void moveToTopUiWorkCategoryContentsView(QWidget* inWidget) override;
     void onSubviewRightClick(const VXExploreKey& inKey, QPoint& inPosition) override;
     void onSubviewShowQvb(const VXExploreKey& inKey) override;
+    /// False for every preset: the names list of the stack shows none as a favourite.
     bool needsFavoriteIcon(const VXExploreKey& inKey) override;
+    /// Does nothing, and a click on the names list's heart, which ends here, flips no mark. The grid's heart goes to
+    /// the model; a host marks a preset as a favourite, or takes the mark away, with
+    /// VXNDModelAdapter::toggleFavorite().
     void toggleFavorite(const VXExploreKey& inKey) override;
     bool isQvbAvailable() override;
 
