@@ -3,6 +3,7 @@
 #include <support/Input.h>
 #include <support/PhotoFolder.h>
 #include <support/Pixels.h>
+#include <support/TestBrowser.h>
 #include <support/ThemedSuite.h>
 #include <vxcore/catalogue/VXExploreService.h>
 #include <vxwidgets/cells/IBrowserItemImpl.h>
@@ -11,6 +12,7 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace {
@@ -192,10 +194,9 @@ private Q_SLOTS:
         QCOMPARE(edge(), QColor(Qt::magenta));
     }
 
-    void keepsItsSelectionFrameInsideItself()
+    void ringsItsEdgeWhenSelected()
     {
-        // The view repaints no more of a cell than its bounds, so a frame that reached out of them would stay behind
-        // on the neighbours once the cell is deselected.
+        // Two lines of the pen's width, on the cell's edge and a pixel out: a ring one pixel inside and two outside.
         CellBench bench;
         bench.place(CellBench::item("a", kKindless));
         bench.select({bench.cell->getCacheKey()});
@@ -207,16 +208,96 @@ private Q_SLOTS:
         bench.scene.render(&painter, image.rect(), image.rect().translated(-kAround, -kAround));
         painter.end();
 
-        QCOMPARE(Test::differingArea(image, Test::filled(image.size(), Qt::magenta)), cell);
+        const QRect ring = cell.adjusted(-2, -2, 2, 2);
+        QCOMPARE(Test::differingArea(image, Test::filled(image.size(), Qt::magenta)), ring);
         const QColor frame = bench.theme->superSelectedColor();
         const QPoint middle = cell.center();
         for (int depth = 0; depth < 4; ++depth) {
             const QColor expected = depth < 3 ? frame : QColor(Qt::magenta);
-            QCOMPARE(image.pixelColor(cell.left() + depth, middle.y()), expected);
-            QCOMPARE(image.pixelColor(cell.right() - depth, middle.y()), expected);
-            QCOMPARE(image.pixelColor(middle.x(), cell.top() + depth), expected);
-            QCOMPARE(image.pixelColor(middle.x(), cell.bottom() - depth), expected);
+            QCOMPARE(image.pixelColor(ring.left() + depth, middle.y()), expected);
+            QCOMPARE(image.pixelColor(ring.right() - depth, middle.y()), expected);
+            QCOMPARE(image.pixelColor(middle.x(), ring.top() + depth), expected);
+            QCOMPARE(image.pixelColor(middle.x(), ring.bottom() - depth), expected);
         }
+        // Where the outer line turns at the top left, the join cuts its corner pixel off; a mitred one would fill it.
+        QCOMPARE(image.pixelColor(ring.topLeft()), QColor(Qt::magenta));
+        QCOMPARE(image.pixelColor(ring.topLeft() + QPoint(1, 0)), frame);
+        QCOMPARE(image.pixelColor(ring.topLeft() + QPoint(0, 1)), frame);
+    }
+
+    void leavesNoRingBehindWhenDeselected_data()
+    {
+        QTest::addColumn<GridMode>("gridMode");
+        QTest::addColumn<Style>("style");
+        QTest::addColumn<int>("folders");
+        QTest::newRow("squares") << GridMode::VerticalGrid << Style::Square << 0;
+        // Of the rectangles only folders ring their cell; photos frame their picture.
+        QTest::newRow("rectangles") << GridMode::VerticalGrid << Style::Rectangle << 12;
+        QTest::newRow("strip") << GridMode::HorizontalStrip << Style::Square << 0;
+    }
+    /// The ring reaches out of the cell, over the gap and onto its neighbours. While the cell scrolls and once it is
+    /// deselected, what the window shows is what painting it whole gives, neighbours included. The suite runs this once
+    /// more on a dense screen.
+    void leavesNoRingBehindWhenDeselected()
+    {
+        QFETCH(GridMode, gridMode);
+        QFETCH(Style, style);
+        QFETCH(int, folders);
+        const bool strip = gridMode == GridMode::HorizontalStrip;
+        // The window comes first, so that it is still there when the view leaves it.
+        QWidget window;
+        Test::Browser<> browser({.photos = 40,
+                                 .columns = strip ? 1 : 5,
+                                 .size = strip ? QSize(700, 150) : QSize(700, 460),
+                                 .gridMode = gridMode});
+        for (int folder = 0; folder < folders; ++folder)
+            browser.model.addPhotoFolder(1);
+        window.resize(760, 520);
+        browser.view.setParent(&window);
+        browser.view.move(20, 30);
+        const auto theme = VXRef<VeskBrowserTheme>::adopt(VeskBrowserTheme::createDefaultTheme());
+        theme->setImplementation(style);
+        browser.controller.setCellStyle(theme.get());
+        window.show();
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const auto paintedWhole = [&] { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        const auto settled = [&] {
+            return QTest::qWaitFor([&] { return Test::shownOnScreen(window) == paintedWhole(); });
+        };
+        // A cell with neighbours on every side it has.
+        BrowserItem* const ringed =
+            browser.controller.getBrowserItemByID(browser.controller.visibleKeys().at(strip ? 2 : 6));
+        const QRect cell = ringed->sceneBoundingRect().toRect().translated(browser.view.pos());
+        const auto frameAt = [&](const QImage& inShot, const QPoint& inPoint) {
+            const qreal ratio = inShot.devicePixelRatio();
+            return inShot.pixelColor((QPointF(inPoint) * ratio).toPoint()) == theme->superSelectedColor();
+        };
+        const QPoint outside(cell.left() - 2, cell.center().y());
+
+        QTest::mouseClick(browser.view.viewport(), Qt::LeftButton, {}, Test::centreOf(ringed));
+        QVERIFY(settled());
+        QVERIFY(ringed->selected());
+        QVERIFY(frameAt(Test::shownOnScreen(window), outside));
+        // Scrolled a pixel at a time, the band that comes into view may end in the ring, outside the cell's bounds.
+        QScrollBar* const bar = browser.bar();
+        for (int step = 0; step < 300 && bar->value() < bar->maximum(); ++step) {
+            bar->setValue(bar->value() + 1);
+            QVERIFY2(settled(), qPrintable(QString("at %1").arg(bar->value())));
+        }
+        bar->setValue(0);
+        QVERIFY(settled());
+
+        // The arrow moves the ring on: the update spans the two cells and two pixels around them, and the neighbour
+        // on the other side is painted again only in those two pixels. Then the host deselects everything.
+        QTest::keyClick(browser.view.viewport(), Qt::Key_Right);
+        QVERIFY(!ringed->selected());
+        QVERIFY(settled());
+        QVERIFY(!frameAt(Test::shownOnScreen(window), outside));
+        browser.controller.clearAndSetBrowserSelection({});
+        QVERIFY(settled());
+        QCOMPARE(Test::countPixels(Test::shownOnScreen(window), theme->superSelectedColor()), 0);
     }
 
     void tellsAndShowsWhereADropLands_data()

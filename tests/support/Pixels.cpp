@@ -1,6 +1,8 @@
 #include <support/Pixels.h>
 
+#include <QBackingStore>
 #include <QStringList>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +72,15 @@ QRect differingArea(const QImage& inFirst, const QImage& inSecond)
         }
     }
     return area;
+}
+
+QImage shownOnScreen(const QWidget& inWindow)
+{
+    QBackingStore* store = inWindow.window()->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    return static_cast<const QImage*>(device)->convertToFormat(QImage::Format_RGB32);
 }
 
 bool showsMissingColor(const QImage& inImage)

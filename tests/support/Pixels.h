@@ -8,6 +8,8 @@
 
 #include <utility>
 
+class QWidget;
+
 namespace Test {
 
 /// An image of one colour.
@@ -25,6 +27,12 @@ double strongestContrast(const QImage& inImage, const QColor& inBackground, cons
 /// The smallest rectangle that holds every pixel in which two images of one size differ; empty where none does. With a
 /// picture of a widget and one of the same widget without its text, it is where the text's ink lies.
 QRect differingArea(const QImage& inFirst, const QImage& inSecond);
+
+/// What a window shows on screen, in device pixels: what its widgets have painted into its backing store, which is
+/// what Qt puts on the screen. Set against the window's grab(), which paints it whole, it shows where painting only
+/// the parts that changed, or moving pixels, went wrong. The screen's own grab of a window is cut to its size in
+/// logical pixels at ratios above 1.
+QImage shownOnScreen(const QWidget& inWindow);
 
 /// Whether the image shows the pure red with which the theme paints a colour that it lacks.
 bool showsMissingColor(const QImage& inImage);

@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <iterator>
+
 namespace {
 
 constexpr qreal kNarrowestWithID = 125;
@@ -109,13 +111,10 @@ void BrowserItem::paintSelectionFrame(QPainter* ioPainter, const QPen& inPen) co
     if (style == VeskBrowserCellStyle::PresetTile || (style == VeskBrowserCellStyle::Rectangle && !isContainer()))
         return;
 
-    // Inside the cell: the view repaints no more than a cell's bounds, so a frame that reached beyond them would be
-    // left behind on the neighbours when the cell is deselected.
-    QPen pen = inPen;
-    pen.setJoinStyle(Qt::MiterJoin);
-    ioPainter->setPen(pen);
-    ioPainter->drawRect(rect().adjusted(1, 1, -1, -1));
-    ioPainter->drawRect(rect().adjusted(2, 2, -2, -2));
+    // A ring on the cell's edge that reaches two pixels out, into the gap and onto the neighbours. The view repaints
+    // two pixels around whatever it updates, so the ring leaves nothing behind when the cell is deselected.
+    const QRectF frame[] = {rect(), rect().adjusted(-1.0, -1.0, 1.0, 1.0)};
+    ioPainter->drawRects(frame, int(std::size(frame)));
 }
 
 void BrowserItem::paintCellID(QPainter* ioPainter) const

@@ -132,7 +132,9 @@ second line</p>)")),
         QTest::newRow("loaded by the host") << "host";
         QTest::newRow("redirected") << "redirect";
         QTest::newRow("clicked") << "click";
-        QTest::newRow("a window of its own") << "window";
+        // A link that asks for a window of its own navigates nothing here, so there is no failure to drop: the row
+        // guards that the interceptor hears of such a link too, once.
+        QTest::newRow("a window of its own, heard without a navigation") << "window";
     }
 
     void anInterceptedLinkIsNoFailure()
@@ -141,8 +143,10 @@ second line</p>)")),
         mServer.page("/start", "<html><body>start</body></html>");
         mServer.page("/after", "<html><body>after</body></html>");
         mServer.redirect("/away", "vxtest://taken/?code=3");
-        mServer.page("/click", "<html><body onload=\"document.getElementById('go').click()\">"
-                               "<a id='go' href='vxtest://taken/?code=4'>go</a></body></html>");
+        // The whole page is the link. It is clicked once the page has loaded: a click while the page still loads
+        // ends in the page's own load, and the engine then reports no navigation of the link's own to fail.
+        mServer.page("/click", "<html><body style='margin: 0'><a id='go' href='vxtest://taken/?code=4' "
+                               "style='display: block; height: 100vh'>go</a></body></html>");
         mServer.page("/window", "<html><body onload=\"document.getElementById('go').click()\">"
                                 "<a id='go' target='_blank' href='vxtest://taken/?code=5'>go</a></body></html>");
         Window window;
@@ -163,6 +167,16 @@ second line</p>)")),
             window.view->loadUrl(mServer.url("/away"));
         else
             window.view->loadUrl(mServer.url("/" + how));
+        if (how == "click") {
+            QTRY_COMPARE_WITH_TIMEOUT(window.loaded.last(), mServer.url("/click").toString(), 30000);
+            // The engine's view takes input through the widget that it renders into.
+            const QList<QWidget*> parts = window.view->asWidget()->findChildren<QWidget*>();
+            const auto engine =
+                std::ranges::find_if(parts, [](const QWidget* inPart) { return inPart->inherits("QWebEngineView"); });
+            QVERIFY(engine != parts.end() && (*engine)->focusProxy());
+            QWidget* const input = (*engine)->focusProxy();
+            QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+        }
         QTRY_COMPARE_WITH_TIMEOUT(intercepted.size(), 1, 30000);
         window.view->loadUrl(mServer.url("/after"));
         QTRY_COMPARE_WITH_TIMEOUT(window.loaded.last(), mServer.url("/after").toString(), 30000);

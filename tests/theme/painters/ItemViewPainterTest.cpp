@@ -11,7 +11,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStringListModel>
@@ -419,13 +418,7 @@ private Q_SLOTS:
         Test::moveMouse(view->viewport(), view->visualRect(model.index(2, 0)).center());
 
         const auto paintedWhole = [&] { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); };
-        // What Qt shows on a dense screen is not to be had here: there the frames are painted whole.
-        const bool dense = window.devicePixelRatio() > 1;
-        const auto onScreen = [&] {
-            if (dense)
-                return paintedWhole();
-            return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        };
+        const auto onScreen = [&] { return Test::shownOnScreen(window); };
         QTRY_VERIFY(onScreen() == paintedWhole());
         QCOMPARE(view->viewport()->testAttribute(Qt::WA_OpaquePaintEvent), framed);
         if (viewKind == "sheet")
