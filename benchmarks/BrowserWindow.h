@@ -112,6 +112,23 @@ public:
         };
     }
 
+    /// In notches of the wheel over the viewport, as a mouse turns it: each notch goes as far as the view makes it.
+    static ScrollWalk ofWheel(QWidget* ioViewport, QScrollBar* ioBar, int inStart, int inLength)
+    {
+        ioBar->setValue(inStart);
+        Test::turnWheel(ioViewport, -1);
+        Test::runUntilIdle();
+        const int notch = ioBar->value() - inStart;
+        if (notch <= 0)
+            qFatal("A notch of the wheel does not scroll the view");
+        // The walk goes back to its start first.
+        const int steps = 2 * (inLength / notch);
+        return {steps, [ioViewport, steps](int inTime) {
+                    const bool onward = inTime > 0 && inTime <= steps / 2;
+                    Test::turnWheel(ioViewport, onward ? -1 : 1);
+                }};
+    }
+
     int steps() const { return mSteps; }
     double seconds() const { return mSeconds; }
     double secondsPerFrame() const { return mSeconds / double(mFrames); }

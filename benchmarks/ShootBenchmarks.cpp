@@ -431,16 +431,34 @@ void jumpThroughShoot(benchmark::State& ioState, VeskBrowserCellStyle inStyle)
     shoot.measure(ioState, browserWalk, listWalk);
 }
 
+/// The wheel turned a notch at a time through the shoot, over each view's viewport.
+void wheelThroughShoot(benchmark::State& ioState, VeskBrowserCellStyle inStyle)
+{
+    const ShootServices services;
+    Shoot shoot(inStyle);
+    const int rowHeight = shoot.browser.rowHeight();
+    const auto walkOf = [&](QAbstractScrollArea& ioView, QScrollBar* ioBar) {
+        return ScrollWalk::ofWheel(ioView.viewport(), ioBar, shoot.firstRow() * rowHeight,
+                                   kRowsInUse * rowHeight - kShootViewSize.height());
+    };
+    ScrollWalk browserWalk = walkOf(shoot.browser.view, shoot.browser.bar());
+    ScrollWalk listWalk = walkOf(shoot.list.view, shoot.list.view.verticalScrollBar());
+    shoot.measure(ioState, browserWalk, listWalk);
+}
+
 void shootRows(benchmark::internal::Benchmark* ioBenchmark)
 {
     ioBenchmark->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_CAPTURE(jumpThroughShoot, squares, VeskBrowserCellStyle::Square)->Apply(shootRows);
+BENCHMARK_CAPTURE(wheelThroughShoot, squares, VeskBrowserCellStyle::Square)->Apply(shootRows);
 
 const Bench::Target kTargets[] = {
     {"A jump of a page and a row through a folder of 3,000 JPEGs, against a QListView in Qt's own style",
      "jumpThroughShoot/squares:measured", "jumpThroughShoot/squares:baseline", 3.0},
+    {"A wheel step through a folder of 3,000 JPEGs, against a QListView in Qt's own style",
+     "wheelThroughShoot/squares:measured", "wheelThroughShoot/squares:baseline", 1.6},
 };
 
 } // namespace
