@@ -340,9 +340,10 @@ struct ShootList : Bench::Window
     explicit ShootList(ShootBrowser& ioBrowser)
         : Window(kShootViewSize)
         , grid(ioBrowser.controller->gridInfo().cellWidth, ioBrowser.controller->gridInfo().cellHeight)
-        , model(ioBrowser.model, grid - QSize(10, 30), ioBrowser.model.askedProfile)
+        , iconSize(grid - QSize(10, 30))
+        , model(ioBrowser.model, iconSize, ioBrowser.model.askedProfile)
     {
-        Bench::makeFastestIconList(view, grid - QSize(10, 30), grid);
+        Bench::makeFastestIconList(view, iconSize, grid);
         present(view);
         view.setModel(&model);
         view.doItemsLayout();
@@ -366,6 +367,7 @@ struct ShootList : Bench::Window
 
     /// The browser's cells, with room in each for the thumbnail and the name under it.
     QSize grid;
+    QSize iconSize;
     ShootListModel model;
     QListView view;
 };
