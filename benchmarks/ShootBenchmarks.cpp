@@ -144,7 +144,7 @@ QString shootFolder()
         }
         if (!QDir().mkpath(folder.path()))
             qFatal("Cannot make %s", qPrintable(folder.path()));
-        std::fprintf(stderr, "Making %d JPEGs in %s, once\n", kPhotos, qPrintable(folder.path()));
+        std::fprintf(stderr, "Making the shoot of %d JPEGs in %s, once\n", kPhotos, qPrintable(folder.path()));
         QElapsedTimer clock;
         clock.start();
         QThreadPool pool;
