@@ -60,22 +60,13 @@ private:
     int mCount;
 };
 
-/// The same grid in a QListView, with the settings under which that is fastest. It wears Qt's own style: in ours, the
-/// cost of our item view painter would count on the list's side.
+/// The same grid in a QListView.
 struct ListWindow : Bench::Window
 {
     explicit ListWindow(qint64 inPhotos)
         : model(inPhotos)
     {
-        view.setStyle(Bench::stockStyle());
-        view.setViewMode(QListView::IconMode);
-        view.setMovement(QListView::Static);
-        view.setUniformItemSizes(true);
-        view.setIconSize(kThumbnailBounds);
-        view.setGridSize({kCellSide, kCellSide});
-        view.setFrameShape(QFrame::NoFrame);
-        view.setVerticalScrollMode(QListView::ScrollPerPixel);
-        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Bench::makeFastestIconList(view, kThumbnailBounds, {kCellSide, kCellSide});
         present(view);
     }
 

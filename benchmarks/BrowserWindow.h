@@ -9,12 +9,14 @@
 #include <vxwidgets/cells/theme/VeskBrowserTheme.h>
 
 #include <QCoreApplication>
+#include <QListView>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 namespace Bench {
 
@@ -29,26 +31,44 @@ inline void onAllThreads(benchmark::internal::Benchmark* ioBenchmark)
     ioBenchmark->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
 
-/// A themed window of the size in which every view is measured.
+/// A themed window of the size in which a view is measured.
 struct Window
 {
-    Window()
+    explicit Window(QSize inSize = kViewSize)
+        : size(inSize)
     {
         Test::applyTheme();
-        window.resize(kViewSize);
+        window.resize(size);
     }
 
     /// Returns once the view has been painted.
     void present(QWidget& ioView)
     {
         ioView.setParent(&window);
-        ioView.resize(kViewSize);
+        ioView.resize(size);
         window.show();
         QCoreApplication::processEvents();
     }
 
+    QSize size;
     QWidget window;
 };
+
+/// Sets a grid of photos in a QListView up as it is fastest: uniform items that stay in place, scrolled by the pixel.
+/// It wears Qt's own style: in ours, the cost of our item view painter would count on the list's side. Like the
+/// browsers it is measured against, it shows no scroll bar.
+inline void makeFastestIconList(QListView& ioView, QSize inIconSize, QSize inGridSize)
+{
+    ioView.setStyle(stockStyle());
+    ioView.setViewMode(QListView::IconMode);
+    ioView.setMovement(QListView::Static);
+    ioView.setUniformItemSizes(true);
+    ioView.setIconSize(inIconSize);
+    ioView.setGridSize(inGridSize);
+    ioView.setFrameShape(QFrame::NoFrame);
+    ioView.setVerticalScrollMode(QListView::ScrollPerPixel);
+    ioView.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
 
 /// A browser that is on screen, and empty until open() is called.
 template <typename Model = Test::SyntheticBrowserModel>
@@ -71,16 +91,42 @@ struct BrowserWindow : Window, Test::Browser<Test::BrowserController, Model>
     }
 };
 
-/// A walk of a scroll bar from a start over a length and back, in even steps, and the processor time of its frames.
+/// A walk of a view from a start over a length and back, and the processor time of its frames.
 class ScrollWalk
 {
 public:
-    ScrollWalk(QScrollBar* ioBar, int inStart, int inLength, int inStep)
-        : mBar(ioBar)
-        , mStart(inStart)
-        , mStep(inStep)
-        , mSteps(2 * (inLength / inStep))
+    /// Takes the view to where the walk is at a time, from where it was at the time before.
+    using Move = std::function<void(int inTime)>;
+
+    ScrollWalk(int inSteps, Move inMove)
+        : mMove(std::move(inMove))
+        , mSteps(inSteps)
     {
+    }
+    /// In even steps of the scroll bar's value, as a drag of its handle takes them.
+    ScrollWalk(QScrollBar* ioBar, int inStart, int inLength, int inStep)
+        : ScrollWalk(2 * (inLength / inStep), {})
+    {
+        mMove = [ioBar, inStart, inStep, steps = mSteps](int inTime) {
+            ioBar->setValue(inStart + std::min(inTime, steps - inTime) * inStep);
+        };
+    }
+
+    /// In notches of the wheel over the viewport, as a mouse turns it: each notch goes as far as the view makes it.
+    static ScrollWalk ofWheel(QWidget* ioViewport, QScrollBar* ioBar, int inStart, int inLength)
+    {
+        ioBar->setValue(inStart);
+        Test::turnWheel(ioViewport, -1);
+        Test::runUntilIdle();
+        const int notch = ioBar->value() - inStart;
+        if (notch <= 0)
+            qFatal("A notch of the wheel does not scroll the view");
+        // The walk goes back to its start first.
+        const int steps = 2 * (inLength / notch);
+        return {steps, [ioViewport, steps](int inTime) {
+                    const bool onward = inTime > 0 && inTime <= steps / 2;
+                    Test::turnWheel(ioViewport, onward ? -1 : 1);
+                }};
     }
 
     int steps() const { return mSteps; }
@@ -92,7 +138,7 @@ public:
     {
         // Qt hands some painting to other threads, so the clock is the whole process's.
         const std::clock_t before = std::clock();
-        mBar->setValue(mStart + std::min(inTime, mSteps - inTime) * mStep);
+        mMove(inTime);
         // All that the step puts off belongs to its frame: left for the next turn of the loop, it would be timed with
         // the other view's step.
         Test::runUntilIdle();
@@ -103,9 +149,7 @@ public:
     }
 
 private:
-    QScrollBar* mBar;
-    int mStart;
-    int mStep;
+    Move mMove;
     int mSteps;
     double mSeconds = 0;
     qint64 mFrames = 0;

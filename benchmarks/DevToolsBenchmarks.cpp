@@ -1,3 +1,4 @@
+#include "InTurns.h"
 #include "Targets.h"
 
 #include <support/ThemedSuite.h>
@@ -9,45 +10,23 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include <chrono>
-
-#ifdef Q_OS_UNIX
-#include <time.h>
-#endif
-
 namespace {
 
 constexpr int kMovesPerTurn = 100;
 
-/// The processor time of this thread, which other programs hardly disturb.
-double threadSeconds()
+/// Moves the pointer to and fro across a shown button, through the application as the platform would deliver it.
+void moveAcross(VeskButton& ioButton)
 {
-#ifdef Q_OS_UNIX
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-#else
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-#endif
-}
-
-/// Moves the pointer to and fro across a shown button, through the application as the platform would deliver it, and
-/// returns the time that took.
-double moveAcross(VeskButton& ioButton)
-{
-    const double start = threadSeconds();
     for (int step = 0; step < kMovesPerTurn; ++step) {
         const QPointF position(10 + step % 100, 14);
         QMouseEvent move(QEvent::MouseMove, position, ioButton.mapToGlobal(position), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(&ioButton, &move);
     }
-    return threadSeconds() - start;
 }
 
-/// Two like buttons, one of them beside an installed filter that watches moves, but of another control. They take
-/// short turns, in alternating order, so that whatever else the machine does slows both alike; each counter is the
-/// time of one turn.
+/// Two like buttons, one of them beside an installed filter that watches moves, but of another control, a hundred moves
+/// of each in turn.
 void moveBesideFilter(benchmark::State& ioState)
 {
     Test::applyTheme();
@@ -66,22 +45,7 @@ void moveBesideFilter(benchmark::State& ioState)
     filter.addObjectName(QStringLiteral("mCancelButton"));
     filtered.installEventFilter(&filter);
 
-    double bareTime = 0;
-    double filteredTime = 0;
-    bool bareFirst = true;
-    for (auto _ : ioState) {
-        if (bareFirst) {
-            bareTime += moveAcross(bare);
-            filteredTime += moveAcross(filtered);
-        } else {
-            filteredTime += moveAcross(filtered);
-            bareTime += moveAcross(bare);
-        }
-        bareFirst = !bareFirst;
-    }
-    const auto turns = double(ioState.iterations());
-    ioState.counters["bare"] = bareTime / turns;
-    ioState.counters["filtered"] = filteredTime / turns;
+    Bench::takeTurns(ioState, {"filtered", [&] { moveAcross(filtered); }}, {"bare", [&] { moveAcross(bare); }});
 }
 BENCHMARK(moveBesideFilter);
 

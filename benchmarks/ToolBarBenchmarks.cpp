@@ -1,3 +1,4 @@
+#include "InTurns.h"
 #include "StockStyle.h"
 #include "Targets.h"
 
@@ -96,40 +97,40 @@ struct MaskingBrushBar : VeskMaskingBrushOptionsBar
     using VeskMaskingBrushOptionsBar::brushFlowWidget;
 };
 
+constexpr int kStepsPerTurn = 100;
+
 /// One value after another, as a drag of the handle sends them, each to the host's slot.
-void stepSlider(benchmark::State& ioState, VeskHSliderEditWidget& ioSlider, int& ioReceived)
+void stepThrough(VeskHSliderEditWidget& ioSlider, int& ioValue)
 {
-    int value = 0;
-    for (auto _ : ioState)
-        ioSlider.setValue(value = (value + 1) % 100);
-    if (ioReceived == 0)
-        ioState.SkipWithError("the host heard nothing");
+    for (int step = 0; step < kStepsPerTurn; ++step)
+        ioSlider.setValue(ioValue = (ioValue + 1) % 100);
 }
 
-void stepMaskingBrushSlider(benchmark::State& ioState)
+/// The bar's slider and a bare one, a hundred steps of each in turn.
+void stepSliders(benchmark::State& ioState)
 {
     MaskingBrushBar bar;
     bar.setupOverflowMenu(new QWidget);
     bar.orderIn();
-    int received = 0;
-    QObject::connect(&bar, &VeskMaskingBrushOptionsBar::brushFlowChanged, &bar, [&received](int) { ++received; });
-    stepSlider(ioState, *bar.brushFlowWidget(), received);
+    int barReceived = 0;
+    QObject::connect(&bar, &VeskMaskingBrushOptionsBar::brushFlowChanged, &bar, [&](int) { ++barReceived; });
+    VeskHSliderEditWidget bare;
+    int bareReceived = 0;
+    QObject::connect(&bare, &VeskHSliderEditWidget::valueChanged, &bare, [&](int) { ++bareReceived; });
+
+    int barValue = 0;
+    int bareValue = 0;
+    Bench::takeTurns(ioState, {"maskingBrush", [&] { stepThrough(*bar.brushFlowWidget(), barValue); }},
+                     {"bare", [&] { stepThrough(bare, bareValue); }});
+    if (barReceived == 0 || bareReceived == 0)
+        ioState.SkipWithError("the host heard nothing");
 }
 
-void stepBareSlider(benchmark::State& ioState)
-{
-    VeskHSliderEditWidget slider;
-    int received = 0;
-    QObject::connect(&slider, &VeskHSliderEditWidget::valueChanged, &slider, [&received](int) { ++received; });
-    stepSlider(ioState, slider, received);
-}
-
-BENCHMARK(stepMaskingBrushSlider);
-BENCHMARK(stepBareSlider);
+BENCHMARK(stepSliders);
 
 const Bench::Target kToolSwitch{"Switching the active tool through every option bar, against a QStackedWidget",
                                 "switchStackedToolOptionsBars", "switchQStackedWidget", 1.2};
 const Bench::Target kSliderStep{"A slider step of the masking brush bar reaching the host, against a bare slider",
-                                "stepMaskingBrushSlider", "stepBareSlider", 1.1};
+                                "stepSliders:maskingBrush", "stepSliders:bare", 1.1};
 
 } // namespace

@@ -23,6 +23,21 @@ QByteArray exifSegment(QImageIOHandler::Transformations inOrientation)
 
 } // namespace
 
+QByteArray encodeImage(const QImage& inImage, const QByteArray& inFormat,
+                       QImageIOHandler::Transformations inOrientation)
+{
+    QBuffer buffer;
+    QImageWriter writer(&buffer, inFormat);
+    writer.setQuality(92);
+    if (!writer.write(inImage))
+        qFatal("Cannot encode a %s: %s", inFormat.constData(), qPrintable(writer.errorString()));
+
+    QByteArray bytes = buffer.data();
+    if (inOrientation && VXQtPath("image." + QString::fromLatin1(inFormat), false).isJPG())
+        bytes.insert(2, exifSegment(inOrientation));
+    return bytes;
+}
+
 VXQtPath PhotoFolder::path(const QString& inName) const
 {
     const QString text = mFolder.filePath(inName);
@@ -39,16 +54,7 @@ VXQtPath PhotoFolder::addPhoto(const QString& inName, const QColor& inColor, con
 VXQtPath PhotoFolder::addImage(const QString& inName, const QImage& inImage,
                                QImageIOHandler::Transformations inOrientation) const
 {
-    QBuffer buffer;
-    QImageWriter writer(&buffer, path(inName).extension().toLatin1());
-    writer.setQuality(92);
-    if (!writer.write(inImage))
-        qFatal("Cannot encode %s: %s", qPrintable(inName), qPrintable(writer.errorString()));
-
-    QByteArray bytes = buffer.data();
-    if (inOrientation && path(inName).isJPG())
-        bytes.insert(2, exifSegment(inOrientation));
-    return addFile(inName, bytes);
+    return addFile(inName, encodeImage(inImage, path(inName).extension().toLatin1(), inOrientation));
 }
 
 VXQtPath PhotoFolder::addFile(const QString& inName, const QByteArray& inBytes) const

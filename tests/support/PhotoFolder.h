@@ -10,6 +10,11 @@
 
 namespace Test {
 
+/// The image's bytes in a file of the format ("jpg", "png", ...), with its colour space; a JPEG also gets the
+/// orientation tag. Safe on any thread.
+QByteArray encodeImage(const QImage& inImage, const QByteArray& inFormat,
+                       QImageIOHandler::Transformations inOrientation = {});
+
 /// A temporary folder that a test fills with image files. A name may include subfolders, and its extension picks the
 /// format. The functions that add a file return its path.
 class PhotoFolder
