@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QWindow>
@@ -194,6 +196,65 @@ private Q_SLOTS:
             const QPoint middle(qRound(indicator * ratio / 2), pressed.height() / 2);
             QVERIFY(pressed.pixel(middle) != rest.pixel(middle) || kind.startsWith("checked"));
         }
+    }
+
+    void aScrollBarsHandleShowsAtRestUnderTheMouseAndHeld_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<Qt::Orientation>("orientation");
+        for (const char* theme : {"dark", "light"}) {
+            QTest::addRow("%s vertical", theme) << theme << Qt::Vertical;
+            QTest::addRow("%s horizontal", theme) << theme << Qt::Horizontal;
+        }
+    }
+
+    /// A scroll bar shows only its handle, which stands out from the window round it by 3:1 at rest, and changes
+    /// under the mouse and again while it is held for a drag.
+    void aScrollBarsHandleShowsAtRestUnderTheMouseAndHeld()
+    {
+        QFETCH(QString, theme);
+        QFETCH(Qt::Orientation, orientation);
+        Test::applyTheme(theme);
+        QWidget window;
+        auto* area = new QScrollArea;
+        auto* page = new QWidget;
+        page->setFixedSize(1200, 1200);
+        area->setWidget(page);
+        area->setFixedSize(300, 200);
+        (new QHBoxLayout(&window))->addWidget(area);
+        QVERIFY(Test::showAndActivate(window));
+        QScrollBar* bar = orientation == Qt::Vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+        QTest::mouseMove(window.windowHandle(), QPoint(2, 2));
+        QTRY_VERIFY(!bar->underMouse());
+
+        // The handle starts at the bar's start; past its round end, the middle of the bar's thickness is the
+        // handle's colour, and the far end of the bar shows what lies round it: the sunken fill of the area's frame.
+        const int thickness = orientation == Qt::Vertical ? bar->width() : bar->height();
+        const int length = orientation == Qt::Vertical ? bar->height() : bar->width();
+        const auto along = [&](int inAt) {
+            return orientation == Qt::Vertical ? QPoint(thickness / 2, inAt) : QPoint(inAt, thickness / 2);
+        };
+        const QPoint onHandle = along(thickness + 2);
+        const QImage atRest = window.grab(QRect(bar->mapTo(&window, QPoint()), bar->size())).toImage();
+        const qreal ratio = atRest.devicePixelRatio();
+        const auto colorAt = [&](const QImage& inLook, QPoint inAt) { return inLook.pixelColor(inAt * ratio); };
+        const auto look = [&] { return window.grab(QRect(bar->mapTo(&window, QPoint()), bar->size())).toImage(); };
+        const QColor surroundings = colorAt(atRest, along(length - 2));
+        const QColor rest = colorAt(atRest, onHandle);
+
+        QTest::mouseMove(window.windowHandle(), bar->mapTo(&window, onHandle));
+        QTRY_VERIFY(bar->underMouse());
+        const QColor hovered = colorAt(look(), onHandle);
+        QTest::mousePress(bar, Qt::LeftButton, {}, onHandle);
+        QVERIFY(bar->isSliderDown());
+        const QColor held = colorAt(look(), onHandle);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, onHandle);
+
+        const QString figures = QString("%1 at rest, %2 under the mouse, %3 held, on %4")
+                                    .arg(rest.name(), hovered.name(), held.name(), surroundings.name());
+        QVERIFY2(Test::contrast(rest, surroundings) >= 3, qPrintable(figures));
+        QVERIFY2(Test::contrast(hovered, rest) >= 1.4, qPrintable(figures));
+        QVERIFY2(Test::contrast(held, hovered) >= 1.4 && Test::contrast(held, rest) >= 1.4, qPrintable(figures));
     }
 
     void stockControlsShowKeyboardFocus_data()
