@@ -337,9 +337,9 @@ private Q_SLOTS:
             QTest::newRow(kind) << QString(kind);
     }
 
-    /// The ring round a toggle's label stands clear of the label's ink on every side, as a button's stands clear of
-    /// its face, and the toggle has room for the whole ring. On a dense screen too, where the label's ink is laid out
-    /// at the finer pixels.
+    /// The ring round a toggle's label stands as clear of the label's ink at its ends as above the capitals and below
+    /// the descenders, and the toggle has room for the whole ring. On a dense screen too, where the label's ink is laid
+    /// out at the finer pixels.
     void aToggleGivesItsFocusRingRoom()
     {
         QFETCH(QString, kind);
@@ -383,9 +383,12 @@ private Q_SLOTS:
                                     .arg(clear.top())
                                     .arg(clear.right())
                                     .arg(clear.bottom());
-        QVERIFY2(std::min(clear.left(), clear.right()) >= 3 * ratio, qPrintable(figures));
-        QVERIFY2(std::min(clear.top(), clear.bottom()) >= 1, qPrintable(figures));
-        QVERIFY2(std::abs(clear.left() - clear.right()) <= 2 * ratio, qPrintable(figures));
+        // The room is even all round: the line of text has more room above its capitals than below its descenders,
+        // which the ring does not follow.
+        const int least = std::min({clear.left(), clear.top(), clear.right(), clear.bottom()});
+        const int most = std::max({clear.left(), clear.top(), clear.right(), clear.bottom()});
+        QVERIFY2(least >= 2 * ratio, qPrintable(figures));
+        QVERIFY2(most - least <= ratio, qPrintable(figures));
     }
 
     void stockFieldsShowKeyboardFocus_data()
