@@ -7,6 +7,7 @@
 #include <vxwidgets/controls/buttons/VeskRadioButton.h>
 #include <vxwidgets/controls/menus/VeskMenu.h>
 #include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
+#include <vxwidgets/controls/views/VeskListView.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskFocusRing_p.h>
 
@@ -16,13 +17,17 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStringListModel>
+#include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWindow>
 
 namespace {
@@ -389,6 +394,80 @@ private Q_SLOTS:
         const int most = std::max({clear.left(), clear.top(), clear.right(), clear.bottom()});
         QVERIFY2(least >= 2 * ratio, qPrintable(figures));
         QVERIFY2(most - least <= ratio, qPrintable(figures));
+    }
+
+    void aFocusedStockViewFramesItsCurrentItem_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("selected");
+        for (const char* theme : {"dark", "light"}) {
+            for (const char* kind : {"list", "tree", "table"})
+                QTest::addRow("%s %s", theme, kind) << theme << kind << false;
+            QTest::addRow("%s list, the current item selected", theme) << theme << "list" << true;
+            QTest::addRow("%s list of the library's", theme) << theme << "library list" << false;
+        }
+    }
+
+    /// As under Qt's own style, a stock view that has the focus frames its current item in the accent, round its
+    /// rim, leaving what the item shows inside as it was. Without the focus it shows no frame, nor does a view of the
+    /// library's, which shows its current item in a way of its own.
+    void aFocusedStockViewFramesItsCurrentItem()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, kind);
+        QFETCH(bool, selected);
+        Test::applyTheme(theme);
+        const QStringList texts{"Rejected", "To review", "Approved"};
+        QAbstractItemView* view = nullptr;
+        if (kind == "list") {
+            auto* list = new QListWidget;
+            list->addItems(texts);
+            view = list;
+        } else if (kind == "tree") {
+            auto* tree = new QTreeWidget;
+            tree->setHeaderHidden(true);
+            tree->setRootIsDecorated(false);
+            for (const QString& text : texts)
+                new QTreeWidgetItem(tree, {text});
+            view = tree;
+        } else if (kind == "library list") {
+            auto* list = new VeskListView;
+            list->setModel(new QStringListModel(texts, list));
+            view = list;
+        } else {
+            auto* table = new QTableWidget(3, 2);
+            for (int row = 0; row < 3; ++row)
+                table->setItem(row, 0, new QTableWidgetItem(texts[row]));
+            view = table;
+        }
+        FocusStage stage(view);
+        QVERIFY(stage.show());
+        const QModelIndex current = view->model()->index(1, 0);
+        view->selectionModel()->setCurrentIndex(current, selected ? QItemSelectionModel::ClearAndSelect
+                                                                  : QItemSelectionModel::NoUpdate);
+        const auto look = [&] { return view->viewport()->grab().toImage(); };
+        const QImage rest = look();
+        view->setFocus(Qt::OtherFocusReason);
+        QVERIFY(view->hasFocus());
+        const QImage focused = look();
+        stage.before->setFocus();
+        QCOMPARE(look(), rest);
+
+        if (kind == "library list") {
+            QCOMPARE(focused, rest);
+            return;
+        }
+        const qreal ratio = rest.devicePixelRatio();
+        const QRect item = view->visualRect(current);
+        const QRect itemPixels(item.topLeft() * ratio, item.size() * ratio);
+        const QRect changed = Test::differingArea(focused, rest);
+        QCOMPARE(changed, itemPixels);
+        const QRect inside =
+            itemPixels.adjusted(qRound(2 * ratio), qRound(2 * ratio), -qRound(2 * ratio), -qRound(2 * ratio));
+        QCOMPARE(focused.copy(inside), rest.copy(inside));
+        const QColor top = focused.pixelColor(itemPixels.center().x(), itemPixels.top());
+        QVERIFY2(isNear(top, accent()), qPrintable(top.name()));
     }
 
     void stockFieldsShowKeyboardFocus_data()
