@@ -58,7 +58,7 @@ QList<Group> groupsAskedFor(Role inRole)
         return {Disabled, Highlighted};
     if (inRole == BrowserBackground || inRole == PresetBrowserListBackground)
         return {Normal, Highlighted};
-    if (QList{DropShadow, SplashScreenText, SliderHandleBorder}.contains(inRole)
+    if (QList{DropShadow, SplashScreenText, SliderHandleBorder, ScrollBarPressed}.contains(inRole)
         || within(BrowserText, PresetBrowserBand) || within(HistogramBackground, HistogramWhiteClip))
         return {Normal};
     if (inRole == SliderGrove || within(FrameBackground, FrameOverlayLine)
@@ -351,6 +351,35 @@ private Q_SLOTS:
         }
         for (const Group group : {Normal, Highlighted})
             check(describe(group, SliderValue) + " on the groove", colors.color(group, SliderValue), groove, 2);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
+    }
+
+    /// A scroll bar has no groove: its handle alone shows where the view stands, on whatever surface the bar lies.
+    /// Under the mouse and held for a drag, the handle changes, each time to a colour of its own.
+    void keepsScrollBarHandlesVisibleAndItsStatesApart()
+    {
+        const VeskColorPalette colors = loadPair();
+        const std::pair<QString, QColor> handles[] = {{"at rest", colors.color(Normal, ScrollBar)},
+                                                      {"under the mouse", colors.color(Highlighted, ScrollBar)},
+                                                      {"held", colors.color(Normal, ScrollBarPressed)}};
+        const std::pair<Group, Role> surfaces[] = {
+            {Normal, WindowBackground},      {Normal, PaneBackground},    {Targeted, PaneBackground},
+            {Normal, FrameSunkenBackground}, {Normal, BrowserBackground}, {Highlighted, BrowserBackground},
+        };
+        QStringList faint;
+        for (const auto& [state, handle] : handles) {
+            for (const auto& [group, surface] : surfaces) {
+                if (const double ratio = Test::contrast(handle, colors.color(group, surface)); ratio < 3)
+                    faint << "handle " + state + " on " + describe(group, surface) + QString(": %1").arg(ratio);
+            }
+        }
+        for (int first = 0; first < 3; ++first) {
+            for (int second = first + 1; second < 3; ++second) {
+                if (const double ratio = Test::contrast(handles[first].second, handles[second].second); ratio < 1.4)
+                    faint << "handle " + handles[first].first + " and " + handles[second].first
+                                 + QString(": %1").arg(ratio);
+            }
+        }
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
     }
 

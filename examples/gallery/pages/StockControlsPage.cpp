@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -77,6 +78,25 @@ using FocusedToolButton = ShownFocused<QToolButton, QStyleOptionToolButton>;
 using FocusedLineEdit = ShownFocused<QLineEdit, QStyleOptionFrame>;
 using FocusedComboBox = ShownFocused<QComboBox, QStyleOptionComboBox>;
 using FocusedSpinBox = ShownFocused<QSpinBox, QStyleOptionSpinBox>;
+
+/// A scroll bar that draws itself as it does while its handle is held for a drag, which only a press on it can make.
+class HeldScrollBar : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = QStyle::SC_ScrollBarSlider;
+        option.state |= QStyle::State_Sunken;
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    }
+};
 
 QCheckBox* checkBox(const QString& inText, Qt::CheckState inState)
 {
@@ -351,10 +371,13 @@ void addRanges(Sheet& ioSheet)
         return ranged(new QSlider(Qt::Horizontal), inMinimum, 100, inValue);
     };
     const auto progress = [](int inMaximum, int inValue) { return ranged(new QProgressBar, 0, inMaximum, inValue); };
-    const auto scrollBar = [](int inValue) { return ranged(new QScrollBar(Qt::Horizontal), 0, 20, inValue); };
+    const auto scrollBar = [](int inValue, QScrollBar* inBar = new QScrollBar(Qt::Horizontal)) {
+        return ranged(inBar, 0, 20, inValue);
+    };
     ioSheet.addRow("Slider", {slider(0, 30), slider(-100, -50), slider(0, 100), disabled(slider(0, 60))});
     ioSheet.addRow("Progress", {progress(100, 30), progress(100, 100), progress(0, 0), disabled(progress(100, 60))});
-    ioSheet.addRow("Scroll bar", {scrollBar(0), hovered(scrollBar(10)), scrollBar(20), disabled(scrollBar(10))});
+    ioSheet.addRow("Scroll bar", {scrollBar(0), hovered(scrollBar(10)),
+                                  hovered(scrollBar(20, new HeldScrollBar(Qt::Horizontal))), disabled(scrollBar(10))});
 }
 
 QTabWidget* tabWidget(QTabWidget::TabPosition inPosition, const QStringList& inNames, int inHeight = 130)

@@ -145,8 +145,10 @@ public:
 
         /// The edge of a text field, which the field's fill alone is too close to its surroundings to give.
         FieldBorder,
+        /// A scroll bar's handle while it is dragged, which stands apart from the handle under the mouse.
+        ScrollBarPressed,
     };
     Q_ENUM(PaletteRole)
 
-    static constexpr int kRoleCount = FieldBorder + 1;
+    static constexpr int kRoleCount = ScrollBarPressed + 1;
 };

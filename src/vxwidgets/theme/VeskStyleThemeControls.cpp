@@ -6,6 +6,8 @@
 #include <vxwidgets/theme/VeskStateGroups_p.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
+#include <QStyleOptionSlider>
+
 #include <cmath>
 
 using namespace VeskStateGroups;
@@ -215,9 +217,14 @@ void VeskStyleTheme::disableColor(QPalette::ColorGroup inGroup, QGradientStops& 
     }
 }
 
+/// A handle held for a drag takes a colour of its own, as it would otherwise look as it does under the mouse. A press
+/// on the bar beside the handle leaves the handle as it is.
 QBrush VeskStyleTheme::scrollBarBrush(const QStyleOption* inOption) const
 {
-    return brush(groupOf(inOption, QStyle::State_MouseOver), ScrollBar);
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(inOption);
+    const bool held = inOption->state.testFlags(QStyle::State_Enabled | QStyle::State_Sunken)
+                      && (!bar || bar->activeSubControls.testFlag(QStyle::SC_ScrollBarSlider));
+    return held ? brush(Normal, ScrollBarPressed) : brush(groupOf(inOption, QStyle::State_MouseOver), ScrollBar);
 }
 
 QBrush VeskStyleTheme::progressBarContentsBrush(const VeskStyleOptionProgressBar* inOption) const

@@ -2,6 +2,7 @@
 #include <support/ThemedSuite.h>
 #include <vxwidgets/controls/text/VeskPlainTextEdit.h>
 #include <vxwidgets/controls/text/VeskTokenBox.h>
+#include <vxwidgets/theme/VeskFont.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -204,6 +205,29 @@ private Q_SLOTS:
         const double above = pill.top() - line.top();
         const double below = line.bottom() - (pill.bottom() + 1);
         QVERIFY2(above > 0 && std::abs(above - below) <= 1, qPrintable(QString("%1 %2").arg(above).arg(below)));
+    }
+
+    /// A host's font, handed to the box as to every widget of a window, reaches the pills as well as the text beside
+    /// them.
+    void aTokenTakesTheBoxsFont()
+    {
+        VeskTokenBox box;
+        box.setLeftIcon(1, false);
+        box.addTokenToEnd("Date", "date", {}, false);
+        QVERIFY(Test::showAndActivate(box));
+        box.moveCursor(QTextCursor::End);
+        const auto* token =
+            box.textCursor().charFormat().property(VeskTokenBox::kTokenUserDataPtr).value<VeskTokenBoxUserData*>();
+        QTRY_VERIFY(token->leftIconRect.isValid());
+        const int height = token->leftIconRect.height();
+        const int before = QFontMetrics(box.font()).height();
+
+        QFont host = box.font();
+        host.setPointSize(host.pointSize() * 2);
+        VeskFont::setFont(host, &box);
+        const int grown = QFontMetrics(host).height() - before;
+        QVERIFY(grown > 0);
+        QTRY_COMPARE(token->leftIconRect.height(), height + grown);
     }
 
     void aTokenSitsOnTheLineOfTheTextBesideIt_data()

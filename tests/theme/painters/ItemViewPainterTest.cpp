@@ -171,6 +171,8 @@ private Q_SLOTS:
             model.appendRow(new QStandardItem(QIcon(swatch), QString("Item %1").arg(item)));
         QListView view;
         view.setViewMode(QListView::IconMode);
+        // A view with the focus frames its current item, which is neither icon nor text.
+        view.setFocusPolicy(Qt::NoFocus);
         view.setModel(&model);
         view.resize(400, 200);
         QVERIFY(Test::showAndActivate(view));
@@ -342,6 +344,8 @@ private Q_SLOTS:
             }
             if (inStyle)
                 view->setStyle(inStyle);
+            // A view with the focus frames its current item, which is not the icon.
+            view->setFocusPolicy(Qt::NoFocus);
             view->setIconSize({32, 32});
             view->setModel(&model);
             view->resize(300, 200);

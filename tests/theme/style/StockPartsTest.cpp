@@ -708,6 +708,74 @@ private Q_SLOTS:
         QVERIFY2(full >= 2 * fullAtOne, qPrintable(QString("%1 pixels full, %2 at ratio 1").arg(full).arg(fullAtOne)));
     }
 
+    void rightAnglesStaySquareAtRatio2_data()
+    {
+        QTest::addColumn<int>("glyph");
+        QTest::addColumn<int>("corners");
+        // The glyphs that the base style has only at ratio 1, which are doubled: the float glyph's two squares, the
+        // bar of the minimise glyph, and those that are all slants and round corners.
+        QTest::newRow("dock float") << int(QStyle::SP_TitleBarNormalButton) << 12;
+        QTest::newRow("minimise") << int(QStyle::SP_TitleBarMinButton) << 4;
+        QTest::newRow("dock close") << int(QStyle::SP_DockWidgetCloseButton) << 0;
+        QTest::newRow("sub-window close") << int(QStyle::SP_TitleBarCloseButton) << 0;
+        QTest::newRow("clear button") << int(QStyle::SP_LineEditClearButton) << 0;
+    }
+
+    /// Where a glyph's lines meet at a right angle at ratio 1, the corner stays square at ratio 2, inside and out:
+    /// the pixels there keep the ink, or the surface, that they have at ratio 1, so that a square does not turn into a
+    /// circle, nor a frame into a "D".
+    void rightAnglesStaySquareAtRatio2()
+    {
+        QFETCH(int, glyph);
+        QFETCH(int, corners);
+        const QIcon icon = QApplication::style()->standardIcon(QStyle::StandardPixmap(glyph));
+        const auto inkAt = [&](qreal inRatio) {
+            QImage image = icon.pixmap(QSize(16, 16), inRatio).toImage().convertToFormat(QImage::Format_ARGB32);
+            image.setDevicePixelRatio(1);
+            return image.copy(inkArea(image));
+        };
+        const QImage one = inkAt(1);
+        const QImage two = inkAt(2);
+        QCOMPARE(two.size(), one.size() * 2);
+
+        const auto alphaAt = [&](int inX, int inY) {
+            return one.rect().contains(inX, inY) ? qAlpha(one.pixel(inX, inY)) : 0;
+        };
+        const auto isInk = [&](int inX, int inY) { return alphaAt(inX, inY) == 255; };
+        const auto isBare = [&](int inX, int inY) { return alphaAt(inX, inY) == 0; };
+        // A corner of a square at ratio 1 is where two straight arms meet: its pixel and its neighbours along both
+        // arms are of one kind, and what lies outside the corner, and beside it along both arms, is of the other.
+        const auto isCorner = [&](int inX, int inY, int inDx, int inDy, bool inInk) {
+            const auto same = [&](int inAtX, int inAtY) { return inInk ? isInk(inAtX, inAtY) : isBare(inAtX, inAtY); };
+            const auto other = [&](int inAtX, int inAtY) { return inInk ? isBare(inAtX, inAtY) : isInk(inAtX, inAtY); };
+            return same(inX, inY) && same(inX - inDx, inY) && same(inX, inY - inDy) && other(inX + inDx, inY)
+                   && other(inX, inY + inDy) && other(inX + inDx, inY + inDy) && other(inX + inDx, inY - inDy)
+                   && other(inX - inDx, inY + inDy);
+        };
+        int found = 0;
+        QStringList rounded;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
+                    for (const bool ink : {true, false}) {
+                        if (!isCorner(x, y, dx, dy, ink))
+                            continue;
+                        ++found;
+                        const int expected = ink ? 255 : 0;
+                        for (const auto& [blockX, blockY] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                            if (qAlpha(two.pixel(2 * x + blockX, 2 * y + blockY)) != expected) {
+                                rounded << QString("%1 %2,%3").arg(ink ? "corner" : "inner corner").arg(x).arg(y);
+                                break;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY2(found >= corners, qPrintable(QString("%1 corners at ratio 1").arg(found)));
+        QVERIFY2(rounded.isEmpty(), qPrintable(rounded.join(", ")));
+    }
+
     void glyphsBelowTheirPictureStaySharp_data()
     {
         QTest::addColumn<int>("glyph");

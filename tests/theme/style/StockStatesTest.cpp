@@ -7,6 +7,7 @@
 #include <vxwidgets/controls/buttons/VeskRadioButton.h>
 #include <vxwidgets/controls/menus/VeskMenu.h>
 #include <vxwidgets/controls/toolbuttons/VeskToolButton.h>
+#include <vxwidgets/controls/views/VeskListView.h>
 #include <vxwidgets/theme/VeskStyleTheme.h>
 #include <vxwidgets/theme/painters/VeskFocusRing_p.h>
 
@@ -16,11 +17,17 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStringListModel>
+#include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWindow>
 
 namespace {
@@ -196,6 +203,65 @@ private Q_SLOTS:
         }
     }
 
+    void aScrollBarsHandleShowsAtRestUnderTheMouseAndHeld_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<Qt::Orientation>("orientation");
+        for (const char* theme : {"dark", "light"}) {
+            QTest::addRow("%s vertical", theme) << theme << Qt::Vertical;
+            QTest::addRow("%s horizontal", theme) << theme << Qt::Horizontal;
+        }
+    }
+
+    /// A scroll bar shows only its handle, which stands out from the window round it by 3:1 at rest, and changes
+    /// under the mouse and again while it is held for a drag.
+    void aScrollBarsHandleShowsAtRestUnderTheMouseAndHeld()
+    {
+        QFETCH(QString, theme);
+        QFETCH(Qt::Orientation, orientation);
+        Test::applyTheme(theme);
+        QWidget window;
+        auto* area = new QScrollArea;
+        auto* page = new QWidget;
+        page->setFixedSize(1200, 1200);
+        area->setWidget(page);
+        area->setFixedSize(300, 200);
+        (new QHBoxLayout(&window))->addWidget(area);
+        QVERIFY(Test::showAndActivate(window));
+        QScrollBar* bar = orientation == Qt::Vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+        QTest::mouseMove(window.windowHandle(), QPoint(2, 2));
+        QTRY_VERIFY(!bar->underMouse());
+
+        // The handle starts at the bar's start; past its round end, the middle of the bar's thickness is the
+        // handle's colour, and the far end of the bar shows what lies round it: the sunken fill of the area's frame.
+        const int thickness = orientation == Qt::Vertical ? bar->width() : bar->height();
+        const int length = orientation == Qt::Vertical ? bar->height() : bar->width();
+        const auto along = [&](int inAt) {
+            return orientation == Qt::Vertical ? QPoint(thickness / 2, inAt) : QPoint(inAt, thickness / 2);
+        };
+        const QPoint onHandle = along(thickness + 2);
+        const QImage atRest = window.grab(QRect(bar->mapTo(&window, QPoint()), bar->size())).toImage();
+        const qreal ratio = atRest.devicePixelRatio();
+        const auto colorAt = [&](const QImage& inLook, QPoint inAt) { return inLook.pixelColor(inAt * ratio); };
+        const auto look = [&] { return window.grab(QRect(bar->mapTo(&window, QPoint()), bar->size())).toImage(); };
+        const QColor surroundings = colorAt(atRest, along(length - 2));
+        const QColor rest = colorAt(atRest, onHandle);
+
+        QTest::mouseMove(window.windowHandle(), bar->mapTo(&window, onHandle));
+        QTRY_VERIFY(bar->underMouse());
+        const QColor hovered = colorAt(look(), onHandle);
+        QTest::mousePress(bar, Qt::LeftButton, {}, onHandle);
+        QVERIFY(bar->isSliderDown());
+        const QColor held = colorAt(look(), onHandle);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, onHandle);
+
+        const QString figures = QString("%1 at rest, %2 under the mouse, %3 held, on %4")
+                                    .arg(rest.name(), hovered.name(), held.name(), surroundings.name());
+        QVERIFY2(Test::contrast(rest, surroundings) >= 3, qPrintable(figures));
+        QVERIFY2(Test::contrast(hovered, rest) >= 1.4, qPrintable(figures));
+        QVERIFY2(Test::contrast(held, hovered) >= 1.4 && Test::contrast(held, rest) >= 1.4, qPrintable(figures));
+    }
+
     void stockControlsShowKeyboardFocus_data()
     {
         QTest::addColumn<QString>("theme");
@@ -276,9 +342,9 @@ private Q_SLOTS:
             QTest::newRow(kind) << QString(kind);
     }
 
-    /// The ring round a toggle's label stands clear of the label's ink on every side, as a button's stands clear of
-    /// its face, and the toggle has room for the whole ring. On a dense screen too, where the label's ink is laid out
-    /// at the finer pixels.
+    /// The ring round a toggle's label stands as clear of the label's ink at its ends as above the capitals and below
+    /// the descenders, and the toggle has room for the whole ring. On a dense screen too, where the label's ink is laid
+    /// out at the finer pixels.
     void aToggleGivesItsFocusRingRoom()
     {
         QFETCH(QString, kind);
@@ -322,9 +388,86 @@ private Q_SLOTS:
                                     .arg(clear.top())
                                     .arg(clear.right())
                                     .arg(clear.bottom());
-        QVERIFY2(std::min(clear.left(), clear.right()) >= 3 * ratio, qPrintable(figures));
-        QVERIFY2(std::min(clear.top(), clear.bottom()) >= 1, qPrintable(figures));
-        QVERIFY2(std::abs(clear.left() - clear.right()) <= 2 * ratio, qPrintable(figures));
+        // The room is even all round: the line of text has more room above its capitals than below its descenders,
+        // which the ring does not follow.
+        const int least = std::min({clear.left(), clear.top(), clear.right(), clear.bottom()});
+        const int most = std::max({clear.left(), clear.top(), clear.right(), clear.bottom()});
+        QVERIFY2(least >= 2 * ratio, qPrintable(figures));
+        QVERIFY2(most - least <= ratio, qPrintable(figures));
+    }
+
+    void aFocusedStockViewFramesItsCurrentItem_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("selected");
+        for (const char* theme : {"dark", "light"}) {
+            for (const char* kind : {"list", "tree", "table"})
+                QTest::addRow("%s %s", theme, kind) << theme << kind << false;
+            QTest::addRow("%s list, the current item selected", theme) << theme << "list" << true;
+            QTest::addRow("%s list of the library's", theme) << theme << "library list" << false;
+        }
+    }
+
+    /// As under Qt's own style, a stock view that has the focus frames its current item in the accent, round its
+    /// rim, leaving what the item shows inside as it was. Without the focus it shows no frame, nor does a view of the
+    /// library's, which shows its current item in a way of its own.
+    void aFocusedStockViewFramesItsCurrentItem()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, kind);
+        QFETCH(bool, selected);
+        Test::applyTheme(theme);
+        const QStringList texts{"Rejected", "To review", "Approved"};
+        QAbstractItemView* view = nullptr;
+        if (kind == "list") {
+            auto* list = new QListWidget;
+            list->addItems(texts);
+            view = list;
+        } else if (kind == "tree") {
+            auto* tree = new QTreeWidget;
+            tree->setHeaderHidden(true);
+            tree->setRootIsDecorated(false);
+            for (const QString& text : texts)
+                new QTreeWidgetItem(tree, {text});
+            view = tree;
+        } else if (kind == "library list") {
+            auto* list = new VeskListView;
+            list->setModel(new QStringListModel(texts, list));
+            view = list;
+        } else {
+            auto* table = new QTableWidget(3, 2);
+            for (int row = 0; row < 3; ++row)
+                table->setItem(row, 0, new QTableWidgetItem(texts[row]));
+            view = table;
+        }
+        FocusStage stage(view);
+        QVERIFY(stage.show());
+        const QModelIndex current = view->model()->index(1, 0);
+        view->selectionModel()->setCurrentIndex(current, selected ? QItemSelectionModel::ClearAndSelect
+                                                                  : QItemSelectionModel::NoUpdate);
+        const auto look = [&] { return view->viewport()->grab().toImage(); };
+        const QImage rest = look();
+        view->setFocus(Qt::OtherFocusReason);
+        QVERIFY(view->hasFocus());
+        const QImage focused = look();
+        stage.before->setFocus();
+        QCOMPARE(look(), rest);
+
+        if (kind == "library list") {
+            QCOMPARE(focused, rest);
+            return;
+        }
+        const qreal ratio = rest.devicePixelRatio();
+        const QRect item = view->visualRect(current);
+        const QRect itemPixels(item.topLeft() * ratio, item.size() * ratio);
+        const QRect changed = Test::differingArea(focused, rest);
+        QCOMPARE(changed, itemPixels);
+        const QRect inside =
+            itemPixels.adjusted(qRound(2 * ratio), qRound(2 * ratio), -qRound(2 * ratio), -qRound(2 * ratio));
+        QCOMPARE(focused.copy(inside), rest.copy(inside));
+        const QColor top = focused.pixelColor(itemPixels.center().x(), itemPixels.top());
+        QVERIFY2(isNear(top, accent()), qPrintable(top.name()));
     }
 
     void stockFieldsShowKeyboardFocus_data()

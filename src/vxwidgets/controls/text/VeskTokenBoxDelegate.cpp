@@ -56,7 +56,6 @@ void washWithPenColor(QPainter* ioPainter, const QRectF& inPill)
 VeskTokenBoxDelegate::VeskTokenBoxDelegate(VeskTokenBox* inOwner)
     : QObject(inOwner)
     , mOwner(inOwner)
-    , mTextFont(VeskFont::mainFont())
     , mGlyphFont(VeskFont::glyphFont(kGlyphPointSize))
 {
 }
@@ -92,7 +91,8 @@ QSizeF VeskTokenBoxDelegate::intrinsicSize(QTextDocument*, int, const QTextForma
     if (!token)
         return {};
 
-    const QFontMetrics metrics(mTextFont);
+    // The pills' text is the box's own, so that a host's font reaches it as it reaches the text beside them.
+    const QFontMetrics metrics(mOwner->font());
     const int height = metrics.height() + kExtraHeight;
     const int width =
         metrics.horizontalAdvance(token->displayText) + 2 * kMargin + mLeftIcon.size.width() + mRightIcon.size.width();
@@ -125,7 +125,7 @@ void VeskTokenBoxDelegate::drawObject(QPainter* inPainter, const QRectF& inRect,
     if (hovered || token->rightIconVisible)
         inPainter->drawText(token->rightIconRect, Qt::AlignVCenter, mRightIcon.glyph);
 
-    QFont font = mTextFont;
+    QFont font = mOwner->font();
     font.setBold(hovered);
     inPainter->setFont(font);
     inPainter->drawText(content.adjusted(mLeftIcon.size.width(), 0, 0, 0), Qt::AlignVCenter | Qt::TextDontClip,

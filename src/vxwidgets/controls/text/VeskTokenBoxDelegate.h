@@ -38,7 +38,6 @@ private:
     VeskStyleOptionLineEdit pillOption(const QRect& inRect) const;
 
     VeskTokenBox* mOwner;
-    QFont mTextFont;
     QFont mGlyphFont;
     Icon mLeftIcon;
     Icon mRightIcon;

@@ -17,9 +17,7 @@ constexpr double kBarThickness = 2;
 // The bar of the partial state, as a share of the width of the box or the thumb.
 constexpr double kBoxBarLength = 0.5;
 constexpr double kThumbBarLength = 0.4;
-/// The room on each side of a label that its focus frame takes, and the gap between the icon and the text of a label,
-/// as the base style lays them out.
-constexpr QSize kLabelFrameRoom(3, 2);
+/// The gap between the icon and the text of a label, as the base style lays them out.
 constexpr int kIconTextGap = 4;
 /// How much of its ink the edge of a disabled, empty indicator keeps on a stock control.
 constexpr double kDisabledEdgeOpacity = 0.5;
@@ -95,9 +93,10 @@ QRect VeskCheckBoxPainter::labelFrame(const VeskStyleOptionCheckbox& inLabel, co
         label |= style()->itemTextRect(metrics, textRoom, alignment | Qt::TextShowMnemonic, true, inLabel.text);
     }
     return label
-        .adjusted(-kLabelFrameRoom.width(), -kLabelFrameRoom.height(), kLabelFrameRoom.width(),
-                  kLabelFrameRoom.height())
-        .intersected(QStyle::visualRect(inLabel.direction, room, room.adjusted(-kLabelFrameRoom.width(), 0, 0, 0)));
+        .adjusted(-VeskFocusRing::kLabelFrame.width(), -VeskFocusRing::kLabelFrame.height(),
+                  VeskFocusRing::kLabelFrame.width(), VeskFocusRing::kLabelFrame.height())
+        .intersected(
+            QStyle::visualRect(inLabel.direction, room, room.adjusted(-VeskFocusRing::kLabelFrame.width(), 0, 0, 0)));
 }
 
 void VeskCheckBoxPainter::drawIndicator(const VeskStyleOptionCheckbox& inOption, QPainter* inPainter,
@@ -169,8 +168,11 @@ QSize VeskCheckBoxPainter::sizeFromContents(const VeskStyleOptionCheckbox& inOpt
     const int spacing = inContents.width() > 0 ? labelSpacing(inOption) : 0;
     QSize contents = inContents;
     // Before the label the focus ring lies in the spacing; after it, it needs room of its own.
-    if (isStockToggle(inWidget) && hasLabel(inOption))
-        contents += QSize(kLabelFrameRoom.width() + VeskFocusRing::kLabelReach, 2 * kLabelFrameRoom.height());
+    if (isStockToggle(inWidget) && hasLabel(inOption)) {
+        const QFontMetrics metrics = inWidget ? inWidget->fontMetrics() : inOption.fontMetrics;
+        contents += QSize(VeskFocusRing::kLabelFrame.width() + VeskFocusRing::kLabelReach,
+                          VeskFocusRing::labelRoom(metrics, inOption.text));
+    }
     return {indicator.width() + spacing + contents.width(), std::max(indicator.height(), contents.height())};
 }
 

@@ -6,12 +6,16 @@
 #include <vxwidgets/theme/style/VeskStyle.h>
 #include <vxwidgets/theme/style/VeskStyleOption.h>
 
+#include <QAbstractItemView>
 #include <QListView>
 
 namespace {
 
 /// Room beside an icon, which keeps it off the edge of the row's highlight.
 constexpr QSize kDecorationMargin(6, 0);
+/// The frame round the current item of a stock view that has the focus.
+constexpr double kCurrentFrameWidth = 1;
+constexpr double kCurrentFrameRadius = 2;
 
 bool hasIcon(const QStyleOptionViewItem& inOption)
 {
@@ -43,6 +47,19 @@ bool isStacked(const QStyleOptionViewItem& inOption)
            || inOption.decorationPosition == QStyleOptionViewItem::Bottom;
 }
 
+/// A view of Qt's own, or one that a host makes from one, rather than one of the library's, which show the current
+/// item in ways of their own. A list that drops down from a field shows its current item as selected already.
+bool isStockView(const QWidget* inWidget)
+{
+    if (!qobject_cast<const QAbstractItemView*>(inWidget) || inWidget->window()->windowType() == Qt::Popup)
+        return false;
+    for (const QMetaObject* type = inWidget->metaObject(); type; type = type->superClass()) {
+        if (QLatin1StringView(type->className()).startsWith(QLatin1StringView("Vesk")))
+            return false;
+    }
+    return true;
+}
+
 /// Places a box at the left of what remains of the row, centred vertically, and takes it off.
 QRect takeFromLeft(QRect& ioRow, const QSize& inSize, int inGap)
 {
@@ -71,6 +88,16 @@ void VeskItemViewPainter::drawItem(const VeskStyleOptionViewItem& inOption, QPai
         drawIcon(option, inPainter, inWidget);
     if (!option.text.isEmpty())
         drawText(option, inPainter, inWidget);
+    // As Qt's own style does, a stock view that has the focus marks its current item, which the keys move, with a
+    // thin frame in the accent, on a selected item as on any other.
+    if (option.state.testFlag(QStyle::State_HasFocus) && isStockView(inWidget)) {
+        inPainter->setRenderHint(QPainter::Antialiasing);
+        inPainter->setPen(QPen(mTheme->accentColor(QPalette::Active), kCurrentFrameWidth));
+        inPainter->setBrush(Qt::NoBrush);
+        constexpr double kHalf = kCurrentFrameWidth / 2;
+        inPainter->drawRoundedRect(QRectF(option.rect).adjusted(kHalf, kHalf, -kHalf, -kHalf), kCurrentFrameRadius,
+                                   kCurrentFrameRadius);
+    }
 }
 
 void VeskItemViewPainter::drawPanel(const VeskStyleOptionViewItem& inOption, QPainter* inPainter) const

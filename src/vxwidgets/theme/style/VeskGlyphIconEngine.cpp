@@ -113,8 +113,9 @@ QImage shrunkTo(const QImage& inShape, const QSize& inPixels)
 }
 
 /// The ink twice as large, each pixel become four, of which those at a step of a slanted line or a round corner take
-/// the ink, or the surface, of the two neighbours that they touch when those agree and the step calls for it. The
-/// ink keeps its coverage and its straight lines as they are, while a slant runs in steps of the finer pixels.
+/// the ink, or the surface, of the two neighbours that they touch when those agree and the step calls for it. Where
+/// two straight lines meet at a right angle, the corner keeps its pixels: the ink keeps its coverage, its straight
+/// lines and its square corners as they are, while a slant runs in steps of the finer pixels.
 QImage doubled(const QImage& inInk)
 {
     const int width = inInk.width();
@@ -122,25 +123,27 @@ QImage doubled(const QImage& inInk)
     const auto alphaAt = [&](int inX, int inY) {
         return inX < 0 || inY < 0 || inX >= width || inY >= height ? 0 : qAlpha(inInk.pixel(inX, inY));
     };
+    // The quarter of the pixel at (x, y) towards the neighbours at (x + dx, y) and (x, y + dy). A step has something
+    // else beside the corner, on one side at least: a line that runs on slanting, or the wider row of a round shape.
+    // At a right angle both lines run straight on from the corner, with the same on their outer side as at the corner.
+    const auto quarter = [&](int inX, int inY, int inDx, int inDy) {
+        const int centre = alphaAt(inX, inY);
+        const int beside = alphaAt(inX + inDx, inY);
+        const int across = alphaAt(inX, inY + inDy);
+        const bool step = beside == across && beside != alphaAt(inX, inY - inDy) && across != alphaAt(inX - inDx, inY);
+        const bool rightAngle = alphaAt(inX + inDx, inY - inDy) == beside && alphaAt(inX - inDx, inY + inDy) == beside;
+        return step && !rightAngle ? beside : centre;
+    };
     const QRgb color = inInk.pixel(0, 0) & RGB_MASK;
     QImage result(inInk.size() * 2, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y) {
         auto* upper = reinterpret_cast<QRgb*>(result.scanLine(2 * y));
         auto* lower = reinterpret_cast<QRgb*>(result.scanLine(2 * y + 1));
         for (int x = 0; x < width; ++x) {
-            const int centre = alphaAt(x, y);
-            const int above = alphaAt(x, y - 1);
-            const int right = alphaAt(x + 1, y);
-            const int left = alphaAt(x - 1, y);
-            const int below = alphaAt(x, y + 1);
-            const int topLeft = left == above && left != below && above != right ? above : centre;
-            const int topRight = above == right && above != left && right != below ? right : centre;
-            const int bottomLeft = below == left && below != right && left != above ? left : centre;
-            const int bottomRight = right == below && right != above && below != left ? below : centre;
-            upper[2 * x] = color | (QRgb(topLeft) << 24);
-            upper[2 * x + 1] = color | (QRgb(topRight) << 24);
-            lower[2 * x] = color | (QRgb(bottomLeft) << 24);
-            lower[2 * x + 1] = color | (QRgb(bottomRight) << 24);
+            upper[2 * x] = color | (QRgb(quarter(x, y, -1, -1)) << 24);
+            upper[2 * x + 1] = color | (QRgb(quarter(x, y, 1, -1)) << 24);
+            lower[2 * x] = color | (QRgb(quarter(x, y, -1, 1)) << 24);
+            lower[2 * x + 1] = color | (QRgb(quarter(x, y, 1, 1)) << 24);
         }
     }
     return result;

@@ -8,6 +8,7 @@
 #include <vxwidgets/theme/painters/VeskFocusRing_p.h>
 #include <vxwidgets/theme/style/VeskUpgradedOption_p.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QMenu>
 
@@ -77,10 +78,11 @@ void VeskStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* in
         // Qt's check boxes and radio buttons, and a host's, ask for a frame round their label. Every other control
         // shows its focus in a way of its own, or not at all.
         if (inOption && VeskCheckBoxPainter::isStock(inWidget) && VeskFocusRing::isShown(*inOption)) {
-            constexpr int kReach = VeskFocusRing::kLabelReach;
-            QRect ring = inOption->rect.adjusted(-kReach, 0, kReach, 0);
-            if (inWidget)
-                ring &= inWidget->rect();
+            const auto* toggle = qobject_cast<const QAbstractButton*>(inWidget);
+            const int iconHeight = toggle->icon().isNull() ? 0 : toggle->iconSize().height();
+            const QRect ring =
+                VeskFocusRing::aroundLabel(inOption->rect, toggle->fontMetrics(), toggle->text(), iconHeight)
+                & toggle->rect();
             VeskFocusRing::draw(inPainter, ring, VeskFocusRing::kLabelRadius, theme());
         }
         return;
@@ -378,9 +380,14 @@ QSize VeskStyle::sizeFromContents(ContentsType inType, const QStyleOption* inOpt
         break;
     case CT_RadioButton: {
         // The ring of keyboard focus reaches beyond the end of a stock radio button's label.
-        const QSize size = QCommonStyle::sizeFromContents(inType, inOption, inContents, inWidget);
-        const bool ringed = VeskCheckBoxPainter::isStock(inWidget) && !inContents.isEmpty();
-        return ringed ? size + QSize(VeskFocusRing::kLabelReach, 0) : size;
+        QSize size = QCommonStyle::sizeFromContents(inType, inOption, inContents, inWidget);
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(inOption);
+        if (VeskCheckBoxPainter::isStock(inWidget) && !inContents.isEmpty() && button) {
+            size.rwidth() += VeskFocusRing::kLabelReach;
+            size.setHeight(std::max(
+                size.height(), inContents.height() + VeskFocusRing::labelRoom(inWidget->fontMetrics(), button->text)));
+        }
+        return size;
     }
     case CT_ToolButton:
         if (const auto option = upgradeOption<VeskStyleOptionToolButton>(inOption, inWidget))
