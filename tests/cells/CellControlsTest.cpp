@@ -129,6 +129,14 @@ private Q_SLOTS:
         };
         QCOMPARE(heightInCellOf(100), 0);
         QCOMPARE(heightInCellOf(101), QFontMetrics(text->font()).height());
+
+        // The height is measured once for each font, and again for a new one. A part hears of a font only once it
+        // has been polished.
+        Test::runUntilIdle();
+        QFont larger = text->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        text->setFont(larger);
+        QCOMPARE(heightInCellOf(101), QFontMetrics(larger).height());
     }
 
     void textShowsADotForAColourLabel()

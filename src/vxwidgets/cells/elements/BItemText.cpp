@@ -117,10 +117,20 @@ void BItemText::setShowText(bool inShow)
 
 void BItemText::elide()
 {
-    const QFontMetrics metrics(font());
-    const int slack = metrics.averageCharWidth() * (6 / VXWidgetsGetDevicePixelRatio());
+    const int slack = measures().averageCharWidth * (6 / VXWidgetsGetDevicePixelRatio());
     const int room = int(size().width() - slack);
-    mDisplayText = mElidable && room > 0 ? metrics.elidedText(mText, Qt::ElideMiddle, room) : mText;
+    if (!mElidable || room <= 0) {
+        mDisplayText = mText;
+    } else {
+        // A row is elided again after each polish and each new width, mostly to the same room as before.
+        Measures& known = measures();
+        if (known.elidedFrom != mText || known.elidedRoom != room) {
+            known.elidedFrom = mText;
+            known.elidedRoom = room;
+            known.elided = QFontMetrics(font()).elidedText(mText, Qt::ElideMiddle, room);
+        }
+        mDisplayText = known.elided;
+    }
     mElided = mElideToolTip && mDisplayText != mText;
 }
 
@@ -130,11 +140,21 @@ void BItemText::putOffEliding()
     mElided = false;
 }
 
+BItemText::Measures& BItemText::measures() const
+{
+    if (!mMeasures) {
+        const QFontMetrics metrics(font());
+        mMeasures.emplace();
+        mMeasures->font = font();
+        mMeasures->lineHeight = metrics.height();
+        mMeasures->averageCharWidth = metrics.averageCharWidth();
+    }
+    return *mMeasures;
+}
+
 int BItemText::lineHeight() const
 {
-    if (mLineHeight == 0)
-        mLineHeight = QFontMetrics(font()).height();
-    return mLineHeight;
+    return measures().lineHeight;
 }
 
 void BItemText::fitToCell()
@@ -180,8 +200,9 @@ void BItemText::polishEvent()
 
 void BItemText::changeEvent(QEvent* inEvent)
 {
-    if (inEvent->type() == QEvent::FontChange) {
-        mLineHeight = 0;
+    // The scene sends the font again to every part of a cell that comes back into it, mostly the same font.
+    if (inEvent->type() == QEvent::FontChange && !(mMeasures && mMeasures->font == font())) {
+        mMeasures.reset();
         mLaidOut.setText({});
         putOffEliding();
         fitToCell();
