@@ -103,6 +103,33 @@ private Q_SLOTS:
         QCOMPARE(text->text(false), kLongName);
     }
 
+    void elidesANameJustWiderThanItsRoom_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "IMG_0042.jpg";
+        QTest::newRow("ligatures and kerning") << "ffi office AVAWA To.tif";
+        QTest::newRow("spaces at the end") << "Trailing   ";
+        QTest::newRow("one letter") << "W";
+    }
+
+    /// A name is shown whole exactly when eliding would leave it whole, at the edge of its room and on either side.
+    void elidesANameJustWiderThanItsRoom()
+    {
+        QFETCH(QString, name);
+        Rig rig;
+        rig.open();
+        const QFontMetrics metrics(BItemText(rig.first).font());
+        const int slack = metrics.averageCharWidth() * 6;
+        const int advance = metrics.horizontalAdvance(name);
+        for (const int room : {advance - 1, advance, advance + 1}) {
+            auto* text = new BItemText(rig.first, rig.first);
+            text->setGeometry(QRectF(0, 0, slack + room, 20));
+            text->setText(name, true, true);
+            QCOMPARE(text->text(false), metrics.elidedText(name, Qt::ElideMiddle, room));
+            delete text;
+        }
+    }
+
     void drawsTheOverrideInPlaceOfItsText()
     {
         Rig rig;

@@ -119,7 +119,7 @@ void BItemText::elide()
 {
     const int slack = measures().averageCharWidth * (6 / VXWidgetsGetDevicePixelRatio());
     const int room = int(size().width() - slack);
-    if (!mElidable || room <= 0) {
+    if (!mElidable || room <= 0 || fitsWhole(room)) {
         mDisplayText = mText;
     } else {
         // A row is elided again after each polish and each new width, mostly to the same room as before.
@@ -132,6 +132,24 @@ void BItemText::elide()
         mDisplayText = known.elided;
     }
     mElided = mElideToolTip && mDisplayText != mText;
+}
+
+bool BItemText::fitsWhole(int inRoom)
+{
+    // Laying the text out for painting measures it, which spares eliding a name that fits from measuring it again. A
+    // layout leaves trailing spaces out of its width, and eliding does not.
+    if (mText.isEmpty() || mText.back().isSpace())
+        return false;
+    return laidOut(mText).size().width() <= inRoom;
+}
+
+const QStaticText& BItemText::laidOut(const QString& inText)
+{
+    if (inText != mLaidOut.text()) {
+        mLaidOut.setText(inText);
+        mLaidOut.prepare({}, font());
+    }
+    return mLaidOut;
 }
 
 void BItemText::putOffEliding()
@@ -237,18 +255,13 @@ void BItemText::paintText(QPainter* ioPainter, const QString& inText)
 {
     if (inText.isEmpty())
         return;
-    const QFont textFont = font();
-    if (inText != mLaidOut.text()) {
-        mLaidOut.setText(inText);
-        mLaidOut.prepare({}, textFont);
-    }
-
+    const QStaticText& text = laidOut(inText);
     const int flags = mAlignment ? mAlignment : kCentred;
     ioPainter->setPen(textColor());
-    ioPainter->setFont(textFont);
+    ioPainter->setFont(font());
     // A static text cannot be clipped, which one that was not elided may have to be.
-    if (mLaidOut.size().width() <= size().width())
-        ioPainter->drawStaticText(alignedOrigin(mLaidOut.size(), size(), flags), mLaidOut);
+    if (text.size().width() <= size().width())
+        ioPainter->drawStaticText(alignedOrigin(text.size(), size(), flags), text);
     else
         ioPainter->drawText(rect(), flags, inText);
 }

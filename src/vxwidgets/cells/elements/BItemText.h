@@ -60,6 +60,8 @@ protected:
 
 private:
     void elide();
+    bool fitsWhole(int inRoom);
+    const QStaticText& laidOut(const QString& inText);
     void putOffEliding();
     /// What the text's font gives, measured once for each font, and the last eliding in it.
     struct Measures
