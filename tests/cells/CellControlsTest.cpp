@@ -103,6 +103,33 @@ private Q_SLOTS:
         QCOMPARE(text->text(false), kLongName);
     }
 
+    void elidesANameJustWiderThanItsRoom_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "IMG_0042.jpg";
+        QTest::newRow("ligatures and kerning") << "ffi office AVAWA To.tif";
+        QTest::newRow("spaces at the end") << "Trailing   ";
+        QTest::newRow("one letter") << "W";
+    }
+
+    /// A name is shown whole exactly when eliding would leave it whole, at the edge of its room and on either side.
+    void elidesANameJustWiderThanItsRoom()
+    {
+        QFETCH(QString, name);
+        Rig rig;
+        rig.open();
+        const QFontMetrics metrics(BItemText(rig.first).font());
+        const int slack = metrics.averageCharWidth() * 6;
+        const int advance = metrics.horizontalAdvance(name);
+        for (const int room : {advance - 1, advance, advance + 1}) {
+            auto* text = new BItemText(rig.first, rig.first);
+            text->setGeometry(QRectF(0, 0, slack + room, 20));
+            text->setText(name, true, true);
+            QCOMPARE(text->text(false), metrics.elidedText(name, Qt::ElideMiddle, room));
+            delete text;
+        }
+    }
+
     void drawsTheOverrideInPlaceOfItsText()
     {
         Rig rig;
@@ -129,6 +156,14 @@ private Q_SLOTS:
         };
         QCOMPARE(heightInCellOf(100), 0);
         QCOMPARE(heightInCellOf(101), QFontMetrics(text->font()).height());
+
+        // The height is measured once for each font, and again for a new one. A part hears of a font only once it
+        // has been polished.
+        Test::runUntilIdle();
+        QFont larger = text->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        text->setFont(larger);
+        QCOMPARE(heightInCellOf(101), QFontMetrics(larger).height());
     }
 
     void textShowsADotForAColourLabel()

@@ -3,6 +3,9 @@
 #include <support/ThemedSuite.h>
 #include <vxwidgets/browser/model/VeskBrowserModelItems.h>
 #include <vxwidgets/cells/IBrowserItemImpl.h>
+#include <vxwidgets/cells/kinds/VeskCroppedPicture.h>
+
+#include <QPainter>
 
 namespace {
 
@@ -122,6 +125,48 @@ QList<Face> faces(CellBench& ioBench)
     return faces;
 }
 
+/// A landscape photo with a different colour in every pixel, so that a picture moved or scaled by as much as one pixel
+/// shows.
+QImage texturedPhoto()
+{
+    const QSize shape = QSize(3, 2).scaled(VeskCroppedPicture::requestSize(CellBench::kCellSize), Qt::KeepAspectRatio);
+    QImage photo(shape, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 5 % 256, y * 3 % 256, (x * y) % 256));
+    }
+    return photo;
+}
+
+/// The cell on a device of the given ratio.
+QImage renderAt(CellBench& ioBench, qreal inRatio)
+{
+    const QRectF cell(QPointF(), ioBench.cell->size());
+    QImage image(cell.size().toSize() * inRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(inRatio);
+    // Some controls take their place from where the picture was last painted.
+    for (int pass = 0; pass < 2; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        ioBench.scene.render(&painter, cell, cell);
+    }
+    return image;
+}
+
+/// At rest, hovered and selected.
+QList<QImage> looks(CellBench& ioBench, qreal inRatio)
+{
+    QList<QImage> looks{renderAt(ioBench, inRatio)};
+    ioBench.hover({100, 60});
+    looks.append(renderAt(ioBench, inRatio));
+    ioBench.leave();
+    ioBench.select({ioBench.cell->getCacheKey()});
+    looks.append(renderAt(ioBench, inRatio));
+    ioBench.select({});
+    return looks;
+}
+
 class CellRecyclingTest : public Test::ThemedSuite
 {
     Q_OBJECT
@@ -168,6 +213,65 @@ private Q_SLOTS:
         for (const Subject& former : kSubjects)
             recycleFrom(former, former.size);
         recycleFrom(subject, {90, 90});
+    }
+
+    void aCellThatHasShownOthersDrawsAPhotoAsAFreshOneDoes_data()
+    {
+        QTest::addColumn<Style>("style");
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<qreal>("ratio");
+        for (const Style style : {Style::Square, Style::Rectangle}) {
+            for (const QString theme : {"dark", "light"}) {
+                for (const qreal ratio : {1.0, 2.0}) {
+                    QTest::addRow("%s, %s, ratio %g", style == Style::Square ? "squares" : "rectangles",
+                                  qPrintable(theme), ratio)
+                        << style << theme << ratio;
+                }
+            }
+        }
+    }
+
+    /// A cell that comes back for another photo keeps what it measured and scaled before where it can. What it then
+    /// draws must be what a cell that never showed anything draws. That one is handed the photo's middle already cut,
+    /// so that nothing of the photo is left to crop.
+    void aCellThatHasShownOthersDrawsAPhotoAsAFreshOneDoes()
+    {
+        QFETCH(Style, style);
+        QFETCH(QString, theme);
+        QFETCH(qreal, ratio);
+        Test::applyTheme(theme);
+        const auto restoreTheme = qScopeGuard([] { Test::applyTheme(); });
+
+        const QImage photo = texturedPhoto();
+        const QString name = "A name far too long for the cell it is shown in, which is cut.jpg";
+        const auto item = [&](const QString& inName) {
+            auto made = CellBench::item(inName);
+            made->setLabel(inName);
+            return made;
+        };
+        const BItemMetadataParams record{.rating = 3, .label = "Blue", .stackCount = 4};
+
+        CellBench bench(style);
+        bench.theme->setShowBottomLabel(VeskBrowserTheme::VisibleType::Always);
+        bench.model.picture = style == Style::Square
+                                  ? photo.copy(VeskCroppedPicture::middleSquare(photo.size(), CellBench::kCellSize))
+                                  : photo;
+        bench.place(item(name), record);
+        const QList<QImage> fresh = looks(bench, ratio);
+
+        bench.renewCell();
+        bench.model.picture = photo;
+        // The same name in another room, another name in the same, and a round out of the scene and back.
+        bench.place(item(name), record, {160, 200});
+        renderAt(bench, ratio);
+        bench.place(item("Another name that is also too long to be shown whole.jpg"), {});
+        renderAt(bench, ratio);
+        bench.scene.removeItem(bench.cell.get());
+        bench.place(item(name), record);
+
+        const QList<QImage> recycled = looks(bench, ratio);
+        for (int state = 0; state < fresh.size(); ++state)
+            QVERIFY2(recycled[state] == fresh[state], qPrintable(QString("in state %1").arg(state)));
     }
 
     void scrollingBuildsNoControls()

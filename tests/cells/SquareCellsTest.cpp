@@ -106,6 +106,46 @@ private Q_SLOTS:
         QCOMPARE(Test::countPixels(paintCrop(fourth, picture, middle, 2), Qt::red), 80 * 80);
     }
 
+    void aCropIsCutAsACopyOfThePartWouldBe_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<QRect>("part");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("middle, 32 bits") << QImage::Format_RGB32 << QRect(21, 0, 57, 57) << 1.0;
+        QTest::newRow("middle, 32 bits, ratio 2") << QImage::Format_RGB32 << QRect(21, 0, 57, 57) << 2.0;
+        QTest::newRow("with alpha") << QImage::Format_ARGB32 << QRect(21, 0, 57, 57) << 1.0;
+        QTest::newRow("24 bits") << QImage::Format_RGB888 << QRect(21, 0, 57, 57) << 1.0;
+        QTest::newRow("16 bits") << QImage::Format_RGB16 << QRect(0, 13, 57, 57) << 2.0;
+        QTest::newRow("grey") << QImage::Format_Grayscale8 << QRect(21, 0, 57, 57) << 1.0;
+        QTest::newRow("indexed") << QImage::Format_Indexed8 << QRect(21, 0, 57, 57) << 1.0;
+        QTest::newRow("one bit") << QImage::Format_Mono << QRect(21, 0, 57, 57) << 1.0;
+        QTest::newRow("same size as drawn") << QImage::Format_RGB32 << QRect(21, 0, 40, 40) << 1.0;
+        QTest::newRow("reaching out") << QImage::Format_RGB32 << QRect(60, 0, 57, 57) << 1.0;
+    }
+
+    /// A crop is scaled straight from the picture's pixels where it can be, which must give what scaling a copy does.
+    void aCropIsCutAsACopyOfThePartWouldBe()
+    {
+        QFETCH(QImage::Format, format);
+        QFETCH(QRect, part);
+        QFETCH(qreal, ratio);
+        QImage photo(99, 70, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y) {
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgba(x * 9 % 256, y * 7 % 256, x * y % 256, (x + y) * 5 % 256));
+        }
+        photo = photo.convertToFormat(format);
+
+        QImage expected = Test::filled(QSize(40, 40) * ratio, Qt::magenta);
+        expected.setDevicePixelRatio(ratio);
+        QImage copy = photo.copy(part).scaled(expected.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        copy.setDevicePixelRatio(ratio);
+        QPainter(&expected).drawImage(QRect(0, 0, 40, 40), copy);
+
+        VeskCroppedPicture picture;
+        QCOMPARE(paintCrop(picture, photo, part, ratio), expected);
+    }
+
     void keepsItsControlsWhileScrollingOnlyMovesIt()
     {
         CellBench bench;

@@ -117,11 +117,39 @@ void BItemText::setShowText(bool inShow)
 
 void BItemText::elide()
 {
-    const QFontMetrics metrics(font());
-    const int slack = metrics.averageCharWidth() * (6 / VXWidgetsGetDevicePixelRatio());
+    const int slack = measures().averageCharWidth * (6 / VXWidgetsGetDevicePixelRatio());
     const int room = int(size().width() - slack);
-    mDisplayText = mElidable && room > 0 ? metrics.elidedText(mText, Qt::ElideMiddle, room) : mText;
+    if (!mElidable || room <= 0 || fitsWhole(room)) {
+        mDisplayText = mText;
+    } else {
+        // A row is elided again after each polish and each new width, mostly to the same room as before.
+        Measures& known = measures();
+        if (known.elidedFrom != mText || known.elidedRoom != room) {
+            known.elidedFrom = mText;
+            known.elidedRoom = room;
+            known.elided = QFontMetrics(font()).elidedText(mText, Qt::ElideMiddle, room);
+        }
+        mDisplayText = known.elided;
+    }
     mElided = mElideToolTip && mDisplayText != mText;
+}
+
+bool BItemText::fitsWhole(int inRoom)
+{
+    // Laying the text out for painting measures it, which spares eliding a name that fits from measuring it again. A
+    // layout leaves trailing spaces out of its width, and eliding does not.
+    if (mText.isEmpty() || mText.back().isSpace())
+        return false;
+    return laidOut(mText).size().width() <= inRoom;
+}
+
+const QStaticText& BItemText::laidOut(const QString& inText)
+{
+    if (inText != mLaidOut.text()) {
+        mLaidOut.setText(inText);
+        mLaidOut.prepare({}, font());
+    }
+    return mLaidOut;
 }
 
 void BItemText::putOffEliding()
@@ -130,11 +158,21 @@ void BItemText::putOffEliding()
     mElided = false;
 }
 
+BItemText::Measures& BItemText::measures() const
+{
+    if (!mMeasures) {
+        const QFontMetrics metrics(font());
+        mMeasures.emplace();
+        mMeasures->font = font();
+        mMeasures->lineHeight = metrics.height();
+        mMeasures->averageCharWidth = metrics.averageCharWidth();
+    }
+    return *mMeasures;
+}
+
 int BItemText::lineHeight() const
 {
-    if (mLineHeight == 0)
-        mLineHeight = QFontMetrics(font()).height();
-    return mLineHeight;
+    return measures().lineHeight;
 }
 
 void BItemText::fitToCell()
@@ -180,8 +218,9 @@ void BItemText::polishEvent()
 
 void BItemText::changeEvent(QEvent* inEvent)
 {
-    if (inEvent->type() == QEvent::FontChange) {
-        mLineHeight = 0;
+    // The scene sends the font again to every part of a cell that comes back into it, mostly the same font.
+    if (inEvent->type() == QEvent::FontChange && !(mMeasures && mMeasures->font == font())) {
+        mMeasures.reset();
         mLaidOut.setText({});
         putOffEliding();
         fitToCell();
@@ -216,18 +255,13 @@ void BItemText::paintText(QPainter* ioPainter, const QString& inText)
 {
     if (inText.isEmpty())
         return;
-    const QFont textFont = font();
-    if (inText != mLaidOut.text()) {
-        mLaidOut.setText(inText);
-        mLaidOut.prepare({}, textFont);
-    }
-
+    const QStaticText& text = laidOut(inText);
     const int flags = mAlignment ? mAlignment : kCentred;
     ioPainter->setPen(textColor());
-    ioPainter->setFont(textFont);
+    ioPainter->setFont(font());
     // A static text cannot be clipped, which one that was not elided may have to be.
-    if (mLaidOut.size().width() <= size().width())
-        ioPainter->drawStaticText(alignedOrigin(mLaidOut.size(), size(), flags), mLaidOut);
+    if (text.size().width() <= size().width())
+        ioPainter->drawStaticText(alignedOrigin(text.size(), size(), flags), text);
     else
         ioPainter->drawText(rect(), flags, inText);
 }

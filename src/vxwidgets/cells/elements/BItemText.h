@@ -5,7 +5,10 @@
 #include <vxwidgets/cells/elements/BItemColor.h>
 #include <vxwidgets/cells/elements/BItemWidget.h>
 
+#include <QFont>
 #include <QStaticText>
+
+#include <optional>
 
 /// One line of text in a cell, to begin with the item's name. It is elided in the middle when it is too long, and gives
 /// up its room when the cell is too small for it.
@@ -57,7 +60,20 @@ protected:
 
 private:
     void elide();
+    bool fitsWhole(int inRoom);
+    const QStaticText& laidOut(const QString& inText);
     void putOffEliding();
+    /// What the text's font gives, measured once for each font, and the last eliding in it.
+    struct Measures
+    {
+        QFont font;
+        int lineHeight = 0;
+        int averageCharWidth = 0;
+        QString elidedFrom;
+        int elidedRoom = 0;
+        QString elided;
+    };
+    Measures& measures() const;
     int lineHeight() const;
     void fitToCell();
     bool isMutedContainer() const;
@@ -70,7 +86,7 @@ private:
     BItemColor mTextColor;
     QColor mLabelColor;
     int mAlignment = 0;
-    mutable int mLineHeight = 0;
+    mutable std::optional<Measures> mMeasures;
     bool mElidable = true;
     bool mElided = false;
     bool mElideToolTip = false;

@@ -34,6 +34,23 @@ QCache<ScaledCrop, QImage>& recentCrops()
     return sCrops;
 }
 
+/// The part of the picture, sharing its pixels where their rows allow it: a copy would cost as much again as the
+/// scaling that follows. The view is only read, and never outlives the picture.
+QImage partOf(const QImage& inPicture, const QRect& inSource, const QSize& inPixels)
+{
+    const QRect part = inSource & inPicture.rect();
+    if (part == inPicture.rect())
+        return inPicture;
+    // Scaling to the same size hands back the view itself, which the crops must not keep.
+    if (part != inSource || part.size() == inPixels || inPicture.depth() % 8 != 0)
+        return inPicture.copy(inSource);
+
+    const uchar* first = inPicture.constScanLine(part.y()) + part.x() * (inPicture.depth() / 8);
+    QImage view(first, part.width(), part.height(), inPicture.bytesPerLine(), inPicture.format());
+    view.setColorTable(inPicture.colorTable());
+    return view;
+}
+
 QImage scaledCrop(const QImage& inPicture, const QRect& inSource, const QSize& inPixels, qreal inRatio)
 {
     const ScaledCrop key{inPicture.cacheKey(), inSource, inPixels, inRatio};
@@ -41,7 +58,8 @@ QImage scaledCrop(const QImage& inPicture, const QRect& inSource, const QSize& i
     if (const QImage* known = crops.object(key))
         return *known;
 
-    QImage scaled = inPicture.copy(inSource).scaled(inPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled =
+        partOf(inPicture, inSource, inPixels).scaled(inPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(inRatio);
     crops.insert(key, new QImage(scaled), qMax<qsizetype>(1, scaled.sizeInBytes() / 1024));
     return scaled;
