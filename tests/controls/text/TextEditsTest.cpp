@@ -18,6 +18,13 @@
 
 namespace {
 
+/// The token before the end of the box's text, with the caret put there.
+const VeskTokenBoxUserData* lastToken(VeskTokenBox& ioBox)
+{
+    ioBox.moveCursor(QTextCursor::End);
+    return ioBox.textCursor().charFormat().property(VeskTokenBox::kTokenUserDataPtr).value<VeskTokenBoxUserData*>();
+}
+
 class TextEditsTest : public Test::ThemedSuite
 {
     Q_OBJECT
@@ -176,9 +183,7 @@ private Q_SLOTS:
         connect(&box, &VeskTokenBox::rightIconClicked, this,
                 [&](QPoint, VeskTokenBoxUserData* inToken) { clicked << inToken->tokenKey; });
 
-        box.moveCursor(QTextCursor::End);
-        const auto* token =
-            box.textCursor().charFormat().property(VeskTokenBox::kTokenUserDataPtr).value<VeskTokenBoxUserData*>();
+        const VeskTokenBoxUserData* token = lastToken(box);
         QTRY_VERIFY(token->rightIconRect.isValid());
         QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, token->rightIconRect.center());
         QCOMPARE(clicked, QStringList{"date"});
@@ -195,9 +200,7 @@ private Q_SLOTS:
         box.addTokenToEnd("Date", "date", {}, false);
         QVERIFY(Test::showAndActivate(box));
 
-        box.moveCursor(QTextCursor::End);
-        const auto* token =
-            box.textCursor().charFormat().property(VeskTokenBox::kTokenUserDataPtr).value<VeskTokenBoxUserData*>();
+        const VeskTokenBoxUserData* token = lastToken(box);
         QTRY_VERIFY(token->leftIconRect.isValid());
         const QTextLayout* layout = box.document()->firstBlock().layout();
         const QRectF line = layout->lineAt(0).rect().translated(layout->position());
@@ -215,9 +218,7 @@ private Q_SLOTS:
         box.setLeftIcon(1, false);
         box.addTokenToEnd("Date", "date", {}, false);
         QVERIFY(Test::showAndActivate(box));
-        box.moveCursor(QTextCursor::End);
-        const auto* token =
-            box.textCursor().charFormat().property(VeskTokenBox::kTokenUserDataPtr).value<VeskTokenBoxUserData*>();
+        const VeskTokenBoxUserData* token = lastToken(box);
         QTRY_VERIFY(token->leftIconRect.isValid());
         const int height = token->leftIconRect.height();
         const int before = QFontMetrics(box.font()).height();
@@ -257,9 +258,7 @@ private Q_SLOTS:
         }
         QVERIFY(Test::showAndActivate(box));
 
-        box.moveCursor(QTextCursor::End);
-        const auto* token =
-            box.textCursor().charFormat().property(VeskTokenBox::kTokenUserDataPtr).value<VeskTokenBoxUserData*>();
+        const VeskTokenBoxUserData* token = lastToken(box);
         QTRY_VERIFY(token->leftIconRect.isValid());
         const QTextLayout* layout = box.document()->firstBlock().layout();
         const QTextLine line = layout->lineAt(0);
