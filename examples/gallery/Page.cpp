@@ -67,24 +67,33 @@ void Sheet::addRow(const QString& inCaption, const QList<QWidget*>& inWidgets)
     mForm->addRow(inCaption, row);
     // A row without a caption goes with the columns above it, wherever they stand.
     if (!inCaption.isEmpty()) {
+        const bool first = !hasCaptionedRows();
         mSections.last().rows.append(row);
-        alignColumnsWithFields();
+        if (first)
+            alignColumnsWithFields();
     }
 }
 
-/// Moves the columns of the last section, put across the page while it had no rows, into the column of its fields.
+/// Moves the columns put across the page while the sheet had no captioned rows into the column of the fields.
 void Sheet::alignColumnsWithFields()
 {
-    for (QGridLayout* grid : std::as_const(mSections.last().columns)) {
-        int row = -1;
-        QFormLayout::ItemRole role = QFormLayout::SpanningRole;
-        mForm->getLayoutPosition(grid, &row, &role);
-        if (row < 0 || role != QFormLayout::SpanningRole)
-            continue;
-        mForm->takeRow(row);
-        grid->setParent(nullptr);
-        mForm->insertRow(row, QString(), grid);
+    for (const Section& section : std::as_const(mSections)) {
+        for (QGridLayout* grid : section.columns) {
+            int row = -1;
+            QFormLayout::ItemRole role = QFormLayout::SpanningRole;
+            mForm->getLayoutPosition(grid, &row, &role);
+            if (row < 0 || role != QFormLayout::SpanningRole)
+                continue;
+            mForm->takeRow(row);
+            grid->setParent(nullptr);
+            mForm->insertRow(row, QString(), grid);
+        }
     }
+}
+
+bool Sheet::hasCaptionedRows() const
+{
+    return std::ranges::any_of(mSections, [](const Section& inSection) { return !inSection.rows.isEmpty(); });
 }
 
 QStringList Sheet::misalignedSections() const
@@ -97,13 +106,16 @@ QStringList Sheet::misalignedSections() const
         }
         return left;
     };
-    QStringList misaligned;
+    // The fields of every captioned row start at one x, the column of fields, which all columns share.
+    int fields = std::numeric_limits<int>::max();
     for (const Section& section : mSections) {
-        if (section.rows.isEmpty() || section.columns.isEmpty())
-            continue;
-        int fields = std::numeric_limits<int>::max();
         for (QLayout* row : section.rows)
             fields = std::min(fields, leftmost(row));
+    }
+    QStringList misaligned;
+    if (fields == std::numeric_limits<int>::max())
+        return misaligned;
+    for (const Section& section : mSections) {
         const bool apart =
             std::ranges::any_of(section.columns, [&](QGridLayout* inGrid) { return leftmost(inGrid) != fields; });
         if (apart)
@@ -122,7 +134,7 @@ void Sheet::addColumns(const QList<std::pair<QString, QWidget*>>& inWidgets)
     grid->setColumnStretch(grid->columnCount(), 1);
     grid->setHorizontalSpacing(kMargin);
     grid->setVerticalSpacing(kSpacing / 2);
-    if (mSections.last().rows.isEmpty())
+    if (!hasCaptionedRows())
         mForm->addRow(grid);
     else
         mForm->addRow(QString(), grid);

@@ -63,12 +63,12 @@ public:
     /// Adds a widget that takes the whole width.
     void addWide(QWidget* inWidget);
 
-    /// The headings of the sections whose columns do not start where the fields of their captioned rows start.
+    /// The headings of the sections whose columns do not start where the fields of the sheet's captioned rows start.
     QStringList misalignedSections() const;
 
 private:
-    /// Columns stand in the column of the fields once their section has captioned rows, and across the page while it
-    /// has none.
+    /// Columns stand in the column of the fields once the sheet has captioned rows, in whichever section, so that
+    /// every section starts at one x; while it has none they stand across the page.
     struct Section
     {
         QString heading;
@@ -77,12 +77,13 @@ private:
     };
 
     void alignColumnsWithFields();
+    bool hasCaptionedRows() const;
 
     QFormLayout* mForm;
     QList<Section> mSections{{}};
 };
 
-/// The headings of the sections, on every sheet that the page holds, whose columns stand apart from their rows.
+/// The headings of the sections, on every sheet that the page holds, whose columns stand apart from the fields.
 QStringList misalignedSections(const QWidget* inPage);
 
 /// Draws a line round a widget that has no edge of its own, such as a view, or a dialog without its window.

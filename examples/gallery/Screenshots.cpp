@@ -4,6 +4,8 @@
 #include "Page.h"
 #include "Theme.h"
 
+#include <vxwidgets/browser/controller/VeskGraphicsView.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -46,6 +49,35 @@ void countWarning(QtMsgType inType, const QMessageLogContext& inContext, const Q
     sDefaultHandler(inType, inContext, inMessage);
 }
 
+/// Whether each scroll bar of the page shows just when its range asks for it, and each browser grid is laid out for
+/// the viewport that it has. A bar follows its range in a queued call, and a grid follows its viewport a moment
+/// later still: a picture taken in between shows cells sized for a viewport that is gone.
+bool isSettled(const QWidget* inPage)
+{
+    for (const QAbstractScrollArea* area : inPage->findChildren<QAbstractScrollArea*>()) {
+        if (!area->isVisible())
+            continue;
+        for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            const bool vertical = orientation == Qt::Vertical;
+            const QScrollBar* bar = vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+            const Qt::ScrollBarPolicy policy =
+                vertical ? area->verticalScrollBarPolicy() : area->horizontalScrollBarPolicy();
+            if (policy == Qt::ScrollBarAsNeeded && (bar->maximum() > bar->minimum()) != bar->isVisibleTo(area))
+                return false;
+        }
+        const auto* grid = qobject_cast<const VeskGraphicsView*>(area);
+        if (!grid || grid->gridMode() == GridMode::Plain || !grid->scene())
+            continue;
+        // A grid's scene is as broad as the viewport that its cells were last measured for.
+        const QSize viewport = grid->viewport()->size();
+        const QSizeF scene = grid->sceneRect().size();
+        if (grid->gridMode() == GridMode::HorizontalStrip ? int(scene.height()) != viewport.height()
+                                                          : int(scene.width()) != viewport.width())
+            return false;
+    }
+    return true;
+}
+
 void waitUntilIdle(const QWidget* inPage)
 {
     const QDeadlineTimer deadline(60s);
@@ -53,7 +85,7 @@ void waitUntilIdle(const QWidget* inPage)
         QEventLoop loop;
         QTimer::singleShot(50ms, &loop, &QEventLoop::quit);
         loop.exec();
-    } while (inPage->property("busy").toBool() && !deadline.hasExpired());
+    } while ((inPage->property("busy").toBool() || !isSettled(inPage)) && !deadline.hasExpired());
 
     if (deadline.hasExpired())
         qWarning("The page never finished loading");

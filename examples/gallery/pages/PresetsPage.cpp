@@ -129,20 +129,27 @@ public:
     {
         QImage image = VXNDModelAdapter::imageForItem(inKey, inContext, inSize, inOption);
         if (!inSize.isEmpty()) {
-            if (image.isNull())
+            if (image.isNull()) {
                 mWaiting.insert(inKey);
-            else
+                mShown.erase(inKey);
+            } else {
                 mWaiting.erase(inKey);
+                mShown.insert(inKey);
+            }
         }
         return image;
     }
 
     /// Whether a thumbnail that a cell shows is still on its way.
     bool isRendering() const { return !mWaiting.empty(); }
+    /// Whether a cell has been given the preset's thumbnail. A cell asks only as it is painted, so a grid that has
+    /// just been laid out has asked for nothing yet.
+    bool hasShown(const VXExploreKey& inKey) const { return mShown.contains(inKey); }
 
 private:
     const bool mPresetMode;
     std::set<VXExploreKey> mWaiting;
+    std::set<VXExploreKey> mShown;
 };
 
 /// The edit stack of the photo that the presets are shown on, its opacity at 80 %: the Fade slider edits it.
@@ -320,9 +327,22 @@ public:
         mBrowser->findChild<VeskSearchEdit*>("mSearchEdit")->setText(inText);
     }
 
-    bool isBusy() const { return mModel.isRendering() || mSearching || !mWantedSelection.isEmpty(); }
+    bool isBusy() const
+    {
+        return mModel.isRendering() || mSearching || !mWantedSelection.isEmpty() || !tilesHavePictures();
+    }
 
 private:
+    /// Whether every tile of the grid has been given its thumbnail; a list has none to wait for.
+    bool tilesHavePictures() const
+    {
+        if (!mBrowser->view()->isVisible() || mList->isChecked())
+            return true;
+        return std::ranges::all_of(mController->visibleKeys(), [this](const VXExploreKey& inKey) {
+            return !inKey.isValid() || mModel.hasShown(inKey);
+        });
+    }
+
     void trySelecting()
     {
         BrowserItem* cell = nullptr;

@@ -105,10 +105,10 @@ QWidget* createPage()
     sheet->addColumns({{"The rating commands, drawn from a fallback face", shown("★|label")}});
     sheet->addRow({}, {opener()});
 
-    sheet->addSection("A slider taken over by a held shortcut");
     const QString keys =
         VXShortcutManager::instance()->keySequence(ShortcutKey::DevelopExposure).toString(QKeySequence::NativeText);
-    sheet->addRow(QString("Hold %1, then press Up or Down").arg(keys), {takenOverSlider()});
+    sheet->addSection(QString("A slider taken over by a held shortcut: hold %1, then press Up or Down").arg(keys));
+    sheet->addRow("Taken over", {takenOverSlider()});
     return sheet;
 }
 

@@ -863,6 +863,10 @@ private:
     // Geometry and cells.
     /// Where the rows lie, for the present items, columns and cell height.
     const VeskBrowserGridRows& gridRows() const;
+    /// Cell size, extent, scene rectangle and scroll range of the vertical grid, for the viewport as it stands.
+    void computeColumnExtents();
+    /// Shows or hides the vertical scroll bar as its range asks, now rather than in a queued call; true if it did.
+    bool showVerticalScrollBarNow();
     void computeStripExtents();
     /// Both pass over banners. The second prefers a selected cell.
     VXExploreKey firstKeyOnScreen() const;

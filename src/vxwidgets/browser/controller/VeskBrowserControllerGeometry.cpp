@@ -10,6 +10,7 @@
 #include <vxwidgets/cells/kinds/VeskListBrowserItem.h>
 #include <vxwidgets/cells/theme/VeskBrowserTheme.h>
 
+#include <QCoreApplication>
 #include <QScrollBar>
 
 namespace {
@@ -168,6 +169,29 @@ void VeskBrowserController::computeGridExtents()
     if (mInfo.columns < 1)
         return;
 
+    const int width = viewportWidth();
+    computeColumnExtents();
+    if (!viewShowsAnotherScene() && showVerticalScrollBarNow() && viewportWidth() != width)
+        computeColumnExtents();
+}
+
+bool VeskBrowserController::showVerticalScrollBarNow()
+{
+    // The view shows or hides a scroll bar in a queued call once its range changes, and only then does the viewport
+    // narrow or widen. Cells laid out before that would keep the old size until the resize that follows has settled,
+    // and a picture taken meanwhile shows them so. Laying the view's bars out at once lets the cells be measured for
+    // the viewport that stays.
+    const QScrollBar* bar = mView->verticalScrollBar();
+    if (mView->verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded
+        || (bar->maximum() > bar->minimum()) == bar->isVisibleTo(mView))
+        return false;
+    QEvent layoutRequest(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(mView, &layoutRequest);
+    return true;
+}
+
+void VeskBrowserController::computeColumnExtents()
+{
     mInfo.cellWidth = calculateVerticalCellWidth(mInfo);
     mInfo.cellHeight = calculateVerticalCellHeight(mInfo);
     mInfo.extent = calculateVerticalScrollRange(mInfo, flatModel()->items());
