@@ -294,6 +294,49 @@ private Q_SLOTS:
         QCOMPARE(bar.properties()->sizeSlider()->value(), inPopup ? size : 100);
     }
 
+    void aSizeStillBeingTypedReachesTheHostBeforeTheBarIsOrderedOut_data()
+    {
+        QTest::addColumn<bool>("inPopup");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("size");
+        QTest::newRow("strip") << false << "42" << 42;
+        QTest::newRow("strip, below") << false << "0" << 1;
+        QTest::newRow("pop-up, above") << true << "99999" << 5000;
+    }
+
+    void aSizeStillBeingTypedReachesTheHostBeforeTheBarIsOrderedOut()
+    {
+        QFETCH(bool, inPopup);
+        QFETCH(QString, typed);
+        QFETCH(int, size);
+
+        Bar bar;
+        bar.setBrushSizeAndBlockSignals(100);
+        QVERIFY(showAndActivate(bar));
+        bar.orderIn();
+        if (inPopup) {
+            QVERIFY(bar.openPopup());
+            bar.pane("Properties")->setExpanded(true);
+        }
+        QWidget* row = inPopup ? static_cast<QWidget*>(bar.properties()->sizeSlider()) : bar.brushSizeWidget();
+        QLineEdit* field = row->findChild<QLineEdit*>();
+        QTRY_VERIFY(field->isVisible());
+        HostLog log(bar);
+
+        QWidget* window = field->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, field->mapTo(window, field->rect().center()));
+        QTRY_VERIFY(field->hasFocus() && field->hasSelectedText());
+        for (const QChar digit : typed)
+            QTest::keyClick(window->windowHandle(), digit.toLatin1());
+        // The user picks another tool, whose button takes no focus, before pressing Return; the host then orders this
+        // bar out and the stack hides it.
+        bar.orderOut();
+        bar.hide();
+
+        QCOMPARE(log.take(), QString("size %1").arg(size));
+        QCOMPARE(bar.brushSizeWidget()->value(), size);
+    }
+
     void theHostSetsBothCopiesSilently()
     {
         Bar bar;

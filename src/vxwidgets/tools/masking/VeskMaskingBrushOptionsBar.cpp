@@ -19,6 +19,7 @@
 #include <vxwidgets/tools/masking/VeskMaskingBrushShapeWidget.h>
 #include <vxwidgets/tools/masking/VeskMaskingBrushStyleWidget.h>
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 namespace {
@@ -204,7 +205,22 @@ void VeskMaskingBrushOptionsBar::connectPopup()
 
 void VeskMaskingBrushOptionsBar::orderOut()
 {
+    // A number still being typed is committed as its field gives up the focus, which hiding the bar makes it do only
+    // after the connections are gone: the field would show a size that the tool never heard of.
+    commitTyping();
     mOrderedInConnections->dropAll();
+}
+
+void VeskMaskingBrushOptionsBar::commitTyping()
+{
+    // The pop-up is a window of its own, which QWidget::isAncestorOf() does not look into.
+    QWidget* focus = QApplication::focusWidget();
+    for (const QWidget* holder = focus; holder; holder = holder->parentWidget()) {
+        if (holder == this) {
+            focus->clearFocus();
+            return;
+        }
+    }
 }
 
 void VeskMaskingBrushOptionsBar::onBrivantBrushPaneSwitched(bool inOn)

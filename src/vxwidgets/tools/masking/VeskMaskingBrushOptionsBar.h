@@ -132,6 +132,8 @@ private:
     VeskHSliderEditWidget* addSlider(VeskPaneControlsWidget* ioBody, const QString& inLabel, int inValue) const;
     VeskCheckBox* addCheckBox(VeskPaneControlsWidget* ioBody, const QString& inText) const;
     void connectPopup();
+    /// Makes a field of the strip or the pop-up that has the focus commit what it shows.
+    void commitTyping();
     void onBrivantBrushPaneSwitched(bool inOn);
     void onSpacingPaneSwitched(bool inOn);
 
