@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -70,14 +71,19 @@ Target::Target(const char* inDescription, const char* inMeasured, const char* in
 bool reportTargets(const Results& inResults, const Repetitions& inRepetitions, bool inExpectAll)
 {
     bool allMet = true;
-    std::printf("\n%-80s %9s %9s\n", "Target", "measured", "at most");
+    // The column of descriptions is as wide as the longest, so that the figures stand in line.
+    int width = 0;
+    for (const Target* target : targets())
+        width = std::max(width, int(std::strlen(target->description)));
+    std::printf("\n%-*s %9s %9s\n", width, "Target", "measured", "at most");
     for (const Target* target : targets()) {
         if (const std::optional<double> value = valueOf(*target, inResults, inRepetitions)) {
             const bool met = *value <= target->limit;
-            std::printf("%-80s %9.2f %9.2f  %s\n", target->description, *value, target->limit, met ? "met" : "MISSED");
+            std::printf("%-*s %9.2f %9.2f  %s\n", width, target->description, *value, target->limit,
+                        met ? "met" : "MISSED");
             allMet &= met;
         } else if (inExpectAll) {
-            std::printf("%-80s %9s %9.2f  NOT MEASURED\n", target->description, "-", target->limit);
+            std::printf("%-*s %9s %9.2f  NOT MEASURED\n", width, target->description, "-", target->limit);
             allMet = false;
         }
     }
