@@ -376,8 +376,16 @@ private Q_SLOTS:
     /// Coming back, a cell's parts hear again of the font and palette they have, are polished again and are shown
     /// again, down to those inside a hidden one. None of that is news, and none of it may cost a part its laid-out
     /// text or its place; what really changed while the cell was away still reaches every part.
+    void aPartThatComesBackIntoTheSceneIsToldOnlyWhatChanged_data()
+    {
+        QTest::addColumn<bool>("ownFont");
+        QTest::newRow("a font of its own") << true;
+        // Parts with the application's font hear of it first when they come back.
+        QTest::newRow("the application's font") << false;
+    }
     void aPartThatComesBackIntoTheSceneIsToldOnlyWhatChanged()
     {
+        QFETCH(bool, ownFont);
         QGraphicsScene scene;
         QGraphicsWidget cell;
         auto* layout = new QGraphicsLinearLayout(&cell);
@@ -391,7 +399,8 @@ private Q_SLOTS:
         rowLayout->addItem(hidden);
         layout->addItem(row);
         hidden->hide();
-        cell.setFont(VeskFont::smallFont());
+        if (ownFont)
+            cell.setFont(VeskFont::smallFont());
         cell.resize(200, 40);
         scene.addItem(&cell);
         Test::runUntilIdle();

@@ -22,12 +22,16 @@ QVariant BItemWidget::itemChange(GraphicsItemChange inChange, const QVariant& in
 bool BItemWidget::event(QEvent* inEvent)
 {
     switch (inEvent->type()) {
-    case QEvent::Polish:
+    case QEvent::Polish: {
         // A part that has been polished hears of each change at once, so one that comes back has nothing to catch up
         // on, and nothing to polish again.
         if (std::exchange(mPolished, true))
             return true;
-        break;
+        const bool result = QGraphicsWidget::event(inEvent);
+        mFontHeard = font();
+        mPaletteHeard = palette();
+        return result;
+    }
     case QEvent::FontChange:
         if (std::exchange(mFontHeard, font()) == font())
             return true;
