@@ -14,9 +14,13 @@
 #include <vxwidgets/theme/VeskFont.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QGraphicsLinearLayout>
 #include <QGraphicsScene>
 #include <QMenu>
+#include <QPalette>
+
+#include <array>
 
 namespace {
 
@@ -47,6 +51,24 @@ public:
     }
 
     int placings = 0;
+    /// What the part was told, and asked for, after its first polish.
+    int polishes = 0;
+    int notices = 0;
+    int relayouts = 0;
+
+protected:
+    void polishEvent() override { ++polishes; }
+    void changeEvent(QEvent* inEvent) override
+    {
+        if (inEvent->type() == QEvent::FontChange || inEvent->type() == QEvent::PaletteChange)
+            ++notices;
+        BItemWidget::changeEvent(inEvent);
+    }
+    void updateGeometry() override
+    {
+        ++relayouts;
+        BItemWidget::updateGeometry();
+    }
 };
 
 /// Has the function run on the menu that is about to open, and closes it.
@@ -384,6 +406,76 @@ private Q_SLOTS:
         Test::runUntilIdle();
         QVERIFY(second->geometry().width() > 20);
         QCOMPARE(first->geometry().width(), second->geometry().width());
+    }
+
+    /// Coming back, a cell's parts hear again of the font and palette they have, are polished again and are shown
+    /// again, down to those inside a hidden one. None of that is news, and none of it may cost a part its laid-out
+    /// text or its place; what really changed while the cell was away still reaches every part.
+    void aPartThatComesBackIntoTheSceneIsToldOnlyWhatChanged_data()
+    {
+        QTest::addColumn<bool>("ownFont");
+        QTest::newRow("a font of its own") << true;
+        // Parts with the application's font hear of it first when they come back.
+        QTest::newRow("the application's font") << false;
+    }
+    void aPartThatComesBackIntoTheSceneIsToldOnlyWhatChanged()
+    {
+        QFETCH(bool, ownFont);
+        QGraphicsScene scene;
+        QGraphicsWidget cell;
+        auto* layout = new QGraphicsLinearLayout(&cell);
+        auto* row = new CountedPart;
+        auto* rowLayout = new QGraphicsLinearLayout(row);
+        auto* inRow = new CountedPart;
+        auto* hidden = new CountedPart;
+        auto* inHidden = new CountedPart;
+        inHidden->setParentItem(hidden);
+        rowLayout->addItem(inRow);
+        rowLayout->addItem(hidden);
+        layout->addItem(row);
+        hidden->hide();
+        if (ownFont)
+            cell.setFont(VeskFont::smallFont());
+        cell.resize(200, 40);
+        scene.addItem(&cell);
+        Test::runUntilIdle();
+        const std::array parts{row, inRow, hidden, inHidden};
+        const auto told = [&](int CountedPart::*inCount) {
+            QStringList counts;
+            for (CountedPart* part : parts)
+                counts << QString::number(std::exchange(part->*inCount, 0));
+            return counts.join(' ');
+        };
+        told(&CountedPart::polishes);
+        told(&CountedPart::notices);
+        told(&CountedPart::relayouts);
+
+        scene.removeItem(&cell);
+        scene.addItem(&cell);
+        Test::runUntilIdle();
+        QCOMPARE(told(&CountedPart::polishes), "0 0 0 0");
+        QCOMPARE(told(&CountedPart::notices), "0 0 0 0");
+        QCOMPARE(told(&CountedPart::relayouts), "0 0 0 0");
+
+        QFont larger = VeskFont::smallFont();
+        larger.setPixelSize(larger.pixelSize() + 6);
+        scene.removeItem(&cell);
+        cell.setFont(larger);
+        QPalette palette = cell.palette();
+        palette.setColor(QPalette::Text, kTeal);
+        cell.setPalette(palette);
+        scene.addItem(&cell);
+        Test::runUntilIdle();
+        for (CountedPart* part : parts) {
+            QCOMPARE(part->font(), larger);
+            QCOMPARE(part->palette().color(QPalette::Text), kTeal);
+        }
+        QCOMPARE(told(&CountedPart::notices), "2 2 2 2");
+
+        hidden->show();
+        Test::runUntilIdle();
+        QVERIFY(hidden->geometry().width() > 20 && inHidden->isVisible());
+        QCOMPARE(inRow->geometry().width(), hidden->geometry().width());
     }
 
     void slotShowsItsControls_data()

@@ -23,7 +23,7 @@ void pin(QGraphicsLayout* ioLayout, const QSizeF& inSize)
 } // namespace
 
 BrowserItem::BrowserItem(QGraphicsItem* inParent)
-    : QGraphicsWidget(inParent)
+    : BItemWidget(inParent)
     , mTheme(VXRef<VeskBrowserTheme>::adopt(VeskBrowserTheme::createDefaultTheme()))
 {
     setFlag(ItemIsSelectable);
@@ -469,7 +469,7 @@ void BrowserItem::setGeometry(const QRectF& inRect)
     bool changesControls = size() != inRect.size();
     if (mLayout)
         pin(mLayout, inRect.size());
-    QGraphicsWidget::setGeometry(inRect);
+    BItemWidget::setGeometry(inRect);
     if (mController) {
         const bool tiny = inRect.width() <= (mController->mode() == VKGVMode::Presets ? kTinyPresetWidth : kTinyWidth);
         changesControls |= std::exchange(mTinyMode, tiny) != tiny;
@@ -525,7 +525,7 @@ QSizeF BrowserItem::sizeHint(Qt::SizeHint inWhich, const QSizeF& inConstraint) c
 
 QVariant BrowserItem::itemChange(GraphicsItemChange inChange, const QVariant& inValue)
 {
-    const QVariant result = QGraphicsWidget::itemChange(inChange, inValue);
+    const QVariant result = BItemWidget::itemChange(inChange, inValue);
     if (inChange == ItemSelectedChange)
         updatePix();
     return result;

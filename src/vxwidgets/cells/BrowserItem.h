@@ -8,9 +8,8 @@
 #include <vxwidgets/cells/VeskBadgeDecorator.h>
 #include <vxwidgets/cells/elements/BItemLabelOptions.h>
 #include <vxwidgets/cells/elements/BItemMetadataParams.h>
+#include <vxwidgets/cells/elements/BItemWidget.h>
 #include <vxwidgets/services/selection/IVXSelection.h>
-
-#include <QGraphicsWidget>
 
 #include <memory>
 #include <vector>
@@ -30,7 +29,7 @@ class VeskBrowserTheme;
 /// The cell holds what it shows (key, model item, metadata, theme) and paints its background and selection. All else
 /// is up to its kind, an IBrowserItemImpl that it chooses from the item, the controller's mode and the theme. Until
 /// finishInit() gives it a controller it has no kind, and whatever would need either does nothing.
-class VXWIDGETS_EXPORT BrowserItem : public QGraphicsWidget, public IVeskBadgeHost
+class VXWIDGETS_EXPORT BrowserItem : public BItemWidget, public IVeskBadgeHost
 {
     Q_OBJECT
 
@@ -115,7 +114,7 @@ public:
     bool cullRejectHit(const QPointF& inScenePos) const;
 
     void setGeometry(const QRectF& inRect) override;
-    using QGraphicsWidget::setGeometry;
+    using BItemWidget::setGeometry;
     QRectF boundingRect() const override;
     void refreshGeometry();
     /// Whether the cell is so narrow that kinds drop their bars.

@@ -107,7 +107,7 @@ void BrowserItem::hoverMoveEvent(QGraphicsSceneHoverEvent* inEvent)
 {
     if (mImpl)
         mImpl->hoverMoveEvent(inEvent);
-    QGraphicsWidget::hoverMoveEvent(inEvent);
+    BItemWidget::hoverMoveEvent(inEvent);
 }
 
 void BrowserItem::hoverLeaveEvent(QGraphicsSceneHoverEvent* inEvent)
@@ -117,7 +117,7 @@ void BrowserItem::hoverLeaveEvent(QGraphicsSceneHoverEvent* inEvent)
         return;
     }
     artificialHoverLeave(inEvent);
-    QGraphicsWidget::hoverLeaveEvent(inEvent);
+    BItemWidget::hoverLeaveEvent(inEvent);
 }
 
 void BrowserItem::artificialHoverLeave(QGraphicsSceneHoverEvent* inEvent)

@@ -5,6 +5,7 @@
 #include <vxwidgets/cells/elements/BItemPixmap.h>
 #include <vxwidgets/cells/theme/VeskBrowserTheme.h>
 
+#include <QMap>
 #include <QSignalSpy>
 
 #include <span>
@@ -47,6 +48,21 @@ bool showsTheRightPictures(Browser& ioBrowser)
         return !screen.rect().contains(centre) || screen.pixelColor(centre) == Model::photoColor(inPhoto);
     });
 }
+
+/// Counts the shows and hides of the objects it watches.
+class ShowsAndHides : public QObject
+{
+public:
+    QMap<QEvent::Type, int> counts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* inEvent) override
+    {
+        if (inEvent->type() == QEvent::Show || inEvent->type() == QEvent::Hide)
+            ++counts[inEvent->type()];
+        return false;
+    }
+};
 
 class GridLayoutTest : public Test::ThemedSuite
 {
@@ -240,6 +256,7 @@ private Q_SLOTS:
 
     void recyclesCells()
     {
+        ShowsAndHides shows;
         Browser browser({.photos = 1000});
         browser.show();
         BrowserItem* const leaving = browser.cell(0);
@@ -261,12 +278,21 @@ private Q_SLOTS:
         QVERIFY(!leaving->scene());
         QCOMPARE(leaving->getCacheKey(), Model::photoKey(0));
 
-        // Going to and fro, cells get their former keys again.
+        // Going to and fro, cells get their former keys again. A cell that leaves is parked as it is, not hidden, so
+        // coming back it is not shown again either, which would have each of its parts laid out anew.
         for (int step = 0; step < 24; ++step) {
             browser.bar()->setValue(step % 2 * 3000);
             for (BrowserItem* cell : browser.controller.usedCells())
                 QCOMPARE(cell->modelItem()->key(), cell->getCacheKey());
+            if (step == 1) {
+                for (BrowserItem* cell : browser.controller.allCells()) {
+                    // One that has never been used is shown the first time, as it should be.
+                    if (cell->isVisible())
+                        cell->installEventFilter(&shows);
+                }
+            }
         }
+        QCOMPARE(shows.counts, (QMap<QEvent::Type, int>()));
         QVERIFY(showsTheRightPictures(browser));
         QVERIFY(browser.controller.allCells().size() <= 72);
 

@@ -74,7 +74,7 @@ void VeskBrowserCellPool::endPass()
     while (!mUnclaimed.empty()) {
         BrowserItem* cell = mUnclaimed.front();
         mUnclaimed.pop_front();
-        cell->hide();
+        // Not hidden: shown again when it comes back, each of its parts would ask to be laid out anew.
         if (QGraphicsScene* scene = cell->scene())
             scene->removeItem(cell);
         cell->setModelItem(nullptr);
@@ -86,6 +86,8 @@ void VeskBrowserCellPool::endPass()
 
 void VeskBrowserCellPool::releaseAll()
 {
+    for (BrowserItem* cell : mUsed)
+        cell->hide();
     beginPass();
     endPass();
 }

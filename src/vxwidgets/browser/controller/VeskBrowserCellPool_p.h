@@ -11,7 +11,8 @@
 class BrowserItem;
 class VeskBrowserModelItem;
 
-/// Owns a controller's cells. Each is either in use, or idle: hidden, outside the graphics scene and without an item.
+/// Owns a controller's cells. Each is either in use, or idle: outside the graphics scene and without an item. An idle
+/// cell is hidden when it has never been used or all cells were released; one that a pass leaves out is not.
 ///
 /// A layout pass takes a cell for each item between beginPass() and endPass(). An item gets the cell that showed it in
 /// the pass before, so that scrolling only has to set up the cells that come into view.

@@ -3,6 +3,7 @@
 #include <vxwidgets/VXWidgetsExport.h>
 #include <vxwidgets/browser/VeskBrowserKinds.h>
 
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QGraphicsView>
 

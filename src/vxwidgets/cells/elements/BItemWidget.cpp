@@ -1,5 +1,7 @@
 #include <vxwidgets/cells/elements/BItemWidget.h>
 
+#include <utility>
+
 BItemWidget::BItemWidget(QGraphicsItem* inParent)
     : QGraphicsWidget(inParent)
 {
@@ -7,11 +9,39 @@ BItemWidget::BItemWidget(QGraphicsItem* inParent)
 
 QVariant BItemWidget::itemChange(GraphicsItemChange inChange, const QVariant& inValue)
 {
-    // An item's visible flag changes only after this notice, so a part that is already visible here is being
-    // polished, not shown.
-    if (inChange == ItemVisibleChange && inValue.toBool() && mShown && isVisible())
-        return inValue;
-    if (inChange == ItemVisibleHasChanged)
-        mShown = inValue.toBool();
+    // Qt shows only a part that is hidden and whose parent is visible, so any other notice that a part is being shown
+    // comes from a polish.
+    if (inChange == ItemVisibleChange && inValue.toBool() && mPolished) {
+        const QGraphicsItem* parent = parentItem();
+        if (isVisible() || (parent && !parent->isVisible()))
+            return inValue;
+    }
     return QGraphicsWidget::itemChange(inChange, inValue);
+}
+
+bool BItemWidget::event(QEvent* inEvent)
+{
+    switch (inEvent->type()) {
+    case QEvent::Polish: {
+        // A part that has been polished hears of each change at once, so one that comes back has nothing to catch up
+        // on, and nothing to polish again.
+        if (std::exchange(mPolished, true))
+            return true;
+        const bool result = QGraphicsWidget::event(inEvent);
+        mFontHeard = font();
+        mPaletteHeard = palette();
+        return result;
+    }
+    case QEvent::FontChange:
+        if (std::exchange(mFontHeard, font()) == font())
+            return true;
+        break;
+    case QEvent::PaletteChange:
+        if (std::exchange(mPaletteHeard, palette()) == palette())
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QGraphicsWidget::event(inEvent);
 }
