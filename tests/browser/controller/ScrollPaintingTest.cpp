@@ -5,6 +5,7 @@
 #include <vxwidgets/cells/theme/VeskBrowserTheme.h>
 
 #include <QGraphicsRectItem>
+#include <QPaintEvent>
 #include <QRandomGenerator>
 #include <QScreen>
 
@@ -76,6 +77,28 @@ protected:
 
 private:
     int& mPaints;
+};
+
+/// Gathers where a widget is painted while it lives.
+class PaintRecorder : public QObject
+{
+public:
+    PaintRecorder(QWidget* ioWidget, QRegion& outPainted)
+        : mPainted(outPainted)
+    {
+        ioWidget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* inEvent) override
+    {
+        if (inEvent->type() == QEvent::Paint)
+            mPainted += static_cast<QPaintEvent*>(inEvent)->region();
+        return false;
+    }
+
+private:
+    QRegion& mPainted;
 };
 
 /// The layouts whose scrolling is checked frame by frame: both grids of cells, and the strip.
@@ -252,6 +275,35 @@ private Q_SLOTS:
                                                      .arg(pointer.y())));
             }
             QVERIFY(window.faultAfter(" the last step").isEmpty());
+        }
+    }
+
+    /// The scene fills the viewport in the cells' opaque background, so the window under it need not be painted first:
+    /// a jump of the scroll bar repaints the whole viewport, and would have the window painted under all of it.
+    void theWindowUnderTheViewIsNotPaintedAgain_data() { addGridsAndStrip(); }
+
+    void theWindowUnderTheViewIsNotPaintedAgain()
+    {
+        QFETCH(GridMode, gridMode);
+        QFETCH(VeskBrowserCellStyle, style);
+
+        Window window(gridMode, style);
+        QWidget* port = window.browser.view.viewport();
+        QScrollBar* bar = window.browser.bar();
+        window.browser.model.deliver();
+        QVERIFY(window.faultAfter(" opening").isEmpty());
+
+        const QRect underView(port->mapTo(&window.window, QPoint()), port->size());
+        QRegion painted;
+        PaintRecorder recorder(&window.window, painted);
+        for (const int value : {bar->maximum(), bar->maximum() / 2, 0}) {
+            bar->setValue(value);
+            window.browser.model.deliver();
+            Test::runUntilIdle();
+            QVERIFY2(!painted.intersects(underView),
+                     qPrintable(QString("painted under the view after a jump to %1").arg(value)));
+            QVERIFY(window.faultAfter(QString(" a jump to %1").arg(value)).isEmpty());
+            painted = {};
         }
     }
 

@@ -13,12 +13,15 @@ VeskBrowserGraphicsScene::VeskBrowserGraphicsScene(const VeskBrowserController& 
     setItemIndexMethod(NoIndex);
 }
 
+QColor VeskBrowserGraphicsScene::backgroundColor() const
+{
+    const VeskBrowserTheme* style = mController.getCellStyle();
+    return style ? style->backgroundColor()
+                 : VeskStyleTheme::instance().colorPalette().color(VeskPalette::Normal, VeskPalette::BrowserBackground);
+}
+
 void VeskBrowserGraphicsScene::drawBackground(QPainter* ioPainter, const QRectF& inExposed)
 {
     // Looked up at each paint, so that a theme switch reaches the gaps with the cells.
-    const VeskBrowserTheme* style = mController.getCellStyle();
-    const QColor color =
-        style ? style->backgroundColor()
-              : VeskStyleTheme::instance().colorPalette().color(VeskPalette::Normal, VeskPalette::BrowserBackground);
-    ioPainter->fillRect(inExposed, color);
+    ioPainter->fillRect(inExposed, backgroundColor());
 }

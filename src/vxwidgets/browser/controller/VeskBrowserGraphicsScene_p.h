@@ -12,6 +12,9 @@ class VeskBrowserGraphicsScene : public QGraphicsScene
 public:
     explicit VeskBrowserGraphicsScene(const VeskBrowserController& inController);
 
+    /// What the background is filled with now, looked up in the controller's cell style or the theme.
+    QColor backgroundColor() const;
+
 protected:
     void drawBackground(QPainter* ioPainter, const QRectF& inExposed) override;
 

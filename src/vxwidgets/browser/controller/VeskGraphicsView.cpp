@@ -1,6 +1,7 @@
 #include <vxwidgets/browser/controller/VeskGraphicsView.h>
 
 #include <vxcore/platform/VXQtSysInfo.h>
+#include <vxwidgets/browser/controller/VeskBrowserGraphicsScene_p.h>
 #include <vxwidgets/browser/controller/VeskGraphicsItems_p.h>
 #include <vxwidgets/cells/BrowserItem.h>
 #include <vxwidgets/controls/base/VeskMimeTypes.h>
@@ -224,6 +225,7 @@ void VeskGraphicsView::drawBackground(QPainter* inPainter, const QRectF& inExpos
 {
     // A browser's own scene fills what the cells leave in their colour.
     QGraphicsView::drawBackground(inPainter, inExposed);
+    coverWhatLiesBelow();
     const QString text = emptyStateText();
     if (text.isEmpty())
         return;
@@ -233,6 +235,21 @@ void VeskGraphicsView::drawBackground(QPainter* inPainter, const QRectF& inExpos
     inPainter->setPen(VeskStyleTheme::instance().windowTextColor(QPalette::Active));
     inPainter->drawText(QRect(0, 0, viewport()->width(), kEmptyStateHeight), Qt::AlignHCenter | Qt::TextWordWrap, text);
     inPainter->restore();
+}
+
+void VeskGraphicsView::coverWhatLiesBelow()
+{
+    // A browser's scene fills all that the viewport shows. In an opaque colour it hides what lies under the viewport,
+    // which Qt would otherwise paint first at every update: the whole window under a jump of the scroll bar.
+    const auto* browserScene = dynamic_cast<const VeskBrowserGraphicsScene*>(scene());
+    const bool opaque = browserScene && browserScene->backgroundColor().alpha() == 255;
+    QWidget* port = viewport();
+    if (port->testAttribute(Qt::WA_OpaquePaintEvent) == opaque)
+        return;
+    port->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    // This paint went over what was there before; the next puts what lies below under it again.
+    if (!opaque)
+        port->update();
 }
 
 bool VeskGraphicsView::event(QEvent* inEvent)

@@ -124,6 +124,9 @@ private:
     QString emptyStateText() const;
     QSize viewportSizeAfter(const QScrollBar& inBar, bool inShown) const;
     void refreshCellStyles();
+    /// Marks the viewport opaque while its scene paints an opaque background, so that what lies under it is not
+    /// painted.
+    void coverWhatLiesBelow();
     /// Whether what lies under the viewport looks the same at every place to which a shift along inShift moves a pixel.
     bool backdropAllows(QPoint inShift);
 
