@@ -122,6 +122,31 @@ private:
     QStringList mClicks;
 };
 
+/// Shows the bar at size 100, with the size field of its strip or of its pop-up in view.
+void openSizeField(Bar& ioBar, bool inPopup, QLineEdit*& outField)
+{
+    ioBar.setBrushSizeAndBlockSignals(100);
+    QVERIFY(showAndActivate(ioBar));
+    ioBar.orderIn();
+    if (inPopup) {
+        QVERIFY(ioBar.openPopup());
+        ioBar.pane("Properties")->setExpanded(true);
+    }
+    QWidget* row = inPopup ? static_cast<QWidget*>(ioBar.properties()->sizeSlider()) : ioBar.brushSizeWidget();
+    outField = row->findChild<QLineEdit*>();
+    QTRY_VERIFY(outField->isVisible());
+}
+
+/// Clicks into the field and types, as the window system sends them: the keys go to whichever widget has the focus.
+void typeInto(QLineEdit* ioField, const QString& inTyped)
+{
+    QWidget* window = ioField->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, ioField->mapTo(window, ioField->rect().center()));
+    QTRY_VERIFY(ioField->hasFocus() && ioField->hasSelectedText());
+    for (const QChar digit : inTyped)
+        QTest::keyClick(window->windowHandle(), digit.toLatin1());
+}
+
 VeskSliderBase* captionSliderOf(const QWidget* inComposite)
 {
     return inComposite->findChild<VeskLabelSlider*>()->findChild<VeskSliderBase*>();
@@ -267,25 +292,16 @@ private Q_SLOTS:
         QFETCH(int, size);
 
         Bar bar;
-        bar.setBrushSizeAndBlockSignals(100);
-        QVERIFY(showAndActivate(bar));
-        bar.orderIn();
-        if (inPopup) {
-            QVERIFY(bar.openPopup());
-            bar.pane("Properties")->setExpanded(true);
-        }
-        QWidget* row = inPopup ? static_cast<QWidget*>(bar.properties()->sizeSlider()) : bar.brushSizeWidget();
-        QLineEdit* field = row->findChild<QLineEdit*>();
-        QTRY_VERIFY(field->isVisible());
+        QLineEdit* field = nullptr;
+        openSizeField(bar, inPopup, field);
+        if (QTest::currentTestFailed())
+            return;
         HostLog log(bar);
 
-        // As the window system sends them: the keys go to whichever widget has the focus.
-        QWidget* window = field->window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, field->mapTo(window, field->rect().center()));
-        QTRY_VERIFY(field->hasFocus() && field->hasSelectedText());
-        for (const QChar digit : typed)
-            QTest::keyClick(window->windowHandle(), digit.toLatin1());
-        QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+        typeInto(field, typed);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::keyClick(field->window()->windowHandle(), Qt::Key_Return);
         QVERIFY(!field->hasFocus());
 
         QCOMPARE(field->text(), QString::number(size));
@@ -311,23 +327,15 @@ private Q_SLOTS:
         QFETCH(int, size);
 
         Bar bar;
-        bar.setBrushSizeAndBlockSignals(100);
-        QVERIFY(showAndActivate(bar));
-        bar.orderIn();
-        if (inPopup) {
-            QVERIFY(bar.openPopup());
-            bar.pane("Properties")->setExpanded(true);
-        }
-        QWidget* row = inPopup ? static_cast<QWidget*>(bar.properties()->sizeSlider()) : bar.brushSizeWidget();
-        QLineEdit* field = row->findChild<QLineEdit*>();
-        QTRY_VERIFY(field->isVisible());
+        QLineEdit* field = nullptr;
+        openSizeField(bar, inPopup, field);
+        if (QTest::currentTestFailed())
+            return;
         HostLog log(bar);
 
-        QWidget* window = field->window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, field->mapTo(window, field->rect().center()));
-        QTRY_VERIFY(field->hasFocus() && field->hasSelectedText());
-        for (const QChar digit : typed)
-            QTest::keyClick(window->windowHandle(), digit.toLatin1());
+        typeInto(field, typed);
+        if (QTest::currentTestFailed())
+            return;
         // The user picks another tool, whose button takes no focus, before pressing Return; the host then orders this
         // bar out and the stack hides it.
         bar.orderOut();
